@@ -1,0 +1,33 @@
+// A GL ES 2 context on an off-screen surface for tests that draw: no window and
+// no display server needed (Mesa's surfaceless platform, software rendering).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace support {
+
+class GlTestContext {
+public:
+    // nullptr when no context can be had; the caller skips its test then.
+    static std::unique_ptr<GlTestContext> create(int p_width, int p_height);
+    ~GlTestContext();
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    void makeCurrent();
+    // RGBA rows, top row first.
+    std::vector<std::uint8_t> readPixels() const;
+    // Writes the surface as a PNG (for looking at a test's picture).
+    bool savePng(const char* p_path) const;
+
+private:
+    GlTestContext() = default;
+    struct Egl;
+    std::unique_ptr<Egl> m_egl;
+    int m_width = 0;
+    int m_height = 0;
+};
+
+}  // namespace support
