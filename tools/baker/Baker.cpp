@@ -1,0 +1,378 @@
+#include "Baker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <set>
+
+#include "BakeError.h"
+#include "ContactSheet.h"
+#include "EmbedWriter.h"
+#include "Files.h"
+#include "FontBaker.h"
+#include "PagePacker.h"
+#include "SvgRenderer.h"
+#include "base/Json.h"
+
+namespace fs = std::filesystem;
+
+namespace baker {
+
+namespace {
+
+// Bumped whenever the baker's output for the same sources changes.
+constexpr const char* BAKER_VERSION = "quillomar-bake 1";
+constexpr const char* CACHE_FILE = ".bake/cache.json";
+constexpr const char* STAMP_FILE = "stamp.txt";
+
+// Plain content copied as it stands: source folder -> folder in the baked content.
+constexpr std::pair<const char*, const char*> COPIED[] = {
+    {"clips", "exports/ANIMATION"}, {"audio", "exports/AUDIO"}, {"definitions", "definitions"},
+    {"levels", "levels"},           {"texts", "texts"},         {"particles", "particles"},
+};
+
+std::vector<fs::path> filesBelow(const fs::path& p_folder, const std::string& p_extension = "") {
+    std::vector<fs::path> files;
+    if (!fs::is_directory(p_folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(p_folder)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with('.')) continue;
+        if (p_extension.empty() || entry.path().extension() == p_extension) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::vector<fs::path> foldersIn(const fs::path& p_folder) {
+    std::vector<fs::path> folders;
+    if (!fs::is_directory(p_folder)) return folders;
+    for (const auto& entry : fs::directory_iterator(p_folder)) {
+        if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    std::sort(folders.begin(), folders.end());
+    return folders;
+}
+
+// The SVG sources of a folder with their variant files, as unit inputs.
+std::vector<fs::path> svgInputs(const fs::path& p_folder) {
+    std::vector<fs::path> inputs;
+    for (const fs::path& file : filesBelow(p_folder)) {
+        const std::string name = file.filename().string();
+        if (file.extension() == ".svg" || name.ends_with(".variants.json")) inputs.push_back(file);
+    }
+    return inputs;
+}
+
+struct Picture {
+    fs::path file;
+    std::string name;
+    Image image;
+};
+
+// A source and each of its colour variants, drawn.
+std::vector<Picture> drawWithVariants(const SvgRenderer& p_svg, const fs::path& p_file, const std::string& p_name) {
+    const std::string text = readFile(p_file);
+    std::vector<Picture> pictures;
+    pictures.push_back({p_file, p_name, p_svg.render(p_file, text)});
+    for (const auto& [suffix, colours] : readVariants(p_file)) {
+        pictures.push_back({p_file, p_name + suffix, p_svg.render(p_file, text, colours)});
+    }
+    return pictures;
+}
+
+// Every picture of a page folder, sorted by region name; a name given twice fails.
+std::vector<Picture> drawFolder(const SvgRenderer& p_svg, const fs::path& p_folder) {
+    std::vector<Picture> pictures;
+    for (const fs::path& file : filesBelow(p_folder, ".svg")) {
+        for (Picture& picture : drawWithVariants(p_svg, file, file.stem().string())) {
+            pictures.push_back(std::move(picture));
+        }
+    }
+    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
+    for (size_t i = 1; i < pictures.size(); ++i) {
+        if (pictures[i].name == pictures[i - 1].name) {
+            throw BakeError(pictures[i].file, "the region name \"" + pictures[i].name + "\" is given twice in " +
+                                                  p_folder.filename().string());
+        }
+    }
+    return pictures;
+}
+
+std::string escapeXml(std::string_view p_text) {
+    std::string out;
+    for (char c : p_text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, Image>> named(const std::vector<Picture>& p_pictures) {
+    std::vector<std::pair<std::string, Image>> result;
+    for (const Picture& picture : p_pictures) result.emplace_back(picture.name, picture.image);
+    return result;
+}
+
+// Every region name a clip JSON's skins ask for.
+std::set<std::string> clipRegions(const fs::path& p_json) {
+    const auto json = base::json::parse(readFile(p_json));
+    if (!json || !json->is_object()) throw BakeError(p_json, "malformed clip JSON");
+    std::set<std::string> regions;
+    const auto* skins = base::json::find(*json, "skins");
+    if (!skins || !skins->is_object()) return regions;
+    for (const auto& [skin, slots] : skins->items()) {
+        if (!slots.is_object()) continue;
+        for (const auto& [slot, attachments] : slots.items()) {
+            if (!attachments.is_object()) continue;
+            for (const auto& [key, attachment] : attachments.items()) {
+                if (base::json::text(attachment, "type", "region") != "region") continue;
+                regions.insert(base::json::text(attachment, "name", key));
+            }
+        }
+    }
+    return regions;
+}
+
+}  // namespace
+
+Baker::Baker(BakeOptions p_options) : m_options(std::move(p_options)) {}
+
+void Baker::addAtlases(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
+    for (const fs::path& folder : foldersIn(m_options.source / "art/atlases")) {
+        const std::string atlas = folder.filename().string();
+        p_units.push_back(
+            {"atlas:" + atlas, svgInputs(folder), true, [&p_svg, folder, atlas] {
+                 std::vector<Picture> pictures = drawFolder(p_svg, folder);
+                 // Trim transparent margins; the XML keeps the whole frame.
+                 std::vector<Rect> trims;
+                 std::vector<std::pair<std::string, Image>> trimmed;
+                 for (const Picture& picture : pictures) {
+                     trims.push_back(picture.image.opaqueBounds());
+                     trimmed.emplace_back(picture.name, picture.image.crop(trims.back()));
+                 }
+                 auto packed = PagePacker::pack(trimmed);
+                 if (!packed) throw BakeError(folder, "the atlas does not fit on one 2048 x 2048 page");
+                 std::string xml =
+                     fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"{}.png\">\n",
+                                 escapeXml(atlas));
+                 for (size_t i = 0; i < pictures.size(); ++i) {
+                     const Rect& at = packed->regions[i].rect;
+                     const Rect& trim = trims[i];
+                     xml += fmt::format("  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"",
+                                        escapeXml(pictures[i].name), at.x, at.y, at.width, at.height);
+                     const Image& whole = pictures[i].image;
+                     if (trim.width != whole.width() || trim.height != whole.height()) {
+                         xml += fmt::format(" frameX=\"{}\" frameY=\"{}\" frameWidth=\"{}\" frameHeight=\"{}\"",
+                                            -trim.x, -trim.y, whole.width(), whole.height());
+                     }
+                     xml += "/>\n";
+                 }
+                 xml += "</TextureAtlas>\n";
+                 return Outputs{{"exports/ATLASES/" + atlas + ".png", packed->page.encodePng()},
+                                {"exports/ATLASES/" + atlas + ".xml", std::move(xml)},
+                                {"sheets/" + atlas + ".png", ContactSheet::make(named(pictures)).encodePng()}};
+             }});
+    }
+}
+
+void Baker::addClips(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
+    std::set<fs::path> pages;
+    for (const fs::path& group : foldersIn(m_options.source / "art/clips")) {
+        for (const fs::path& folder : foldersIn(group)) {
+            const std::string relative = group.filename().string() + "/" + folder.filename().string();
+            const std::string clip = folder.filename().string();
+            const fs::path jsonFolder = m_options.source / "clips" / relative;
+            pages.insert(jsonFolder);
+            std::vector<fs::path> inputs = svgInputs(folder);
+            const std::vector<fs::path> jsons = filesBelow(jsonFolder, ".json");
+            inputs.insert(inputs.end(), jsons.begin(), jsons.end());
+            p_units.push_back({"clip:" + relative, inputs, true, [&p_svg, folder, relative, clip, jsons] {
+                                   std::vector<Picture> pictures = drawFolder(p_svg, folder);
+                                   std::set<std::string> names;
+                                   for (const Picture& picture : pictures) names.insert(picture.name);
+                                   for (const fs::path& json : jsons) {
+                                       for (const std::string& region : clipRegions(json)) {
+                                           if (!names.contains(region)) {
+                                               throw BakeError(json, "the region \"" + region +
+                                                                         "\" is not a part of the page " + relative);
+                                           }
+                                       }
+                                   }
+                                   // Clip parts keep their whole canvas: the clip JSON places them by it.
+                                   auto packed = PagePacker::pack(named(pictures));
+                                   if (!packed)
+                                       throw BakeError(folder, "the clip does not fit on one 2048 x 2048 page");
+                                   std::string atlas = fmt::format(
+                                       "\n{}.png\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
+                                       clip, packed->page.width(), packed->page.height());
+                                   for (const PackedRegion& region : packed->regions) {
+                                       atlas += fmt::format(
+                                           "{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  "
+                                           "offset: 0, 0\n  index: -1\n",
+                                           region.name, region.rect.x, region.rect.y, region.rect.width,
+                                           region.rect.height, region.rect.width, region.rect.height);
+                                   }
+                                   const std::string base = "exports/ANIMATION/" + relative + "/" + clip;
+                                   return Outputs{{base + ".png", packed->page.encodePng()},
+                                                  {base + ".atlas", std::move(atlas)},
+                                                  {"sheets/ANIMATION/" + relative + ".png",
+                                                   ContactSheet::make(named(pictures)).encodePng()}};
+                               }});
+        }
+    }
+    // Clip JSON without a page of parts would only ever show the placeholder texture.
+    for (const fs::path& json : filesBelow(m_options.source / "clips", ".json")) {
+        if (!pages.contains(json.parent_path())) {
+            throw BakeError(json, "its page has no parts in art/clips/" +
+                                      fs::relative(json.parent_path(), m_options.source / "clips").string());
+        }
+    }
+}
+
+void Baker::addSingles(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
+    const fs::path root = m_options.source / "art/single";
+    for (const fs::path& file : filesBelow(root, ".svg")) {
+        fs::path relative = fs::relative(file, root);
+        relative.replace_extension();
+        std::vector<fs::path> inputs{file};
+        fs::path variants = file;
+        variants.replace_extension(".variants.json");
+        if (fs::exists(variants)) inputs.push_back(variants);
+        p_units.push_back(
+            {"single:" + relative.string(), inputs, true, [&p_svg, file, relative] {
+                 Outputs outputs;
+                 const std::string folder = relative.parent_path().string();
+                 for (const Picture& picture : drawWithVariants(p_svg, file, relative.filename().string())) {
+                     const std::string path = (folder.empty() ? "" : folder + "/") + picture.name + ".png";
+                     outputs[path] = picture.image.encodePng();
+                 }
+                 return outputs;
+             }});
+    }
+}
+
+void Baker::addFonts(std::vector<Unit>& p_units) {
+    for (const fs::path& file : filesBelow(m_options.source / "fonts", ".json")) {
+        const std::string name = file.stem().string();
+        const auto json = base::json::parse(readFile(file));
+        std::vector<fs::path> inputs{file};
+        if (json && json->is_object()) {
+            inputs.push_back(FontBaker::findTypeface(file, base::json::text(*json, "family", "M PLUS 2"),
+                                                     base::json::text(*json, "style", "Black")));
+        }
+        p_units.push_back({"font:" + name, inputs, false, [file, name] {
+                               BakedFont font = FontBaker::bake(file, name + ".png");
+                               return Outputs{{"exports/FONTS/" + name + ".png", font.page.encodePng()},
+                                              {"exports/FONTS/" + name + ".fnt", std::move(font.descriptor)}};
+                           }});
+    }
+}
+
+void Baker::addCopies(std::vector<Unit>& p_units) {
+    for (const auto& [from, to] : COPIED) {
+        const fs::path root = m_options.source / from;
+        for (const fs::path& file : filesBelow(root)) {
+            const std::string path = std::string(to) + "/" + fs::relative(file, root).string();
+            p_units.push_back({"copy:" + path, {file}, false, [file, path] {
+                                   return Outputs{{path, readFile(file)}};
+                               }});
+        }
+    }
+}
+
+std::vector<Baker::Unit> Baker::collectUnits(const SvgRenderer& p_svg) {
+    std::vector<Unit> units;
+    addAtlases(units, p_svg);
+    addClips(units, p_svg);
+    addSingles(units, p_svg);
+    addFonts(units);
+    addCopies(units);
+    return units;
+}
+
+void Baker::run() {
+    m_rebaked.clear();
+    SvgRenderer svg;
+    for (const fs::path& file : filesBelow(m_options.source / "art/shared", ".svg")) svg.addShared(file);
+
+    base::json::Json cache = base::json::Json::object();
+    if (auto text = fs::exists(m_options.out / CACHE_FILE) ? base::json::parse(readFile(m_options.out / CACHE_FILE))
+                                                           : std::nullopt;
+        text && text->is_object() && base::json::text(*text, "version") == BAKER_VERSION) {
+        cache = (*text)["units"];
+    }
+
+    base::json::Json units = base::json::Json::object();
+    std::map<std::string, std::string> outputHashes;  // every baked file -> its hash
+    for (Unit& unit : collectUnits(svg)) {
+        Hash input;
+        input.add(BAKER_VERSION).add(unit.key);
+        for (const fs::path& file : unit.inputs) {
+            input.add(fs::relative(file, m_options.source).generic_string()).add(readFile(file));
+        }
+        if (unit.usesShared) input.add(svg.sharedBytes());
+
+        const base::json::Json* known = base::json::find(cache, unit.key);
+        bool upToDate = known && base::json::text(*known, "input") == input.hex();
+        if (upToDate) {
+            for (const auto& [path, hash] : (*known)["outputs"].items()) {
+                upToDate = upToDate && fs::is_regular_file(m_options.out / path);
+            }
+        }
+        base::json::Json record{{"input", input.hex()}, {"outputs", base::json::Json::object()}};
+        if (upToDate) {
+            record["outputs"] = (*known)["outputs"];
+        } else {
+            m_rebaked.push_back(unit.key);
+            for (const auto& [path, bytes] : unit.bake()) {
+                writeFileIfChanged(m_options.out / path, bytes);
+                record["outputs"][path] = Hash().add(bytes).hex();
+            }
+        }
+        for (const auto& [path, hash] : record["outputs"].items()) {
+            if (outputHashes.contains(path)) {
+                throw BakeError(unit.inputs.empty() ? fs::path(unit.key) : unit.inputs.front(),
+                                "bakes to " + path + ", which another source also bakes to");
+            }
+            outputHashes[path] = hash.get<std::string>();
+        }
+        units[unit.key] = std::move(record);
+    }
+
+    // What an earlier bake made from sources that are gone now goes too.
+    for (const auto& [key, record] : cache.items()) {
+        if (!record.is_object() || !record.contains("outputs")) continue;
+        for (const auto& [path, hash] : record["outputs"].items()) {
+            if (!outputHashes.contains(path)) fs::remove(m_options.out / path);
+        }
+    }
+
+    Hash stamp;
+    for (const auto& [path, hash] : outputHashes) {
+        if (!path.starts_with("sheets/")) stamp.add(path).add(hash);
+    }
+    writeFileIfChanged(m_options.out / STAMP_FILE, stamp.hex() + "\n");
+    writeFileIfChanged(m_options.out / CACHE_FILE,
+                       base::json::Json{{"version", BAKER_VERSION}, {"units", units}}.dump(1) + "\n");
+
+    if (m_options.embedded) {
+        writeFileIfChanged(*m_options.embedded, EmbedWriter::write(m_options.source / "embedded.txt", m_options.out));
+    }
+}
+
+}  // namespace baker
