@@ -216,6 +216,7 @@ TEST_F(BakerTest, ABadSourceFailsNamingIt) {
          "does not fit"},
         {"clips/UNITS/An_Test/An_Test.json", R"svg({"skins": {"default": {"root": {"leg": {"width": 1}}}}})svg",
          "\"leg\" is not a part of the page UNITS/An_Test"},
+        {"clips/UNITS/An_Other/An_Other.json", "{}", "its page has no parts in art/clips/UNITS/An_Other"},
         {"fonts/tiny.json", R"svg({"characters": "A\u4e00\uffff"})svg", "no glyph for U+FFFF"},
     };
     for (const Case& c : cases) {

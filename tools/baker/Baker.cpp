@@ -82,9 +82,10 @@ std::vector<Picture> drawWithVariants(const SvgRenderer& p_svg, const fs::path& 
 }
 
 // Every picture of a page folder, sorted by region name; a name given twice fails.
-std::vector<Picture> drawFolder(const SvgRenderer& p_svg, const fs::path& p_folder) {
+std::vector<Picture> drawFolder(const SvgRenderer& p_svg, const fs::path& p_folder, bool p_subfolders = true) {
     std::vector<Picture> pictures;
     for (const fs::path& file : filesBelow(p_folder, ".svg")) {
+        if (!p_subfolders && file.parent_path() != p_folder) continue;
         for (Picture& picture : drawWithVariants(p_svg, file, file.stem().string())) {
             pictures.push_back(std::move(picture));
         }
@@ -191,55 +192,64 @@ void Baker::addAtlases(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
 }
 
 void Baker::addClips(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
+    // A folder that holds SVG parts is a clip page; its path below art/clips is its
+    // path below exports/ANIMATION, e.g. UNITS/An_Unit_Blue_1.
+    const fs::path root = m_options.source / "art/clips";
+    std::set<fs::path> folders;
+    for (const fs::path& file : filesBelow(root, ".svg")) folders.insert(file.parent_path());
     std::set<fs::path> pages;
-    for (const fs::path& group : foldersIn(m_options.source / "art/clips")) {
-        for (const fs::path& folder : foldersIn(group)) {
-            const std::string relative = group.filename().string() + "/" + folder.filename().string();
-            const std::string clip = folder.filename().string();
-            const fs::path jsonFolder = m_options.source / "clips" / relative;
-            pages.insert(jsonFolder);
-            std::vector<fs::path> inputs = svgInputs(folder);
-            const std::vector<fs::path> jsons = filesBelow(jsonFolder, ".json");
-            inputs.insert(inputs.end(), jsons.begin(), jsons.end());
-            p_units.push_back({"clip:" + relative, inputs, true, [&p_svg, folder, relative, clip, jsons] {
-                                   std::vector<Picture> pictures = drawFolder(p_svg, folder);
-                                   std::set<std::string> names;
-                                   for (const Picture& picture : pictures) names.insert(picture.name);
-                                   for (const fs::path& json : jsons) {
-                                       for (const std::string& region : clipRegions(json)) {
-                                           if (!names.contains(region)) {
-                                               throw BakeError(json, "the region \"" + region +
-                                                                         "\" is not a part of the page " + relative);
-                                           }
+    for (const fs::path& folder : folders) {
+        const std::string relative = fs::relative(folder, root).generic_string();
+        const std::string clip = folder.filename().string();
+        const fs::path jsonFolder = m_options.source / "clips" / relative;
+        pages.insert(jsonFolder);
+        std::vector<fs::path> inputs;
+        for (const fs::path& file : svgInputs(folder)) {
+            if (file.parent_path() == folder) inputs.push_back(file);
+        }
+        std::vector<fs::path> jsons;
+        for (const fs::path& json : filesBelow(jsonFolder, ".json")) {
+            if (json.parent_path() == jsonFolder) jsons.push_back(json);
+        }
+        inputs.insert(inputs.end(), jsons.begin(), jsons.end());
+        p_units.push_back({"clip:" + relative, inputs, true, [&p_svg, folder, relative, clip, jsons] {
+                               std::vector<Picture> pictures = drawFolder(p_svg, folder, false);
+
+                               std::set<std::string> names;
+                               for (const Picture& picture : pictures) names.insert(picture.name);
+                               for (const fs::path& json : jsons) {
+                                   for (const std::string& region : clipRegions(json)) {
+                                       if (!names.contains(region)) {
+                                           throw BakeError(json, "the region \"" + region +
+                                                                     "\" is not a part of the page " + relative);
                                        }
                                    }
-                                   // Clip parts keep their whole canvas: the clip JSON places them by it.
-                                   auto packed = PagePacker::pack(named(pictures));
-                                   if (!packed)
-                                       throw BakeError(folder, "the clip does not fit on one 2048 x 2048 page");
-                                   std::string atlas = fmt::format(
-                                       "\n{}.png\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
-                                       clip, packed->page.width(), packed->page.height());
-                                   for (const PackedRegion& region : packed->regions) {
-                                       atlas += fmt::format(
-                                           "{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  "
-                                           "offset: 0, 0\n  index: -1\n",
-                                           region.name, region.rect.x, region.rect.y, region.rect.width,
-                                           region.rect.height, region.rect.width, region.rect.height);
-                                   }
-                                   const std::string base = "exports/ANIMATION/" + relative + "/" + clip;
-                                   return Outputs{{base + ".png", packed->page.encodePng()},
-                                                  {base + ".atlas", std::move(atlas)},
-                                                  {"sheets/ANIMATION/" + relative + ".png",
-                                                   ContactSheet::make(named(pictures)).encodePng()}};
-                               }});
-        }
+                               }
+                               // Clip parts keep their whole canvas: the clip JSON places them by it.
+                               auto packed = PagePacker::pack(named(pictures));
+                               if (!packed) throw BakeError(folder, "the clip does not fit on one 2048 x 2048 page");
+                               std::string atlas = fmt::format(
+                                   "\n{}.png\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
+                                   clip, packed->page.width(), packed->page.height());
+                               for (const PackedRegion& region : packed->regions) {
+                                   atlas += fmt::format(
+                                       "{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  "
+                                       "offset: 0, 0\n  index: -1\n",
+                                       region.name, region.rect.x, region.rect.y, region.rect.width, region.rect.height,
+                                       region.rect.width, region.rect.height);
+                               }
+                               const std::string base = "exports/ANIMATION/" + relative + "/" + clip;
+                               return Outputs{{base + ".png", packed->page.encodePng()},
+                                              {base + ".atlas", std::move(atlas)},
+                                              {"sheets/ANIMATION/" + relative + ".png",
+                                               ContactSheet::make(named(pictures)).encodePng()}};
+                           }});
     }
     // Clip JSON without a page of parts would only ever show the placeholder texture.
     for (const fs::path& json : filesBelow(m_options.source / "clips", ".json")) {
         if (!pages.contains(json.parent_path())) {
             throw BakeError(json, "its page has no parts in art/clips/" +
-                                      fs::relative(json.parent_path(), m_options.source / "clips").string());
+                                      fs::relative(json.parent_path(), m_options.source / "clips").generic_string());
         }
     }
 }
