@@ -151,11 +151,21 @@ TEST_F(BakerTest, FontHoldsItsCharactersWithOutlineAndLightFill) {
     const pugi::xml_node common = font.child("font").child("common");
     const Png page = decode(out("exports/FONTS/tiny.png"));
     EXPECT_EQ(common.attribute("scaleW").as_int(), page.width);
-    EXPECT_GT(common.attribute("lineHeight").as_int(), 24);
+    const int lineHeight = common.attribute("lineHeight").as_int();
     std::map<unsigned, pugi::xml_node> chars;
     for (pugi::xml_node c : font.child("font").child("chars").children("char")) chars[c.attribute("id").as_uint()] = c;
     EXPECT_EQ((std::vector<unsigned>{chars.begin()->first, 65, 98, 160, 8364}.size()), chars.size());
     for (unsigned id : {32u, 65u, 98u, 160u, 8364u}) EXPECT_TRUE(chars.contains(id)) << id;
+    // Lines hold every glyph, and the tallest one reaches the line's top.
+    int highest = lineHeight;
+    for (const auto& [id, c] : chars) {
+        if (c.attribute("width").as_int() == 0) continue;
+        EXPECT_GE(c.attribute("yoffset").as_int(), 0) << id;
+        EXPECT_LE(c.attribute("yoffset").as_int() + c.attribute("height").as_int(), lineHeight) << id;
+        highest = std::min(highest, c.attribute("yoffset").as_int());
+    }
+    EXPECT_EQ(highest, 0);
+    EXPECT_GT(common.attribute("base").as_int(), lineHeight / 2);
     EXPECT_EQ(chars[160].attribute("width").as_int(), 0);
     EXPECT_GT(chars[160].attribute("xadvance").as_int(), 0);
 

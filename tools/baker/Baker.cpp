@@ -20,7 +20,6 @@ namespace baker {
 
 namespace {
 
-// Bumped whenever the baker's output for the same sources changes.
 constexpr const char* BAKER_VERSION = "quillomar-bake 1";
 constexpr const char* CACHE_FILE = ".bake/cache.json";
 constexpr const char* STAMP_FILE = "stamp.txt";
@@ -30,6 +29,17 @@ constexpr std::pair<const char*, const char*> COPIED[] = {
     {"clips", "exports/ANIMATION"}, {"audio", "exports/AUDIO"}, {"definitions", "definitions"},
     {"levels", "levels"},           {"texts", "texts"},         {"particles", "particles"},
 };
+
+// The baker's own program is an input of every unit: a rebuilt baker may draw
+// differently, so it re-bakes everything once.
+const std::string& bakerIdentity() {
+    static const std::string identity = [] {
+        std::error_code error;
+        const fs::path self = fs::read_symlink("/proc/self/exe", error);
+        return std::string(BAKER_VERSION) + " " + (error ? std::string() : Hash().add(readFile(self)).hex());
+    }();
+    return identity;
+}
 
 std::vector<fs::path> filesBelow(const fs::path& p_folder, const std::string& p_extension = "") {
     std::vector<fs::path> files;
@@ -331,7 +341,7 @@ void Baker::run() {
     std::map<std::string, std::string> outputHashes;  // every baked file -> its hash
     for (Unit& unit : collectUnits(svg)) {
         Hash input;
-        input.add(BAKER_VERSION).add(unit.key);
+        input.add(bakerIdentity()).add(unit.key);
         for (const fs::path& file : unit.inputs) {
             input.add(fs::relative(file, m_options.source).generic_string()).add(readFile(file));
         }

@@ -49,7 +49,7 @@ struct FreeType {
 struct Glyph {
     char32_t id = 0;
     Image image;
-    int xoffset = 0, yoffset = 0, xadvance = 0;
+    int xoffset = 0, top = 0, xadvance = 0;  // top: rows above the baseline
 };
 
 FT_BitmapGlyph toBitmap(FT_Glyph p_glyph) {
@@ -131,10 +131,6 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
     }
     FT_Stroker_Set(ft.stroker, FT_Fixed(outline * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
 
-    const int ascender = int(std::ceil(ft.face->size->metrics.ascender / 64.0));
-    const int descender = int(std::floor(ft.face->size->metrics.descender / 64.0));
-    const int base = ascender + outline;
-    const int lineHeight = ascender - descender + 2 * outline;
     double capHeight = size * 0.7;
     if (auto* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(ft.face, FT_SFNT_OS2)); os2 && os2->sCapHeight > 0) {
         capHeight = double(os2->sCapHeight) * size / ft.face->units_per_EM;
@@ -161,7 +157,7 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         if (width > 0 && height > 0) {
             glyph.image = Image(width, height);
             glyph.xoffset = stroke->left;
-            glyph.yoffset = base - stroke->top;
+            glyph.top = stroke->top;
             const int fx = fill->left - stroke->left, fy = stroke->top - fill->top;
             for (int y = 0; y < height; ++y) {
                 // The fill's gradient runs from the cap line (top colour) to the baseline.
@@ -193,6 +189,16 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         glyphs.push_back(std::move(glyph));
     }
 
+    // Lines are as tall as the baked glyphs need, accents and descenders included, so
+    // that the typeface's room for other scripts does not spread the lines apart.
+    int baseline = 0, descent = 0;
+    for (const Glyph& glyph : glyphs) {
+        if (glyph.image.width() == 0) continue;
+        baseline = std::max(baseline, glyph.top);
+        descent = std::max(descent, glyph.image.height() - glyph.top);
+    }
+    const int lineHeight = baseline + descent;
+
     std::vector<std::pair<std::string, Image>> pictures;
     std::vector<size_t> drawn;
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -210,9 +216,9 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         "  <info face=\"{}\" size=\"{}\" bold=\"0\" italic=\"0\" unicode=\"1\" smooth=\"1\" aa=\"1\" "
         "padding=\"0,0,0,0\" spacing=\"{},{}\" outline=\"{}\"/>\n",
         escapeAttribute(family + " " + style), size, PagePacker::BORDER * 2, PagePacker::BORDER * 2, outline);
-    xml +=
-        fmt::format("  <common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"1\" packed=\"0\"/>\n",
-                    lineHeight, base, packed->page.width(), packed->page.height());
+    xml += fmt::format(
+        "  <common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"1\" packed=\"0\"/>\n",
+        lineHeight, baseline, packed->page.width(), packed->page.height());
     xml += fmt::format("  <pages>\n    <page id=\"0\" file=\"{}\"/>\n  </pages>\n", escapeAttribute(p_pageName));
     xml += fmt::format("  <chars count=\"{}\">\n", glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
@@ -221,7 +227,7 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         xml += fmt::format(
             "    <char id=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" xoffset=\"{}\" yoffset=\"{}\" "
             "xadvance=\"{}\" page=\"0\" chnl=\"15\"/>\n",
-            unsigned(glyph.id), place.x, place.y, place.width, place.height, glyph.xoffset, glyph.yoffset,
+            unsigned(glyph.id), place.x, place.y, place.width, place.height, glyph.xoffset, baseline - glyph.top,
             glyph.xadvance);
     }
     xml += "  </chars>\n</font>\n";
