@@ -221,6 +221,8 @@ TEST_F(BakerTest, ABadSourceFailsNamingIt) {
          "missing definition #nowhere"},
         {"art/atlases/beta/lost.svg", svg + R"svg(width="4" height="4"><use href="#gone"/></svg>)svg",
          "missing definition #gone"},
+        {"art/atlases/alpha/twice.svg", svg + R"svg(width="4" height="4"><rect id="solid_red"/></svg>)svg",
+         "#solid_red is defined twice"},
         {"art/atlases/alpha/tile.variants.json", R"svg({"_red": {"blue": "#ff0000"}})svg", "malformed variants"},
         {"art/atlases/huge/wide.svg", svg + R"svg(width="2100" height="4"><rect width="2100" height="4"/></svg>)svg",
          "does not fit"},

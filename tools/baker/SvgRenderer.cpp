@@ -63,11 +63,16 @@ void collectUrlReferences(std::string_view p_value, std::set<std::string>& p_out
     }
 }
 
-void collect(const pugi::xml_node& p_node, std::set<std::string>& p_ids, std::set<std::string>& p_references) {
+// Gathers ids and references; an id given twice would make a reference ambiguous.
+void collect(const std::filesystem::path& p_file, const pugi::xml_node& p_node, std::set<std::string>& p_ids,
+             std::set<std::string>& p_references) {
     for (pugi::xml_attribute attribute : p_node.attributes()) {
         const std::string_view name = attribute.name();
         const std::string_view value = attribute.value();
-        if (name == "id") p_ids.insert(std::string(value));
+        if (name == "id" && !p_ids.insert(std::string(value)).second) {
+            throw BakeError(p_file,
+                            "the id #" + std::string(value) + " is defined twice (here or in the shared definitions)");
+        }
         if ((name == "href" || name == "xlink:href") && value.starts_with('#')) {
             p_references.insert(std::string(value.substr(1)));
         }
@@ -75,7 +80,7 @@ void collect(const pugi::xml_node& p_node, std::set<std::string>& p_ids, std::se
     }
     if (std::string_view(p_node.name()) == "style") collectUrlReferences(p_node.child_value(), p_references);
     for (pugi::xml_node child : p_node.children()) {
-        if (child.type() == pugi::node_element) collect(child, p_ids, p_references);
+        if (child.type() == pugi::node_element) collect(p_file, child, p_ids, p_references);
     }
 }
 
@@ -151,7 +156,7 @@ Image SvgRenderer::render(const std::filesystem::path& p_file, const std::string
     }
 
     std::set<std::string> ids, references;
-    collect(root, ids, references);
+    collect(p_file, root, ids, references);
     for (const std::string& reference : references) {
         if (!ids.contains(reference)) throw BakeError(p_file, "refers to the missing definition #" + reference);
     }
