@@ -216,9 +216,9 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         "  <info face=\"{}\" size=\"{}\" bold=\"0\" italic=\"0\" unicode=\"1\" smooth=\"1\" aa=\"1\" "
         "padding=\"0,0,0,0\" spacing=\"{},{}\" outline=\"{}\"/>\n",
         escapeAttribute(family + " " + style), size, PagePacker::BORDER * 2, PagePacker::BORDER * 2, outline);
-    xml += fmt::format(
-        "  <common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"1\" packed=\"0\"/>\n",
-        lineHeight, baseline, packed->page.width(), packed->page.height());
+    xml +=
+        fmt::format("  <common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"1\" packed=\"0\"/>\n",
+                    lineHeight, baseline, packed->page.width(), packed->page.height());
     xml += fmt::format("  <pages>\n    <page id=\"0\" file=\"{}\"/>\n  </pages>\n", escapeAttribute(p_pageName));
     xml += fmt::format("  <chars count=\"{}\">\n", glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i) {
