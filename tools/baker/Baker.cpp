@@ -159,45 +159,80 @@ std::set<std::string> clipRegions(const fs::path& p_json) {
     return regions;
 }
 
+// An atlas page and its XML: pictures trimmed of transparent margins, the XML
+// keeping each one's whole frame.
+BakedFiles bakeAtlas(const SvgRenderer& p_svg, const fs::path& p_folder) {
+    const std::string atlas = p_folder.filename().string();
+    const std::vector<Picture> pictures = drawFolder(p_svg, p_folder);
+    std::vector<Rect> trims;
+    std::vector<std::pair<std::string, Image>> trimmed;
+    for (const Picture& picture : pictures) {
+        trims.push_back(picture.image.opaqueBounds());
+        trimmed.emplace_back(picture.name, picture.image.crop(trims.back()));
+    }
+    auto packed = PagePacker::pack(trimmed);
+    if (!packed) throw BakeError(p_folder, "the atlas does not fit on one 2048 x 2048 page");
+
+    std::string xml = fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"{}.png\">\n",
+                                  escapeXml(atlas));
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const Rect& at = packed->regions[i].rect;
+        const Rect& trim = trims[i];
+        const Image& whole = pictures[i].image;
+        xml += fmt::format("  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"",
+                           escapeXml(pictures[i].name), at.x, at.y, at.width, at.height);
+        if (trim.width != whole.width() || trim.height != whole.height()) {
+            xml += fmt::format(" frameX=\"{}\" frameY=\"{}\" frameWidth=\"{}\" frameHeight=\"{}\"", -trim.x, -trim.y,
+                               whole.width(), whole.height());
+        }
+        xml += "/>\n";
+    }
+    xml += "</TextureAtlas>\n";
+    return {{"exports/ATLASES/" + atlas + ".png", packed->page.encodePng()},
+            {"exports/ATLASES/" + atlas + ".xml", std::move(xml)},
+            {"sheets/" + atlas + ".png", ContactSheet::make(named(pictures)).encodePng()}};
+}
+
+// A clip page and its text atlas. Parts keep their whole canvas, since the clip
+// JSON places them by it, and every region the JSON asks for must be there.
+BakedFiles bakeClip(const SvgRenderer& p_svg, const fs::path& p_folder, const std::string& p_relative,
+                    const std::vector<fs::path>& p_jsons) {
+    const std::string clip = p_folder.filename().string();
+    const std::vector<Picture> pictures = drawFolder(p_svg, p_folder, false);
+    std::set<std::string> names;
+    for (const Picture& picture : pictures) names.insert(picture.name);
+    for (const fs::path& json : p_jsons) {
+        for (const std::string& region : clipRegions(json)) {
+            if (!names.contains(region)) {
+                throw BakeError(json, "the region \"" + region + "\" is not a part of the page " + p_relative);
+            }
+        }
+    }
+    auto packed = PagePacker::pack(named(pictures));
+    if (!packed) throw BakeError(p_folder, "the clip does not fit on one 2048 x 2048 page");
+
+    std::string atlas = fmt::format("\n{}.png\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
+                                    clip, packed->page.width(), packed->page.height());
+    for (const PackedRegion& region : packed->regions) {
+        const Rect& at = region.rect;
+        atlas += fmt::format(
+            "{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  offset: 0, 0\n  index: -1\n",
+            region.name, at.x, at.y, at.width, at.height, at.width, at.height);
+    }
+    const std::string base = "exports/ANIMATION/" + p_relative + "/" + clip;
+    return {{base + ".png", packed->page.encodePng()},
+            {base + ".atlas", std::move(atlas)},
+            {"sheets/ANIMATION/" + p_relative + ".png", ContactSheet::make(named(pictures)).encodePng()}};
+}
+
 }  // namespace
 
 Baker::Baker(BakeOptions p_options) : m_options(std::move(p_options)) {}
 
 void Baker::addAtlases(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
     for (const fs::path& folder : foldersIn(m_options.source / "art/atlases")) {
-        const std::string atlas = folder.filename().string();
-        p_units.push_back(
-            {"atlas:" + atlas, svgInputs(folder), true, [&p_svg, folder, atlas] {
-                 std::vector<Picture> pictures = drawFolder(p_svg, folder);
-                 // Trim transparent margins; the XML keeps the whole frame.
-                 std::vector<Rect> trims;
-                 std::vector<std::pair<std::string, Image>> trimmed;
-                 for (const Picture& picture : pictures) {
-                     trims.push_back(picture.image.opaqueBounds());
-                     trimmed.emplace_back(picture.name, picture.image.crop(trims.back()));
-                 }
-                 auto packed = PagePacker::pack(trimmed);
-                 if (!packed) throw BakeError(folder, "the atlas does not fit on one 2048 x 2048 page");
-                 std::string xml =
-                     fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextureAtlas imagePath=\"{}.png\">\n",
-                                 escapeXml(atlas));
-                 for (size_t i = 0; i < pictures.size(); ++i) {
-                     const Rect& at = packed->regions[i].rect;
-                     const Rect& trim = trims[i];
-                     xml += fmt::format("  <SubTexture name=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"",
-                                        escapeXml(pictures[i].name), at.x, at.y, at.width, at.height);
-                     const Image& whole = pictures[i].image;
-                     if (trim.width != whole.width() || trim.height != whole.height()) {
-                         xml += fmt::format(" frameX=\"{}\" frameY=\"{}\" frameWidth=\"{}\" frameHeight=\"{}\"",
-                                            -trim.x, -trim.y, whole.width(), whole.height());
-                     }
-                     xml += "/>\n";
-                 }
-                 xml += "</TextureAtlas>\n";
-                 return Outputs{{"exports/ATLASES/" + atlas + ".png", packed->page.encodePng()},
-                                {"exports/ATLASES/" + atlas + ".xml", std::move(xml)},
-                                {"sheets/" + atlas + ".png", ContactSheet::make(named(pictures)).encodePng()}};
-             }});
+        p_units.push_back({"atlas:" + folder.filename().string(), svgInputs(folder), true,
+                           [&p_svg, folder] { return bakeAtlas(p_svg, folder); }});
     }
 }
 
@@ -210,7 +245,6 @@ void Baker::addClips(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
     std::set<fs::path> pages;
     for (const fs::path& folder : folders) {
         const std::string relative = fs::relative(folder, root).generic_string();
-        const std::string clip = folder.filename().string();
         const fs::path jsonFolder = m_options.source / "clips" / relative;
         pages.insert(jsonFolder);
         std::vector<fs::path> inputs;
@@ -222,38 +256,8 @@ void Baker::addClips(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
             if (json.parent_path() == jsonFolder) jsons.push_back(json);
         }
         inputs.insert(inputs.end(), jsons.begin(), jsons.end());
-        p_units.push_back({"clip:" + relative, inputs, true, [&p_svg, folder, relative, clip, jsons] {
-                               std::vector<Picture> pictures = drawFolder(p_svg, folder, false);
-
-                               std::set<std::string> names;
-                               for (const Picture& picture : pictures) names.insert(picture.name);
-                               for (const fs::path& json : jsons) {
-                                   for (const std::string& region : clipRegions(json)) {
-                                       if (!names.contains(region)) {
-                                           throw BakeError(json, "the region \"" + region +
-                                                                     "\" is not a part of the page " + relative);
-                                       }
-                                   }
-                               }
-                               // Clip parts keep their whole canvas: the clip JSON places them by it.
-                               auto packed = PagePacker::pack(named(pictures));
-                               if (!packed) throw BakeError(folder, "the clip does not fit on one 2048 x 2048 page");
-                               std::string atlas = fmt::format(
-                                   "\n{}.png\nsize: {},{}\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n",
-                                   clip, packed->page.width(), packed->page.height());
-                               for (const PackedRegion& region : packed->regions) {
-                                   atlas += fmt::format(
-                                       "{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  "
-                                       "offset: 0, 0\n  index: -1\n",
-                                       region.name, region.rect.x, region.rect.y, region.rect.width, region.rect.height,
-                                       region.rect.width, region.rect.height);
-                               }
-                               const std::string base = "exports/ANIMATION/" + relative + "/" + clip;
-                               return Outputs{{base + ".png", packed->page.encodePng()},
-                                              {base + ".atlas", std::move(atlas)},
-                                              {"sheets/ANIMATION/" + relative + ".png",
-                                               ContactSheet::make(named(pictures)).encodePng()}};
-                           }});
+        p_units.push_back({"clip:" + relative, inputs, true,
+                           [&p_svg, folder, relative, jsons] { return bakeClip(p_svg, folder, relative, jsons); }});
     }
     // Clip JSON without a page of parts would only ever show the placeholder texture.
     for (const fs::path& json : filesBelow(m_options.source / "clips", ".json")) {
@@ -275,7 +279,7 @@ void Baker::addSingles(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
         if (fs::exists(variants)) inputs.push_back(variants);
         p_units.push_back(
             {"single:" + relative.string(), inputs, true, [&p_svg, file, relative] {
-                 Outputs outputs;
+                 BakedFiles outputs;
                  const std::string folder = relative.parent_path().string();
                  for (const Picture& picture : drawWithVariants(p_svg, file, relative.filename().string())) {
                      const std::string path = (folder.empty() ? "" : folder + "/") + picture.name + ".png";
@@ -297,8 +301,8 @@ void Baker::addFonts(std::vector<Unit>& p_units) {
         }
         p_units.push_back({"font:" + name, inputs, false, [file, name] {
                                BakedFont font = FontBaker::bake(file, name + ".png");
-                               return Outputs{{"exports/FONTS/" + name + ".png", font.page.encodePng()},
-                                              {"exports/FONTS/" + name + ".fnt", std::move(font.descriptor)}};
+                               return BakedFiles{{"exports/FONTS/" + name + ".png", font.page.encodePng()},
+                                                 {"exports/FONTS/" + name + ".fnt", std::move(font.descriptor)}};
                            }});
     }
 }
@@ -309,7 +313,7 @@ void Baker::addCopies(std::vector<Unit>& p_units) {
         for (const fs::path& file : filesBelow(root)) {
             const std::string path = std::string(to) + "/" + fs::relative(file, root).string();
             p_units.push_back({"copy:" + path, {file}, false, [file, path] {
-                                   return Outputs{{path, readFile(file)}};
+                                   return BakedFiles{{path, readFile(file)}};
                                }});
         }
     }

@@ -15,6 +15,9 @@ namespace baker {
 
 class SvgRenderer;
 
+// Files made by one unit of baking: path in the baked content -> bytes.
+using BakedFiles = std::map<std::string, std::string>;
+
 struct BakeOptions {
     std::filesystem::path source;                   // the content/ folder
     std::filesystem::path out;                      // the baked content folder
@@ -30,12 +33,11 @@ public:
     const std::vector<std::string>& rebaked() const { return m_rebaked; }
 
 private:
-    using Outputs = std::map<std::string, std::string>;  // path in the baked content -> bytes
     struct Unit {
         std::string key;
         std::vector<std::filesystem::path> inputs;
         bool usesShared = false;
-        std::function<Outputs()> bake;
+        std::function<BakedFiles()> bake;
     };
 
     std::vector<Unit> collectUnits(const SvgRenderer& p_svg);
