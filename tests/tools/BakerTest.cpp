@@ -215,6 +215,7 @@ TEST_F(BakerTest, ABadSourceFailsNamingIt) {
     };
     const Case cases[] = {
         {"art/atlases/alpha/broken.svg", svg + R"svg(width="4" height="4"><rect></svg>)svg", "malformed SVG"},
+        {"art/shared/broken.svg", "<svg><defs>", "malformed SVG"},
         {"art/atlases/alpha/flat.svg", svg + R"svg(width="4" height="0"/>)svg", "not a positive size"},
         {"art/atlases/alpha/sized.svg", svg + R"svg(width="4mm" height="4"/>)svg", "not in pixels"},
         {"art/single/lost.svg", svg + R"svg(width="4" height="4"><rect fill="url(#nowhere)"/></svg>)svg",
