@@ -225,6 +225,8 @@ TEST_F(BakerTest, ABadSourceFailsNamingIt) {
         {"art/atlases/alpha/twice.svg", svg + R"svg(width="4" height="4"><rect id="solid_red"/></svg>)svg",
          "#solid_red is defined twice"},
         {"art/atlases/alpha/tile.variants.json", R"svg({"_red": {"blue": "#ff0000"}})svg", "malformed variants"},
+        {"art/single/exports/ATLASES/alpha.svg", svg + R"svg(width="4" height="4"/>)svg",
+         "bakes to exports/ATLASES/alpha.png, which another source also bakes to"},
         {"art/atlases/huge/wide.svg", svg + R"svg(width="2100" height="4"><rect width="2100" height="4"/></svg>)svg",
          "does not fit"},
         {"clips/UNITS/An_Test/An_Test.json", R"svg({"skins": {"default": {"root": {"leg": {"width": 1}}}}})svg",

@@ -352,22 +352,23 @@ void Baker::run() {
         if (unit.usesShared) input.add(svg.sharedBytes());
 
         const base::json::Json* known = base::json::find(cache, unit.key);
-        bool upToDate = known && base::json::text(*known, "input") == input.hex();
+        const base::json::Json* knownOutputs = known ? base::json::find(*known, "outputs") : nullptr;
+        bool upToDate = knownOutputs && knownOutputs->is_object() && base::json::text(*known, "input") == input.hex();
         if (upToDate) {
-            for (const auto& [path, hash] : (*known)["outputs"].items()) {
-                upToDate = upToDate && fs::is_regular_file(m_options.out / path);
+            for (const auto& [path, hash] : knownOutputs->items()) {
+                upToDate = upToDate && hash.is_string() && fs::is_regular_file(m_options.out / path);
             }
         }
         base::json::Json record{{"input", input.hex()}, {"outputs", base::json::Json::object()}};
+        BakedFiles files;
         if (upToDate) {
-            record["outputs"] = (*known)["outputs"];
+            record["outputs"] = *knownOutputs;
         } else {
             m_rebaked.push_back(unit.key);
-            for (const auto& [path, bytes] : unit.bake()) {
-                writeFileIfChanged(m_options.out / path, bytes);
-                record["outputs"][path] = Hash().add(bytes).hex();
-            }
+            files = unit.bake();
+            for (const auto& [path, bytes] : files) record["outputs"][path] = Hash().add(bytes).hex();
         }
+        // Checked before anything is written, so one source never overwrites another's file.
         for (const auto& [path, hash] : record["outputs"].items()) {
             if (outputHashes.contains(path)) {
                 throw BakeError(unit.inputs.empty() ? fs::path(unit.key) : unit.inputs.front(),
@@ -375,13 +376,15 @@ void Baker::run() {
             }
             outputHashes[path] = hash.get<std::string>();
         }
+        for (const auto& [path, bytes] : files) writeFileIfChanged(m_options.out / path, bytes);
         units[unit.key] = std::move(record);
     }
 
     // What an earlier bake made from sources that are gone now goes too.
     for (const auto& [key, record] : cache.items()) {
-        if (!record.is_object() || !record.contains("outputs")) continue;
-        for (const auto& [path, hash] : record["outputs"].items()) {
+        const base::json::Json* outputs = base::json::find(record, "outputs");
+        if (!outputs || !outputs->is_object()) continue;
+        for (const auto& [path, hash] : outputs->items()) {
             if (!outputHashes.contains(path)) fs::remove(m_options.out / path);
         }
     }
