@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/VirtualDevice.h"
+
 namespace {
 
 struct Outcome {
@@ -15,8 +17,7 @@ struct Outcome {
 
 // p_environment and p_arguments are trusted test text.
 Outcome runProgram(const std::string& p_environment, const std::string& p_arguments) {
-    const char* build = std::getenv("QUILLOMAR_BUILD_DIR");
-    const std::string program = std::string(build != nullptr ? build : ".") + "/quillomar";
+    const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
     // The program ends cleanly on SIGTERM; --preserve-status gives its own status.
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " + p_environment +
                                 " timeout --preserve-status -s TERM 1 '" + program + "' " + p_arguments + " 2>&1";

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/Random.h"
 #include "runtime/FrameRunner.h"
+#include "runtime/desktop/DesktopDevice.h"
 #include "runtime/desktop/UrlOpener.h"
 
 namespace support {
@@ -31,12 +33,15 @@ Reported reportedFor(runtime::OperatingSystem p_os) {
     return {"LNX 13,9,5", "Linux", "desktop", 1920, 1080};
 }
 
-std::string defaultContentRoot() {
-    const char* build = std::getenv("QUILLOMAR_BUILD_DIR");
-    return build != nullptr ? std::string(build) + "/content" : std::string("content");
-}
+std::string defaultContentRoot() { return VirtualDevice::buildFolder() + "/content"; }
 
 }  // namespace
+
+std::string VirtualDevice::buildFolder() {
+    if (const char* build = std::getenv("QUILLOMAR_BUILD_DIR")) return build;
+    // Test programs live in <build>/tests.
+    return std::filesystem::path(runtime::desktop::DesktopDevice::programFolder()).parent_path().string();
+}
 
 VirtualDevice::VirtualDevice() : VirtualDevice(Options{}) {}
 

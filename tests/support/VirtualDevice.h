@@ -84,6 +84,8 @@ public:
     // Replaces the scripted HTTP (a real client against the fake server).
     void useHttp(std::unique_ptr<runtime::iHttp> p_http) { m_http = std::move(p_http); }
     void useDisplayList(std::unique_ptr<runtime::iDisplayList> p_list) { m_displayList = std::move(p_list); }
+    // The build folder the tests run from (where the program and content are).
+    static std::string buildFolder();
     const std::vector<std::string>& openedUrls() const { return m_opened; }
     const std::vector<std::string>& uncaughtErrors() const { return m_errors; }
     std::optional<int> quitStatus() const { return m_quitStatus; }
