@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 
 #include "runtime/desktop/SdlStage.h"
@@ -92,6 +94,11 @@ TEST(DesktopDevice, PressesOnTheBarsDoNotReachTheGameAndTextRidesOnItsKey) {
 
     SDL_Event event{};
     event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_RIGHT;  // not a finger
+    event.button.x = 100;
+    event.button.y = 10;
+    stage.handle(event);
+    event.button.button = SDL_BUTTON_LEFT;
     event.button.x = 500;  // right of the 459-wide stage
     event.button.y = 10;
     stage.handle(event);
@@ -99,7 +106,6 @@ TEST(DesktopDevice, PressesOnTheBarsDoNotReachTheGameAndTextRidesOnItsKey) {
     stage.handle(event);  // its release is dropped with it
     event.type = SDL_MOUSEBUTTONDOWN;
     event.button.x = 100;
-    event.button.button = SDL_BUTTON_LEFT;
     stage.handle(event);
     ASSERT_EQ(log.pointers.size(), 1u);
     EXPECT_EQ(log.pointers[0].phase, runtime::PointerPhase::Down);
@@ -120,4 +126,40 @@ TEST(DesktopDevice, PressesOnTheBarsDoNotReachTheGameAndTextRidesOnItsKey) {
     EXPECT_EQ(log.keys[0].code, 81);
     EXPECT_EQ(log.keys[0].text, "q");
     EXPECT_FALSE(log.keys[1].down);
+}
+
+TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHandler) {
+    const char* argv[] = {"quillomar", "IS_SOLVER=1", "SEED=5"};
+    int status = -1;
+    auto device = DesktopDevice::create(3, argv, status);
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->stage().hasGraphics());
+    struct Counter : base::Object {
+        DesktopDevice* device = nullptr;
+        int frames = 0;
+        int ends = 0;
+        std::vector<std::string> errors;
+        void onFrame(double p_ms) {
+            if (++frames == 3) throw std::runtime_error("third frame broke");
+            if (frames == 30) device->quit(4);
+        }
+        void onEnd() { ++ends; }
+        void onError(const std::string& p_message) { errors.push_back(p_message); }
+    } counter;
+    counter.device = device.get();
+    device->signalOnFrame.add(&counter, &Counter::onFrame);
+    device->signalOnFrameEnd.add(&counter, &Counter::onEnd);
+    device->signalOnUncaughtError.add(&counter, &Counter::onError);
+
+    const auto cpuBefore = std::clock();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    EXPECT_EQ(device->run(), 4);
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    EXPECT_EQ(counter.frames, 30);
+    EXPECT_EQ(counter.ends, 30);
+    EXPECT_EQ(counter.errors, std::vector<std::string>{"third frame broke"});
+    EXPECT_GE(wallSeconds, 28.0 / 60);       // paced, not as fast as it can
+    EXPECT_LT(wallSeconds, 1.5);             // loose: the machine may be busy
+    EXPECT_LT(cpuSeconds, wallSeconds / 2);  // it sleeps between frames
 }

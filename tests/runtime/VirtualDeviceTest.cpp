@@ -1,5 +1,6 @@
 #include "support/VirtualDevice.h"
 
+#include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
 #include "base/Random.h"
@@ -174,4 +175,27 @@ TEST(VirtualDevice, SoundRecorderFadesToSilenceAndReportsTheEnd) {
     device.runFrames(20);
     EXPECT_FALSE(sound.playing(channel));
     EXPECT_EQ(ends.channels, std::vector<int>{channel});
+}
+
+TEST(VirtualDevice, DrawsThroughRealGlWhenAskedTo) {
+    VirtualDevice::Options options;
+    options.graphics = true;
+    options.width = 32;
+    options.height = 48;
+    VirtualDevice device(options);
+    if (!device.stage().hasGraphics()) GTEST_SKIP() << "no off-screen GL on this machine";
+    struct Painter : base::Object {
+        void onFrame() {
+            glClearColor(1, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    } painter;
+    device.signalOnFrame.add(&painter, &Painter::onFrame);
+    device.runFrames(1);
+    EXPECT_EQ(device.virtualStage().presented(), 1);
+    const auto pixels = device.virtualStage().gl()->readPixels();
+    ASSERT_EQ(pixels.size(), 32u * 48u * 4u);
+    EXPECT_EQ(pixels[0], 255);
+    EXPECT_EQ(pixels[1], 0);
+    EXPECT_EQ(pixels[3], 255);
 }

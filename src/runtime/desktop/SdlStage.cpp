@@ -170,6 +170,8 @@ bool SdlStage::handle(const SDL_Event& p_event) {
             flushKey();
             PointerEvent pointer;
             const bool motion = p_event.type == SDL_MOUSEMOTION;
+            // The left button is the finger; the others are no touch.
+            if (!motion && p_event.button.button != SDL_BUTTON_LEFT) return true;
             const double windowX = motion ? p_event.motion.x : p_event.button.x;
             const double windowY = motion ? p_event.motion.y : p_event.button.y;
             pointer.x = m_box.toStageX(windowX);
