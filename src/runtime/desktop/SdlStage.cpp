@@ -4,8 +4,33 @@
 #include <SDL2/SDL.h>
 
 #include <cctype>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
 
 namespace runtime::desktop {
+
+namespace {
+
+// The leak checker names leaks only in libraries still loaded at exit, and
+// SDL unloads the GL driver on quit; sanitized builds keep it loaded.
+void keepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* p_info, std::size_t, void*) {
+            if (p_info->dlpi_name != nullptr && std::strstr(p_info->dlpi_name, "_dri.so") != nullptr) {
+                dlopen(p_info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
 
 SdlStage::SdlStage() { m_box = Letterbox::fit(Letterbox::BASE_WIDTH, Letterbox::BASE_HEIGHT, 0, 0); }
 
@@ -33,6 +58,7 @@ std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints,
     m_context = SDL_GL_CreateContext(m_window);
     if (m_context == nullptr) return std::string("no OpenGL ES 2 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(m_window, m_context);
+    keepGlDriverLoaded();
     // 60 frames a second are paced by the loop; vsync only smooths them.
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
