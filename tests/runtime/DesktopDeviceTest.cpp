@@ -163,3 +163,28 @@ TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHan
     EXPECT_LT(wallSeconds, 1.5);             // loose: the machine may be busy
     EXPECT_LT(cpuSeconds, wallSeconds / 2);  // it sleeps between frames
 }
+
+TEST(DesktopDevice, LocaleComesFromTheEnvironment) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        std::string locale;
+    };
+    const Case cases[] = {
+        {nullptr, "sk_SK.UTF-8", "sk_SK"},
+        {"de_DE@euro", "sk_SK.UTF-8", "de_DE"},
+        {"", "pt_BR", "pt_BR"},
+        {nullptr, "C.UTF-8", "en_US"},
+        {nullptr, nullptr, "en_US"},
+    };
+    const char* saved[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
+    const std::string keep[] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "", saved[2] ? saved[2] : ""};
+    unsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        c.lcAll ? setenv("LC_ALL", c.lcAll, 1) : unsetenv("LC_ALL");
+        c.lang ? setenv("LANG", c.lang, 1) : unsetenv("LANG");
+        EXPECT_EQ(DesktopDevice::environmentLocale(), c.locale) << (c.lang ? c.lang : "(none)");
+    }
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 3; ++i) saved[i] ? setenv(names[i], keep[i].c_str(), 1) : unsetenv(names[i]);
+}

@@ -199,3 +199,55 @@ TEST(VirtualDevice, DrawsThroughRealGlWhenAskedTo) {
     EXPECT_EQ(pixels[1], 0);
     EXPECT_EQ(pixels[3], 255);
 }
+
+TEST(VirtualDevice, ScriptedInputArrivesOneStepPerFrame) {
+    VirtualDevice device;
+    struct Log : base::Object {
+        std::vector<std::string> lines;
+        void onPointer(const runtime::PointerEvent& p_e) {
+            const char* phase = p_e.phase == runtime::PointerPhase::Down   ? "down"
+                                : p_e.phase == runtime::PointerPhase::Move ? "move"
+                                                                           : "up";
+            lines.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(p_e.x)));
+        }
+        void onKey(const runtime::KeyEvent& p_k) { lines.push_back((p_k.down ? "press " : "release ") + p_k.text); }
+        void onResize(int p_w, int p_h) { lines.push_back("resize " + std::to_string(p_w)); }
+        void onDeactivate() { lines.push_back("deactivate"); }
+        void onActivate() { lines.push_back("activate"); }
+        void onFrame() { lines.push_back("|"); }
+    } log;
+    auto& stage = device.stage();
+    stage.signalOnPointer.add(&log, &Log::onPointer);
+    stage.signalOnKey.add(&log, &Log::onKey);
+    stage.signalOnResize.add(&log, &Log::onResize);
+    stage.signalOnDeactivate.add(&log, &Log::onDeactivate);
+    stage.signalOnActivate.add(&log, &Log::onActivate);
+    device.signalOnFrame.add(&log, &Log::onFrame);
+
+    device.drag({{10, 0}, {20, 0}, {30, 0}});
+    device.key(runtime::keys::BACK, "x");
+    device.focus(false);
+    device.resize(600, 900);
+    device.focus(true);
+    device.runFrames(12);
+    const std::vector<std::string> expected = {"down 10",  "|", "move 20",  "|", "move 30",    "|", "up 30",      "|",
+                                               "press x",  "|", "release ", "|", "deactivate", "|", "resize 600", "|",
+                                               "activate", "|", "|",        "|", "|"};
+    EXPECT_EQ(log.lines, expected);
+    EXPECT_EQ(device.stage().width(), 600);
+    EXPECT_FALSE(device.inputWaiting());
+}
+
+TEST(VirtualDevice, FilesRefuseAnyPathOutsideTheStorageFolder) {
+    VirtualDevice device;
+    auto& files = device.files();
+    ASSERT_TRUE(files.write("session/was_intro", "1"));
+    EXPECT_EQ(files.read("session/was_intro"), "1");
+    EXPECT_EQ(files.list("session"), std::vector<std::string>{"was_intro"});
+    for (const std::string path : {"", "/etc/passwd", "../x", "session/../../x", "a//b", "a\\b", "./a", "a/"}) {
+        EXPECT_FALSE(files.write(path, "x")) << path;
+        EXPECT_FALSE(files.read(path)) << path;
+    }
+    device.memoryFiles().setFreeSpace(3);
+    EXPECT_FALSE(files.write("files/stats.json", "four"));
+}
