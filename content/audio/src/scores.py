@@ -212,7 +212,7 @@ def use_moves():
         arpeggio(celesta, progression, at, 5, step=F(1, 4), velocity=58,
                  shape=(0, 1, 2, 3, 4, 3, 2, 1))
         oompah(bass, progression, at, 2, velocity=100)
-        drums(kit, {KICK: "X...X...", CLAP: "..x...x.", HAT: "xxxxxxxxxxxxxxxx", TRI: "X......."}, at, bars)
+        drums(kit, {KICK: "X...X...", CLAP: "..x...x.", HAT: "xxxxxxxxxxxxxxxx", TRI: "x......."}, at, bars)
     return song, length, ("loop", reps)
 
 
