@@ -100,11 +100,13 @@ def drums(track, pattern, start, bars, beats_per_bar=4):
 # --- Loops -------------------------------------------------------------------
 
 def menu():
-    """The map: a gentle, bouncy walk through the clinic's garden, C major."""
+    """The map: a gentle, bouncy walk through the clinic's garden, C major.
+    The flute sings the tune, the clarinet answers with a calmer second half."""
     song = Song(120)
-    reps, bars = 3, 8
+    reps, bars = 3, 16
     length = bars * 4
     melody = song.track(FLUTE, 96, 58)
+    clarinet = song.track(CLARINET, 90, 70)
     sparkle = song.track(GLOCK, 62, 80)
     marimba = song.track(MARIMBA, 80, 44)
     bass = song.track(TUBA, 100, 64)
@@ -119,15 +121,31 @@ def menu():
         "F5:1/2 E5:1/2 D5:1 E5:1/2 F5:1/2 A5:1 "
         "G5:1 B4:1/2 D5:1/2 F5:1 r:1"
     )
+    answer = (
+        "A4:3/2 G4:1/2 F4:1 A4:1 "
+        "B4:3/2 A4:1/2 G4:1 D4:1 "
+        "E4:1/2 G4:1/2 B4:1 C5:1/2 B4:1/2 G4:1 "
+        "A4:2 E4:1 C4:1 "
+        "D4:1/2 F4:1/2 A4:1 C5:1 A4:1 "
+        "B4:1/2 A4:1/2 G4:1 D5:2 "
+        "C5:1 G4:1/2 E4:1/2 G4:1 C5:1 "
+        "B4:1 A4:1/2 G4:1/2 F4:1 D4:1"
+    )
     bells = "r:2 C7:2 r:2 B6:2 r:2 C7:2 r:2 D7:2 r:2 E7:2 r:2 C7:2 r:2 A6:2 G6:1 B6:1 r:2"
-    progression = "C Em F G Am F Dm G7"
+    bells_b = "r:2 A6:2 r:2 B6:2 r:2 G6:2 r:2 E6:2 r:2 F6:2 r:2 D7:2 r:2 E7:2 r:2 D7:1 B6:1"
+    prog_a = "C Em F G Am F Dm G7"
+    prog_b = "F G Em Am Dm G C G7"
     for rep in range(reps):
         at = rep * length
         melody.line(tune, at, 92, gate=0.85)
+        clarinet.line(answer, at + 32, 86, gate=0.9, transpose=12)
         sparkle.line(bells, at, 70)
-        oompah(bass, progression, at)
-        afterbeats(marimba, progression, at, 4)
+        sparkle.line(bells_b, at + 32, 62)
+        for half, progression in ((0, prog_a), (32, prog_b)):
+            oompah(bass, progression, at + half)
+            afterbeats(marimba, progression, at + half, 4)
         drums(kit, {KICK: "X...X...", STICK: "..x...x.", SHAKER: "xxxxxxxx"}, at, bars)
+        kit.note(at + 32, 2, TRI, 60)
     return song, length, ("loop", reps)
 
 
