@@ -101,15 +101,7 @@ EFFECTS = {
         ],
         "post": "reverb 45 60 90 lowpass 9000",
     },
-    "sfx_shuffle_moves_01": {
-        "layers": [
-            (0.00, 0, "synth 0.55 pinknoise highpass 1800 lowpass 9000 tremolo 23 95 fade h 0.08 0.55 0.2"),
-            (0.08, -4, "synth 0.4 whitenoise bandpass 4500 3000h tremolo 31 90 fade h 0.05 0.4 0.2"),
-            (0.00, -10, "synth 0.6 pinknoise bandpass 700 500h bend 0,900,0.3 0.3,-900,0.3 fade h 0.1 0.6 0.25"),
-            (0.5, -8, "synth 0.05 whitenoise bandpass 3000 2000h fade q 0.001 0.05 0.04"),
-        ],
-        "post": "reverb 15 50 40",
-    },
+    "sfx_shuffle_moves_01": {"layers": "riffle"},
     "sfx_obstacle_hit_01": {
         "layers": [
             (0, 0, "synth 0.18 sine 190-70 fade q 0.001 0.18 0.15 overdrive 6"),
@@ -217,3 +209,21 @@ EFFECTS = {
         "post": "reverb 15 50 40",
     },
 }
+
+
+def _riffle():
+    """Cards riffled together: short paper flaps that come faster, then a snap."""
+    layers = [(0.0, -14, "synth 0.62 pinknoise bandpass 3000 2500h fade h 0.1 0.62 0.3")]
+    at, gap = 0.0, 0.055
+    for index in range(16):
+        centre = 2600 + (index * 370) % 1900
+        layers.append((round(at, 4), -2 - (index % 3),
+                       f"synth 0.018 whitenoise bandpass {centre} 1800h fade q 0.001 0.018 0.014"))
+        at += gap
+        gap = max(0.022, gap * 0.88)
+    layers.append((round(at + 0.03, 4), 0, "synth 0.04 brownnoise lowpass 3500 fade q 0.001 0.04 0.035"))
+    layers.append((round(at + 0.03, 4), -6, "synth 0.06 sine 420-160 fade q 0.001 0.06 0.05"))
+    return layers
+
+
+EFFECTS["sfx_shuffle_moves_01"] = {"layers": _riffle(), "post": "lowpass 8000 reverb 15 50 40"}
