@@ -145,14 +145,17 @@ EFFECTS = {
     # --- germs -------------------------------------------------------------------------
     "sfx_enemy_hit_voice_01": {
         "layers": [
-            (0, 0, "synth 0.22 sawtooth 330-190 lowpass 1600 bandpass 700 600h tremolo 30 40 fade q 0.005 0.22 0.12"),
+            (0, 0, "synth 0.22 sawtooth 330-190 bend 0,150,0.05 0,-250,0.08 lowpass 2800 "
+                   "equalizer 750 1.5q +12 equalizer 1250 2q +8 tremolo 30 40 fade q 0.005 0.22 0.12"),
             (0, -8, "synth 0.04 brownnoise lowpass 1500 fade q 0.001 0.04 0.03"),
         ],
         "post": "overdrive 4 reverb 15 50 40",
     },
     "sfx_enemy_die_voice_01": {
         "layers": [
-            (0, 0, "synth 0.75 sawtooth 420-95 lowpass 1800 bandpass 650 700h tremolo 17 70 fade q 0.01 0.75 0.35"),
+            (0, 0, "synth 0.75 sawtooth 420-95 bend 0,120,0.06 0,-240,0.12 0,180,0.1 0,-200,0.15 "
+                   "lowpass 2600 equalizer 600 1.5q +12 equalizer 1000 2q +9 equalizer 2400 3q +4 "
+                   "tremolo 17 70 fade q 0.01 0.75 0.35"),
             (0, -6, "synth 0.75 square 210-48 lowpass 700 tremolo 11 60 fade q 0.01 0.75 0.4"),
             (0.62, -2, "synth 0.14 sine 300-1100 fade q 0.001 0.14 0.1"),
             (0.62, -6, "synth 0.1 brownnoise lowpass 2000 fade q 0.001 0.1 0.08"),
