@@ -250,6 +250,18 @@ TEST_F(BakerTest, ABadSourceFailsNamingIt) {
     }
 }
 
+TEST_F(BakerTest, PlainFilesAreCopiedWithoutRecipesAndNotes) {
+    const std::string sound = write(source("audio/sfx_pop_01.mp3"), std::string("ID3\0\xff", 5));
+    write(source("audio/src/recipe.py"), "print()");
+    const std::string level = write(source("levels/level_1.xml"), "<level/>");
+    write(source("levels/README.md"), "notes");
+    bake();
+    EXPECT_EQ(baker::readFile(out("exports/AUDIO/sfx_pop_01.mp3")), sound);
+    EXPECT_EQ(baker::readFile(out("levels/level_1.xml")), level);
+    EXPECT_FALSE(fs::exists(out("exports/AUDIO/src")));
+    EXPECT_FALSE(fs::exists(out("levels/README.md")));
+}
+
 TEST_F(BakerTest, CompiledInFilesMustBeBakedAndInsideTheContent) {
     bake();
     const std::string table = baker::readFile(m_root / "out_embedded.cpp");

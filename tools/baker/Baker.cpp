@@ -24,10 +24,21 @@ constexpr const char* BAKER_VERSION = "quillomar-bake 1";
 constexpr const char* CACHE_FILE = ".bake/cache.json";
 constexpr const char* STAMP_FILE = "stamp.txt";
 
-// Plain content copied as it stands: source folder -> folder in the baked content.
-constexpr std::pair<const char*, const char*> COPIED[] = {
-    {"clips", "exports/ANIMATION"}, {"audio", "exports/AUDIO"}, {"definitions", "definitions"},
-    {"levels", "levels"},           {"texts", "texts"},         {"particles", "particles"},
+// Plain content copied as it stands: source folder -> folder in the baked content,
+// and the one kind of file taken from it (any but notes when none is given; the
+// sounds' folder also holds the recipes they are made from).
+struct CopiedFolder {
+    const char* from;
+    const char* to;
+    const char* extension;
+};
+constexpr CopiedFolder COPIED[] = {
+    {"clips", "exports/ANIMATION", ".json"},
+    {"audio", "exports/AUDIO", ".mp3"},
+    {"definitions", "definitions", nullptr},
+    {"levels", "levels", nullptr},
+    {"texts", "texts", nullptr},
+    {"particles", "particles", nullptr},
 };
 
 // The baker's own program is an input of every unit: a rebuilt baker may draw
@@ -308,10 +319,11 @@ void Baker::addFonts(std::vector<Unit>& p_units) {
 }
 
 void Baker::addCopies(std::vector<Unit>& p_units) {
-    for (const auto& [from, to] : COPIED) {
-        const fs::path root = m_options.source / from;
-        for (const fs::path& file : filesBelow(root)) {
-            const std::string path = std::string(to) + "/" + fs::relative(file, root).string();
+    for (const CopiedFolder& folder : COPIED) {
+        const fs::path root = m_options.source / folder.from;
+        for (const fs::path& file : filesBelow(root, folder.extension ? folder.extension : "")) {
+            if (!folder.extension && file.extension() == ".md") continue;
+            const std::string path = std::string(folder.to) + "/" + fs::relative(file, root).generic_string();
             p_units.push_back({"copy:" + path, {file}, false, [file, path] {
                                    return BakedFiles{{path, readFile(file)}};
                                }});
