@@ -158,10 +158,11 @@ TEST_F(HttpTest, NoHandlerRunsForAGoneReceiverOrACancelledRequest) {
 
     Receiver last;
     m_http.request(get(m_server.gameUrl()), &last, &Receiver::onReply);
-    ASSERT_TRUE(support::pollUntil([this] { m_http.poll(); }, [&] { return last.reply.has_value(); }));
+    // The skipped ones may finish on another poll than the last one.
+    ASSERT_TRUE(
+        support::pollUntil([this] { m_http.poll(); }, [&] { return last.reply.has_value() && m_http.pending() == 0; }));
     EXPECT_FALSE(raw->reply);
     EXPECT_FALSE(kept.reply);
-    EXPECT_EQ(m_http.pending(), 0u);
     base::Reaper::collect();
 }
 
@@ -228,6 +229,11 @@ TEST_F(HttpTest, FileAddressesServeOnlyTheContentRoots) {
     const HttpResponse escaped = fetch(get(base + "/../secret.txt"));
     EXPECT_FALSE(escaped.ok());
     EXPECT_TRUE(escaped.body.empty());
+    // A root may also be named as an address ending in '/', as assets addresses do.
+    const std::string other = "file://" + (temp.path() / "content-other").string() + "/";
+    EXPECT_FALSE(fetch(get(other + "x.png")).ok());
+    m_http.allowFileRoot(other);
+    EXPECT_EQ(fetch(get(other + "x.png")).body, "other");
 }
 
 TEST(HttpsTest, ASelfSignedCertificateIsRefused) {

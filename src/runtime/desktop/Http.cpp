@@ -97,6 +97,7 @@ void Http::allowFileRoot(const std::string& p_root) {
         path = file->string();
     }
     if (path.empty() || path.front() != '/') return;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
     std::error_code error;
     const fs::path root = fs::weakly_canonical(fs::path(path), error);
     if (!error) m_fileRoots.push_back(root);
