@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
-#include <stdexcept>
 #include <system_error>
 
 #include "runtime/desktop/Files.h"
@@ -87,16 +86,22 @@ std::string stamp() {
 }  // namespace
 
 SecureStore::SecureStore(fs::path p_folder) : m_folder(std::move(p_folder)) {
-    if (sodium_init() < 0) throw std::runtime_error("libsodium cannot start");
-    m_lockFd = ::open((m_folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    const bool locked = m_lockFd >= 0 && ::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0;
-    if (locked) {
-        openWritable();
-    } else {
-        std::fprintf(stderr, "Another copy of the game holds the saved game: changes made here are not kept\n");
-        m_readOnly = true;
-        openReadOnly();
+    if (sodium_init() < 0) {
+        std::fprintf(stderr, "No sealing library: the saved game is not read and changes are not kept\n");
+        return;
     }
+    m_lockFd = ::open((m_folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lockFd < 0) {
+        std::fprintf(stderr, "Storage folder %s not usable: changes are not kept\n", m_folder.c_str());
+        return;
+    }
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
+        openWritable();
+        return;
+    }
+    std::fprintf(stderr, "Another copy of the game holds the saved game: changes made here are not kept\n");
+    m_readOnly = true;
+    openReadOnly();
 }
 
 SecureStore::~SecureStore() {
@@ -317,9 +322,10 @@ void SecureStore::openReadOnly() {
     sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
     std::string reason;
     std::map<std::string, std::string> items;
-    // The copy that holds the store deals with damage; here it only means less to read.
+    // The copy that holds the store deals with damage; this one starts empty.
     if (loadItems(reason, items) != Load::Ok) {
         std::fprintf(stderr, "Saved game held by another copy cannot be read: %s\n", reason.c_str());
+        return;
     }
     m_items = std::move(items);
 }
