@@ -4,7 +4,6 @@
 #include <sodium.h>
 #include <sqlite3.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -292,6 +291,9 @@ void SecureStore::openWritable() {
         std::fprintf(stderr, "Saved game key cannot be written: changes are not kept\n");
         return;
     }
+    // Made owner-only before the first byte goes in; its journal takes the same rights.
+    const int made = ::open(database.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
     if (sqlite3_open_v2(database.c_str(), &m_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK ||
         !createSchema()) {
@@ -299,7 +301,6 @@ void SecureStore::openWritable() {
         closeDatabase();
         return;
     }
-    ::chmod(database.c_str(), 0600);
     sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
     // What still opened from a damaged store is carried over.
     for (auto& [name, value] : salvaged) {
