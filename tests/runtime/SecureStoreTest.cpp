@@ -136,7 +136,8 @@ TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
         ::waitpid(pid, &status, 0);
 
         SecureStore store(m_folder);
-        ASSERT_FALSE(store.damageReport()) << *store.damageReport();
+        const auto report = store.damageReport();
+        ASSERT_FALSE(report) << *report;
         const auto first = store.getItem("key0");
         if (delayMs == 50) {
             EXPECT_TRUE(first) << "the child had time to commit";
@@ -167,8 +168,10 @@ TEST_F(SecureStoreTest, DamagedStoresAreKeptAsideAndReported) {
         const std::string damagedBytes = *Files::readWhole(database());
         {
             SecureStore store(m_folder);
-            ASSERT_TRUE(store.damageReport());
-            EXPECT_NE(store.damageReport()->find(".damaged-"), std::string::npos);
+            const auto report = store.damageReport();
+            ASSERT_TRUE(report);
+            EXPECT_NE(report->find(".damaged-"), std::string::npos);
+            EXPECT_FALSE(store.damageReport()) << "reported once";
             EXPECT_FALSE(store.getItem("pid"));
             // The new store works.
             store.setItem("pid", "99");

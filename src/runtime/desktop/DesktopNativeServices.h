@@ -1,6 +1,6 @@
 // What a phone or a hosting page offers and a desktop has not: the social SDK,
-// the page bridge, native extensions, push, attribution, video ads and the app
-// store. Each reports that it is not available; the network counts as connected.
+// the page bridge, push, attribution, video ads, the store. Each reports that it
+// is not available; the network counts as connected.
 #pragma once
 
 #include "runtime/Device.h"

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "runtime/Device.h"
 
@@ -41,7 +42,8 @@ public:
     void removeItem(const std::string& p_key) override;
     void commitFrame() override;
     bool writesKept() const override { return m_database != nullptr && !m_readOnly; }
-    std::optional<std::string> damageReport() const override { return m_damage; }
+    // Given once, to the first who asks.
+    std::optional<std::string> damageReport() const override { return std::exchange(m_damage, std::nullopt); }
 
     // Changes waiting for the frame's end.
     std::size_t pendingChanges() const { return m_pending.size(); }
@@ -71,7 +73,7 @@ private:
     std::map<std::string, std::string> m_items;
     // Per key: the new value, or none for a removal.
     std::map<std::string, std::optional<std::string>> m_pending;
-    std::optional<std::string> m_damage;
+    mutable std::optional<std::string> m_damage;
     bool m_commitFailing = false;
     int m_schemaError = 0;
 };
