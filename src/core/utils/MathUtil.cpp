@@ -1,5 +1,7 @@
 #include "core/utils/MathUtil.h"
 
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "base/Random.h"
 
@@ -13,7 +15,8 @@ int MathUtil::ceil(double p_value) {
 }
 
 double MathUtil::intervalRandom(double p_min, double p_max) {
-    return floor(p_min + base::Random::shared().next() * (p_max + 1 - p_min));
+    // A true floor here, so a negative low end is as likely as any other value.
+    return std::floor(p_min + base::Random::shared().next() * (p_max + 1 - p_min));
 }
 
 int MathUtil::intervalRandomInt(double p_min, double p_max) { return base::truncate(intervalRandom(p_min, p_max)); }
