@@ -1,6 +1,8 @@
 #include "core/LocalizationSystem.h"
 
+#include <cctype>
 #include <pugixml.hpp>
+#include <utility>
 
 #include "base/Utf8.h"
 #include "base/Xml.h"
@@ -20,6 +22,17 @@ constexpr LanguageFile FILES[] = {
 };
 constexpr std::string_view ENGLISH_FILE = "texts/localization_en.xml";
 }  // namespace
+
+std::string LocalizationSystem::codeForDeviceLanguage(const std::string& p_language) {
+    static constexpr std::pair<std::string_view, std::string_view> CODES[] = {{"en", "EN"}, {"cs", "CZ"}, {"de", "DE"},
+                                                                              {"es", "ES"}, {"fr", "FR"}, {"sk", "SK"}};
+    std::string part = p_language.substr(0, p_language.find_first_of("-_"));
+    for (char& c : part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const auto& [language, code] : CODES) {
+        if (language == part) return std::string(code);
+    }
+    return "EN";
+}
 
 LocalizationSystem::LocalizationSystem(FileLookup p_files) : m_files(std::move(p_files)) {}
 

@@ -30,6 +30,9 @@ public:
     // "<!key!>" for a key the language lacks.
     static std::string trans(const std::string& p_key, const std::vector<std::string>& p_replacements = {},
                              bool p_meta = true);
+    // The code for the device's preferred language ("de-DE" -> "DE", "cs" -> "CZ");
+    // "EN" for any language without texts of its own.
+    static std::string codeForDeviceLanguage(const std::string& p_language);
     // The compiled-in file of a language code; English for any unknown code.
     static std::string fileOf(const std::string& p_code);
 

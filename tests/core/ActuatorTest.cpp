@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ActuatorsTest, JoinsAtTheSecondStepThenMovesLinearlyAndIsDropped) {
-    set.addActuator(0.5, &sprite, {prop(&Sprite::x, &Sprite::setX, 100)}).onComplete(&log, &Log::onComplete, 7);
+    set.addActuator(0.5, &sprite, {prop(&Sprite::x, &Sprite::setX, 100)})->onComplete(&log, &Log::onComplete, 7);
     set.onUpdate(100);  // not counted: it only joins
     EXPECT_EQ(sprite.x(), 0);
     for (double expected : {20.0, 40.0, 60.0, 80.0}) {
@@ -55,7 +55,7 @@ TEST_F(ActuatorsTest, JoinsAtTheSecondStepThenMovesLinearlyAndIsDropped) {
 }
 
 TEST_F(ActuatorsTest, OvershootIsCappedAndARepeatRestartsAtTheDelay) {
-    set.addActuator(0.5, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)}).repeat(1);
+    set.addActuator(0.5, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->repeat(1);
     set.onUpdate(0);
     set.onUpdate(700);
     EXPECT_DOUBLE_EQ(sprite.x(), 10);
@@ -64,7 +64,7 @@ TEST_F(ActuatorsTest, OvershootIsCappedAndARepeatRestartsAtTheDelay) {
 }
 
 TEST_F(ActuatorsTest, StartsFromTheValueAtCreationAfterItsDelay) {
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)}).delay(2);
+    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->delay(2);
     set.onUpdate(0);
     sprite.setX(5);
     set.onUpdate(1000);
@@ -75,7 +75,7 @@ TEST_F(ActuatorsTest, StartsFromTheValueAtCreationAfterItsDelay) {
 
 TEST_F(ActuatorsTest, ReflectWithOneRepeatEndsAtTheStartThenHandlersThenSignal) {
     core::Actuator& tween = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})
-                                .repeat(1)
+                                ->repeat(1)
                                 .reflect()
                                 .onUpdate(&log, &Log::onUpdate)
                                 .onComplete(&log, &Log::onComplete, 1);
@@ -90,31 +90,31 @@ TEST_F(ActuatorsTest, ReflectWithOneRepeatEndsAtTheStartThenHandlersThenSignal) 
 }
 
 TEST_F(ActuatorsTest, StopLeavesItOrRestoresRememberedValuesOrCompletes) {
-    core::Actuator& swing =
-        set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)}).repeat().reflect().resetAfterStop();
-    core::Actuator& fade = set.addActuator(1, &sprite, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)})
-                               .onUpdate(&log, &Log::onUpdate)
-                               .onComplete(&log, &Log::onComplete, 2);
+    base::Ref<core::Actuator> swing = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)});
+    swing->repeat().reflect().resetAfterStop();
+    base::Ref<core::Actuator> fade = set.addActuator(1, &sprite, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)});
+    fade->onUpdate(&log, &Log::onUpdate).onComplete(&log, &Log::onComplete, 2);
     set.onUpdate(0);
     set.onUpdate(1000);
     set.onUpdate(500);
     EXPECT_NEAR(sprite.x(), 5, 1e-9);  // on the way back
-    swing.stop(std::vector<base::ListenerKey>{core::propertyKey(&Sprite::alpha)});
-    EXPECT_TRUE(swing.active());  // filter names nothing it moves
-    swing.stop();
+    swing->stop(std::vector<base::ListenerKey>{core::propertyKey(&Sprite::alpha)});
+    EXPECT_TRUE(swing->active());  // filter names nothing it moves
+    swing->stop();
     EXPECT_DOUBLE_EQ(sprite.x(), 0);  // the values of resetAfterStop
-    fade.stop(true, true);
+    fade->stop(true, true);
     EXPECT_DOUBLE_EQ(sprite.alpha(), 0);
     EXPECT_EQ(log.events, (std::vector<std::string>{"update", "complete 2"}));
     set.onUpdate(100);
     EXPECT_EQ(set.numActive(), 0u);
-    swing.stop();  // a caller's old reference to a finished tween: harmless
+    swing->stop();  // a caller's old handle to a finished tween: harmless
+    base::Reaper::collect();
+    EXPECT_FALSE(swing);  // freed at the frame's end: the handle reads empty
 }
 
 TEST_F(ActuatorsTest, TimerCountsFromItsJoinAndStoppedPendingTweenNeverJoins) {
-    set.addActuator(0.25).onComplete(&log, &Log::onComplete, 3);
-    core::Actuator& never = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)});
-    never.stop();
+    set.addActuator(0.25)->onComplete(&log, &Log::onComplete, 3);
+    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->stop();
     set.onUpdate(1000);  // joins; the stopped one is dropped
     EXPECT_EQ(set.numActive(), 1u);
     set.onUpdate(200);
@@ -125,15 +125,15 @@ TEST_F(ActuatorsTest, TimerCountsFromItsJoinAndStoppedPendingTweenNeverJoins) {
 }
 
 TEST_F(ActuatorsTest, DestroyJumpsToEndValuesSilentlyAndStopAllLeavesThem) {
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)}).onComplete(&log, &Log::onComplete, 4);
-    set.addActuator(1, &sprite, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)}).resetAfterStop();
+    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->onComplete(&log, &Log::onComplete, 4);
+    set.addActuator(1, &sprite, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)})->resetAfterStop();
     set.onUpdate(0);
     set.onUpdate(500);
     set.stopAll();
     EXPECT_NEAR(sprite.x(), 5, 1e-9);
     EXPECT_DOUBLE_EQ(sprite.alpha(), 1);  // remembered, so put back
 
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)}).onComplete(&log, &Log::onComplete, 5);
+    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->onComplete(&log, &Log::onComplete, 5);
     set.destroy();
     EXPECT_DOUBLE_EQ(sprite.x(), 10);
     EXPECT_TRUE(log.events.empty());
@@ -152,8 +152,8 @@ struct Owner : base::Object {
 
 TEST(ActuatorsLifetime, HandlerDestroyingItsSetEndsTheWalkAndTargetsMayGoFirst) {
     Owner owner;
-    owner.set->addActuator(0, &owner.sprite, {prop(&Sprite::x, &Sprite::setX, 1)}).onComplete(&owner, &Owner::onDone);
-    owner.set->addActuator(0, &owner.sprite, {prop(&Sprite::x, &Sprite::setX, 2)}).onComplete(&owner, &Owner::onDone);
+    owner.set->addActuator(0, &owner.sprite, {prop(&Sprite::x, &Sprite::setX, 1)})->onComplete(&owner, &Owner::onDone);
+    owner.set->addActuator(0, &owner.sprite, {prop(&Sprite::x, &Sprite::setX, 2)})->onComplete(&owner, &Owner::onDone);
     core::Actuators* set = owner.set.get();
     set->onUpdate(0);
     set->onUpdate(0);
@@ -173,8 +173,8 @@ TEST(ActuatorsLifetime, HandlerDestroyingItsSetEndsTheWalkAndTargetsMayGoFirst) 
 TEST(Actuator, UpdateChangeRetargetsTheFirstRecord) {
     core::Actuators set;
     Sprite sprite;
-    core::Actuator& tween = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)});
-    tween.updateChange(core::propertyKey(&Sprite::x), 20);
+    base::Ref<core::Actuator> tween = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)});
+    tween->updateChange(core::propertyKey(&Sprite::x), 20);
     set.onUpdate(0);
     set.onUpdate(500);
     EXPECT_NEAR(sprite.x(), 10, 1e-9);

@@ -81,6 +81,18 @@ TEST_F(LocalizationTest, UnknownCodesLoadEnglishAndTheSameCodeParsesOnce) {
     EXPECT_EQ(core::LocalizationSystem::trans("main104", {"3"}), "Hol dir 3 Edelsteine!");
 }
 
+TEST(Localization, DeviceLanguageMapsToATextCode) {
+    for (auto [language, code] : {std::pair{"de-DE", "DE"},
+                                  {"cs_CZ", "CZ"},
+                                  {"sk", "SK"},
+                                  {"FR", "FR"},
+                                  {"nb-NO", "EN"},
+                                  {"pl", "EN"},
+                                  {"", "EN"}}) {
+        EXPECT_EQ(core::LocalizationSystem::codeForDeviceLanguage(language), code) << language;
+    }
+}
+
 TEST_F(LocalizationTest, ChangeOfLanguageIsAnnouncedAndABrokenFileIsFatal) {
     localization.signalOnChangeLanguage.add(&callbacks, &Callbacks::onLoaded);
     localization.load(&localization, &core::LocalizationSystem::onChangeLanguage, "EN");

@@ -4,9 +4,9 @@
 
 namespace core {
 
-Actuator& Actuators::adopt(base::Owned<Actuator> p_actuator) {
-    Actuator& actuator = *p_actuator;
-    actuator.signalCompleted.add(this, &Actuators::onActuatorCompleted);
+base::Ref<Actuator> Actuators::adopt(base::Owned<Actuator> p_actuator) {
+    base::Ref<Actuator> actuator = p_actuator.ref();
+    p_actuator->signalCompleted.add(this, &Actuators::onActuatorCompleted);
     m_pending.push_back(std::move(p_actuator));
     return actuator;
 }

@@ -20,12 +20,14 @@ public:
     void stopAll();
     void onUpdate(int p_milliseconds);
 
+    // The set owns the tween; callers keep only the weak handle, which reads as
+    // empty once a finished tween is freed (stop it through get()).
     template <class T>
-    Actuator& addActuator(double p_duration, T* p_target, std::vector<base::TweenValue> p_values = {}) {
+    base::Ref<Actuator> addActuator(double p_duration, T* p_target, std::vector<base::TweenValue> p_values = {}) {
         return adopt(base::makeOwned<Actuator>(p_target, p_duration, std::move(p_values)));
     }
     // A plain timer.
-    Actuator& addActuator(double p_duration) { return adopt(base::makeOwned<Actuator>(p_duration)); }
+    base::Ref<Actuator> addActuator(double p_duration) { return adopt(base::makeOwned<Actuator>(p_duration)); }
 
     std::size_t numActive() const;
     std::size_t numPending() const;
@@ -35,7 +37,7 @@ protected:
     void _destroy() override;
 
 private:
-    Actuator& adopt(base::Owned<Actuator> p_actuator);
+    base::Ref<Actuator> adopt(base::Owned<Actuator> p_actuator);
     void onActuatorCompleted(Actuator* p_actuator);
     // Stops every tween of both lists and destroys it.
     void stopEvery(bool p_complete);
