@@ -1,5 +1,6 @@
 #include "core/Metadata.h"
 
+#include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/Session.h"

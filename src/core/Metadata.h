@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "base/Json.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace core {
 
@@ -45,14 +45,14 @@ public:
     static void setText(int p_id, int p_value) { setMapValue(TUTORIAL_TEXT, p_id, p_value); }
 
     // Items 1 to 9 and 11 to 18 under their numbers; 10 never travels.
-    static base::json::Json exportData();
+    static nlohmann::ordered_json exportData();
     // Stores every key of the object, read as an item number.
-    static void parse(const base::json::Json& p_data);
+    static void parse(const nlohmann::ordered_json& p_data);
     // As for a new player; item 10 keeps its value.
     static void reset();
 
 private:
-    static base::json::Json readMap(int p_n);
+    static nlohmann::ordered_json readMap(int p_n);
     static int mapValue(int p_n, int p_id);
     static void setMapValue(int p_n, int p_id, int p_value);
 };

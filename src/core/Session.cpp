@@ -1,5 +1,6 @@
 #include "core/Session.h"
 
+#include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/SessionData.h"
@@ -25,7 +26,15 @@ std::string decodeItem(const std::string& p_bytes) {
     return p_bytes.substr(2, length);
 }
 
+base::json::Json& freshDeskData() {
+    static base::json::Json s_data = base::json::Json::array();
+    return s_data;
+}
+
 }  // namespace
+
+const nlohmann::ordered_json& Session::fresh_desk_data() { return freshDeskData(); }
+void Session::setFresh_desk_data(const nlohmann::ordered_json& p_value) { freshDeskData() = p_value; }
 
 bool Session::setAddress(const std::string& p_name, const std::string& p_value) {
     static const std::map<std::string, std::string*> ADDRESSES = {
@@ -80,7 +89,7 @@ void Session::reset() {
     s_platform = "facebook";
     s_needUpdate = false;
     s_freshDeskUrl.clear();
-    s_freshDeskData = base::json::Json::array();
+    freshDeskData() = base::json::Json::array();
     s_disabled = false;
 }
 

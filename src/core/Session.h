@@ -8,7 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "base/Json.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "runtime/Device.h"
 
 namespace core {
@@ -97,8 +98,9 @@ public:
     static void setNeedUpdate(bool p_value) { s_needUpdate = p_value; }
     static std::string fresh_desk_url();
     static void setFresh_desk_url(const std::string& p_value) { s_freshDeskUrl = p_value; }
-    static const base::json::Json& fresh_desk_data() { return s_freshDeskData; }
-    static void setFresh_desk_data(base::json::Json p_value) { s_freshDeskData = std::move(p_value); }
+    // The help-desk form fields (an object); empty while none arrived.
+    static const nlohmann::ordered_json& fresh_desk_data();
+    static void setFresh_desk_data(const nlohmann::ordered_json& p_value);
     // Routes getS/setS to the session files; nothing in the game turns it on.
     static void setDisabled(bool p_value) { s_disabled = p_value; }
 
@@ -125,7 +127,6 @@ private:
     static inline std::string s_platform = "facebook";
     static inline bool s_needUpdate = false;
     static inline std::string s_freshDeskUrl;
-    static inline base::json::Json s_freshDeskData = base::json::Json::array();
     static inline bool s_disabled = false;
 };
 

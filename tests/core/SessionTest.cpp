@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Fakes.h"
+#include "base/Json.h"
 #include "core/Metadata.h"
 
 namespace {

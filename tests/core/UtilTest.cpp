@@ -3,6 +3,7 @@
 #include <set>
 
 #include "Fakes.h"
+#include "base/Json.h"
 #include "base/Random.h"
 #include "core/Now.h"
 #include "core/utils/MathUtil.h"

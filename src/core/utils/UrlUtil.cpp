@@ -1,5 +1,7 @@
 #include "core/utils/UrlUtil.h"
 
+#include "base/Json.h"
+
 namespace core {
 
 std::string UrlUtil::addParams(const std::string& p_url, const base::json::Json& p_params) {

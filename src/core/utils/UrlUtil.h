@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "base/Json.h"
+#include <nlohmann/json_fwd.hpp>
 
 namespace core {
 
@@ -11,7 +11,7 @@ class UrlUtil {
 public:
     // Each key=value of the object, unescaped, joined by "&", after "?" or, when
     // the address already holds one, after "&". No keys: the address unchanged.
-    static std::string addParams(const std::string& p_url, const base::json::Json& p_params);
+    static std::string addParams(const std::string& p_url, const nlohmann::ordered_json& p_params);
 };
 
 }  // namespace core
