@@ -92,6 +92,10 @@ public:
     virtual double contentScale() const = 0;  // device pixels per window point (HiDPI)
     virtual bool hasGraphics() const = 0;     // a GL ES 2 context exists and is current
     virtual void present() = 0;               // shows the frame just drawn
+    // Where the stage sits in the drawable surface, from its bottom-left corner
+    // (for glViewport): the window may be wider than the portrait stage.
+    virtual int offsetX() const { return 0; }
+    virtual int offsetY() const { return 0; }
 
     base::Signal<const PointerEvent&> signalOnPointer;
     base::Signal<const KeyEvent&> signalOnKey;
@@ -287,10 +291,21 @@ public:
         return openUrl(p_url);
     }
 
-    // The frame signal: runs once per frame (60 a second) with the frame's real
-    // milliseconds. Deferred frees, HTTP completions and store commits happen
-    // around it.
+    // The read-only content installed with the game (baked atlases, sounds,
+    // definitions), as an absolute folder.
+    virtual std::string contentRoot() const = 0;
+
+    // One frame, in this order: input and sound reports, signalOnFrame with the
+    // frame's real milliseconds, present, signalOnFrameEnd, then the frame's
+    // deferred frees (base::Reaper::collect). Then the loop waits for the next
+    // 1/60 s.
     base::Signal<double> signalOnFrame;
+    // After the frame is drawn: the secure store commits the frame's writes here
+    // and HTTP polls its transfers.
+    base::Signal<> signalOnFrameEnd;
+    // An exception escaped a frame handler; the loop caught it and carries on.
+    // The text is the exception's message. The application shows its error screen.
+    base::Signal<const std::string&> signalOnUncaughtError;
     // Asks the loop to end after this frame with the given exit status.
     virtual void quit(int p_status) = 0;
 };
