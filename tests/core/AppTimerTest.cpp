@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 
 namespace {
 
@@ -15,16 +15,16 @@ struct Ticks : base::Object {
 
 class AppTimerTest : public ::testing::Test {
 protected:
-    AppTimerTest() : timer(clock) {
+    AppTimerTest() : timer(device.clock()) {
         timer.init();
         timer.s_onTick().add(&ticks, &Ticks::onTick);
         timer.start();
     }
     void frame(double p_ms) {
-        clock.ms += p_ms;
+        device.advance(p_ms);
         timer.update();
     }
-    coretest::FakeClock clock;
+    support::VirtualDevice device;
     core::AppTimer timer;
     Ticks ticks;
 };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 #include "base/Json.h"
 #include "core/AppTimer.h"
 #include "core/Console.h"
@@ -16,15 +16,15 @@ protected:
         CoreFixture::SetUp();
         core::Debug::setUrl("http://127.0.0.1:9/api/");
     }
-    base::json::Json upload(std::size_t p_index) { return *base::json::parse(http.sent.at(p_index).body); }
+    base::json::Json upload(std::size_t p_index) { return *base::json::parse(sent().at(p_index).body); }
 };
 
 TEST_F(DebugTest, PrintsRingsAndPostsTheFirstErrorWithItsRing) {
     core::Session::setPID("42");
     core::Debug::warning("[Test] careful");
     core::Debug::error("[Test] broken", 3);
-    ASSERT_EQ(http.sent.size(), 1u);  // the second line fell in the same second
-    const runtime::HttpRequest& request = http.sent[0];
+    ASSERT_EQ(sent().size(), 1u);  // the second line fell in the same second
+    const runtime::HttpRequest& request = sent()[0];
     EXPECT_EQ(request.url, "http://127.0.0.1:9/api/v1/?a=log");
     EXPECT_EQ(request.method, "POST");
     ASSERT_EQ(request.headers.size(), 1u);
@@ -43,12 +43,12 @@ TEST_F(DebugTest, PrintsRingsAndPostsTheFirstErrorWithItsRing) {
 
 TEST_F(DebugTest, PostsAtMostOnceInTenWholeSeconds) {
     core::Debug::error("one");
-    clock.epoch += 10;
+    device.advance(10'000);
     core::Debug::error("two");  // exactly 10 s later: dropped
-    clock.epoch += 1;
+    device.advance(1'000);
     core::Debug::info("quiet");
     core::Debug::error("three");
-    ASSERT_EQ(http.sent.size(), 2u);
+    ASSERT_EQ(sent().size(), 2u);
     const base::json::Json body = upload(1);
     EXPECT_EQ(body["message"], "three");
     EXPECT_EQ(body["pid"], 0);
@@ -63,7 +63,7 @@ TEST_F(DebugTest, QuietPrefixesAndMissingAddressPostNothing) {
     core::Debug::error("uncaughtErrorHandler: ID=3672 stream");
     core::Debug::setUrl("");
     core::Debug::error("no address yet");
-    EXPECT_TRUE(http.sent.empty());
+    EXPECT_TRUE(sent().empty());
     EXPECT_EQ(core::Debug::lastSendTime(), 0);
 }
 
@@ -80,7 +80,7 @@ TEST_F(DebugTest, MasksSessionTokensInWhatItPosts) {
     core::Session::setToken("s3cr3t-token");
     core::Debug::info(R"(reply {"token":"other-secret","pid":1})");
     core::Debug::error("packet for s3cr3t-token failed; url?token=abc&x=1");
-    const std::string body = http.sent.at(0).body;
+    const std::string body = sent().at(0).body;
     EXPECT_EQ(body.find("s3cr3t-token"), std::string::npos);
     EXPECT_EQ(body.find("other-secret"), std::string::npos);
     EXPECT_EQ(body.find("token=abc"), std::string::npos);
@@ -89,13 +89,6 @@ TEST_F(DebugTest, MasksSessionTokensInWhatItPosts) {
 
 class ErrorScreenTest : public coretest::CoreFixture {
 protected:
-    struct Stage : runtime::iStage {
-        int width() const override { return 640; }
-        int height() const override { return 960; }
-        double contentScale() const override { return 1; }
-        bool hasGraphics() const override { return false; }
-        void present() override {}
-    };
     struct Restarts : base::Object {
         int count = 0;
         void onRestart() { ++count; }
@@ -104,20 +97,19 @@ protected:
         CoreFixture::SetUp();
         timer.init();
         timer.start();
-        screen.init(stage);
+        device.virtualStage().resize(640, 960);
+        screen.init(device.stage());
         screen.setScale(2, 2);
         screen.setTimer(base::Ref<core::AppTimer>(&timer));
         screen.signalOnRestart.add(&restarts, &Restarts::onRestart);
     }
     std::vector<std::string> drawnTexts() {
-        list.clear();
-        screen.draw(list);
-        return list.texts();
+        device.displayList().clear();
+        screen.draw(device.displayList());
+        return coretest::texts(device.displayList());
     }
-    Stage stage;
-    core::AppTimer timer{clock};
+    core::AppTimer timer{device.clock()};
     core::ErrorScreen screen;
-    coretest::FakeDisplayList list;
     Restarts restarts;
 };
 
@@ -160,8 +152,8 @@ TEST_F(ErrorScreenTest, ProductionShowsOnlyTheFixedPleaAndLogsTheRealMessage) {
     core::ErrorScreen::showError("[Appl] real cause");
     EXPECT_EQ(screen.message(), "ERROR, PLEASE RESTART THE GAME");
     EXPECT_FALSE(screen.restartVisible());
-    ASSERT_EQ(http.sent.size(), 1u);
-    EXPECT_NE(http.sent[0].body.find("real cause"), std::string::npos);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_NE(sent()[0].body.find("real cause"), std::string::npos);
     runtime::PointerEvent anywhere{runtime::PointerPhase::Up, 150, 960 - 50, 0};
     EXPECT_FALSE(screen.onPointer(anywhere));
 }
@@ -178,13 +170,13 @@ TEST(Console, ShowsItsTwoLinesInDevelopmentOnly) {
     core::Console console;
     core::Console::text("W:3 | S:1");
     core::Console::damage("AD: 12 | LD: 9");
-    coretest::FakeDisplayList list;
+    support::RecordingDisplayList list;
     core::Switches::ENVIRONMENT = core::Switches::TEST;
     console.draw(list);
-    EXPECT_TRUE(list.texts().empty());
+    EXPECT_TRUE(coretest::texts(list).empty());
     core::Switches::ENVIRONMENT = core::Switches::DEVELOPMENT;
     console.draw(list);
-    EXPECT_EQ(list.texts(), (std::vector<std::string>{"W:3 | S:1", "AD: 12 | LD: 9"}));
+    EXPECT_EQ(coretest::texts(list), (std::vector<std::string>{"W:3 | S:1", "AD: 12 | LD: 9"}));
     core::Switches::reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 #include "core/Duration.h"
 
 namespace {
@@ -40,9 +40,9 @@ TEST_F(GuiHelperTest, TimingMarksPrintOnlyWhenSwitchedOn) {
     core::Duration::start("Main");
     EXPECT_TRUE(printed.empty());
     core::Duration::enabled = true;
-    clock.ms = 100;
+    device.advance(100);
     core::Duration::start("Main");
-    clock.ms = 350;
+    device.advance(250);
     core::Duration::end("Main");
     core::Duration::print("mark");
     ASSERT_EQ(printed.size(), 3u);

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 #include "core/ErrorScreen.h"
 
 namespace {

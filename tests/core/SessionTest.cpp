@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 #include "base/Json.h"
 #include "core/Metadata.h"
 
@@ -25,12 +25,12 @@ TEST_F(SessionTest, FreshInstallReadsEmptyAndCountersSurviveARestart) {
 
 TEST_F(SessionTest, StoreItemsAreLengthPrefixedUtf8) {
     ASSERT_TRUE(core::Session::setS("name", "Žofia"));
-    const std::string bytes = store.items.at("name");
+    const std::string bytes = *device.secureStore().getItem("name");
     ASSERT_EQ(bytes.size(), 2u + 6u);
     EXPECT_EQ(bytes[0], '\0');
     EXPECT_EQ(bytes[1], '\x06');
     EXPECT_EQ(core::Session::getS("name"), "Žofia");
-    store.items["legacy"] = std::string("\x00\x02hi-and-trailing", 17);
+    device.secureStore().setItem("legacy", std::string("\x00\x02hi-and-trailing", 17));
     EXPECT_EQ(core::Session::getS("legacy"), "hi");
 }
 
@@ -46,7 +46,7 @@ TEST_F(SessionTest, RefusedValuesKeepTheOldOne) {
 
 TEST_F(SessionTest, WithoutAStoreValuesLiveInMemoryAndUnsetIsNull) {
     core::Session::reset();
-    core::Session::initWithoutStore(system);
+    core::Session::initWithoutStore(device.system());
     EXPECT_EQ(core::Session::findS("k"), std::nullopt);
     EXPECT_FALSE(core::Session::setS("k", "v"));
     EXPECT_EQ(core::Session::findS("k"), "v");
@@ -55,21 +55,21 @@ TEST_F(SessionTest, WithoutAStoreValuesLiveInMemoryAndUnsetIsNull) {
 TEST_F(SessionTest, FirstStartMarkerMovesFromTheStoreIntoItsFile) {
     core::Session::setS("store_initialized", "2");
     EXPECT_EQ(core::Session::store_initialized(), "2");
-    EXPECT_EQ(files.files.at("session/store_initialized"), "2");
+    EXPECT_EQ(files().at("session/store_initialized"), "2");
     EXPECT_EQ(core::Session::getS("store_initialized"), "");
     EXPECT_EQ(core::Session::store_initialized(), "2");
 }
 
 TEST_F(SessionTest, SocialTokenLivesOnlyInTheEncryptedStore) {
     core::Session::setSocialToken("EAAB-secret");
-    for (const auto& [path, text] : files.files) EXPECT_EQ(text.find("EAAB-secret"), std::string::npos) << path;
+    for (const auto& [path, text] : files()) EXPECT_EQ(text.find("EAAB-secret"), std::string::npos) << path;
     EXPECT_EQ(core::Session::socialToken(), "EAAB-secret");
 
     // A token an older build left in a plain file moves into the store.
-    store.items.clear();
-    files.files["session/fb_token"] = "EAAB-old";
+    device.secureStore().removeItem(core::Session::KEY_SOCIAL_TOKEN);
+    device.files().write("session/fb_token", "EAAB-old");
     EXPECT_EQ(core::Session::socialToken(), "EAAB-old");
-    EXPECT_EQ(files.files["session/fb_token"], "");
+    EXPECT_EQ(files().at("session/fb_token"), "");
     EXPECT_EQ(core::Session::socialToken(), "EAAB-old");
 }
 
@@ -82,8 +82,8 @@ TEST_F(SessionTest, PlatformFollowsTheRuntimeVersion) {
     for (const Case& c :
          {Case{"AND 13,1", "Linux", true, false, false}, Case{"IOS 13,1", "iPhone", false, true, false},
           Case{"WIN 13,1", "Windows 10", false, false, true}, Case{"LNX 13,9", "Linux", false, false, false}}) {
-        system.runtimeVersion = c.version;
-        system.osText = c.os;
+        device.systemInfo().runtimeVersion = c.version;
+        device.systemInfo().osText = c.os;
         restartProcess();
         EXPECT_EQ(core::Session::isAndroid(), c.android) << c.version;
         EXPECT_EQ(core::Session::isIOS(), c.ios) << c.version;
@@ -96,12 +96,12 @@ TEST_F(SessionTest, SessionFilesNeedInitAndNormaliseSeparators) {
     core::SessionData::reset();
     core::SessionData::save("a", "x");
     EXPECT_EQ(core::SessionData::read("a"), "");
-    EXPECT_TRUE(files.files.empty());
-    core::SessionData::init(files);
+    EXPECT_TRUE(files().empty());
+    core::SessionData::init(device.files());
     core::SessionData::save("dir\\key", "v");
     EXPECT_EQ(core::SessionData::read("dir/key"), "v");
     core::FileUtil::saveText("stats.json", "[1]");
-    EXPECT_EQ(files.files.at("files/stats.json"), "[1]");
+    EXPECT_EQ(files().at("files/stats.json"), "[1]");
     EXPECT_EQ(core::FileUtil::readText("stats.json"), "[1]");
     EXPECT_EQ(core::FileUtil::readText("missing.json"), "");
 }
@@ -125,7 +125,7 @@ TEST_F(SessionTest, MetadataMapsExportAndReset) {
         EXPECT_EQ(data.at(std::to_string(n)), n <= 6 ? "0" : "") << n;
     }
     EXPECT_EQ(core::Metadata::getItem(core::Metadata::SHOW_RATE), "1");
-    EXPECT_EQ(files.files.at("session/was_intro"), "0");
+    EXPECT_EQ(files().at("session/was_intro"), "0");
 
     core::Metadata::parse(base::json::Json{{"10", "2"}, {"12", 1}});
     EXPECT_EQ(core::Metadata::getItem(10), "2");

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "Fakes.h"
+#include "CoreFixture.h"
 #include "base/Json.h"
 #include "base/Random.h"
 #include "core/Now.h"
@@ -82,67 +82,50 @@ TEST(SystemUtil, ListHelpers) {
     EXPECT_EQ(SystemUtil::removeObjFromArray<int>(nullptr, 1), -1);
 }
 
+// Records the form fields a page is opened with.
+struct FormDevice : support::VirtualDevice {
+    std::vector<SystemUtil::FormFields> forms;
+    bool openUrlWithForm(const std::string& p_url, const SystemUtil::FormFields& p_form) override {
+        forms.push_back(p_form);
+        return openUrl(p_url);
+    }
+};
+
 struct Opener : coretest::CoreFixture {
-    struct Device : runtime::iDevice {
-        runtime::SystemInfo info;
-        std::map<std::string, std::string> params;
-        std::vector<std::string> opened;
-        std::vector<SystemUtil::FormFields> forms;
-        const runtime::SystemInfo& system() const override { return info; }
-        const std::map<std::string, std::string>& parameters() const override { return params; }
-        runtime::iClock& clock() override { throw std::logic_error("unused"); }
-        runtime::iStage& stage() override { throw std::logic_error("unused"); }
-        runtime::iFiles& files() override { throw std::logic_error("unused"); }
-        runtime::iSecureStore& secureStore() override { throw std::logic_error("unused"); }
-        runtime::iHttp& http() override { throw std::logic_error("unused"); }
-        runtime::iSound& sound() override { throw std::logic_error("unused"); }
-        runtime::iBitmaps& bitmaps() override { throw std::logic_error("unused"); }
-        runtime::iDisplayList& displayList() override { throw std::logic_error("unused"); }
-        runtime::iNativeServices& native() override { throw std::logic_error("unused"); }
-        bool openUrl(const std::string& p_url) override {
-            opened.push_back(p_url);
-            return true;
-        }
-        bool openUrlWithForm(const std::string& p_url, const SystemUtil::FormFields& p_form) override {
-            forms.push_back(p_form);
-            return openUrl(p_url);
-        }
-        void quit(int) override {}
-    };
     void SetUp() override {
         CoreFixture::SetUp();
-        SystemUtil::init(device);
+        SystemUtil::init(formDevice);
     }
-    Device device;
+    FormDevice formDevice;
 };
 
 TEST_F(Opener, SupportPageFromTheServerMustBeAWebAddress) {
     SystemUtil::openSupport();  // nothing from the server yet: the default page
-    ASSERT_EQ(device.opened.size(), 1u);
-    EXPECT_EQ(device.opened[0], core::Session::FRESH_DESK_URL);
+    ASSERT_EQ(formDevice.openedUrls().size(), 1u);
+    EXPECT_EQ(formDevice.openedUrls()[0], core::Session::FRESH_DESK_URL);
 
     core::Session::setFresh_desk_url("https://help.example/ticket");
     core::Session::setFresh_desk_data(base::json::Json{{"name", "Ana"}, {"level", 12}});
     SystemUtil::openSupport();
-    ASSERT_EQ(device.forms.size(), 1u);
-    EXPECT_EQ(device.forms[0], (SystemUtil::FormFields{{"name", "Ana"}, {"level", "12"}}));
+    ASSERT_EQ(formDevice.forms.size(), 1u);
+    EXPECT_EQ(formDevice.forms[0], (SystemUtil::FormFields{{"name", "Ana"}, {"level", "12"}}));
 
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "calc.exe", "; rm -rf ~", "https://"}) {
         core::Session::setFresh_desk_url(bad);
         SystemUtil::openSupport();
     }
-    EXPECT_EQ(device.opened.size(), 2u);
+    EXPECT_EQ(formDevice.openedUrls().size(), 2u);
 }
 
 TEST_F(Opener, StoreOnlyOnAndroidAndRateEverywhere) {
     SystemUtil::openStore();
     SystemUtil::openRate();
-    system.runtimeVersion = "AND 13";
+    device.systemInfo().runtimeVersion = "AND 13";
     restartProcess();
     SystemUtil::openStore();
-    ASSERT_EQ(device.opened.size(), 2u);
-    EXPECT_EQ(device.opened[0], core::Session::GOOGLE_RATE_URL + "#details-reviews");
-    EXPECT_EQ(device.opened[1], core::Session::GOOGLE_RATE_URL);
+    ASSERT_EQ(formDevice.openedUrls().size(), 2u);
+    EXPECT_EQ(formDevice.openedUrls()[0], core::Session::GOOGLE_RATE_URL + "#details-reviews");
+    EXPECT_EQ(formDevice.openedUrls()[1], core::Session::GOOGLE_RATE_URL);
     EXPECT_EQ(SystemUtil::getDevicePlatform(), "android");
 }
 
@@ -169,8 +152,8 @@ TEST(StringUtil, TrimsSplitsAndFormats) {
 TEST(Now, DaysBeginAtUtcMidnight) {
     EXPECT_EQ(core::Now::toMidnight(86399), 0);
     EXPECT_EQ(core::Now::toMidnight(86400), 86400);
-    coretest::FakeClock clock;
-    clock.epoch = 86400 * 3 + 5.9;
+    support::VirtualClock clock;
+    clock.setEpoch(86400 * 3 + 5.9);
     core::Now::init(clock);
     EXPECT_EQ(core::Now::timestamp(), 86400 * 3 + 5);
     EXPECT_EQ(core::Now::midnight(), 86400 * 3);
