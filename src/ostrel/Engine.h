@@ -21,7 +21,7 @@
 #include "ostrel/Node.h"
 #include "ostrel/QuadBatch.h"
 #include "ostrel/TextureStore.h"
-#include "runtime/Device.h"
+#include "runtime/DisplayList.h"
 
 namespace ostrel {
 
@@ -110,6 +110,12 @@ private:
     void drawNode(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, const Colour& p_parentColour,
                   std::uint32_t p_parentGroup, const std::optional<PixelRect>& p_parentClip);
     void countFrame(double p_milliseconds);
+    void report();
+    Node* findTarget(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, double p_parentAlpha,
+                     std::uint32_t p_parentGroup, bool p_enabledAbove, double p_worldX, double p_worldY,
+                     double p_stageX, double p_stageY, const std::optional<PixelRect>& p_parentClip);
+    void dispatch(PointerKind p_kind, Node* p_target, Camera* p_camera, const runtime::PointerEvent& p_event,
+                  double p_worldX, double p_worldY);
 
     State m_state = State::Idle;
     std::string m_failure;
@@ -130,7 +136,7 @@ private:
     int m_fpsWindowFrames = 0;
     struct Pointer;
     std::unique_ptr<Pointer> m_pointer;
-    std::shared_ptr<int> m_stageListener;  // receiver identity for the stage's signals
+    runtime::DisplayList m_statsList;
 };
 
 }  // namespace ostrel

@@ -146,7 +146,7 @@ public:
     base::Signal<const PointerInput&> signalOnMouseUp;
     base::Signal<const PointerInput&> signalOnMouseClick;  // an up on a node that took the down
     base::Signal<const PointerInput&> signalOnMouseMove;
-    base::Signal<const PointerInput&> signalOnMouseOut;  // the pointer left it (or was lifted off it)
+    base::Signal<const PointerInput&> signalOnMouseOut;  // the pointer moved off it
 
 protected:
     void _destroy() override;

@@ -32,7 +32,7 @@ public:
     // Whether the page has pixels. A page made to be filled later draws nothing
     // until setBitmap; a released texture draws nothing ever again.
     bool loaded() const;
-    bool released() const { return m_released; }
+    bool released() const { return m_released || (m_page != nullptr && m_page->m_released); }
 
     bool premultiplied() const { return m_premultiplied; }
     void setPremultiplied(bool p_premultiplied) { m_premultiplied = p_premultiplied; }
@@ -71,15 +71,20 @@ private:
     friend class TextureStore;
     Texture() = default;
     void computeQuad();
+    void refreshCuts();
 
     std::string m_id;
-    Texture* m_page = nullptr;  // the page owns its children through the store
+    Texture* m_page = nullptr;            // the page; the store keeps it alive while this is registered
+    Texture* m_parent = nullptr;          // what this was cut from
+    std::shared_ptr<Texture> m_pageKeep;  // a region keeps its page's memory alive
     PixelRect m_region;
     bool m_rotated = false;
     std::optional<TextureFrame> m_frame;
     bool m_premultiplied = false;
     bool m_released = false;
     std::vector<std::string> m_children;
+    std::vector<std::string> m_aliases;  // further ids it is registered under
+    std::vector<std::weak_ptr<Texture>> m_cuts;
     Quad m_quad{};
     // pages only
     runtime::Bitmap m_bitmap;

@@ -42,6 +42,11 @@ public:
     // asked. nullptr with lastError() when the parent is unknown or an id is taken.
     TexturePtr cut(const std::string& p_parentId, const Cut& p_cut, bool p_alsoBareName = false);
 
+    // A region that no id names (glyphs of a font, pictures of the engine's own);
+    // it is released with its page all the same.
+    static TexturePtr makeUnregistered(const std::string& p_name, runtime::Bitmap p_bitmap, bool p_premultiplied);
+    static TexturePtr cutUnregistered(const TexturePtr& p_parent, const Cut& p_cut);
+
     // Reads an atlas XML (<TextureAtlas><SubTexture name x y width height [frameX
     // frameY frameWidth frameHeight] [rotated]/>...) and cuts every region of the
     // page. Regions are registered under their bare names when p_bareNames is set,
