@@ -39,7 +39,6 @@ Engine::~Engine() {
         m_stage->signalOnContextRestored.remove(this, &Engine::onContextRestored);
     }
     m_root.reset();
-    base::Reaper::collect();
     m_cameras.clear();
     if (m_state == State::Running) {
         m_textures.releaseAll();
