@@ -43,13 +43,13 @@ TEST(Text, LaysOutLinesWordsAndAlignment) {
     };
     const Case cases[] = {
         {"ABC", true, 0, 0, 0, 1, 15, 10},
-        {"AWB", true, 0, 0, 0, 1, 10, 10},           // a missing glyph is skipped
+        {"AWB", true, 0, 0, 0, 1, 10, 10},            // a missing glyph is skipped
         {"A\nBB\r\nC\rA", true, 0, 0, 4, 4, 10, 52},  // breaks; line space between lines
         {"AA BB CC", false, 30, 100, 0, 2, 30, 100},  // "AA BB" is 23 wide, "AA BB CC" 38
         {"AA BB CC", false, 12, 100, 0, 3, 12, 100},
-        {"AA BB CC", false, 30, 15, 0, 1, 30, 15},  // the second line does not fit the height
+        {"AA BB CC", false, 30, 15, 0, 1, 30, 15},      // the second line does not fit the height
         {"AAAAAAA BB", false, 20, 100, 0, 0, 20, 100},  // a word wider than the box ends the layout
-        {"ŽAŽ", true, 0, 0, 0, 1, 15, 10},             // UTF-8
+        {"ŽAŽ", true, 0, 0, 0, 1, 15, 10},              // UTF-8
     };
     for (const Case& c : cases) {
         text.setText(c.text);
