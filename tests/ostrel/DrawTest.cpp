@@ -91,24 +91,22 @@ TEST_F(DrawTest, BlendModesMixWithWhatLiesBelow) {
         BlendMode mode;
         Rgba expected;  // a half-red opaque square over mid grey
     };
-    const Case cases[] = {{BlendMode::Normal, {128, 0, 0}},
-                          {BlendMode::Add, {255, 128, 128}},
-                          {BlendMode::Multiply, {64, 0, 0}},
-                          {BlendMode::Screen, {192, 128, 128}},
-                          {BlendMode::None, {128, 0, 0}}};
+    const Case cases[] = {{BlendMode::Normal, {128, 0, 0}},  {BlendMode::Add, {255, 128, 128}},
+                          {BlendMode::Multiply, {64, 0, 0}}, {BlendMode::Screen, {192, 128, 128}},
+                          {BlendMode::None, {128, 0, 0}},    {BlendMode::Erase, {0, 0, 0}}};
     m_engine->textures().makeFromBitmap("grey", solidBitmap(64, 64, {128, 128, 128, 255}));
     m_engine->textures().makeFromBitmap("halfred", solidBitmap(8, 8, {128, 0, 0, 255}));
     addSprite(m_engine->root(), "grey", 32, 32);
-    int x = 6;
+    int x = 5;
     for (const Case& c : cases) {
         addSprite(m_engine->root(), "halfred", x, 32).setBlendMode(c.mode);
-        x += 12;
+        x += 10;
     }
     draw();
-    x = 6;
+    x = 5;
     for (const Case& c : cases) {
         EXPECT_TRUE(near(pixel(x, 32), c.expected)) << "blend mode " << int(c.mode);
-        x += 12;
+        x += 10;
     }
     EXPECT_TRUE(near(pixel(32, 50), {128, 128, 128}));
 }
