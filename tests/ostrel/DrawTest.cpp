@@ -57,6 +57,23 @@ TEST_F(DrawTest, SpritesOfOneAtlasLandWhereTheyStandInOneDrawCall) {
     EXPECT_EQ(m_engine->stats().quads, 4);
 }
 
+TEST_F(DrawTest, ATurnedRegionDrawsUpright) {
+    // Upright the picture is 8 x 4, red on the left and green on the right; on
+    // the page it lies turned counter-clockwise: green on top, red below.
+    runtime::Bitmap page = solidBitmap(4, 8, GREEN);
+    fill(page, 0, 4, 4, 4, RED);
+    m_engine->textures().makeFromBitmap("turned.png", std::move(page));
+    ASSERT_TRUE(m_engine->textures().cutAtlas(
+        "turned.png",
+        R"(<TextureAtlas><SubTexture name="bar" x="0" y="0" width="4" height="8" rotated="true"/></TextureAtlas>)"));
+    addSprite(m_engine->root(), "bar", 32, 32).node()->setScale(2, 2);  // 24..40 x 28..36
+    draw();
+    EXPECT_TRUE(near(pixel(26, 30), RED));
+    EXPECT_TRUE(near(pixel(38, 34), GREEN));
+    EXPECT_TRUE(near(pixel(32, 26), BLACK));
+    EXPECT_TRUE(near(pixel(32, 37), BLACK));
+}
+
 TEST_F(DrawTest, EveryChangeOfStateStartsOneNewDrawCall) {
     runtime::Bitmap other = solidBitmap(4, 4, WHITE);
     m_engine->textures().makeFromBitmap("other.png", std::move(other));
