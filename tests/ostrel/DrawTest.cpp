@@ -163,6 +163,21 @@ TEST_F(DrawTest, FiltersReplaceTheFragmentProgram) {
     EXPECT_TRUE(near(pixel(40, 8), {0, 255, 170}));
 }
 
+TEST_F(DrawTest, AFilterProgramCanBeReplacedAndABrokenOneDrawsPlainly) {
+    auto filter = std::make_shared<Filter>("void main() { gl_FragColor = u_constants[0]; }");
+    filter->setConstant(0, 0, 0, 1, 1);
+    Sprite& sprite = addSprite(m_engine->root(), "red", 8, 8);
+    sprite.setFilter(filter);
+    draw();
+    EXPECT_TRUE(near(pixel(8, 8), BLUE));
+    filter->setFragmentBody("void main() { gl_FragColor = vec4(0.0, ostrelTexel().r, 0.0, 1.0); }");
+    draw();
+    EXPECT_TRUE(near(pixel(8, 8), GREEN));
+    filter->setFragmentBody("void main() { this is not a program }");
+    draw();
+    EXPECT_TRUE(near(pixel(8, 8), RED));
+}
+
 TEST_F(DrawTest, MasksClipToDevicePixelsAndNest) {
     m_engine->textures().makeFromBitmap("white", solidBitmap(40, 40, WHITE));
     Node& outer = add(m_engine->root(), 0, 0);
