@@ -1,0 +1,105 @@
+#include "ostrel/particles/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ostrel {
+
+ParticleEmitter* ParticleSystem::addEmitter(base::Owned<ParticleEmitter> p_emitter) {
+    if (!p_emitter) return nullptr;
+    ParticleEmitter* emitter = p_emitter.get();
+    m_emitters.push_back(std::move(p_emitter));
+    return emitter;
+}
+
+base::Owned<ParticleEmitter> ParticleSystem::removeEmitter(ParticleEmitter& p_emitter) {
+    auto it = std::find_if(m_emitters.begin(), m_emitters.end(), [&](const auto& e) { return e.get() == &p_emitter; });
+    if (it == m_emitters.end()) return nullptr;
+    base::Owned<ParticleEmitter> emitter = std::move(*it);
+    // A running step walks the list by place: leave a hole until it ends.
+    if (!m_stepping) m_emitters.erase(it);
+    return emitter;
+}
+
+std::size_t ParticleSystem::numEmitters() const {
+    return static_cast<std::size_t>(
+        std::count_if(m_emitters.begin(), m_emitters.end(), [](const auto& e) { return bool(e); }));
+}
+
+ParticleEmitter* ParticleSystem::emitter(std::size_t p_index) const {
+    for (const auto& e : m_emitters) {
+        if (!e) continue;
+        if (p_index == 0) return e.get();
+        --p_index;
+    }
+    return nullptr;
+}
+
+void ParticleSystem::dispose() {
+    // Moved out first: an emitter's destruction may reach back into the system.
+    std::vector<base::Owned<ParticleEmitter>> emitters = std::move(m_emitters);
+    m_emitters.clear();
+    emitters.clear();
+}
+
+void ParticleSystem::step(double p_milliseconds) {
+    if (m_stepping) return;  // a hook asking for a step inside a step
+    neighbourPass();
+    m_stepping = true;
+    // Emitters added during the step start with the next one.
+    const std::size_t count = m_emitters.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (m_emitters[i]) m_emitters[i]->step(p_milliseconds);
+    }
+    m_stepping = false;
+    std::erase_if(m_emitters, [](const auto& e) { return !e || e->isDestroyed(); });
+}
+
+void ParticleSystem::neighbourPass() {
+    if (!m_interaction || !m_grid.laid()) return;
+    m_taking.clear();
+    for (const auto& emitter : m_emitters) {
+        if (!emitter || emitter->isDestroyed() || !emitter->neighbourInteraction()) continue;
+        for (Particle* particle : emitter->particles()) {
+            if (particle->dead) continue;
+            particle->density = particle->nearDensity = 0;
+            particle->fluidX = particle->fluidY = 0;
+            m_taking.push_back(particle);
+        }
+    }
+    m_grid.fill(m_taking);
+
+    const double range = m_fluid.range;
+    m_pairs.clear();
+    m_grid.forEachPair(range, [&](std::uint32_t i, std::uint32_t j, double dx, double dy, double d2) {
+        const double r = std::sqrt(d2);
+        const double q = 1 - r / range;
+        Particle& a = *m_taking[i];
+        Particle& b = *m_taking[j];
+        a.density += q * q;
+        b.density += q * q;
+        a.nearDensity += q * q * q;
+        b.nearDensity += q * q * q;
+        // Two particles on one spot have no direction between them: they add to
+        // each other's density but push nowhere, rather than making the force NaN.
+        if (r > 0) m_pairs.push_back({i, j, q, dx / r, dy / r});
+    });
+
+    for (const Pair& pair : m_pairs) {
+        Particle& a = *m_taking[pair.i];
+        Particle& b = *m_taking[pair.j];
+        const bool alike = a.type == b.type && a.fixed == b.fixed;
+        const double rest = alike ? m_fluid.rest : m_fluid.restUnlike;
+        const double push = pair.q * (m_fluid.pressure * (a.density + b.density - rest) +
+                                      m_fluid.nearPressure * pair.q * (a.nearDensity + b.nearDensity));
+        const double closing = (a.velocityX - b.velocityX) * pair.nx + (a.velocityY - b.velocityY) * pair.ny;
+        const double damp = m_fluid.viscosity * pair.q * closing;
+        const double force = push + damp;
+        a.fluidX -= force * pair.nx;
+        a.fluidY -= force * pair.ny;
+        b.fluidX += force * pair.nx;
+        b.fluidY += force * pair.ny;
+    }
+}
+
+}  // namespace ostrel
