@@ -61,44 +61,53 @@ void ParticleSystem::neighbourPass() {
     for (const auto& emitter : m_emitters) {
         if (!emitter || emitter->isDestroyed() || !emitter->neighbourInteraction()) continue;
         for (Particle* particle : emitter->particles()) {
-            if (particle->dead) continue;
-            particle->density = particle->nearDensity = 0;
-            particle->fluidX = particle->fluidY = 0;
-            m_taking.push_back(particle);
+            if (!particle->dead) m_taking.push_back(particle);
         }
     }
     m_grid.fill(m_taking);
 
+    // The sums run over flat arrays by place in the pass, not through the
+    // particles' scattered memory; they are written back at the end.
+    const std::size_t count = m_taking.size();
+    m_sums.assign(count, Sums{});
     const double range = m_fluid.range;
     m_pairs.clear();
     m_grid.forEachPair(range, [&](std::uint32_t i, std::uint32_t j, double dx, double dy, double d2) {
         const double r = std::sqrt(d2);
         const double q = 1 - r / range;
-        Particle& a = *m_taking[i];
-        Particle& b = *m_taking[j];
-        a.density += q * q;
-        b.density += q * q;
-        a.nearDensity += q * q * q;
-        b.nearDensity += q * q * q;
+        const double q2 = q * q, q3 = q2 * q;
+        m_sums[i].density += q2;
+        m_sums[j].density += q2;
+        m_sums[i].nearDensity += q3;
+        m_sums[j].nearDensity += q3;
         // Two particles on one spot have no direction between them: they add to
         // each other's density but push nowhere, rather than making the force NaN.
         if (r > 0) m_pairs.push_back({i, j, q, dx / r, dy / r});
     });
 
     for (const Pair& pair : m_pairs) {
-        Particle& a = *m_taking[pair.i];
-        Particle& b = *m_taking[pair.j];
+        const Particle& a = *m_taking[pair.i];
+        const Particle& b = *m_taking[pair.j];
+        Sums& sa = m_sums[pair.i];
+        Sums& sb = m_sums[pair.j];
         const bool alike = a.type == b.type && a.fixed == b.fixed;
         const double rest = alike ? m_fluid.rest : m_fluid.restUnlike;
-        const double push = pair.q * (m_fluid.pressure * (a.density + b.density - rest) +
-                                      m_fluid.nearPressure * pair.q * (a.nearDensity + b.nearDensity));
+        const double push = pair.q * (m_fluid.pressure * (sa.density + sb.density - rest) +
+                                      m_fluid.nearPressure * pair.q * (sa.nearDensity + sb.nearDensity));
         const double closing = (a.velocityX - b.velocityX) * pair.nx + (a.velocityY - b.velocityY) * pair.ny;
-        const double damp = m_fluid.viscosity * pair.q * closing;
-        const double force = push + damp;
-        a.fluidX -= force * pair.nx;
-        a.fluidY -= force * pair.ny;
-        b.fluidX += force * pair.nx;
-        b.fluidY += force * pair.ny;
+        const double force = push + m_fluid.viscosity * pair.q * closing;
+        sa.fluidX -= force * pair.nx;
+        sa.fluidY -= force * pair.ny;
+        sb.fluidX += force * pair.nx;
+        sb.fluidY += force * pair.ny;
+    }
+
+    for (std::size_t i = 0; i < count; ++i) {
+        Particle& particle = *m_taking[i];
+        particle.density = m_sums[i].density;
+        particle.nearDensity = m_sums[i].nearDensity;
+        particle.fluidX = m_sums[i].fluidX;
+        particle.fluidY = m_sums[i].fluidY;
     }
 }
 

@@ -65,6 +65,9 @@ private:
         std::uint32_t i, j;
         double q, nx, ny;  // nearness 0..1 and the unit direction from i to j (0 when on one spot)
     };
+    struct Sums {
+        double density = 0, nearDensity = 0, fluidX = 0, fluidY = 0;
+    };
     void neighbourPass();
 
     std::vector<base::Owned<ParticleEmitter>> m_emitters;
@@ -74,6 +77,7 @@ private:
     FluidSettings m_fluid;
     std::vector<Particle*> m_taking;  // particles of the pass, reused from step to step
     std::vector<Pair> m_pairs;
+    std::vector<Sums> m_sums;
     double m_offsetX = 0, m_offsetY = 0;
 };
 
