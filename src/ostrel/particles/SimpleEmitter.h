@@ -42,6 +42,19 @@ public:
     // One frame of p_milliseconds; the engine calls it while the node is active.
     void advance(double p_milliseconds);
 
+    // One live particle, as it stands after the last frame.
+    struct Speck {
+        double x, y;    // world units, or offset from the emitter when it follows the node
+        double vx, vy;  // units per millisecond
+        double ax, ay;  // units per millisecond per millisecond
+        double rotation, spin;
+        double startScale, endScale;
+        double startRed, startGreen, startBlue, startAlpha;
+        double endRed, endGreen, endBlue, endAlpha;
+        double age, life;  // milliseconds
+        double scale, red, green, blue, alpha;
+    };
+    const std::vector<Speck>& particles() const { return m_particles; }
     std::size_t numParticles() const { return m_particles.size(); }
     // Particles the store holds room for: it grows while warming up, then stays.
     std::size_t capacity() const { return m_particles.capacity(); }
@@ -57,17 +70,6 @@ protected:
     void _destroy() override;
 
 private:
-    struct Speck {
-        double x, y;    // world units, or offset from the emitter when it follows the node
-        double vx, vy;  // units per millisecond
-        double ax, ay;  // units per millisecond per millisecond
-        double rotation, spin;
-        double startScale, endScale;
-        double startRed, startGreen, startBlue, startAlpha;
-        double endRed, endGreen, endBlue, endAlpha;
-        double age, life;  // milliseconds
-        double scale, red, green, blue, alpha;
-    };
     void onFrame(double p_milliseconds);
     void emit(int p_count);
     double vary(double p_variance) { return p_variance > 0 ? p_variance * m_random->next() : 0; }

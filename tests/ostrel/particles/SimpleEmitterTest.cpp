@@ -126,6 +126,53 @@ TEST_F(SimpleEmitterTest, TheStoreStopsGrowingOnceWarm) {
     EXPECT_EQ(full.numParticles(), 50u);
 }
 
+TEST_F(SimpleEmitterTest, ParticlesMoveTurnAndFadeAsTheirSettingsSay) {
+    constexpr double PI = 3.14159265358979323846;
+    struct Case {
+        const char* what;
+        double velocity, acceleration, angle, nodeRotation;
+        bool worldSpace;
+        double x, y;  // after one frame of 100 ms
+    };
+    const Case cases[] = {
+        {"along the x axis", 100, 0, 0, 0, false, 10, 0},
+        {"turned by the dispersion angle", 100, 0, PI, 0, false, -10, 0},
+        {"turned with the node", 100, 0, 0, PI / 2, false, 0, 10},
+        {"in world space from the node", 100, 0, 0, PI / 2, true, 5, 15},
+        {"speeding up first, then moving", 0, 1, 0, 0, false, 10, 0},
+    };
+    for (const Case& c : cases) {
+        ParticlePreset preset;
+        preset.emission = 1;
+        preset.burst = true;
+        preset.initialVelocity = c.velocity;
+        preset.initialAcceleration = c.acceleration;
+        preset.dispersionAngle = c.angle;
+        preset.useWorldSpace = c.worldSpace;
+        preset.initialScale = 2;
+        preset.endScale = 0;
+        preset.initialColor = 0xFF8000;
+        preset.endColor = 0x000000;
+        preset.endAlpha = 0;
+        preset.initialAngle = 0.5;
+        preset.initialAngularVelocity = 0.01;
+        SimpleEmitter& emitter = make(preset);
+        emitter.node()->setPosition(5, 5);
+        emitter.node()->setRotation(c.nodeRotation);
+        emitter.advance(100);
+        ASSERT_EQ(emitter.numParticles(), 1u) << c.what;
+        const SimpleEmitter::Speck& speck = emitter.particles()[0];
+        EXPECT_NEAR(speck.x, c.x, 1e-9) << c.what;
+        EXPECT_NEAR(speck.y, c.y, 1e-9) << c.what;
+        // A tenth of its life of one second.
+        EXPECT_DOUBLE_EQ(speck.scale, 1.8) << c.what;
+        EXPECT_DOUBLE_EQ(speck.alpha, 0.9) << c.what;
+        EXPECT_DOUBLE_EQ(speck.red, 0.9) << c.what;
+        EXPECT_NEAR(speck.green, 0.9 * 128 / 255.0, 1e-12) << c.what;
+        EXPECT_DOUBLE_EQ(speck.rotation, 1.5) << c.what;
+    }
+}
+
 TEST_F(SimpleEmitterTest, PausedDoesNothing) {
     ParticlePreset preset = longLived(100);
     preset.paused = true;
