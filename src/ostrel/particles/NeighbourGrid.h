@@ -67,30 +67,31 @@ void NeighbourGrid::forEachPair(double p_range, F&& p_visit) const {
     if (!laid() || m_entries.empty()) return;
     const double range2 = p_range * p_range;
     const int reach = span(p_range);
+    // Entries are sorted by cell, row by row, so the cells of one row next to
+    // each other are one run of entries. Each particle meets the rest of its own
+    // cell, the cells after it in its row, and the rows below: every pair once.
+    const auto visitRun = [&](const Entry& p_a, std::uint32_t p_from, std::uint32_t p_to) {
+        for (std::uint32_t b = p_from; b < p_to; ++b) {
+            const Entry& eb = m_entries[b];
+            const double dX = eb.x - p_a.x, dY = eb.y - p_a.y;
+            const double d2 = dX * dX + dY * dY;
+            if (d2 < range2) p_visit(p_a.index, eb.index, dX, dY, d2);
+        }
+    };
     for (int row = 0; row < m_rows; ++row) {
+        const int rowBase = row * m_columns;
         for (int column = 0; column < m_columns; ++column) {
-            const std::uint32_t cell = static_cast<std::uint32_t>(row * m_columns + column);
+            const auto cell = static_cast<std::uint32_t>(rowBase + column);
             const std::uint32_t begin = m_cellStart[cell], end = m_cellStart[cell + 1];
             if (begin == end) continue;
-            // The cell with itself, then the forward half of its neighbourhood, so
-            // each pair of cells is visited once.
-            for (int dy = 0; dy <= reach; ++dy) {
-                const int otherRow = row + dy;
-                if (otherRow >= m_rows) break;
-                for (int dx = dy == 0 ? 0 : -reach; dx <= reach; ++dx) {
-                    const int otherColumn = column + dx;
-                    if (otherColumn < 0 || otherColumn >= m_columns) continue;
-                    const std::uint32_t other = static_cast<std::uint32_t>(otherRow * m_columns + otherColumn);
-                    const std::uint32_t otherEnd = m_cellStart[other + 1];
-                    for (std::uint32_t a = begin; a < end; ++a) {
-                        const Entry& ea = m_entries[a];
-                        for (std::uint32_t b = other == cell ? a + 1 : m_cellStart[other]; b < otherEnd; ++b) {
-                            const Entry& eb = m_entries[b];
-                            const double dX = eb.x - ea.x, dY = eb.y - ea.y;
-                            const double d2 = dX * dX + dY * dY;
-                            if (d2 < range2) p_visit(ea.index, eb.index, dX, dY, d2);
-                        }
-                    }
+            const std::uint32_t sameRowEnd = m_cellStart[rowBase + std::min(column + reach, m_columns - 1) + 1];
+            const int left = std::max(0, column - reach), right = std::min(m_columns - 1, column + reach);
+            for (std::uint32_t a = begin; a < end; ++a) {
+                const Entry& ea = m_entries[a];
+                visitRun(ea, a + 1, sameRowEnd);
+                for (int dy = 1; dy <= reach && row + dy < m_rows; ++dy) {
+                    const int otherBase = (row + dy) * m_columns;
+                    visitRun(ea, m_cellStart[otherBase + left], m_cellStart[otherBase + right + 1]);
                 }
             }
         }

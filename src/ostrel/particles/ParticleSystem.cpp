@@ -71,10 +71,11 @@ void ParticleSystem::neighbourPass() {
     const std::size_t count = m_taking.size();
     m_sums.assign(count, Sums{});
     const double range = m_fluid.range;
+    const double perRange = range > 0 ? 1 / range : 0;
     m_pairs.clear();
     m_grid.forEachPair(range, [&](std::uint32_t i, std::uint32_t j, double dx, double dy, double d2) {
         const double r = std::sqrt(d2);
-        const double q = 1 - r / range;
+        const double q = 1 - r * perRange;
         const double q2 = q * q, q3 = q2 * q;
         m_sums[i].density += q2;
         m_sums[j].density += q2;
@@ -82,7 +83,10 @@ void ParticleSystem::neighbourPass() {
         m_sums[j].nearDensity += q3;
         // Two particles on one spot have no direction between them: they add to
         // each other's density but push nowhere, rather than making the force NaN.
-        if (r > 0) m_pairs.push_back({i, j, q, dx / r, dy / r});
+        if (r > 0) {
+            const double perR = 1 / r;
+            m_pairs.push_back({i, j, q, dx * perR, dy * perR});
+        }
     });
 
     for (const Pair& pair : m_pairs) {
