@@ -34,8 +34,8 @@ void AnimationState::apply(ClipStructure& p_structure) {
     const double end = entry->endTime;
     // fmod keeps the dividend's sign, so the starting -1 never completes; a
     // duration of 0 gives NaN and a looping track never completes either.
-    const bool complete = entry->loop ? std::fmod(entry->lastTime, end) > std::fmod(time, end)
-                                      : entry->lastTime < end && end <= time;
+    const bool complete =
+        entry->loop ? std::fmod(entry->lastTime, end) > std::fmod(time, end) : entry->lastTime < end && end <= time;
     if (complete) {
         const double runs = std::trunc(time / end);
         const int count = std::isfinite(runs) ? static_cast<int>(runs) : 0;

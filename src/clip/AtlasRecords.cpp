@@ -4,15 +4,10 @@ namespace clip {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> FORMAT_NAMES = {"alpha",  "intensity", "luminanceAlpha", "rgb565",
-                                                          "rgba4444", "rgb888",  "rgba8888"};
+constexpr std::array<std::string_view, 7> FORMAT_NAMES = {"alpha",    "intensity", "luminanceAlpha", "rgb565",
+                                                          "rgba4444", "rgb888",    "rgba8888"};
 constexpr std::array<std::string_view, 7> FILTER_NAMES = {
-    "nearest",
-    "linear",
-    "mipMap",
-    "mipMapNearestNearest",
-    "mipMapLinearNearest",
-    "mipMapNearestLinear",
+    "nearest",           "linear", "mipMap", "mipMapNearestNearest", "mipMapLinearNearest", "mipMapNearestLinear",
     "mipMapLinearLinear"};
 
 }  // namespace

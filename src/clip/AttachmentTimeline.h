@@ -23,16 +23,14 @@ public:
     // Reports no symbol, as the format's slot timelines always have.
     int getSymbolIndex() const override { return -1; }
     void setFrame(int p_frameIndex, double p_time, std::optional<std::string> p_attachmentName);
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
     void dispose() override;
 };
 
 class GAttachmentTimeline : public AttachmentTimeline {
 public:
     using AttachmentTimeline::AttachmentTimeline;
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
 
 private:
     TimelineClock m_clock;

@@ -19,8 +19,9 @@ ClipStructure::ClipStructure(std::shared_ptr<ClipStructureData> p_data) : m_data
         m_symbols.push_back(std::make_unique<Symbol>(symbolData.get(), this, parent));
         if (m_symbols.back()->attachment) m_drawOrder.push_back(m_symbols.back().get());
     }
-    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(),
-                     [](const Symbol* p_a, const Symbol* p_b) { return p_a->data()->drawIndex < p_b->data()->drawIndex; });
+    std::stable_sort(m_drawOrder.begin(), m_drawOrder.end(), [](const Symbol* p_a, const Symbol* p_b) {
+        return p_a->data()->drawIndex < p_b->data()->drawIndex;
+    });
 }
 
 void ClipStructure::updateWorldTransform() {

@@ -247,8 +247,8 @@ std::shared_ptr<ClipStructureData> ClipStructureParser::read(const Json& p_root,
     return data;
 }
 
-std::shared_ptr<RegionAttachment> ClipStructureParser::readAttachment(AttachmentsBase& p_skin,
-                                                                      const std::string& p_key, const Json& p_map) {
+std::shared_ptr<RegionAttachment> ClipStructureParser::readAttachment(AttachmentsBase& p_skin, const std::string& p_key,
+                                                                      const Json& p_map) {
     const std::string name = bj::text(p_map, "name", p_key);
     if (bj::text(p_map, "type", "region") != "region") return nullptr;
     if (m_attachmentLoader == nullptr) throw ArgumentError("attachmentLoader cannot be null.");

@@ -20,8 +20,7 @@ public:
     int frameCount() const { return static_cast<int>(frames.size()) / STRIDE; }
     int getSymbolIndex() const override { return -1; }
     void setFrame(int p_frameIndex, double p_time, bool p_flip);
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
     void dispose() override { frames.clear(); }
 
 protected:

@@ -16,8 +16,7 @@ public:
     std::vector<double> frames;
     int getSymbolIndex() const override { return symbolIndex; }
     void setFrame(int p_frameIndex, double p_time, double p_alpha);
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
     void dispose() override;
 
 private:

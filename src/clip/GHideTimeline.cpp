@@ -23,8 +23,8 @@ void GHideTimeline::apply(ClipStructure& p_structure, double p_lastTime, double 
     if (frames.size() >= 2 * STRIDE && t > span) t = TimelineClock::wrap(t, span);
     if (t < frames[0]) return;
     double lastTime = p_lastTime > t ? -1 : p_lastTime;  // the time has wrapped
-    const int key = t > span ? static_cast<int>(frames.size()) - STRIDE
-                             : Animation::binarySearch(frames, t, STRIDE) - STRIDE;
+    const int key =
+        t > span ? static_cast<int>(frames.size()) - STRIDE : Animation::binarySearch(frames, t, STRIDE) - STRIDE;
     if (frames[static_cast<std::size_t>(key)] < lastTime) return;
     setHidden(*symbol, frames[static_cast<std::size_t>(key) + 1] != 0);
 }

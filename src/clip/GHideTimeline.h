@@ -21,8 +21,7 @@ public:
     int frameCount() const { return static_cast<int>(frames.size()) / STRIDE; }
     int getSymbolIndex() const override { return symbolIndex; }
     void setFrame(int p_frameIndex, double p_time, bool p_val);
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
     void dispose() override { frames.clear(); }
 
     static void setHidden(Symbol& p_symbol, bool p_hidden);

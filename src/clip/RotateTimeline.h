@@ -16,8 +16,7 @@ public:
     std::vector<double> frames;
     int getSymbolIndex() const override { return symbolIndex; }
     void setFrame(int p_frameIndex, double p_time, double p_angle);
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
     void dispose() override;
 
     // Into -180..180 by whole turns.
@@ -27,8 +26,7 @@ public:
 class GRotateTimeline : public RotateTimeline {
 public:
     using RotateTimeline::RotateTimeline;
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
 
 private:
     TimelineClock m_clock;

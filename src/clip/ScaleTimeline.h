@@ -10,15 +10,13 @@ namespace clip {
 class ScaleTimeline : public TranslateTimeline {
 public:
     using TranslateTimeline::TranslateTimeline;
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
 };
 
 class GScaleTimeline : public ScaleTimeline {
 public:
     using ScaleTimeline::ScaleTimeline;
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
 
 private:
     TimelineClock m_clock;

@@ -16,8 +16,7 @@ public:
     std::vector<double> frames;
     int getSymbolIndex() const override { return symbolIndex; }
     void setFrame(int p_frameIndex, double p_time, double p_x, double p_y);
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
     void dispose() override;
 
 protected:
@@ -28,8 +27,7 @@ protected:
 class GTranslateTimeline : public TranslateTimeline {
 public:
     using TranslateTimeline::TranslateTimeline;
-    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha,
-               double p_endTime) override;
+    void apply(ClipStructure& p_structure, double p_lastTime, double p_time, double p_alpha, double p_endTime) override;
 
 private:
     TimelineClock m_clock;

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ClipFixture.h"
 #include "clip/ClipErrors.h"
 #include "clip/GAtlasAttachmentLoader.h"
 #include "clip/GAtlasTextureLoader.h"
 #include "clip/RegionAttachment.h"
-#include "ClipFixture.h"
 
 namespace {
 
@@ -17,7 +17,8 @@ using cliptest::FakeTextures;
 
 struct AtlasFixture : ::testing::Test {
     FakeTextures textures;
-    std::shared_ptr<GAtlasTextureLoader> loader = std::make_shared<GAtlasTextureLoader>(textures, cliptest::pageBitmap());
+    std::shared_ptr<GAtlasTextureLoader> loader =
+        std::make_shared<GAtlasTextureLoader>(textures, cliptest::pageBitmap());
 };
 
 TEST_F(AtlasFixture, ReadsPagesAndRegionsAndCutsTexturesUnderPageIds) {
@@ -38,7 +39,8 @@ TEST_F(AtlasFixture, ReadsPagesAndRegionsAndCutsTexturesUnderPageIds) {
     ASSERT_TRUE(eye->rendererObject);
     EXPECT_EQ(eye->rendererObject->id(), "hero.png_eye");
     EXPECT_EQ(textures.live.at("hero.png_eye")->source.x, 32);
-    EXPECT_EQ(loader->subtextures(), (std::vector<std::string>{"hero.png_body", "hero.png_eye", "hero.png_eye_closed"}));
+    EXPECT_EQ(loader->subtextures(),
+              (std::vector<std::string>{"hero.png_body", "hero.png_eye", "hero.png_eye_closed"}));
     EXPECT_EQ(loader->activeTexture()->id(), "hero.png");
     EXPECT_EQ(atlas.findRegion("nose"), nullptr);
 }
@@ -83,9 +85,10 @@ TEST_F(AtlasFixture, RegionTexturesAlreadyRegisteredAreReused) {
     EXPECT_EQ(atlas.findRegion("eye")->rendererObject, existing);
     EXPECT_EQ(loader->subtextures().size(), 2u);  // the reused id is not the loader's
     // A region named like its page takes the whole page.
-    Atlas whole("p\nformat: x\nfilter: a,b\nrepeat: none\np\nrotate: false\nxy: 0,0\nsize: 1,1\norig: 1,1\n"
-                "offset: 0,0\nindex: -1\n",
-                loader);
+    Atlas whole(
+        "p\nformat: x\nfilter: a,b\nrepeat: none\np\nrotate: false\nxy: 0,0\nsize: 1,1\norig: 1,1\n"
+        "offset: 0,0\nindex: -1\n",
+        loader);
     EXPECT_EQ(whole.findRegion("p")->rendererObject, textures.find("p"));
 }
 
@@ -97,7 +100,8 @@ TEST_F(AtlasFixture, MalformedTextFailsWithItsMessageAndNeverCrashes) {
         {"page.png\nsize 4,4\n", "Invalid line: size 4,4"},
         {"page.png\n", "Null line pointer on AtlasReader"},
         {"page.png\nsize: 4,4\nformat: x\n\n", "Null line pointer on AtlasReader"},
-        {"page.png\nformat: x\nfilter: a,b\nrepeat: none\nr\nrotate: false\nxy: 1,1\n", "Null line pointer on AtlasReader"},
+        {"page.png\nformat: x\nfilter: a,b\nrepeat: none\nr\nrotate: false\nxy: 1,1\n",
+         "Null line pointer on AtlasReader"},
     };
     for (const auto& c : cases) {
         try {

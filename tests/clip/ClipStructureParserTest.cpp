@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ClipFixture.h"
 #include "clip/Animation.h"
 #include "clip/Atlas.h"
 #include "clip/ClipErrors.h"
 #include "clip/ClipStructure.h"
 #include "clip/GHideTimeline.h"
-#include "ClipFixture.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ protected:
     void SetUp() override {
         textures.add(RegionAttachment::DEV_TEXTURE);
         auto loader = std::make_shared<GAtlasTextureLoader>(textures, cliptest::pageBitmap());
-        attachments = std::make_unique<GAtlasAttachmentLoader>(std::make_shared<Atlas>(cliptest::HERO_ATLAS, loader),
-                                                               textures);
+        attachments =
+            std::make_unique<GAtlasAttachmentLoader>(std::make_shared<Atlas>(cliptest::HERO_ATLAS, loader), textures);
     }
     void TearDown() override { ClipStructureParser::knownStructures().clear(); }
 
@@ -146,8 +146,8 @@ TEST_F(ParserFixture, BrokenFilesFailWithTheirMessagesAndCacheNothing) {
     EXPECT_NO_THROW(read(R"({"bones": [{"name": "eye"}], "slots": [{"name": "eye", "bone": "eye", "attachment":
         "eye", "color": ""}], "skins": {"default": {"eye": {"eye": {}}}}})"));
     ClipStructureParser withoutLoader;
-    EXPECT_THROW(withoutLoader.readStructureData(R"({"bones": [{"name": "b"}], "skins": {"default": {"b": {"i": {}}}}})",
-                                                 "noloader"),
+    EXPECT_THROW(withoutLoader.readStructureData(
+                     R"({"bones": [{"name": "b"}], "skins": {"default": {"b": {"i": {}}}}})", "noloader"),
                  ArgumentError);
 }
 

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
+#include "ClipFixture.h"
 #include "clip/Animation.h"
 #include "clip/Atlas.h"
 #include "clip/ClipStructure.h"
 #include "clip/ClipStructureParser.h"
 #include "clip/CurveTimeline.h"
 #include "clip/RotateTimeline.h"
-#include "ClipFixture.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ protected:
     void load(const std::string& p_boneTimelines, const std::string& p_slotTimelines = "{}") {
         textures.add(RegionAttachment::DEV_TEXTURE);
         auto loader = std::make_shared<GAtlasTextureLoader>(textures, cliptest::pageBitmap());
-        attachments = std::make_unique<GAtlasAttachmentLoader>(std::make_shared<Atlas>(cliptest::HERO_ATLAS, loader),
-                                                               textures);
+        attachments =
+            std::make_unique<GAtlasAttachmentLoader>(std::make_shared<Atlas>(cliptest::HERO_ATLAS, loader), textures);
         ClipStructureParser::knownStructures().clear();
         ClipStructureParser parser(attachments.get());
         const std::string json = R"({"bones": [{"name": "root"}, {"name": "b", "parent": "root", "x": 1, "y": 2,
@@ -73,13 +73,13 @@ TEST_F(TimelineFixture, SingleKeysAndTheExactSpanFollowEachKindsOwnWrapRule) {
         double time;
         double x, y, scaleX;  // expected; set-up is x 1, y 2, scale 2
     } cases[] = {
-        {R"({"translate": [{"time": 0, "x": 5, "y": 6}]})", 0.7, 6, 8, 2},             // one key at 0: always
-        {R"({"translate": [{"time": 0.5, "x": 5, "y": 6}]})", 0.5, 6, 8, 2},           // exactly at its key
-        {R"({"translate": [{"time": 0.5, "x": 5, "y": 6}]})", 0.7, 1, 2, 2},           // wraps before it: nothing
-        {R"({"scale": [{"time": 0.5, "x": 3, "y": 3}]})", 0.5, 1, 2, 2},               // wraps AT its key: never
-        {R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 3, "y": 3}]})", 1.0, 1, 2, 2},  // first key
+        {R"({"translate": [{"time": 0, "x": 5, "y": 6}]})", 0.7, 6, 8, 2},    // one key at 0: always
+        {R"({"translate": [{"time": 0.5, "x": 5, "y": 6}]})", 0.5, 6, 8, 2},  // exactly at its key
+        {R"({"translate": [{"time": 0.5, "x": 5, "y": 6}]})", 0.7, 1, 2, 2},  // wraps before it: nothing
+        {R"({"scale": [{"time": 0.5, "x": 3, "y": 3}]})", 0.5, 1, 2, 2},      // wraps AT its key: never
+        {R"({"scale": [{"time": 0, "x": 1, "y": 1}, {"time": 1, "x": 3, "y": 3}]})", 1.0, 1, 2, 2},      // first key
         {R"({"translate": [{"time": 0, "x": 0, "y": 0}, {"time": 1, "x": 4, "y": 4}]})", 1.0, 5, 6, 2},  // last key
-        {R"({"scale": [{"time": 0, "x": 3}]})", 0.2, 1, 2, 6},                          // a missing y is 0
+        {R"({"scale": [{"time": 0, "x": 3}]})", 0.2, 1, 2, 6},  // a missing y is 0
     };
     for (const auto& c : cases) {
         load(c.timelines);
@@ -95,9 +95,9 @@ TEST_F(TimelineFixture, SingleKeysAndTheExactSpanFollowEachKindsOwnWrapRule) {
 TEST_F(TimelineFixture, CurvesShapeTheSegmentFromTheirKey) {
     load(R"({"translate": [{"time": 0, "x": 0, "y": 0, "curve": "stepped"}, {"time": 1, "x": 10, "y": 0,
         "curve": "linear"}, {"time": 2, "x": 20, "y": 0, "curve": [0, 0, 1, 0]}]})");
-    EXPECT_EQ(fresh(0.999).x, 1);      // stepped holds the earlier key
-    EXPECT_EQ(fresh(1.5).x, 1 + 15);   // linear
-    EXPECT_EQ(fresh(2.0).x, 1 + 20);   // a curve on the last key has no segment
+    EXPECT_EQ(fresh(0.999).x, 1);     // stepped holds the earlier key
+    EXPECT_EQ(fresh(1.5).x, 1 + 15);  // linear
+    EXPECT_EQ(fresh(2.0).x, 1 + 20);  // a curve on the last key has no segment
     load(R"({"alpha": [{"time": 0, "value": 0, "curve": [0, 0, 1, 0]}, {"time": 1, "value": 100}]})");
     EXPECT_NEAR(fresh(0.5).alpha, 0.125, 1e-9);
     load(R"({"alpha": [{"time": 0, "value": 50}]})");
