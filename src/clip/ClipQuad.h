@@ -26,7 +26,7 @@ struct ClipQuad {
     double green = 1;
     double blue = 1;
     double alpha = 1;
-    const ostrel::Filter* filter = nullptr;
+    ostrel::Filter* filter = nullptr;
 };
 
 // The world values of the node a clip sits on, as the engine computes them.

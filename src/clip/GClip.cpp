@@ -8,6 +8,10 @@
 #include "clip/Atlas.h"
 #include "clip/ClipErrors.h"
 #include "clip/ClipStructureParser.h"
+#include "clip/OstrelTextureRegistry.h"
+#include "ostrel/Engine.h"
+#include "ostrel/Node.h"
+#include "ostrel/RenderContext.h"
 
 namespace clip {
 
@@ -218,7 +222,39 @@ void GClip::setAnimation(const std::string& p_name, bool p_loop) {
 
 // --- Drawing ----------------------------------------------------------------
 
-void GClip::render(const ClipNodeWorld& p_node, std::vector<ClipQuad>& p_out) const {
+void GClip::onAttach() {
+    init(ostrel::Engine::current() != nullptr ? &ostrel::Engine::current()->signalOnFrame : nullptr);
+}
+
+void GClip::render(ostrel::RenderContext& p_context) {
+    const ostrel::Node::WorldPlacement place = p_context.node.worldPlacement();
+    const ClipNodeWorld world{place.x,
+                              place.y,
+                              place.scaleX,
+                              place.scaleY,
+                              place.rotation,
+                              p_context.colour.a,
+                              p_context.colour.r,
+                              p_context.colour.g,
+                              p_context.colour.b};
+    m_quads.clear();
+    renderQuads(world, m_quads);
+    for (const ClipQuad& quad : m_quads) {
+        // Every texture of a clip on a node comes from the engine's store.
+        const auto* texture = dynamic_cast<const OstrelClipTexture*>(quad.texture);
+        if (texture == nullptr) continue;
+        p_context.drawInWorld(texture->texture(),
+                              ostrel::Affine::compose(quad.x, quad.y, quad.scaleX, quad.scaleY, quad.rotation),
+                              {quad.red, quad.green, quad.blue, quad.alpha}, ostrel::BlendMode::Normal, quad.filter);
+    }
+}
+
+std::optional<ostrel::Rect> GClip::bounds() const {
+    return ostrel::Rect{static_cast<double>(m_bounds.x), static_cast<double>(m_bounds.y),
+                        static_cast<double>(m_bounds.width), static_cast<double>(m_bounds.height)};
+}
+
+void GClip::renderQuads(const ClipNodeWorld& p_node, std::vector<ClipQuad>& p_out) const {
     if (!m_structure || m_structure->disposed()) return;
     if (p_node.alpha != 0) {
         drawOnce(p_node.scaleX, p_node.scaleY, p_node.x, p_node.y, p_node.rotation, p_node.alpha, p_node, p_out);
@@ -385,7 +421,7 @@ void GClip::_destroy() {
     }
     if (m_frames != nullptr) m_frames->remove(this, &GClip::update);
     m_frames = nullptr;
-    Object::_destroy();
+    Component::_destroy();
 }
 
 }  // namespace clip

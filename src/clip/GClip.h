@@ -21,6 +21,7 @@
 #include "clip/GAtlasAttachmentLoader.h"
 #include "clip/GAtlasTextureLoader.h"
 #include "clip/GClipRenderState.h"
+#include "ostrel/Component.h"
 
 namespace clip {
 
@@ -31,7 +32,7 @@ struct ClipPointerInput {
     bool captured = false;
 };
 
-class GClip : public base::Object {
+class GClip : public ostrel::Component {
 public:
     explicit GClip(iTextureRegistry& p_registry);
     ~GClip() override;
@@ -50,6 +51,7 @@ public:
 
     // --- Set-up -------------------------------------------------------------
     // Joins p_frames (the engine's per-frame callback, elapsed milliseconds).
+    // Attaching the clip to a node does this with the running engine's.
     void init(base::Signal<double>* p_frames);
     void setupLoaded(const std::string& p_id, std::string_view p_atlasText, BitmapRef p_bitmap);
     // As setupLoaded, decoding the page only when no clip of that page did.
@@ -80,7 +82,9 @@ public:
 
     // --- Drawing ------------------------------------------------------------
     // Appends this frame's quads; allocates nothing once p_out has grown.
-    void render(const ClipNodeWorld& p_node, std::vector<ClipQuad>& p_out) const;
+    void renderQuads(const ClipNodeWorld& p_node, std::vector<ClipQuad>& p_out) const;
+    // The engine's drawing of the clip's node: its quads into the node's batch.
+    void render(ostrel::RenderContext& p_context) override;
     GClipRenderState* getRenderState(const std::string& p_id) const;
     base::Ref<GClipRenderState> addRenderState(base::Owned<GClipRenderState> p_state);
     void removeRenderState(const std::string& p_id);
@@ -94,7 +98,8 @@ public:
     void setBounds(int p_x, int p_y, int p_width, int p_height) { m_bounds = {p_x, p_y, p_width, p_height}; }
     ClipBounds getBounds() const { return m_bounds; }
     std::optional<ClipPoint> getPivot(int p_index) const;
-    bool hitTest(double p_x, double p_y) const;
+    bool hitTest(double p_x, double p_y) const override;
+    std::optional<ostrel::Rect> bounds() const override;
     void captureMouseInput(ClipPointerInput& p_input) const;
     Symbol* getSymbolByName(std::string_view p_name) const;
     const std::vector<std::unique_ptr<Symbol>>* getAllSymbols() const;
@@ -107,6 +112,7 @@ public:
     const std::string& id() const { return m_id; }
 
 protected:
+    void onAttach() override;
     void _destroy() override;
 
 private:
@@ -128,6 +134,7 @@ private:
     std::vector<ClipPoint> m_pivots;
     std::shared_ptr<RenderStateList> m_renderStates;
     bool m_paused = false;
+    std::vector<ClipQuad> m_quads;  // kept from frame to frame
 };
 
 }  // namespace clip

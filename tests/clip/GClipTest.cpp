@@ -42,7 +42,7 @@ protected:
     }
     std::vector<ClipQuad> draw(const GClip& p_clip, const ClipNodeWorld& p_node = {}) {
         std::vector<ClipQuad> quads;
-        p_clip.render(p_node, quads);
+        p_clip.renderQuads(p_node, quads);
         return quads;
     }
 
