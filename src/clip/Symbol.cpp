@@ -45,6 +45,9 @@ void Symbol::updateWorldTransform() {
         m_worldRotation = r;
         m_worldFlipX = clipFlipX != flipX;
         m_worldFlipY = clipFlipY != flipY;
+        // A root has no parent to take visibility from, but its own opacity
+        // still counts: fading the root fades the whole clip.
+        world_alpha = alpha;
     }
     const double c = std::cos(m_worldRotation * DEGREES_TO_RADIANS);
     const double s = std::sin(m_worldRotation * DEGREES_TO_RADIANS);

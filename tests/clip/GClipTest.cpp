@@ -319,3 +319,57 @@ TEST_F(ClipFixture, DebugOverlaysMarkPartsPivotsAndBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ClipFixture, VisibilityAndOpacityPassDownTheBones) {
+    auto clip = makeClip();
+    clip->activeAnimationState()->clearTrack();
+    clip->activeStructure()->setToSetupPose();
+    Symbol& body = *clip->getSymbolByName("body");
+    Symbol& eye = *clip->getSymbolByName("eye");
+    body.hidden = true;
+    clip->updateWorldTransform();
+    EXPECT_FALSE(body.hidden);  // the flag alone lasts until the world pass gives it the root's
+    body.hidden = true;
+    body.ignoreParentVisibility = true;
+    clip->updateWorldTransform();
+    EXPECT_TRUE(eye.hidden);  // taken from its parent at the world pass
+    EXPECT_TRUE(draw(*clip).empty());
+    eye.ignoreParentVisibility = true;
+    eye.hidden = false;
+    clip->updateWorldTransform();
+    EXPECT_EQ(draw(*clip).size(), 1u);  // the eye keeps its own flag
+    body.hidden = false;
+    eye.ignoreParentVisibility = false;
+    clip->activeStructure()->root()->alpha = 0.5;
+    clip->updateWorldTransform();
+    for (const ClipQuad& quad : draw(*clip)) EXPECT_DOUBLE_EQ(quad.alpha, 0.5);  // fading the root fades all
+    EXPECT_EQ(clip->getAllSymbols()->size(), 4u);
+    EXPECT_EQ(clip->getSymbolByName("nobody"), nullptr);
+}
+
+// Decodes any bytes into a page, counting how often it is asked.
+class CountingBitmaps : public runtime::iBitmaps {
+public:
+    mutable int decoded = 0;
+    std::optional<runtime::Bitmap> decode(const std::string& p_bytes) const override {
+        ++decoded;
+        if (p_bytes.empty()) return std::nullopt;
+        return runtime::Bitmap{64, 32, {}};
+    }
+};
+
+TEST_F(ClipFixture, EmbeddedClipsDecodeTheirPageOncePerPage) {
+    CountingBitmaps bitmaps;
+    auto first = base::makeOwned<GClip>(textures);
+    first->setupEmbedded("hero", cliptest::HERO_ATLAS, "png", bitmaps);
+    auto second = base::makeOwned<GClip>(textures);
+    second->setupEmbedded("hero2", cliptest::HERO_ATLAS, "png", bitmaps);
+    EXPECT_EQ(bitmaps.decoded, 1);
+    EXPECT_EQ(first->atlas(), second->atlas());
+    auto broken = base::makeOwned<GClip>(textures);
+    EXPECT_THROW(broken->setupEmbedded("plain", "\nother.png\n", "", bitmaps), GClipError);
+}
+
+}  // namespace
