@@ -255,7 +255,8 @@ std::optional<ostrel::Rect> GClip::bounds() const {
 }
 
 void GClip::renderQuads(const ClipNodeWorld& p_node, std::vector<ClipQuad>& p_out) const {
-    if (!m_structure || m_structure->disposed()) return;
+    // A clip whose id's resources are gone has no textures left to draw.
+    if (!m_structure || m_structure->disposed() || m_structure->data()->disposed()) return;
     if (p_node.alpha != 0) {
         drawOnce(p_node.scaleX, p_node.scaleY, p_node.x, p_node.y, p_node.rotation, p_node.alpha, p_node, p_out);
     }
@@ -278,7 +279,7 @@ void GClip::drawOnce(double p_scaleX, double p_scaleY, double p_x, double p_y, d
     const std::size_t firstPart = p_out.size();
     for (const Symbol* symbol : m_structure->drawOrder2()) {
         const RegionAttachment* attachment = symbol->attachment.get();
-        if (attachment == nullptr || symbol->hidden) continue;
+        if (attachment == nullptr || symbol->hidden || !attachment->rendererObject()) continue;
         const double alpha = p_alpha * symbol->world_alpha;
         if (alpha == 0) continue;  // the engine would skip it
         double px = symbol->worldX() + attachment->x * symbol->m00() + attachment->y * symbol->m01();

@@ -112,6 +112,8 @@ public:
     const std::string& id() const { return m_id; }
 
 protected:
+    // The frame callback the clip joined, for components that start and stop it themselves.
+    base::Signal<double>* frameSignal() const { return m_frames; }
     void onAttach() override;
     void _destroy() override;
 

@@ -248,9 +248,13 @@ TEST_F(ClipFixture, DisposingAnIdFreesItsSharedPageButNeverTheFallback) {
     EXPECT_FALSE(ClipStructureParser::knownStructures().contains("hero"));
     first->update(16);  // a disposed id's clip does nothing, and never crashes
     EXPECT_TRUE(draw(*first).empty());
+    auto twin = makeClip("hero2");  // two clips of one id: the older one's structure is not the cached one
+    GClip::disposeResources("hero2");
+    EXPECT_TRUE(draw(*second).empty());
+    second->update(16);
     // The fallback survives, so a later clip with a missing region still loads.
     auto third = makeClip("hero");
-    EXPECT_EQ(textures.made, 2);
+    EXPECT_EQ(textures.made, 3);  // each load after a disposal makes the page anew
     EXPECT_NE(third->activeStructure(), nullptr);
     EXPECT_EQ(third->activeStructure()->data()->defaultAttachmentBase->getAttachment(2, "lost")->rendererObject()->id(),
               RegionAttachment::DEV_TEXTURE);
