@@ -71,6 +71,12 @@ void GClip::disposeAll() {
     c.textureLoaders.clear();
     c.attachmentLoaders.clear();
     ClipStructureParser::knownStructures().clear();
+    // The cached structures and states are forgotten too, undisposed: a later
+    // disposal of their id would otherwise release textures through a store
+    // that went with the engine. Live clips keep their own.
+    c.structures.clear();
+    c.states.clear();
+    c.pageOfClip.clear();
 }
 
 std::string GClip::pageKey(std::string_view p_atlasText) {

@@ -41,8 +41,8 @@ public:
     // Frees the atlas page, parsed file, structure and state of a clip id. The
     // page's textures go for every id of that page.
     static void disposeResources(const std::string& p_id);
-    // Drops every cached loader and parsed file at once (the textures go with
-    // the engine's). Cached structures and states stay.
+    // Drops every cache at once (the textures go with the engine's store);
+    // clips still alive keep what they hold.
     static void disposeAll();
     // The page key of an atlas: its text up to the first ".png", line breaks removed.
     static std::string pageKey(std::string_view p_atlasText);

@@ -260,6 +260,18 @@ TEST_F(ClipFixture, DisposingAnIdFreesItsSharedPageButNeverTheFallback) {
               RegionAttachment::DEV_TEXTURE);
 }
 
+TEST_F(ClipFixture, AfterDroppingEverythingNoIdReachesTheOldStoreAgain) {
+    auto clip = makeClip();
+    GClip::disposeAll();  // the texture store is about to go
+    EXPECT_EQ(textures.releases["hero.png"], 1);
+    textures.releases.clear();
+    GClip::disposeResources("hero");
+    EXPECT_TRUE(textures.releases.empty());
+    EXPECT_EQ(GClip::getAnimationType("hero", "blink"), "loop");
+    frames.dispatch(16);  // the live clip still plays what it holds
+    EXPECT_EQ(draw(*clip).size(), 2u);
+}
+
 TEST_F(ClipFixture, PageKeysAndHitTests) {
     EXPECT_EQ(GClip::pageKey("\r\nAn_Ui.png\nsize: 1,1"), "An_Ui");
     EXPECT_EQ(GClip::pageKey("no page line"), "");
