@@ -41,5 +41,5 @@ function(quillomar_tests name)
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   quillomar_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QUILLOMAR_SOURCE_DIR=${CMAKE_SOURCE_DIR};QUILLOMAR_BUILD_DIR=${CMAKE_BINARY_DIR}")
+                       PROPERTIES ENVIRONMENT "QUILLOMAR_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

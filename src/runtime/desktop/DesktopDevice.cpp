@@ -1,0 +1,243 @@
+#include "runtime/desktop/DesktopDevice.h"
+
+#include <SDL2/SDL.h>
+#include <sys/utsname.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/Random.h"
+#include "runtime/FrameRunner.h"
+#include "runtime/desktop/Files.h"
+#include "runtime/desktop/Http.h"
+#include "runtime/desktop/LoaderParameters.h"
+#include "runtime/desktop/SdlSound.h"
+#include "runtime/desktop/SdlStage.h"
+#include "runtime/desktop/SecureStore.h"
+
+namespace runtime::desktop {
+
+namespace {
+
+constexpr double DEFAULT_DPI = 96;
+
+template <class T>
+T& attached(const std::unique_ptr<T>& p_part, const char* p_name) {
+    if (!p_part) throw std::logic_error(std::string("the desktop has no ") + p_name + " attached");
+    return *p_part;
+}
+
+std::string operatingSystemText() {
+    utsname name{};
+    if (uname(&name) != 0) return "Linux";
+    return std::string(name.sysname) + " " + name.release;
+}
+
+}  // namespace
+
+std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* const* p_argv, int& p_exitStatus) {
+    LoaderParameters::Outcome outcome = LoaderParameters::parse(p_argc, p_argv);
+    if (outcome.exitStatus) {
+        if (!outcome.out.empty()) std::fputs(outcome.out.c_str(), stdout);
+        if (!outcome.error.empty()) std::fprintf(stderr, "%s\n", outcome.error.c_str());
+        p_exitStatus = *outcome.exitStatus;
+        return nullptr;
+    }
+
+    std::unique_ptr<DesktopDevice> device(new DesktopDevice());
+    device->m_parameters = std::move(outcome.values);
+    const auto& parameters = device->m_parameters;
+    const bool solver = LoaderParameters::isSet(parameters, "IS_SOLVER");
+    // Only development and test builds may buy without a store.
+    const auto environment = parameters.find("ENVIRONMENT");
+    const bool production =
+        environment == parameters.end() || (environment->second != "development" && environment->second != "test");
+    device->m_payments = std::make_unique<DesktopPaymentStore>(production);
+    device->signalOnFrameEnd.add(device.get(), &DesktopDevice::onFrameEnd);
+
+    const auto seed = LoaderParameters::number(parameters, "SEED");
+    base::Random::shared().seed(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
+                                     : static_cast<std::uint64_t>(device->m_clock.epochSeconds() * 1000.0));
+
+    const std::string folder = programFolder();
+    device->m_contentRoot = findContentRoot(folder).value_or(folder + "/content");
+
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "quillomar: cannot start SDL: %s\n", SDL_GetError());
+        p_exitStatus = 1;
+        return nullptr;
+    }
+    device->m_sdlStarted = true;
+
+    SystemInfo& system = device->m_system;
+    system.osText = operatingSystemText();
+    system.locale = environmentLocale();
+    system.languages = preferredLanguages(system.locale);
+
+    device->m_stage = std::make_unique<SdlStage>();
+    if (!solver) {
+        const int width = static_cast<int>(LoaderParameters::number(parameters, "WIDTH").value_or(WINDOW_WIDTH));
+        const int height = static_cast<int>(LoaderParameters::number(parameters, "HEIGHT").value_or(WINDOW_HEIGHT));
+        if (auto failure = device->m_stage->open(width, height, "Quillomar")) {
+            std::fprintf(stderr, "quillomar: cannot draw: %s\n", failure->c_str());
+            std::fprintf(stderr, "quillomar: the game needs a display with OpenGL ES 2\n");
+            p_exitStatus = EXIT_NO_GRAPHICS;
+            return nullptr;
+        }
+        SDL_DisplayMode mode{};
+        if (SDL_GetCurrentDisplayMode(0, &mode) == 0) {
+            system.screenWidth = mode.w;
+            system.screenHeight = mode.h;
+        }
+        float diagonalDpi = 0;
+        if (SDL_GetDisplayDPI(0, &diagonalDpi, nullptr, nullptr) == 0 && diagonalDpi > 0) system.dpi = diagonalDpi;
+    }
+    if (system.screenWidth <= 0 || system.screenHeight <= 0) {
+        system.screenWidth = device->m_stage->width();
+        system.screenHeight = device->m_stage->height();
+    }
+    fitDisplay(system, LoaderParameters::number(parameters, "DPI"));
+
+    // The solver plays with no sound; otherwise a machine without a sound card
+    // simply stays silent.
+    device->m_sound = std::make_unique<SdlSound>(device->m_contentRoot, !solver);
+    return device;
+}
+
+DesktopDevice::~DesktopDevice() {
+    // Parts that may still hold SDL resources go before SDL itself.
+    m_displayList.reset();
+    m_http.reset();
+    m_secureStore.reset();
+    m_files.reset();
+    m_sound.reset();
+    m_stage.reset();
+    base::Reaper::collect();
+    if (m_sdlStarted) SDL_Quit();
+}
+
+iStage& DesktopDevice::stage() { return *m_stage; }
+iSound& DesktopDevice::sound() { return *m_sound; }
+iFiles& DesktopDevice::files() { return attached(m_files, "files"); }
+iSecureStore& DesktopDevice::secureStore() { return attached(m_secureStore, "encrypted store"); }
+iHttp& DesktopDevice::http() { return attached(m_http, "HTTP"); }
+iDisplayList& DesktopDevice::displayList() { return attached(m_displayList, "display list"); }
+
+void DesktopDevice::attachStorageAndWeb() {
+    auto files = std::make_unique<Files>(Files::defaultRoot(), m_contentRoot);
+    // Without a usable folder the store reads nothing and keeps nothing, and says so.
+    attach(std::make_unique<SecureStore>(files->root()));
+    attach(std::move(files));
+    auto http = std::make_unique<Http>();
+    http->allowFileRoot(m_contentRoot);
+    attach(std::move(http));
+}
+
+void DesktopDevice::onFrameEnd() {
+    if (m_secureStore) m_secureStore->commitFrame();
+    if (m_http) m_http->poll();
+    m_payments->poll();
+}
+
+void DesktopDevice::quit(int p_status) {
+    if (!m_quitStatus) m_quitStatus = p_status;
+}
+
+void DesktopDevice::frame(double p_milliseconds) {
+    FrameRunner::guarded(*this, "input", [&] {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            if (!m_stage->handle(event)) quit(0);
+        }
+        m_stage->flushKey();
+    });
+    FrameRunner::guarded(*this, "sound", [&] { m_sound->pump(p_milliseconds); });
+    m_stage->beginFrame();
+    FrameRunner::step(*this, p_milliseconds);
+    m_opener.reap();
+}
+
+int DesktopDevice::run() {
+    const double frameMs = 1000.0 / FRAMES_PER_SECOND;
+    // Behind by more than this, the loop gives up catching up (a debugger stop).
+    const double maxLagMs = 5 * frameMs;
+    double last = m_clock.milliseconds() - frameMs;
+    double next = last + frameMs;
+    while (!m_quitStatus) {
+        const double now = m_clock.milliseconds();
+        frame(now - last);
+        last = now;
+        next += frameMs;
+        const double after = m_clock.milliseconds();
+        if (next > after) {
+            SDL_Delay(static_cast<Uint32>(next - after));
+        } else if (after - next > maxLagMs) {
+            next = after;
+        }
+    }
+    return *m_quitStatus;
+}
+
+std::optional<std::string> DesktopDevice::findContentRoot(const std::string& p_programFolder) {
+    namespace fs = std::filesystem;
+    for (const fs::path& candidate : {fs::path(p_programFolder) / "content",
+                                      fs::path(p_programFolder) / ".." / "share" / "quillomar" / "content"}) {
+        std::error_code error;
+        if (fs::is_directory(candidate, error)) return fs::weakly_canonical(candidate, error).string();
+    }
+    return std::nullopt;
+}
+
+std::string DesktopDevice::programFolder() {
+    std::error_code error;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::filesystem::current_path(error).string();
+    return program.parent_path().string();
+}
+
+std::string DesktopDevice::environmentLocale() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        std::string locale = value;
+        locale = locale.substr(0, locale.find_first_of(".@"));
+        if (locale.empty() || locale == "C" || locale == "POSIX") continue;
+        return locale;
+    }
+    return "en_US";
+}
+
+std::vector<std::string> DesktopDevice::preferredLanguages(const std::string& p_locale) {
+    std::vector<std::string> languages;
+    if (SDL_Locale* preferred = SDL_GetPreferredLocales()) {
+        for (const SDL_Locale* l = preferred; l->language != nullptr; ++l) {
+            std::string language = l->language;
+            if (l->country != nullptr) language += std::string("-") + l->country;
+            languages.push_back(std::move(language));
+        }
+        SDL_free(preferred);
+    }
+    if (languages.empty()) {
+        std::string language = p_locale;
+        std::replace(language.begin(), language.end(), '_', '-');
+        languages.push_back(language);
+    }
+    return languages;
+}
+
+void DesktopDevice::fitDisplay(SystemInfo& p_system, std::optional<double> p_forcedDpi) {
+    if (p_forcedDpi && *p_forcedDpi > 0) {
+        p_system.dpi = *p_forcedDpi;
+        return;
+    }
+    if (p_system.dpi <= 0) p_system.dpi = DEFAULT_DPI;
+    // Desktop monitors are large; a reported size that says otherwise is wrong.
+    if (p_system.screenInches() < MIN_SCREEN_INCHES) {
+        p_system.dpi = std::hypot(p_system.screenWidth, p_system.screenHeight) / MIN_SCREEN_INCHES;
+    }
+}
+
+}  // namespace runtime::desktop

@@ -1,0 +1,123 @@
+#include "runtime/desktop/LoaderParameters.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#ifndef QUILLOMAR_VERSION
+#define QUILLOMAR_VERSION "0.0.0"
+#endif
+
+namespace runtime::desktop {
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+
+std::optional<double> parseNumber(std::string_view p_text) {
+    double value = 0;
+    const char* end = p_text.data() + p_text.size();
+    auto [ptr, ec] = std::from_chars(p_text.data(), end, value);
+    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+LoaderParameters::Outcome usageError(std::string p_line) {
+    LoaderParameters::Outcome outcome;
+    outcome.exitStatus = EXIT_USAGE;
+    outcome.error = std::move(p_line) + " (see --help)";
+    return outcome;
+}
+
+}  // namespace
+
+const std::vector<LoaderParameters::Known>& LoaderParameters::known() {
+    static const std::vector<Known> table = {
+        {"ENVIRONMENT", "development, test or production (default production)", false},
+        {"PLATFORM", "any value: run as the social-network canvas build", false},
+        {"SERVER_URL", "address of the game server", false},
+        {"STATS_URL", "address of the statistics endpoint", false},
+        {"API_URL", "address of the API endpoint (error log, push registration)", false},
+        {"DEFINITIONS_URL", "address or file: folder of the definition files", false},
+        {"ASSETS_URL", "address or file: folder of the asset files", false},
+        {"FBID", "social-network user id handed in by the canvas page", false},
+        {"FBTOKEN", "social-network access token handed in by the canvas page", false},
+        {"LEVEL", "a compressed level file to play as the only level", false},
+        {"IS_SOLVER", "1: let the solver play, with no window and no sound", true},
+        {"HERO_ID", "the doctor the solver plays with", true},
+        {"HERO_LEVEL", "the level of that doctor", true},
+        {"WIDTH", "window width at start, in points (default 459)", true},
+        {"HEIGHT", "window height at start, in points (default 814)", true},
+        {"DPI", "dots per inch reported for the display (forces the board size)", true},
+        {"SEED", "seed of the random source (default: from the clock)", true},
+    };
+    return table;
+}
+
+std::string LoaderParameters::versionText() { return fmt::format("quillomar {}\n", QUILLOMAR_VERSION); }
+
+std::string LoaderParameters::helpText() {
+    std::string text = "Usage: quillomar [NAME=VALUE...]\n\nParameters:\n";
+    for (const Known& k : known()) text += fmt::format("  {:<16} {}\n", k.name, k.help);
+    text += "\n  --help           show this list\n  --version        show the version\n";
+    return text;
+}
+
+LoaderParameters::Outcome LoaderParameters::parse(const std::vector<std::string>& p_arguments) {
+    Outcome outcome;
+    for (const std::string& argument : p_arguments) {
+        if (argument == "--help" || argument == "-h") {
+            Outcome help;
+            help.exitStatus = 0;
+            help.out = helpText();
+            return help;
+        }
+        if (argument == "--version") {
+            Outcome version;
+            version.exitStatus = 0;
+            version.out = versionText();
+            return version;
+        }
+        const std::size_t equals = argument.find('=');
+        if (equals == std::string::npos || equals == 0) {
+            return usageError(fmt::format("quillomar: expected NAME=VALUE, got \"{}\"", argument));
+        }
+        const std::string name = argument.substr(0, equals);
+        const std::string value = argument.substr(equals + 1);
+        const auto& table = known();
+        const auto entry = std::find_if(table.begin(), table.end(), [&](const Known& k) { return k.name == name; });
+        if (entry == table.end()) return usageError(fmt::format("quillomar: unknown parameter {}", name));
+        if (entry->number && !value.empty() && !parseNumber(value)) {
+            return usageError(fmt::format("quillomar: {} must be a number, got \"{}\"", name, value));
+        }
+        outcome.values[name] = value;
+    }
+    for (const char* side : {"WIDTH", "HEIGHT", "DPI"}) {
+        if (const auto n = number(outcome.values, side); n && *n <= 0) {
+            return usageError(fmt::format("quillomar: {} must be above 0", side));
+        }
+    }
+    return outcome;
+}
+
+LoaderParameters::Outcome LoaderParameters::parse(int p_argc, const char* const* p_argv) {
+    std::vector<std::string> arguments;
+    for (int i = 1; i < p_argc; ++i) arguments.emplace_back(p_argv[i]);
+    return parse(arguments);
+}
+
+std::optional<double> LoaderParameters::number(const std::map<std::string, std::string>& p_values,
+                                               const std::string& p_name) {
+    const auto found = p_values.find(p_name);
+    if (found == p_values.end() || found->second.empty()) return std::nullopt;
+    return parseNumber(found->second);
+}
+
+bool LoaderParameters::isSet(const std::map<std::string, std::string>& p_values, const std::string& p_name) {
+    const auto n = number(p_values, p_name);
+    return n && std::trunc(*n) != 0;
+}
+
+}  // namespace runtime::desktop

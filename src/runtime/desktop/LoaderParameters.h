@@ -1,0 +1,43 @@
+// The loader parameters of a desktop run: NAME=VALUE arguments on the command
+// line, as a hosting page or a phone would hand them to the game, plus the
+// desktop's own settings (window size, DPI, random seed).
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runtime::desktop {
+
+class LoaderParameters {
+public:
+    struct Known {
+        std::string_view name;
+        std::string_view help;
+        bool number;  // the value must be a number
+    };
+
+    // What the command line asks for: run with these parameters, or end at once
+    // with a text for stdout or stderr and an exit status.
+    struct Outcome {
+        std::map<std::string, std::string> values;
+        std::optional<int> exitStatus;  // set when the program should not run
+        std::string out;                // for stdout (--help, --version)
+        std::string error;              // one line for stderr
+    };
+
+    static Outcome parse(const std::vector<std::string>& p_arguments);
+    static Outcome parse(int p_argc, const char* const* p_argv);
+
+    static const std::vector<Known>& known();
+    static std::string helpText();
+    static std::string versionText();
+
+    // A non-zero integer, as the solver switch is read.
+    static bool isSet(const std::map<std::string, std::string>& p_values, const std::string& p_name);
+    static std::optional<double> number(const std::map<std::string, std::string>& p_values, const std::string& p_name);
+};
+
+}  // namespace runtime::desktop

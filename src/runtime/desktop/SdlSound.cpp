@@ -1,0 +1,207 @@
+#include "runtime/desktop/SdlSound.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace runtime::desktop {
+
+std::mutex SdlSound::s_mutex;
+SdlSound* SdlSound::s_instance = nullptr;
+
+namespace {
+constexpr int SAMPLE_RATE = 44100;
+constexpr int CHUNK_FRAMES = 1024;
+
+int mixerVolume(double p_volume) {
+    return static_cast<int>(std::lround(std::clamp(p_volume, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+}  // namespace
+
+SdlSound::SdlSound(std::string p_contentRoot, bool p_enabled) : m_contentRoot(std::move(p_contentRoot)) {
+    if (!p_enabled) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        std::fprintf(stderr, "No sound device (%s): playing silently\n", SDL_GetError());
+        return;
+    }
+    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+        std::fprintf(stderr, "No MP3 decoder (%s): playing silently\n", Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
+        std::fprintf(stderr, "No sound device (%s): playing silently\n", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    m_open = true;
+    Mix_AllocateChannels(CHANNELS);
+    Mix_MasterVolume(mixerVolume(MASTER_GAIN));
+    {
+        std::lock_guard lock(s_mutex);
+        m_channelHandle.assign(CHANNELS, 0);
+        s_instance = this;
+    }
+    Mix_ChannelFinished(&SdlSound::onChannelFinished);
+}
+
+SdlSound::~SdlSound() {
+    if (!m_open) return;
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    {
+        std::lock_guard lock(s_mutex);
+        s_instance = nullptr;
+    }
+    for (auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::onChannelFinished(int p_channel) {
+    // The mixer's thread, or the caller of a halt: only note it here.
+    std::lock_guard lock(s_mutex);
+    if (s_instance == nullptr || p_channel < 0 || p_channel >= static_cast<int>(s_instance->m_channelHandle.size())) {
+        return;
+    }
+    int& handle = s_instance->m_channelHandle[static_cast<std::size_t>(p_channel)];
+    if (handle != 0) s_instance->m_finished.push_back(handle);
+    handle = 0;
+}
+
+std::string SdlSound::resolve(const std::string& p_path) const {
+    if (p_path.empty() || p_path.front() == '/' || m_contentRoot.empty()) return p_path;
+    return m_contentRoot + "/" + p_path;
+}
+
+void SdlSound::load(const std::string& p_id, const std::string& p_path) { m_toLoad.emplace_back(p_id, p_path); }
+
+bool SdlSound::loaded(const std::string& p_id) const { return m_chunks.count(p_id) != 0; }
+
+void SdlSound::pump(double p_milliseconds) {
+    if (!m_toLoad.empty()) {
+        auto [id, path] = std::move(m_toLoad.front());
+        m_toLoad.pop_front();
+        bool ok = false;
+        if (m_open) {
+            if (Mix_Chunk* chunk = Mix_LoadWAV(resolve(path).c_str())) {
+                if (auto old = m_chunks.find(id); old != m_chunks.end()) Mix_FreeChunk(old->second);
+                m_chunks[id] = chunk;
+                ok = true;
+            } else {
+                std::fprintf(stderr, "Sound %s not loaded from %s: %s\n", id.c_str(), path.c_str(), Mix_GetError());
+            }
+        }
+        m_loadReports.emplace_back(id, ok);
+    }
+
+    std::vector<int> stopping;
+    for (auto& [handle, playing] : m_playing) {
+        if (playing.fadeMs <= 0) continue;
+        playing.fadeElapsedMs += p_milliseconds;
+        const double t = std::min(1.0, playing.fadeElapsedMs / playing.fadeMs);
+        playing.volume = playing.fadeFrom + (playing.fadeTo - playing.fadeFrom) * t;
+        applyVolume(playing);
+        if (t >= 1.0) {
+            playing.fadeMs = 0;
+            if (playing.fadeTo <= 0) stopping.push_back(handle);
+        }
+    }
+    for (int handle : stopping) stop(handle);
+
+    std::vector<int> finished;
+    {
+        std::lock_guard lock(s_mutex);
+        finished.swap(m_finished);
+    }
+    for (int handle : finished) m_playing.erase(handle);
+
+    auto reports = std::move(m_loadReports);
+    m_loadReports.clear();
+    for (const auto& [id, ok] : reports) signalOnLoaded.dispatch(id, ok);
+    for (int handle : finished) signalOnFinished.dispatch(handle);
+}
+
+void SdlSound::applyVolume(const Playing& p_playing) const {
+    if (p_playing.channel >= 0) Mix_Volume(p_playing.channel, mixerVolume(p_playing.volume));
+}
+
+int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
+    if (!m_open) return 0;
+    const auto chunk = m_chunks.find(p_id);
+    if (chunk == m_chunks.end()) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk->second, p_loops < 0 ? -1 : p_loops);
+    if (channel < 0) return 0;
+    const int handle = ++m_nextHandle;
+    {
+        std::lock_guard lock(s_mutex);
+        m_channelHandle[static_cast<std::size_t>(channel)] = handle;
+    }
+    Playing playing;
+    playing.channel = channel;
+    playing.volume = std::clamp(p_volume, 0.0, 1.0);
+    applyVolume(playing);
+    m_playing[handle] = playing;
+    return handle;
+}
+
+void SdlSound::setVolume(int p_channel, double p_volume) {
+    const auto found = m_playing.find(p_channel);
+    if (found == m_playing.end()) return;
+    found->second.fadeMs = 0;
+    found->second.volume = std::clamp(p_volume, 0.0, 1.0);
+    applyVolume(found->second);
+}
+
+void SdlSound::fade(int p_channel, double p_volume, double p_seconds) {
+    const auto found = m_playing.find(p_channel);
+    if (found == m_playing.end()) return;
+    const double target = std::clamp(p_volume, 0.0, 1.0);
+    if (p_seconds <= 0) {
+        if (target <= 0) {
+            stop(p_channel);
+            return;
+        }
+        setVolume(p_channel, target);
+        return;
+    }
+    Playing& playing = found->second;
+    playing.fadeFrom = playing.volume;
+    playing.fadeTo = target;
+    playing.fadeMs = p_seconds * 1000.0;
+    playing.fadeElapsedMs = 0;
+}
+
+void SdlSound::stop(int p_channel) {
+    const auto found = m_playing.find(p_channel);
+    if (found == m_playing.end() || found->second.channel < 0) return;
+    found->second.fadeMs = 0;
+    // The mixer reports the halt through onChannelFinished.
+    Mix_HaltChannel(found->second.channel);
+    found->second.channel = -1;
+}
+
+void SdlSound::stopAll() {
+    if (!m_open) return;
+    Mix_HaltChannel(-1);
+    for (auto& [handle, playing] : m_playing) playing.channel = -1;
+}
+
+void SdlSound::unloadAll() {
+    stopAll();
+    m_toLoad.clear();
+    for (auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    m_chunks.clear();
+}
+
+void SdlSound::setMuted(bool p_muted) {
+    m_muted = p_muted;
+    if (m_open) Mix_MasterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
+}
+
+}  // namespace runtime::desktop

@@ -1,0 +1,226 @@
+#include "runtime/desktop/SdlStage.h"
+
+#include <GLES2/gl2.h>
+#include <SDL2/SDL.h>
+
+#include <cctype>
+#include <cstring>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
+namespace runtime::desktop {
+
+namespace {
+
+// The leak checker names leaks only in libraries still loaded at exit, and
+// SDL unloads the GL driver on quit; sanitized builds keep it loaded.
+void keepGlDriverLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* p_info, std::size_t, void*) {
+            if (p_info->dlpi_name != nullptr && std::strstr(p_info->dlpi_name, "_dri.so") != nullptr) {
+                dlopen(p_info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
+}  // namespace
+
+SdlStage::SdlStage() { m_box = Letterbox::fit(Letterbox::BASE_WIDTH, Letterbox::BASE_HEIGHT, 0, 0); }
+
+SdlStage::~SdlStage() {
+    if (m_context != nullptr) SDL_GL_DeleteContext(m_context);
+    if (m_window != nullptr) SDL_DestroyWindow(m_window);
+    if (m_window != nullptr || m_context != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints, const std::string& p_title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    m_window = SDL_CreateWindow(p_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, p_widthPoints,
+                                p_heightPoints, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_window == nullptr) {
+        std::string reason = std::string("no window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return reason;
+    }
+    m_context = SDL_GL_CreateContext(m_window);
+    if (m_context == nullptr) return std::string("no OpenGL ES 2 context: ") + SDL_GetError();
+    SDL_GL_MakeCurrent(m_window, m_context);
+    keepGlDriverLoaded();
+    // 60 frames a second are paced by the loop; vsync only smooths them.
+    SDL_GL_SetSwapInterval(1);
+    SDL_StartTextInput();
+    refit();
+    return std::nullopt;
+}
+
+void SdlStage::refit() {
+    if (m_window == nullptr) return;
+    int drawableWidth = 0, drawableHeight = 0, windowWidth = 0, windowHeight = 0;
+    SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
+    SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
+    const Letterbox before = m_box;
+    m_box = Letterbox::fit(drawableWidth, drawableHeight, windowWidth, windowHeight);
+    if (m_box.width != before.width || m_box.height != before.height) {
+        signalOnResize.dispatch(m_box.width, m_box.height);
+    }
+}
+
+void SdlStage::beginFrame() {
+    if (m_context == nullptr) return;
+    int drawableWidth = 0, drawableHeight = 0;
+    SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, drawableWidth, drawableHeight);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(offsetX(), offsetY(), m_box.width, m_box.height);
+}
+
+void SdlStage::present() {
+    if (m_window != nullptr && m_context != nullptr) SDL_GL_SwapWindow(m_window);
+}
+
+int SdlStage::keyCode(int p_sdlKey) {
+    struct Entry {
+        int sdl;
+        int code;
+    };
+    static constexpr Entry TABLE[] = {
+        {SDLK_ESCAPE, keys::BACK},
+        {SDLK_BACKSPACE, keys::BACK},
+        {SDLK_AC_BACK, keys::BACK},
+        {SDLK_MENU, keys::MENU},
+        {SDLK_APPLICATION, keys::MENU},
+        {SDLK_LEFT, keys::LEFT},
+        {SDLK_UP, keys::UP},
+        {SDLK_RIGHT, keys::RIGHT},
+        {SDLK_DOWN, keys::DOWN},
+        {SDLK_PAGEUP, keys::PAGE_UP},
+        {SDLK_PAGEDOWN, keys::PAGE_DOWN},
+        {SDLK_RETURN, keys::ENTER},
+        {SDLK_KP_ENTER, keys::ENTER},
+        {SDLK_TAB, 9},
+        {SDLK_SPACE, 32},
+        {SDLK_END, 35},
+        {SDLK_HOME, 36},
+        {SDLK_DELETE, 46},
+        {SDLK_LSHIFT, 16},
+        {SDLK_RSHIFT, 16},
+        {SDLK_LCTRL, 17},
+        {SDLK_RCTRL, 17},
+        {SDLK_LALT, 18},
+        {SDLK_RALT, 18},
+    };
+    for (const Entry& entry : TABLE) {
+        if (entry.sdl == p_sdlKey) return entry.code;
+    }
+    if (p_sdlKey >= SDLK_F1 && p_sdlKey <= SDLK_F12) return 112 + (p_sdlKey - SDLK_F1);
+    if (p_sdlKey >= 'a' && p_sdlKey <= 'z') return std::toupper(p_sdlKey);
+    if (p_sdlKey >= '0' && p_sdlKey <= '9') return p_sdlKey;
+    return 0;
+}
+
+void SdlStage::flushKey() {
+    if (!m_pendingKey) return;
+    const KeyEvent key = *m_pendingKey;
+    m_pendingKey.reset();
+    signalOnKey.dispatch(key);
+}
+
+bool SdlStage::handle(const SDL_Event& p_event) {
+    switch (p_event.type) {
+        case SDL_QUIT:
+            flushKey();
+            return false;
+        case SDL_WINDOWEVENT:
+            flushKey();
+            switch (p_event.window.event) {
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                case SDL_WINDOWEVENT_RESIZED:
+                    refit();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    signalOnDeactivate.dispatch();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    signalOnActivate.dispatch();
+                    break;
+                default:
+                    break;
+            }
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            flushKey();
+            const int code = keyCode(p_event.key.keysym.sym);
+            if (code == 0) return true;
+            KeyEvent key;
+            key.down = p_event.type == SDL_KEYDOWN;
+            key.code = code;
+            // A press may be followed by the text it types; wait for it.
+            if (key.down) {
+                m_pendingKey = key;
+            } else {
+                signalOnKey.dispatch(key);
+            }
+            return true;
+        }
+        case SDL_TEXTINPUT: {
+            if (m_pendingKey && m_pendingKey->text.empty()) {
+                m_pendingKey->text = p_event.text.text;
+                flushKey();
+            } else {
+                flushKey();
+                KeyEvent key;
+                key.text = p_event.text.text;
+                signalOnKey.dispatch(key);
+            }
+            return true;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: {
+            flushKey();
+            PointerEvent pointer;
+            const bool motion = p_event.type == SDL_MOUSEMOTION;
+            // The left button is the finger; the others are no touch.
+            if (!motion && p_event.button.button != SDL_BUTTON_LEFT) return true;
+            const double windowX = motion ? p_event.motion.x : p_event.button.x;
+            const double windowY = motion ? p_event.motion.y : p_event.button.y;
+            pointer.x = m_box.toStageX(windowX);
+            pointer.y = m_box.toStageY(windowY);
+            pointer.id = motion ? 0 : p_event.button.button;
+            if (p_event.type == SDL_MOUSEBUTTONDOWN) {
+                // A press on a bar beside the stage is no press on the game.
+                if (!m_box.contains(pointer.x, pointer.y)) return true;
+                m_pressed = true;
+                pointer.phase = PointerPhase::Down;
+            } else if (p_event.type == SDL_MOUSEBUTTONUP) {
+                if (!m_pressed) return true;
+                m_pressed = false;
+                pointer.phase = PointerPhase::Up;
+            } else {
+                pointer.phase = PointerPhase::Move;
+            }
+            signalOnPointer.dispatch(pointer);
+            return true;
+        }
+        default:
+            return true;
+    }
+}
+
+}  // namespace runtime::desktop

@@ -1,0 +1,59 @@
+// The desktop's window: portrait, resizable and sharp on HiDPI screens, with a
+// GL ES 2 context. Turns SDL's mouse, keyboard and window events into the
+// stage's signals, with pointer positions in stage pixels. In solver mode there
+// is no window at all and the stage only has a size.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/Device.h"
+#include "runtime/desktop/Letterbox.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace runtime::desktop {
+
+class SdlStage : public iStage {
+public:
+    // A stage without a window (solver mode): hasGraphics() is false.
+    SdlStage();
+    ~SdlStage() override;
+    SdlStage(const SdlStage&) = delete;
+    SdlStage& operator=(const SdlStage&) = delete;
+
+    // Opens the window and its context; on failure gives the reason and leaves
+    // the stage without graphics.
+    std::optional<std::string> open(int p_widthPoints, int p_heightPoints, const std::string& p_title);
+
+    int width() const override { return m_box.width; }
+    int height() const override { return m_box.height; }
+    double contentScale() const override { return m_box.pixelsPerPoint; }
+    bool hasGraphics() const override { return m_context != nullptr; }
+    void present() override;
+    int offsetX() const override { return m_box.x; }
+    int offsetY() const override { return m_box.glOffsetY(); }
+
+    // Delivers one SDL event to the signals; false for a request to quit.
+    bool handle(const SDL_Event& p_event);
+    // Sends a key press still waiting for its typed text.
+    void flushKey();
+    // Clears the whole window (the bars too) and points GL at the stage.
+    void beginFrame();
+
+    // SDL's key in the game's key codes; 0 for keys the game does not know.
+    static int keyCode(int p_sdlKey);
+
+private:
+    void refit();
+
+    SDL_Window* m_window = nullptr;
+    void* m_context = nullptr;
+    Letterbox m_box;
+    bool m_pressed = false;
+    std::optional<KeyEvent> m_pendingKey;
+};
+
+}  // namespace runtime::desktop

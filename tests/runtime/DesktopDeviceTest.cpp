@@ -1,0 +1,190 @@
+#include "runtime/desktop/DesktopDevice.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+
+#include "runtime/desktop/SdlStage.h"
+
+using runtime::desktop::DesktopDevice;
+using runtime::desktop::SdlStage;
+namespace fs = std::filesystem;
+
+TEST(DesktopDevice, FindsTheInstalledContentBesideTheProgram) {
+    const fs::path root = fs::temp_directory_path() / ("quillomar-content-" + std::to_string(getpid()));
+    fs::create_directories(root / "build");
+    EXPECT_FALSE(DesktopDevice::findContentRoot((root / "build").string()));
+    // An installed tree: bin/quillomar and share/quillomar/content.
+    fs::create_directories(root / "bin");
+    fs::create_directories(root / "share" / "quillomar" / "content");
+    EXPECT_EQ(DesktopDevice::findContentRoot((root / "bin").string()),
+              (root / "share" / "quillomar" / "content").string());
+    // A build folder's own content wins.
+    fs::create_directories(root / "bin" / "content");
+    EXPECT_EQ(DesktopDevice::findContentRoot((root / "bin").string()), (root / "bin" / "content").string());
+    fs::remove_all(root);
+}
+
+TEST(DesktopDevice, ReportsADisplayOfAtLeastFiveInchesUnlessTheDpiIsForced) {
+    struct Case {
+        int width, height;
+        double dpi;
+        std::optional<double> forced;
+        double minInches, maxInches;
+    };
+    const Case cases[] = {
+        {1920, 1080, 96, std::nullopt, 22.9, 23.0},  // a monitor as it is
+        {459, 814, 300, std::nullopt, 5.0, 5.0},     // nonsense from a driver: raised to 5
+        {459, 814, 0, std::nullopt, 5.0, 10.0},      // unknown dpi
+        {360, 640, 96, 160.0, 4.58, 4.59},           // forced: a small phone
+    };
+    for (const Case& c : cases) {
+        runtime::SystemInfo system;
+        system.screenWidth = c.width;
+        system.screenHeight = c.height;
+        system.dpi = c.dpi;
+        DesktopDevice::fitDisplay(system, c.forced);
+        EXPECT_GE(system.screenInches(), c.minInches - 1e-9) << c.width << " " << c.dpi;
+        EXPECT_LE(system.screenInches(), c.maxInches + 1e-9) << c.width << " " << c.dpi;
+    }
+}
+
+TEST(DesktopDevice, ScreenInchesIsTheDiagonalOverTheDpi) {
+    runtime::SystemInfo system;
+    system.screenWidth = 360;
+    system.screenHeight = 640;
+    system.dpi = 147;
+    EXPECT_NEAR(system.screenInches(), 4.995, 0.001);
+}
+
+TEST(DesktopDevice, KeysBecomeTheGameKeyCodes) {
+    const std::vector<std::pair<int, int>> cases = {
+        {SDLK_ESCAPE, runtime::keys::BACK},
+        {SDLK_BACKSPACE, runtime::keys::BACK},
+        {SDLK_LEFT, 37},
+        {SDLK_UP, 38},
+        {SDLK_RIGHT, 39},
+        {SDLK_DOWN, 40},
+        {SDLK_PAGEUP, 33},
+        {SDLK_PAGEDOWN, 34},
+        {SDLK_RETURN, 13},
+        {'a', 65},
+        {'z', 90},
+        {'7', 55},
+        {SDLK_F1, 112},
+        {SDLK_CAPSLOCK, 0},
+    };
+    for (const auto& [sdl, code] : cases) EXPECT_EQ(SdlStage::keyCode(sdl), code) << sdl;
+}
+
+TEST(DesktopDevice, PressesOnTheBarsDoNotReachTheGameAndTextRidesOnItsKey) {
+    SdlStage stage;  // no window: the base portrait size
+    struct Log : base::Object {
+        std::vector<runtime::PointerEvent> pointers;
+        std::vector<runtime::KeyEvent> keys;
+        void onPointer(const runtime::PointerEvent& p_e) { pointers.push_back(p_e); }
+        void onKey(const runtime::KeyEvent& p_k) { keys.push_back(p_k); }
+    } log;
+    stage.signalOnPointer.add(&log, &Log::onPointer);
+    stage.signalOnKey.add(&log, &Log::onKey);
+
+    SDL_Event event{};
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.button = SDL_BUTTON_RIGHT;  // not a finger
+    event.button.x = 100;
+    event.button.y = 10;
+    stage.handle(event);
+    event.button.button = SDL_BUTTON_LEFT;
+    event.button.x = 500;  // right of the 459-wide stage
+    event.button.y = 10;
+    stage.handle(event);
+    event.type = SDL_MOUSEBUTTONUP;
+    stage.handle(event);  // its release is dropped with it
+    event.type = SDL_MOUSEBUTTONDOWN;
+    event.button.x = 100;
+    stage.handle(event);
+    ASSERT_EQ(log.pointers.size(), 1u);
+    EXPECT_EQ(log.pointers[0].phase, runtime::PointerPhase::Down);
+    EXPECT_DOUBLE_EQ(log.pointers[0].x, 100);
+
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = 'q';
+    stage.handle(key);
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "q");
+    stage.handle(text);
+    key.type = SDL_KEYUP;
+    stage.handle(key);
+    ASSERT_EQ(log.keys.size(), 2u);
+    EXPECT_TRUE(log.keys[0].down);
+    EXPECT_EQ(log.keys[0].code, 81);
+    EXPECT_EQ(log.keys[0].text, "q");
+    EXPECT_FALSE(log.keys[1].down);
+}
+
+TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHandler) {
+    const char* argv[] = {"quillomar", "IS_SOLVER=1", "SEED=5"};
+    int status = -1;
+    auto device = DesktopDevice::create(3, argv, status);
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->stage().hasGraphics());
+    struct Counter : base::Object {
+        DesktopDevice* device = nullptr;
+        int frames = 0;
+        int ends = 0;
+        std::vector<std::string> errors;
+        void onFrame(double p_ms) {
+            if (++frames == 3) throw std::runtime_error("third frame broke");
+            if (frames == 30) device->quit(4);
+        }
+        void onEnd() { ++ends; }
+        void onError(const std::string& p_message) { errors.push_back(p_message); }
+    } counter;
+    counter.device = device.get();
+    device->signalOnFrame.add(&counter, &Counter::onFrame);
+    device->signalOnFrameEnd.add(&counter, &Counter::onEnd);
+    device->signalOnUncaughtError.add(&counter, &Counter::onError);
+
+    const auto cpuBefore = std::clock();
+    const auto wallBefore = std::chrono::steady_clock::now();
+    EXPECT_EQ(device->run(), 4);
+    const double wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallBefore).count();
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuBefore) / CLOCKS_PER_SEC;
+    EXPECT_EQ(counter.frames, 30);
+    EXPECT_EQ(counter.ends, 30);
+    EXPECT_EQ(counter.errors, std::vector<std::string>{"third frame broke"});
+    EXPECT_GE(wallSeconds, 28.0 / 60);       // paced, not as fast as it can
+    EXPECT_LT(wallSeconds, 1.5);             // loose: the machine may be busy
+    EXPECT_LT(cpuSeconds, wallSeconds / 2);  // it sleeps between frames
+}
+
+TEST(DesktopDevice, LocaleComesFromTheEnvironment) {
+    struct Case {
+        const char* lcAll;
+        const char* lang;
+        std::string locale;
+    };
+    const Case cases[] = {
+        {nullptr, "sk_SK.UTF-8", "sk_SK"},
+        {"de_DE@euro", "sk_SK.UTF-8", "de_DE"},
+        {"", "pt_BR", "pt_BR"},
+        {nullptr, "C.UTF-8", "en_US"},
+        {nullptr, nullptr, "en_US"},
+    };
+    const char* saved[] = {std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG")};
+    const std::string keep[] = {saved[0] ? saved[0] : "", saved[1] ? saved[1] : "", saved[2] ? saved[2] : ""};
+    unsetenv("LC_MESSAGES");
+    for (const Case& c : cases) {
+        c.lcAll ? setenv("LC_ALL", c.lcAll, 1) : unsetenv("LC_ALL");
+        c.lang ? setenv("LANG", c.lang, 1) : unsetenv("LANG");
+        EXPECT_EQ(DesktopDevice::environmentLocale(), c.locale) << (c.lang ? c.lang : "(none)");
+    }
+    const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    for (int i = 0; i < 3; ++i) saved[i] ? setenv(names[i], keep[i].c_str(), 1) : unsetenv(names[i]);
+}

@@ -1,0 +1,52 @@
+#include "runtime/desktop/LoaderParameters.h"
+
+#include <gtest/gtest.h>
+
+using runtime::desktop::LoaderParameters;
+
+TEST(LoaderParameters, ReadsNameValuePairs) {
+    const auto outcome = LoaderParameters::parse(
+        {"ENVIRONMENT=development", "SERVER_URL=https://a.example/server.php?x=1", "FBID=", "IS_SOLVER=1", "DPI=120"});
+    ASSERT_FALSE(outcome.exitStatus);
+    EXPECT_EQ(outcome.values.at("ENVIRONMENT"), "development");
+    // Only the first '=' separates: values may hold more.
+    EXPECT_EQ(outcome.values.at("SERVER_URL"), "https://a.example/server.php?x=1");
+    EXPECT_EQ(outcome.values.at("FBID"), "");
+    EXPECT_TRUE(LoaderParameters::isSet(outcome.values, "IS_SOLVER"));
+    EXPECT_EQ(LoaderParameters::number(outcome.values, "DPI"), 120.0);
+}
+
+TEST(LoaderParameters, SolverSwitchNeedsANonZeroInteger) {
+    for (const auto& [value, on] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"2", true}, {"-1", true}, {"0", false}, {"0.5", false}, {"", false}}) {
+        const auto outcome = LoaderParameters::parse({"IS_SOLVER=" + value});
+        ASSERT_FALSE(outcome.exitStatus) << value;
+        EXPECT_EQ(LoaderParameters::isSet(outcome.values, "IS_SOLVER"), on) << value;
+    }
+}
+
+TEST(LoaderParameters, HelpListsEveryParameterAndVersionPrintsIt) {
+    const auto help = LoaderParameters::parse({"LEVEL=x", "--help"});
+    ASSERT_EQ(help.exitStatus, 0);
+    for (const auto& known : LoaderParameters::known()) {
+        EXPECT_NE(help.out.find(std::string(known.name)), std::string::npos) << known.name;
+    }
+    const auto version = LoaderParameters::parse({"--version"});
+    ASSERT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.out, "quillomar 13.9.5\n");
+}
+
+TEST(LoaderParameters, MalformedArgumentEndsWithOneLineAndStatusTwo) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"LEVEL", "NAME=VALUE"},         {"=5", "NAME=VALUE"},     {"LEVLE=3", "unknown parameter LEVLE"},
+        {"WIDTH=wide", "WIDTH must be"}, {"DPI=0", "DPI must be"}, {"SEED=1e999", "SEED must be"},
+        {"environment=test", "unknown"},
+    };
+    for (const auto& [argument, says] : cases) {
+        const auto outcome = LoaderParameters::parse({"ENVIRONMENT=test", argument});
+        ASSERT_EQ(outcome.exitStatus, 2) << argument;
+        EXPECT_NE(outcome.error.find(says), std::string::npos) << outcome.error;
+        EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << argument;
+        EXPECT_TRUE(outcome.out.empty());
+    }
+}

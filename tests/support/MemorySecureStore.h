@@ -1,0 +1,41 @@
+// The virtual device's encrypted store: in memory, and like the desktop's it
+// commits one frame's writes together at the frame's end, so a test can kill
+// the game between a write and its commit.
+#pragma once
+
+#include <map>
+
+#include "runtime/Device.h"
+
+namespace support {
+
+class MemorySecureStore : public runtime::iSecureStore {
+public:
+    bool supported() const override { return m_supported; }
+    std::optional<std::string> getItem(const std::string& p_key) const override;
+    bool setItem(const std::string& p_key, const std::string& p_bytes) override;
+    void removeItem(const std::string& p_key) override;
+    std::optional<std::string> damageReport() const override;
+    void commitFrame() override { commit(); }
+    bool writesKept() const override { return m_writesKept; }
+
+    // The frame's end: what was written becomes lasting.
+    void commit();
+    // A kill before the frame ended: the frame's writes are lost.
+    void dropUncommitted() { m_pending.clear(); }
+
+    void setSupported(bool p_supported) { m_supported = p_supported; }
+    // As when another running copy holds the store.
+    void setWritesKept(bool p_kept) { m_writesKept = p_kept; }
+    void setDamageReport(std::string p_report) { m_damage = std::move(p_report); }
+    const std::map<std::string, std::string>& committed() const { return m_items; }
+
+private:
+    std::map<std::string, std::string> m_items;
+    std::map<std::string, std::optional<std::string>> m_pending;  // nullopt: removed
+    bool m_supported = true;
+    bool m_writesKept = true;
+    mutable std::optional<std::string> m_damage;
+};
+
+}  // namespace support
