@@ -1,5 +1,5 @@
 // A tiny clip authored by hand, a texture registry that records what it was
-// asked, and helpers the clip tests share.
+// asked, and the small pieces the clip tests share.
 #pragma once
 
 #include <map>

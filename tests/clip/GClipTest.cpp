@@ -389,3 +389,44 @@ TEST_F(ClipFixture, EmbeddedClipsDecodeTheirPageOncePerPage) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every cut-short copy of the hand-made files either loads or fails with an
+// error the clip object can log; none crashes, and the clip plays or stays empty.
+TEST_F(ClipFixture, EveryTruncatedFileFailsCleanly) {
+    const std::string atlas = cliptest::HERO_ATLAS;
+    const std::string json = cliptest::HERO_JSON;
+    int failures = 0;
+    for (std::size_t cut = 0; cut <= atlas.size(); ++cut) {
+        auto clip = base::makeOwned<GClip>(textures);
+        try {
+            clip->setupLoaded("plain", atlas.substr(0, cut), cliptest::pageBitmap());
+            clip->addStructureLoaded("plain", json);
+            clip->setActiveStructure("plain", "wave");
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        clip->update(16);
+        draw(*clip);
+        GClip::disposeResources("plain");
+    }
+    for (std::size_t cut = 0; cut < json.size(); cut += 3) {
+        auto clip = base::makeOwned<GClip>(textures);
+        try {
+            clip->setupLoaded("plain", atlas, cliptest::pageBitmap());
+            clip->addStructureLoaded("plain", json.substr(0, cut));
+            clip->setActiveStructure("plain", "wave");
+            ADD_FAILURE() << "a file cut at " << cut << " loaded";
+        } catch (const std::exception&) {
+            ++failures;
+        }
+        clip->update(16);
+        draw(*clip);
+        GClip::disposeResources("plain");
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_TRUE(textures.find(RegionAttachment::DEV_TEXTURE));
+}
+
+}  // namespace
