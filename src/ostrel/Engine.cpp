@@ -39,7 +39,6 @@ Engine::~Engine() {
         m_stage->signalOnContextRestored.remove(this, &Engine::onContextRestored);
     }
     m_root.reset();
-    base::Reaper::collect();
     m_cameras.clear();
     if (m_state == State::Running) {
         m_textures.releaseAll();
@@ -174,9 +173,7 @@ void Engine::render() {
     for (Camera* camera : cameras) {
         Node* node = camera->node();
         if (!camera->active() || node == nullptr || !node->shownInTree()) continue;
-        m_batch.begin(camera->worldToPixels(w, h), w, h, m_programs.get());
-        drawNode(*m_root, *camera, Affine{}, Colour{}, 0, std::nullopt);
-        m_batch.flush();
+        drawCamera(*camera);
     }
     m_stats.drawCalls = m_batch.drawCalls();
     m_stats.quads = m_batch.quads();
@@ -195,6 +192,13 @@ void Engine::render() {
     }
     m_batch.flush();
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Engine::drawCamera(const Camera& p_camera) {
+    const int w = m_view.width, h = m_view.height;
+    m_batch.begin(p_camera.worldToPixels(w, h), w, h, m_state == State::Running ? m_programs.get() : nullptr);
+    drawNode(*m_root, p_camera, Affine{}, Colour{}, 0, std::nullopt);
+    m_batch.flush();
 }
 
 void Engine::drawNode(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, const Colour& p_parentColour,

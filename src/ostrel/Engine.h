@@ -74,6 +74,9 @@ public:
     base::Signal<double> signalOnFrame;
     // Draws every camera, the display list and the statistics overlay.
     void render();
+    // Fills the batch with one camera's quads and sends them (only counts them
+    // when no context runs): the CPU side of a frame.
+    void drawCamera(const Camera& p_camera);
 
     // Every pointer event of the stage, before any node sees it; then the nodes.
     base::Signal<const runtime::PointerEvent&> signalOnPointer;

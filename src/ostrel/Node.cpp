@@ -89,10 +89,9 @@ Affine Node::worldTransform() const {
 
 Node::WorldPlacement Node::worldPlacement() const {
     const Affine m = worldTransform();
-    // Scale x carries the sign of a mirror; rotation follows the x axis.
-    double sx = std::hypot(m.a, m.b);
-    double sy = std::hypot(m.c, m.d);
-    if (m.determinant() < 0) sy = -sy;
+    // A mirror shows as a negative x scale, as a node with scaleX -1 sets it.
+    const double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+    if (m.determinant() < 0) return {m.tx, m.ty, -sx, sy, std::atan2(-m.b, -m.a)};
     return {m.tx, m.ty, sx, sy, std::atan2(m.b, m.a)};
 }
 

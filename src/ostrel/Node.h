@@ -85,7 +85,8 @@ public:
     Affine localTransform() const { return Affine::compose(m_x, m_y, m_scaleX, m_scaleY, m_rotation); }
     // Up to the root of the tree this node is in (the camera's world).
     Affine worldTransform() const;
-    // World values of the transform: position, scale (sign kept), rotation.
+    // World values of the transform: position, scale (a mirror gives a negative x
+    // scale), rotation.
     struct WorldPlacement {
         double x, y, scaleX, scaleY, rotation;
     };

@@ -5,6 +5,7 @@
 #include "base/Utf8.h"
 #include "ostrel/TextureStore.h"
 #include "runtime/BuiltinFont.h"
+#include "runtime/DisplayList.h"
 
 namespace ostrel {
 
@@ -65,7 +66,11 @@ void OverlayPass::init() {
 void OverlayPass::draw(const runtime::iDisplayList& p_list, QuadBatch& p_batch) {
     if (!m_page) init();
     p_batch.setClip(std::nullopt);
-    for (const runtime::iDisplayList::Item& item : p_list.items()) {
+    // The list in memory is read in place; any other gives a copy.
+    const auto* inMemory = dynamic_cast<const runtime::DisplayList*>(&p_list);
+    std::vector<runtime::iDisplayList::Item> copy;
+    if (inMemory == nullptr) copy = p_list.items();
+    for (const runtime::iDisplayList::Item& item : inMemory != nullptr ? inMemory->view() : copy) {
         const Colour colour = fromArgb(item.colour);
         if (item.kind == runtime::iDisplayList::Item::Kind::Box) {
             const float x0 = float(item.x), y0 = float(item.y), x1 = float(item.x + item.width),

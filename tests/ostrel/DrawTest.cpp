@@ -57,6 +57,23 @@ TEST_F(DrawTest, SpritesOfOneAtlasLandWhereTheyStandInOneDrawCall) {
     EXPECT_EQ(m_engine->stats().quads, 4);
 }
 
+TEST_F(DrawTest, ATurnedRegionDrawsUpright) {
+    // Upright the picture is 8 x 4, red on the left and green on the right; on
+    // the page it lies turned counter-clockwise: green on top, red below.
+    runtime::Bitmap page = solidBitmap(4, 8, GREEN);
+    fill(page, 0, 4, 4, 4, RED);
+    m_engine->textures().makeFromBitmap("turned.png", std::move(page));
+    ASSERT_TRUE(m_engine->textures().cutAtlas(
+        "turned.png",
+        R"(<TextureAtlas><SubTexture name="bar" x="0" y="0" width="4" height="8" rotated="true"/></TextureAtlas>)"));
+    addSprite(m_engine->root(), "bar", 32, 32).node()->setScale(2, 2);  // 24..40 x 28..36
+    draw();
+    EXPECT_TRUE(near(pixel(26, 30), RED));
+    EXPECT_TRUE(near(pixel(38, 34), GREEN));
+    EXPECT_TRUE(near(pixel(32, 26), BLACK));
+    EXPECT_TRUE(near(pixel(32, 37), BLACK));
+}
+
 TEST_F(DrawTest, EveryChangeOfStateStartsOneNewDrawCall) {
     runtime::Bitmap other = solidBitmap(4, 4, WHITE);
     m_engine->textures().makeFromBitmap("other.png", std::move(other));
@@ -91,24 +108,22 @@ TEST_F(DrawTest, BlendModesMixWithWhatLiesBelow) {
         BlendMode mode;
         Rgba expected;  // a half-red opaque square over mid grey
     };
-    const Case cases[] = {{BlendMode::Normal, {128, 0, 0}},
-                          {BlendMode::Add, {255, 128, 128}},
-                          {BlendMode::Multiply, {64, 0, 0}},
-                          {BlendMode::Screen, {192, 128, 128}},
-                          {BlendMode::None, {128, 0, 0}}};
+    const Case cases[] = {{BlendMode::Normal, {128, 0, 0}},  {BlendMode::Add, {255, 128, 128}},
+                          {BlendMode::Multiply, {64, 0, 0}}, {BlendMode::Screen, {192, 128, 128}},
+                          {BlendMode::None, {128, 0, 0}},    {BlendMode::Erase, {0, 0, 0}}};
     m_engine->textures().makeFromBitmap("grey", solidBitmap(64, 64, {128, 128, 128, 255}));
     m_engine->textures().makeFromBitmap("halfred", solidBitmap(8, 8, {128, 0, 0, 255}));
     addSprite(m_engine->root(), "grey", 32, 32);
-    int x = 6;
+    int x = 5;
     for (const Case& c : cases) {
         addSprite(m_engine->root(), "halfred", x, 32).setBlendMode(c.mode);
-        x += 12;
+        x += 10;
     }
     draw();
-    x = 6;
+    x = 5;
     for (const Case& c : cases) {
         EXPECT_TRUE(near(pixel(x, 32), c.expected)) << "blend mode " << int(c.mode);
-        x += 12;
+        x += 10;
     }
     EXPECT_TRUE(near(pixel(32, 50), {128, 128, 128}));
 }
@@ -146,6 +161,21 @@ TEST_F(DrawTest, FiltersReplaceTheFragmentProgram) {
     flat->green = 1;
     draw();
     EXPECT_TRUE(near(pixel(40, 8), {0, 255, 170}));
+}
+
+TEST_F(DrawTest, AFilterProgramCanBeReplacedAndABrokenOneDrawsPlainly) {
+    auto filter = std::make_shared<Filter>("void main() { gl_FragColor = u_constants[0]; }");
+    filter->setConstant(0, 0, 0, 1, 1);
+    Sprite& sprite = addSprite(m_engine->root(), "red", 8, 8);
+    sprite.setFilter(filter);
+    draw();
+    EXPECT_TRUE(near(pixel(8, 8), BLUE));
+    filter->setFragmentBody("void main() { gl_FragColor = vec4(0.0, ostrelTexel().r, 0.0, 1.0); }");
+    draw();
+    EXPECT_TRUE(near(pixel(8, 8), GREEN));
+    filter->setFragmentBody("void main() { this is not a program }");
+    draw();
+    EXPECT_TRUE(near(pixel(8, 8), RED));
 }
 
 TEST_F(DrawTest, MasksClipToDevicePixelsAndNest) {

@@ -1,5 +1,5 @@
 // A started engine on an off-screen GL surface, with one camera that maps one
-// world unit to one pixel, and helpers to make pictures and read pixels back.
+// world unit to one pixel, and the means to make pictures and read pixels back.
 #pragma once
 
 #include <gtest/gtest.h>
