@@ -18,6 +18,7 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "runtime/iPaymentStore.h"
 
 namespace runtime {
 
@@ -109,31 +110,45 @@ public:
 // --- Storage ----------------------------------------------------------------
 
 // Files in the application's own storage folder. Paths are relative, with '/';
-// absolute paths and ".." are refused. Writes go to a temporary name first and
-// are renamed, so a file is always whole.
+// absolute paths, "..", empty segments, backslashes and NUL are refused. Writes
+// go to a temporary name first and are renamed, so a file is always whole.
 class iFiles {
 public:
     virtual ~iFiles() = default;
     virtual std::optional<std::string> read(const std::string& p_path) const = 0;
+    // Creates the folders on the way.
     virtual bool write(const std::string& p_path, const std::string& p_bytes) = 0;
+    // Removes a file, or a folder with everything in it; false when nothing was there.
     virtual bool remove(const std::string& p_path) = 0;
     virtual bool exists(const std::string& p_path) const = 0;
+    // The names in a folder ("" is the storage folder itself), sorted; a
+    // sub-folder's name ends in '/'.
     virtual std::vector<std::string> list(const std::string& p_folder) const = 0;
+    // Bytes free for the storage folder.
     virtual std::uint64_t freeSpace() const = 0;
     // Read-only files installed with the game (baked content), same path rules.
     virtual std::optional<std::string> readInstalled(const std::string& p_path) const = 0;
+    virtual std::vector<std::string> listInstalled(const std::string& p_folder) const = 0;
 };
 
-// The encrypted key/value store. Values are byte strings. Writes of one frame
-// commit together at the frame's end, so a kill leaves a whole store.
+// The encrypted key/value store. Values are byte strings, read back exactly as
+// they were given. Writes are seen by reads at once and reach the disk together
+// when the frame ends (commitFrame), so a kill leaves a whole store.
 class iSecureStore {
 public:
     virtual ~iSecureStore() = default;
     virtual bool supported() const = 0;
     virtual std::optional<std::string> getItem(const std::string& p_key) const = 0;
+    // False when the value will not last: too big, or writesKept() is false.
     virtual bool setItem(const std::string& p_key, const std::string& p_bytes) = 0;
     virtual void removeItem(const std::string& p_key) = 0;
-    // A damaged store found at start was kept aside; this says where (once).
+    // Writes this frame's changes in one go; the device calls it at the frame's end.
+    virtual void commitFrame() = 0;
+    // False while another running copy of the game holds the store: this copy
+    // reads it, and keeps its own changes only until it ends.
+    virtual bool writesKept() const = 0;
+    // A damaged store found at start was kept aside; this says what and where
+    // (once: a second call gives nothing).
     virtual std::optional<std::string> damageReport() const = 0;
 };
 
@@ -170,7 +185,11 @@ public:
             }
         });
     }
+    // The handler of a cancelled request is never called.
     virtual void cancel(std::uint64_t p_id) = 0;
+    // Moves transfers on and delivers what finished before this call; the device
+    // calls it once a frame.
+    virtual void poll() = 0;
     // file: addresses are served only under these roots (the query is dropped).
     virtual void allowFileRoot(const std::string& p_root) = 0;
 
@@ -280,10 +299,17 @@ public:
     virtual iBitmaps& bitmaps() = 0;
     virtual iDisplayList& displayList() = 0;
     virtual iNativeServices& native() = 0;
+    virtual iPaymentStore& paymentStore() = 0;
 
     // Opens an http(s) address in the system's browser, never through a shell.
     // Anything else is refused and gives false.
     virtual bool openUrl(const std::string& p_url) = 0;
+    // The same, sending the form fields by POST where the system can (a phone's
+    // browser). A desktop browser cannot be handed a POST: it opens the address.
+    virtual bool openUrlWithForm(const std::string& p_url,
+                                 const std::vector<std::pair<std::string, std::string>>& p_form) {
+        return openUrl(p_url);
+    }
 
     // The read-only content installed with the game (baked atlases, sounds,
     // definitions), as an absolute folder.

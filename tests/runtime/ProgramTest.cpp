@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "support/TempFolder.h"
 #include "support/VirtualDevice.h"
 
 namespace {
@@ -18,8 +19,11 @@ struct Outcome {
 // p_environment and p_arguments are trusted test text.
 Outcome runProgram(const std::string& p_environment, const std::string& p_arguments) {
     const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
+    // The player's own storage folder stays untouched.
+    const support::TempFolder storage;
     // The program ends cleanly on SIGTERM; --preserve-status gives its own status.
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy " + p_environment +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+                                storage.path().string() + "' " + p_environment +
                                 " timeout --preserve-status -s TERM 1 '" + program + "' " + p_arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");

@@ -1,5 +1,6 @@
 #include "support/MemoryFiles.h"
 
+#include <algorithm>
 #include <set>
 
 namespace support {
@@ -30,21 +31,48 @@ bool MemoryFiles::write(const std::string& p_path, const std::string& p_bytes) {
     return true;
 }
 
-bool MemoryFiles::remove(const std::string& p_path) { return isSafePath(p_path) && m_files.erase(p_path) > 0; }
+namespace {
 
-bool MemoryFiles::exists(const std::string& p_path) const { return isSafePath(p_path) && m_files.count(p_path) > 0; }
+bool inFolder(const std::string& p_path, const std::string& p_folder) {
+    return p_path.size() > p_folder.size() && p_path.compare(0, p_folder.size(), p_folder) == 0 &&
+           p_path[p_folder.size()] == '/';
+}
 
-std::vector<std::string> MemoryFiles::list(const std::string& p_folder) const {
-    std::string prefix = p_folder;
-    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
-    if (!prefix.empty() && !isSafePath(prefix.substr(0, prefix.size() - 1))) return {};
+std::vector<std::string> listOf(const std::map<std::string, std::string>& p_files, const std::string& p_folder) {
+    if (!p_folder.empty() && !MemoryFiles::isSafePath(p_folder)) return {};
+    const std::string prefix = p_folder.empty() ? std::string() : p_folder + '/';
     std::set<std::string> names;
-    for (const auto& [path, bytes] : m_files) {
+    for (const auto& [path, bytes] : p_files) {
         if (path.compare(0, prefix.size(), prefix) != 0) continue;
         const std::string rest = path.substr(prefix.size());
-        names.insert(rest.substr(0, rest.find('/')));
+        const std::size_t slash = rest.find('/');
+        // A sub-folder's name ends in '/'.
+        names.insert(slash == std::string::npos ? rest : rest.substr(0, slash + 1));
     }
     return {names.begin(), names.end()};
+}
+
+}  // namespace
+
+bool MemoryFiles::remove(const std::string& p_path) {
+    if (!isSafePath(p_path)) return false;
+    // A file, or a folder with everything in it.
+    const std::size_t before = m_files.size();
+    std::erase_if(m_files,
+                  [&](const auto& p_entry) { return p_entry.first == p_path || inFolder(p_entry.first, p_path); });
+    return m_files.size() < before;
+}
+
+bool MemoryFiles::exists(const std::string& p_path) const {
+    if (!isSafePath(p_path)) return false;
+    return std::any_of(m_files.begin(), m_files.end(),
+                       [&](const auto& p_entry) { return p_entry.first == p_path || inFolder(p_entry.first, p_path); });
+}
+
+std::vector<std::string> MemoryFiles::list(const std::string& p_folder) const { return listOf(m_files, p_folder); }
+
+std::vector<std::string> MemoryFiles::listInstalled(const std::string& p_folder) const {
+    return listOf(m_installed, p_folder);
 }
 
 std::optional<std::string> MemoryFiles::readInstalled(const std::string& p_path) const {

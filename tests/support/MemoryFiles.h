@@ -17,6 +17,7 @@ public:
     std::vector<std::string> list(const std::string& p_folder) const override;
     std::uint64_t freeSpace() const override { return m_freeSpace; }
     std::optional<std::string> readInstalled(const std::string& p_path) const override;
+    std::vector<std::string> listInstalled(const std::string& p_folder) const override;
 
     // Relative, '/'-separated, no "..", no empty parts.
     static bool isSafePath(const std::string& p_path);

@@ -15,7 +15,7 @@ std::optional<std::string> MemorySecureStore::getItem(const std::string& p_key) 
 bool MemorySecureStore::setItem(const std::string& p_key, const std::string& p_bytes) {
     if (!m_supported || p_key.empty()) return false;
     m_pending[p_key] = p_bytes;
-    return true;
+    return m_writesKept;
 }
 
 void MemorySecureStore::removeItem(const std::string& p_key) {
@@ -25,6 +25,8 @@ void MemorySecureStore::removeItem(const std::string& p_key) {
 std::optional<std::string> MemorySecureStore::damageReport() const { return std::exchange(m_damage, std::nullopt); }
 
 void MemorySecureStore::commit() {
+    // Held by another copy: the changes stay readable but never last.
+    if (!m_writesKept) return;
     for (auto& [key, value] : m_pending) {
         if (value) {
             m_items[key] = std::move(*value);

@@ -16,6 +16,8 @@ public:
     bool setItem(const std::string& p_key, const std::string& p_bytes) override;
     void removeItem(const std::string& p_key) override;
     std::optional<std::string> damageReport() const override;
+    void commitFrame() override { commit(); }
+    bool writesKept() const override { return m_writesKept; }
 
     // The frame's end: what was written becomes lasting.
     void commit();
@@ -23,6 +25,8 @@ public:
     void dropUncommitted() { m_pending.clear(); }
 
     void setSupported(bool p_supported) { m_supported = p_supported; }
+    // As when another running copy holds the store.
+    void setWritesKept(bool p_kept) { m_writesKept = p_kept; }
     void setDamageReport(std::string p_report) { m_damage = std::move(p_report); }
     const std::map<std::string, std::string>& committed() const { return m_items; }
 
@@ -30,6 +34,7 @@ private:
     std::map<std::string, std::string> m_items;
     std::map<std::string, std::optional<std::string>> m_pending;  // nullopt: removed
     bool m_supported = true;
+    bool m_writesKept = true;
     mutable std::optional<std::string> m_damage;
 };
 

@@ -24,6 +24,7 @@ public:
 
     // The frame's end: answers what was asked before this frame.
     void onFrameEnd();
+    void poll() override { onFrameEnd(); }
 
     const std::vector<runtime::HttpRequest>& requests() const { return m_requests; }
     const std::vector<std::string>& fileRoots() const { return m_fileRoots; }

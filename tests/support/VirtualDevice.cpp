@@ -87,7 +87,8 @@ void VirtualDevice::onFrameEnd() {
     // Registered before any game hook and listeners run newest first, so this
     // runs last: the store commits after everything the frame wrote.
     m_store.commit();
-    m_scriptedHttp.onFrameEnd();
+    http().poll();
+    m_payments.poll();
 }
 
 void VirtualDevice::runFrames(int p_count, double p_ms) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "runtime/Device.h"
+#include "runtime/desktop/DesktopPaymentStore.h"
 #include "runtime/desktop/SdlBitmaps.h"
 #include "support/MemoryFiles.h"
 #include "support/MemorySecureStore.h"
@@ -52,6 +53,7 @@ public:
     runtime::iBitmaps& bitmaps() override { return m_bitmaps; }
     runtime::iDisplayList& displayList() override;
     runtime::iNativeServices& native() override { return m_native; }
+    runtime::iPaymentStore& paymentStore() override { return m_payments; }
     bool openUrl(const std::string& p_url) override;
     std::string contentRoot() const override { return m_contentRoot; }
     void quit(int p_status) override { m_quitStatus = p_status; }
@@ -80,6 +82,8 @@ public:
     SoundRecorder& recorder() { return m_sound; }
     ScriptedHttp& scriptedHttp() { return m_scriptedHttp; }
     ScriptedNativeServices& scriptedNative() { return m_native; }
+    // Quotes list prices and pays on the next frame, as a development build does.
+    runtime::desktop::DesktopPaymentStore& payments() { return m_payments; }
     runtime::SystemInfo& systemInfo() { return m_system; }
     // Replaces the scripted HTTP (a real client against the fake server).
     void useHttp(std::unique_ptr<runtime::iHttp> p_http) { m_http = std::move(p_http); }
@@ -108,6 +112,7 @@ private:
     RecordingDisplayList m_recordingList;
     std::unique_ptr<runtime::iDisplayList> m_displayList;
     ScriptedNativeServices m_native;
+    runtime::desktop::DesktopPaymentStore m_payments{false};
     std::string m_contentRoot;
     std::deque<std::vector<std::function<void()>>> m_input;
     std::vector<std::string> m_opened;

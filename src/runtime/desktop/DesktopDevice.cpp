@@ -11,9 +11,12 @@
 
 #include "base/Random.h"
 #include "runtime/FrameRunner.h"
+#include "runtime/desktop/Files.h"
+#include "runtime/desktop/Http.h"
 #include "runtime/desktop/LoaderParameters.h"
 #include "runtime/desktop/SdlSound.h"
 #include "runtime/desktop/SdlStage.h"
+#include "runtime/desktop/SecureStore.h"
 
 namespace runtime::desktop {
 
@@ -48,6 +51,12 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     device->m_parameters = std::move(outcome.values);
     const auto& parameters = device->m_parameters;
     const bool solver = LoaderParameters::isSet(parameters, "IS_SOLVER");
+    // Only development and test builds may buy without a store.
+    const auto environment = parameters.find("ENVIRONMENT");
+    const bool production =
+        environment == parameters.end() || (environment->second != "development" && environment->second != "test");
+    device->m_payments = std::make_unique<DesktopPaymentStore>(production);
+    device->signalOnFrameEnd.add(device.get(), &DesktopDevice::onFrameEnd);
 
     const auto seed = LoaderParameters::number(parameters, "SEED");
     base::Random::shared().seed(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
@@ -116,6 +125,22 @@ iFiles& DesktopDevice::files() { return attached(m_files, "files"); }
 iSecureStore& DesktopDevice::secureStore() { return attached(m_secureStore, "encrypted store"); }
 iHttp& DesktopDevice::http() { return attached(m_http, "HTTP"); }
 iDisplayList& DesktopDevice::displayList() { return attached(m_displayList, "display list"); }
+
+void DesktopDevice::attachStorageAndWeb() {
+    auto files = std::make_unique<Files>(Files::defaultRoot(), m_contentRoot);
+    // Without a usable folder the store reads nothing and keeps nothing, and says so.
+    attach(std::make_unique<SecureStore>(files->root()));
+    attach(std::move(files));
+    auto http = std::make_unique<Http>();
+    http->allowFileRoot(m_contentRoot);
+    attach(std::move(http));
+}
+
+void DesktopDevice::onFrameEnd() {
+    if (m_secureStore) m_secureStore->commitFrame();
+    if (m_http) m_http->poll();
+    m_payments->poll();
+}
 
 void DesktopDevice::quit(int p_status) {
     if (!m_quitStatus) m_quitStatus = p_status;

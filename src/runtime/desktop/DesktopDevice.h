@@ -13,6 +13,7 @@
 #include "runtime/Device.h"
 #include "runtime/desktop/DesktopClock.h"
 #include "runtime/desktop/DesktopNativeServices.h"
+#include "runtime/desktop/DesktopPaymentStore.h"
 #include "runtime/desktop/SdlBitmaps.h"
 #include "runtime/desktop/UrlOpener.h"
 
@@ -49,6 +50,7 @@ public:
     iBitmaps& bitmaps() override { return m_bitmaps; }
     iDisplayList& displayList() override;
     iNativeServices& native() override { return m_native; }
+    iPaymentStore& paymentStore() override { return *m_payments; }
     bool openUrl(const std::string& p_url) override { return m_opener.open(p_url); }
     std::string contentRoot() const override { return m_contentRoot; }
     void quit(int p_status) override;
@@ -57,6 +59,9 @@ public:
     void attach(std::unique_ptr<iSecureStore> p_store) { m_secureStore = std::move(p_store); }
     void attach(std::unique_ptr<iHttp> p_http) { m_http = std::move(p_http); }
     void attach(std::unique_ptr<iDisplayList> p_displayList) { m_displayList = std::move(p_displayList); }
+    // The player's storage folder (Files::defaultRoot), the encrypted store in it,
+    // and HTTP that also reads file: addresses of the installed content.
+    void attachStorageAndWeb();
 
     // The installed content beside the program: <dir>/content, else
     // <dir>/../share/quillomar/content.
@@ -73,6 +78,8 @@ public:
 private:
     DesktopDevice() = default;
     void frame(double p_milliseconds);
+    // The frame's writes reach the store, then transfers and purchases move on.
+    void onFrameEnd();
 
     std::map<std::string, std::string> m_parameters;
     SystemInfo m_system;
@@ -82,6 +89,7 @@ private:
     SdlBitmaps m_bitmaps;
     DesktopNativeServices m_native;
     UrlOpener m_opener;
+    std::unique_ptr<DesktopPaymentStore> m_payments;
     std::unique_ptr<iFiles> m_files;
     std::unique_ptr<iSecureStore> m_secureStore;
     std::unique_ptr<iHttp> m_http;

@@ -1,0 +1,248 @@
+#include "runtime/desktop/SecureStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "runtime/desktop/Files.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using runtime::desktop::Files;
+using runtime::desktop::SecureStore;
+namespace fs = std::filesystem;
+
+const std::string BINARY("\x00\x05h\xC3\xA9llo\xFF", 9);
+
+class SecureStoreTest : public ::testing::Test {
+public:
+    support::TempFolder m_temp;
+    fs::path m_folder = m_temp.path();
+
+    fs::path database() const { return m_folder / SecureStore::DATABASE_NAME; }
+    fs::path key() const { return m_folder / SecureStore::KEY_NAME; }
+
+    // Files beside the store whose names start with p_prefix and hold ".damaged-".
+    std::vector<fs::path> keptAside(const std::string& p_prefix) const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(m_folder)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind(p_prefix + ".damaged-", 0) == 0) found.push_back(entry.path());
+        }
+        return found;
+    }
+
+    void fillAndClose() {
+        SecureStore store(m_folder);
+        store.setItem("pid", "1234");
+        store.setItem("progress", BINARY);
+        store.commitFrame();
+    }
+
+    // Runs p_child in a child process that ends without any clean-up, as a kill would.
+    static void inChild(const std::function<void()>& p_child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            p_child();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child found a fault";
+    }
+};
+
+TEST_F(SecureStoreTest, KeepsBytesSealedAcrossRestarts) {
+    {
+        SecureStore store(m_folder);
+        EXPECT_FALSE(store.getItem("pid"));
+        EXPECT_TRUE(store.setItem("pid", "1234"));
+        EXPECT_TRUE(store.setItem("progress", BINARY));
+        EXPECT_TRUE(store.setItem("gone", "x"));
+        store.removeItem("gone");
+        EXPECT_EQ(*store.getItem("pid"), "1234") << "reads see this frame's writes";
+        EXPECT_FALSE(store.getItem("gone"));
+        store.commitFrame();
+        EXPECT_EQ(store.pendingChanges(), 0u);
+        EXPECT_TRUE(store.writesKept());
+        EXPECT_FALSE(store.damageReport());
+    }
+    SecureStore again(m_folder);
+    EXPECT_EQ(*again.getItem("pid"), "1234");
+    EXPECT_EQ(*again.getItem("progress"), BINARY);
+    EXPECT_FALSE(again.getItem("gone"));
+
+    struct stat info {};
+    ::stat(key().c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    ::stat(database().c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    const std::string onDisk = *Files::readWhole(database());
+    EXPECT_EQ(onDisk.find("1234"), std::string::npos) << "values are sealed";
+    EXPECT_EQ(*Files::readWhole(key()) == std::string(32, '\0'), false);
+}
+
+TEST_F(SecureStoreTest, RefusesValuesTooBigToKeep) {
+    SecureStore store(m_folder);
+    store.setItem("big", "old");
+    EXPECT_FALSE(store.setItem("big", std::string(SecureStore::MAX_VALUE_BYTES + 1, 'x')));
+    EXPECT_EQ(*store.getItem("big"), "old");
+}
+
+TEST_F(SecureStoreTest, AFrameNotCommittedIsLostWhole) {
+    inChild([this] {
+        SecureStore store(m_folder);
+        store.setItem("a", "1");
+        store.setItem("b", "1");
+        store.commitFrame();
+        store.setItem("a", "2");
+        store.setItem("b", "2");
+        store.removeItem("c");
+        ::_exit(0);  // killed before the frame ends: no destructor, no commit
+    });
+    SecureStore store(m_folder);
+    EXPECT_EQ(*store.getItem("a"), "1");
+    EXPECT_EQ(*store.getItem("b"), "1");
+    EXPECT_FALSE(store.damageReport());
+}
+
+TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
+    constexpr int KEYS = 20;
+    constexpr int GENERATIONS = 1000000;  // far more than a kill lets it write
+    // Kills at different moments of the commit cycle.
+    for (const int delayMs : {3, 11, 27, 50}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SecureStore store(m_folder);
+            for (int generation = 0; generation < GENERATIONS; ++generation) {
+                for (int k = 0; k < KEYS; ++k) store.setItem("key" + std::to_string(k), std::to_string(generation));
+                store.commitFrame();
+            }
+            ::_exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        SecureStore store(m_folder);
+        const auto report = store.damageReport();
+        ASSERT_FALSE(report) << *report;
+        const auto first = store.getItem("key0");
+        if (delayMs == 50) {
+            EXPECT_TRUE(first) << "the child had time to commit";
+        }
+        for (int k = 1; k < KEYS; ++k) {
+            EXPECT_EQ(store.getItem("key" + std::to_string(k)), first) << "key " << k << " after " << delayMs << " ms";
+        }
+    }
+}
+
+TEST_F(SecureStoreTest, DamagedStoresAreKeptAsideAndReported) {
+    struct Damage {
+        const char* what;
+        std::function<void(SecureStoreTest&)> apply;
+    };
+    const Damage damages[] = {
+        {"not a database",
+         [](SecureStoreTest& t) { std::ofstream(t.database(), std::ios::trunc) << std::string(4096, 'z'); }},
+        {"wrong key", [](SecureStoreTest& t) { std::ofstream(t.key(), std::ios::trunc) << std::string(32, 'k'); }},
+        {"key missing", [](SecureStoreTest& t) { fs::remove(t.key()); }},
+        {"key cut short", [](SecureStoreTest& t) { std::ofstream(t.key(), std::ios::trunc) << "short"; }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove_all(entry.path());
+        fillAndClose();
+        damage.apply(*this);
+        const std::string damagedBytes = *Files::readWhole(database());
+        {
+            SecureStore store(m_folder);
+            const auto report = store.damageReport();
+            ASSERT_TRUE(report);
+            EXPECT_NE(report->find(".damaged-"), std::string::npos);
+            EXPECT_FALSE(store.damageReport()) << "reported once";
+            EXPECT_FALSE(store.getItem("pid"));
+            // The new store works.
+            store.setItem("pid", "99");
+            store.commitFrame();
+        }
+        const auto aside = keptAside(SecureStore::DATABASE_NAME);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(*Files::readWhole(aside.front()), damagedBytes) << "kept as it was, never written over";
+        SecureStore reopened(m_folder);
+        EXPECT_FALSE(reopened.damageReport());
+        EXPECT_EQ(*reopened.getItem("pid"), "99");
+    }
+}
+
+TEST_F(SecureStoreTest, AValueThatNoLongerOpensCostsOnlyThatValue) {
+    fillAndClose();
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
+        // Flip the last byte of one sealed value.
+        ASSERT_EQ(sqlite3_exec(db,
+                               "UPDATE items SET sealed = substr(sealed, 1, length(sealed) - 1) || "
+                               "x'00' WHERE name = 'progress'",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        SecureStore store(m_folder);
+        ASSERT_TRUE(store.damageReport());
+        EXPECT_FALSE(store.getItem("progress"));
+        EXPECT_EQ(*store.getItem("pid"), "1234") << "what still opens is carried over";
+    }
+    EXPECT_EQ(keptAside(SecureStore::DATABASE_NAME).size(), 1u);
+    SecureStore reopened(m_folder);
+    EXPECT_FALSE(reopened.damageReport());
+    EXPECT_EQ(*reopened.getItem("pid"), "1234");
+}
+
+TEST_F(SecureStoreTest, ASecondCopyReadsTheStoreButKeepsNothing) {
+    SecureStore first(m_folder);
+    first.setItem("pid", "1234");
+    first.commitFrame();
+    {
+        SecureStore second(m_folder);
+        EXPECT_FALSE(second.writesKept());
+        EXPECT_FALSE(second.damageReport());
+        EXPECT_EQ(*second.getItem("pid"), "1234");
+        EXPECT_FALSE(second.setItem("pid", "5678"));
+        EXPECT_EQ(*second.getItem("pid"), "5678") << "its own changes last while it runs";
+        second.removeItem("pid");
+        second.commitFrame();
+    }
+    EXPECT_TRUE(first.writesKept());
+    first.setItem("energy", "5");
+    first.commitFrame();
+    EXPECT_EQ(*first.getItem("pid"), "1234");
+
+    // A second copy in another process, while the first still runs.
+    inChild([this] {
+        SecureStore other(m_folder);
+        other.setItem("pid", "0");
+        other.commitFrame();
+        if (other.writesKept() || other.getItem("energy") != "5") ::_exit(1);
+    });
+}
+
+TEST_F(SecureStoreTest, TheStoreIsFreeAgainOnceTheFirstCopyEnds) {
+    { SecureStore first(m_folder); }
+    SecureStore next(m_folder);
+    EXPECT_TRUE(next.writesKept());
+}
+
+}  // namespace
