@@ -59,9 +59,11 @@ void StatsSystem::setPlatformSource(std::function<std::string()> p_exactPlatform
     m_deviceClassSource = std::move(p_device);
 }
 
-void StatsSystem::watchProgress(core::iStatsProgress* p_progress, std::shared_ptr<base::Life> p_life) {
+void StatsSystem::setProgress(core::iStatsProgress* p_progress) {
     m_progress = p_progress;
-    m_progressLife = std::move(p_life);
+    // A progress that is one of the game's objects is watched through its life.
+    const auto* object = dynamic_cast<const base::Object*>(p_progress);
+    m_progressLife = object != nullptr ? object->life() : nullptr;
 }
 
 core::iStatsProgress* StatsSystem::progress() const {

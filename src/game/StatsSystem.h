@@ -54,6 +54,7 @@ public:
     void addStats(const std::string& p_action, const nlohmann::ordered_json& p_data) override;
     void onTick(int p_milliseconds) override;
     void addLoginStats() override;
+    void setProgress(core::iStatsProgress* p_progress) override;
     void setUrl(const std::string& p_url) override { m_stats_url = p_url; }
 
     // Where the platform and device class come from ("android", "tablet"...):
@@ -70,7 +71,6 @@ public:
     const core::Packet* lastPacket() const { return m_last_stats_packet.get(); }
 
 protected:
-    void watchProgress(core::iStatsProgress* p_progress, std::shared_ptr<base::Life> p_life) override;
     void _destroy() override;
 
 private:
