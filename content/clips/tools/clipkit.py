@@ -67,6 +67,7 @@ class Clip:
         self.rest = {}  # bone -> channel -> rest value, where it is not the usual one
         self.animations = {}
         self.pivots = []
+        self.symmetry = {}  # bone -> degrees of turn that leave its picture unchanged
 
     def bone(self, name, parent="root", x=0.0, y=0.0, rotation=0.0):
         assert any(b["name"] == parent for b in self.bones), f"{self.name}: parent {parent} of {name}"
@@ -99,6 +100,10 @@ class Clip:
             entries[key] = entry
         self.skin[bone] = entries
 
+    def symmetric(self, bone, degrees):
+        """A loop may turn this bone by a whole number of `degrees` (a wheel's sector, a ray)."""
+        self.symmetry[bone] = degrees
+
     def rest_value(self, bone, channel, value):
         self.rest.setdefault(bone, {})[channel] = tuple(value)
 
@@ -126,7 +131,7 @@ class Clip:
             swapped.update(anim["faces"].keys())
         return moved, swapped
 
-    def _keys(self, channel, keys, duration, loop, label):
+    def _keys(self, channel, keys, duration, loop, label, turn=360):
         width = len(REST[channel])
         out = []
         for key in keys:
@@ -145,7 +150,7 @@ class Clip:
                 assert abs(out[-1][0] - duration) < 1e-9, f"{label}: last key {out[-1][0]} past {duration}"
                 last, first = out[-1][1], out[0][1]
                 if channel == "rotate":
-                    last, first = [last[0] % 360], [first[0] % 360]
+                    last, first = [round(last[0] % turn, 6)], [round(first[0] % turn, 6)]
                 assert last == first, f"{label}: a loop must end where it starts"
             else:
                 assert out[-1][0] <= duration, f"{label}: key after the end"
@@ -169,7 +174,7 @@ class Clip:
                     if keys is None:
                         rest = self.rest.get(bone, {}).get(channel, REST[channel])
                         keys = [(0, *rest)]
-                    timelines[channel] = self._keys(channel, keys, duration, loop, f"{self.name}/{name}/{bone}/{channel}")
+                    timelines[channel] = self._keys(channel, keys, duration, loop, f"{self.name}/{name}/{bone}/{channel}", self.symmetry.get(bone, 360))
                 bones[bone] = {channel: [key_object(channel, k) for k in keys] for channel, keys in timelines.items()}
             slots = {}
             for slot in sorted(swapped, key=lambda s: [x["name"] for x in self.slots].index(s)):
@@ -208,8 +213,9 @@ class Clip:
         assert self.animations, f"{self.name}: no animations"
         folder = os.path.join(OUT, self.folder, self.page)
         os.makedirs(folder, exist_ok=True)
+        text = dump(self.to_json()) + "\n"
         with open(os.path.join(folder, self.name + ".json"), "w", encoding="utf-8") as f:
-            f.write(dump(self.to_json()) + "\n")
+            f.write(text)
         return os.path.join(self.folder, self.page, self.name + ".json")
 
 
