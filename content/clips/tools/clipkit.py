@@ -69,7 +69,7 @@ class Clip:
         self.pivots = []
         self.symmetry = {}  # bone -> degrees of turn that leave its picture unchanged
 
-    def bone(self, name, parent="root", x=0.0, y=0.0, rotation=0.0):
+    def bone(self, name, parent="root", x=0.0, y=0.0, rotation=0.0, mirror=False):
         assert any(b["name"] == parent for b in self.bones), f"{self.name}: parent {parent} of {name}"
         assert not any(b["name"] == name for b in self.bones), f"{self.name}: bone {name} twice"
         bone = {"name": name, "parent": parent}
@@ -79,6 +79,8 @@ class Clip:
             bone["y"] = round(y, 2)
         if rotation:
             bone["rotation"] = rotation
+        if mirror:
+            bone["scaleX"] = -1
         self.bones.append(bone)
         return name
 
