@@ -68,6 +68,7 @@ class Clip:
         self.animations = {}
         self.pivots = []
         self.symmetry = {}  # bone -> degrees of turn that leave its picture unchanged
+        self.respawning = set()  # bones that loop by jumping back while unseen (falling confetti)
 
     def bone(self, name, parent="root", x=0.0, y=0.0, rotation=0.0, mirror=False):
         assert any(b["name"] == parent for b in self.bones), f"{self.name}: parent {parent} of {name}"
@@ -106,6 +107,10 @@ class Clip:
         """A loop may turn this bone by a whole number of `degrees` (a wheel's sector, a ray)."""
         self.symmetry[bone] = degrees
 
+    def respawn(self, bone):
+        """A loop may move this bone away and jump it back; it must be unseen at the jump."""
+        self.respawning.add(bone)
+
     def rest_value(self, bone, channel, value):
         self.rest.setdefault(bone, {})[channel] = tuple(value)
 
@@ -133,7 +138,7 @@ class Clip:
             swapped.update(anim["faces"].keys())
         return moved, swapped
 
-    def _keys(self, channel, keys, duration, loop, label, turn=360):
+    def _keys(self, channel, keys, duration, loop, label, turn=360, respawn=False):
         width = len(REST[channel])
         out = []
         for key in keys:
@@ -142,6 +147,8 @@ class Clip:
             t, values = key[0], key[1:]
             assert len(values) == width, f"{label}: key {key}"
             out.append([float(t), [float(v) for v in values], ease])
+        # A staggered motion may put two keys at one time: the later one holds.
+        out = [k for i, k in enumerate(out) if i + 1 == len(out) or out[i + 1][0] != k[0]]
         times = [k[0] for k in out]
         assert times == sorted(times) and len(set(times)) == len(times), f"{label}: key times {times}"
         assert times[0] == 0.0, f"{label}: first key at {times[0]}"
@@ -153,7 +160,7 @@ class Clip:
                 last, first = out[-1][1], out[0][1]
                 if channel == "rotate":
                     last, first = [round(last[0] % turn, 6)], [round(first[0] % turn, 6)]
-                assert last == first, f"{label}: a loop must end where it starts"
+                assert last == first or (respawn and channel == "translate"), f"{label}: a loop must end where it starts"
             else:
                 assert out[-1][0] <= duration, f"{label}: key after the end"
                 out.append([round(duration + HOLD_AFTER_END, 3), list(out[-1][1]), None])
@@ -176,7 +183,7 @@ class Clip:
                     if keys is None:
                         rest = self.rest.get(bone, {}).get(channel, REST[channel])
                         keys = [(0, *rest)]
-                    timelines[channel] = self._keys(channel, keys, duration, loop, f"{self.name}/{name}/{bone}/{channel}", self.symmetry.get(bone, 360))
+                    timelines[channel] = self._keys(channel, keys, duration, loop, f"{self.name}/{name}/{bone}/{channel}", self.symmetry.get(bone, 360), bone in self.respawning)
                 bones[bone] = {channel: [key_object(channel, k) for k in keys] for channel, keys in timelines.items()}
             slots = {}
             for slot in sorted(swapped, key=lambda s: [x["name"] for x in self.slots].index(s)):
