@@ -218,14 +218,20 @@ class Clip:
         data["animations"] = animations
         return data
 
-    def write(self):
+    def write(self, dry_run=False):
+        """Writes the clip's file; returns its path when it changed (or would change)."""
         assert self.animations, f"{self.name}: no animations"
         folder = os.path.join(OUT, self.folder, self.page)
-        os.makedirs(folder, exist_ok=True)
+        path = os.path.join(folder, self.name + ".json")
         text = dump(self.to_json()) + "\n"
-        with open(os.path.join(folder, self.name + ".json"), "w", encoding="utf-8") as f:
-            f.write(text)
-        return os.path.join(self.folder, self.page, self.name + ".json")
+        old = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if old == text:
+            return None
+        if not dry_run:
+            os.makedirs(folder, exist_ok=True)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
+        return os.path.relpath(path, OUT)
 
 
 def key_object(channel, key):
