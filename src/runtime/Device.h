@@ -304,6 +304,12 @@ public:
     // Opens an http(s) address in the system's browser, never through a shell.
     // Anything else is refused and gives false.
     virtual bool openUrl(const std::string& p_url) = 0;
+    // The same, sending the form fields by POST where the system can (a phone's
+    // browser). A desktop browser cannot be handed a POST: it opens the address.
+    virtual bool openUrlWithForm(const std::string& p_url,
+                                 const std::vector<std::pair<std::string, std::string>>& p_form) {
+        return openUrl(p_url);
+    }
 
     // The read-only content installed with the game (baked atlases, sounds,
     // definitions), as an absolute folder.

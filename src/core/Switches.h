@@ -1,0 +1,43 @@
+// The process-wide switches that the entry point sets from its loader parameters
+// and that many layers read: the environment, graphics, the solver and the editor.
+// A leaf header, so any layer may include it.
+#pragma once
+
+#include <string>
+
+namespace core {
+
+struct Switches {
+    static constexpr const char* DEVELOPMENT = "development";
+    static constexpr const char* TEST = "test";
+    static constexpr const char* PRODUCTION = "production";
+
+    // "development", "test" or "production".
+    static inline std::string ENVIRONMENT = PRODUCTION;
+    // Off exactly in solver mode: nothing waits for an animation or a frame.
+    static inline bool isGRAPHIC_ON = true;
+    static inline bool isSOLVER = false;
+    static inline bool isEditor = false;
+    static inline bool EFFECTS_ENABLED = true;
+    static inline bool GAME_ENABLED = true;
+    // The A/B group the player was put in; "" while none.
+    static inline std::string AB;
+    // A level file handed to the program at start; "" while none.
+    static inline std::string LEVEL_DATA;
+
+    static bool isDevelopment() { return ENVIRONMENT == DEVELOPMENT; }
+    static bool isProduction() { return ENVIRONMENT == PRODUCTION; }
+
+    static void reset() {
+        ENVIRONMENT = PRODUCTION;
+        isGRAPHIC_ON = true;
+        isSOLVER = false;
+        isEditor = false;
+        EFFECTS_ENABLED = true;
+        GAME_ENABLED = true;
+        AB.clear();
+        LEVEL_DATA.clear();
+    }
+};
+
+}  // namespace core
