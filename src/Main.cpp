@@ -11,7 +11,7 @@
 #include "core/Switches.h"
 #include "core/Version.h"
 #include "core/gui/GuiHelper.h"
-#include "core/server/stats/iStatsSystem.h"
+#include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
 #include "ostrel/Engine.h"
 
@@ -78,7 +78,11 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     STATS_URL = endpoint("STATS_URL", Session::PATH_STATS_DEV, Session::PATH_STATS_TEST, Session::PATH_STATS_LIVE,
                          Build::statsUrl());
 
-    if (m_classes.stats) m_statsSystem = m_classes.stats(p_device);
+    if (m_classes.stats) {
+        m_statsSystem = m_classes.stats(p_device);
+    } else {
+        m_statsSystem = std::make_unique<core::AppStatsSystem>(p_device);
+    }
     if (m_statsSystem) m_statsSystem->setUrl(STATS_URL);
     report("main", true);
 

@@ -18,7 +18,8 @@ class iRenderSystem;
 class iScreen;
 class iStageRenderer;
 class iStatsSystem;
-class iNetworkSystem;
+class NetworkSystem;
+class iAdsSystem;
 class LocalizationSystem;
 class SoundsSystem;
 
@@ -31,7 +32,8 @@ struct AppServices {
     iRenderSystem* renderSystem = nullptr;
     iDefinitionsSystem* definitions = nullptr;
     iStatsSystem* stats = nullptr;
-    iNetworkSystem* network = nullptr;
+    NetworkSystem* network = nullptr;
+    iAdsSystem* ads = nullptr;
     LocalizationSystem* localization = nullptr;
     SoundsSystem* sounds = nullptr;
     // The plain overlay (console, error screen, developer panels).

@@ -17,6 +17,7 @@
 #include "core/iProgressSystem.h"
 #include "core/render/iStageRenderer.h"
 #include "core/server/stats/iStatsSystem.h"
+#include "core/server/tracking/DeviceInfo.h"
 
 namespace core {
 
@@ -167,8 +168,11 @@ void Application::init(Setup p_setup) {
     m_localization->load(chooseLanguage());
     m_services.localization = m_localization.get();
 
-    if (m_setup.classes.network) m_network = m_setup.classes.network(m_device, m_setup.stats);
+    m_network = base::makeOwned<NetworkSystem>(m_setup.stats, m_device.http(), m_device.clock());
     m_services.network = m_network.get();
+    m_ads = base::makeOwned<VideoOffAdsSystem>();
+    m_ads->init();
+    m_services.ads = m_ads.get();
 
     if (m_setup.classes.gui) {
         m_guiSystem = m_setup.classes.gui();
@@ -183,8 +187,8 @@ void Application::init(Setup p_setup) {
 
     if (m_network) {
         m_network->init(m_setup.serverAddress, BUILD_VERSION);
-        m_network->signalOnError().add(this, &Application::onServerError);
-        m_network->signalConnectionLost().add(this, &Application::onConnectionLost);
+        m_network->signalOnError.add(this, &Application::onServerError);
+        m_network->signalConnectionLost.add(this, &Application::onConnectionLost);
     }
 
     if (m_setup.stats != nullptr) m_setup.stats->addLoginStats();
@@ -209,6 +213,7 @@ void Application::init(Setup p_setup) {
         m_gameSystem->signalOnVideo().add(this, &Application::onVideo);
         m_gameSystem->signalOnPackageConsumed().add(this, &Application::onPackageConsumed);
         m_progress = m_gameSystem->progress();
+        if (m_setup.stats != nullptr && m_progress != nullptr) m_setup.stats->setProgress(m_progress);
     }
 }
 
@@ -309,12 +314,10 @@ void Application::onFBConnected() {
               {"fbid", ""},
               {"token", Session::socialToken()},
               {"progress", m_progress != nullptr ? m_progress->exportData() : Json::object()}};
-    m_fbLoginReply = m_network->addAction("game:act_fb_login", data);
-    m_fbLoginReply->addOnce(this, &Application::onFBLoginReply);
+    m_network->addAction("game:act_fb_login", data).addOnce(this, &Application::onFBLoginReply);
 }
 
 void Application::onFBLoginReply(const Json& p_reply) {
-    m_fbLoginReply.reset();
     Debug::info("FB connected");
     if (p_reply.contains("rate")) Session::setUser_rate(base::json::toNumber(p_reply["rate"]));
     if (p_reply.contains("load")) loadServerProgress(p_reply["load"]);
@@ -348,20 +351,35 @@ void Application::connectStage() {
 
 Json Application::capabilities() const {
     const runtime::SystemInfo& system = m_device.system();
-    return Json{{"dpi", system.dpi},
-                {"resolution_x", system.screenWidth},
-                {"resolution_y", system.screenHeight},
-                {"language", system.languages.empty() ? system.locale : system.languages.front()},
-                {"exact_platform", extractExactPlatform()},
-                {"device", extractDevice()},
-                {"client_version", CLIENT_VERSION},
-                {"device_manufacturer", nullptr},
-                {"device_brand", nullptr},
-                {"device_model", system.deviceModel},
-                {"device_name", nullptr},
-                {"os_name", system.osText},
-                {"os_version", nullptr},
-                {"davlik_heapsize", nullptr}};
+    Json capabilities{{"dpi", system.dpi},
+                      {"resolution_x", system.screenWidth},
+                      {"resolution_y", system.screenHeight},
+                      {"language", nullptr},
+                      {"exact_platform", extractExactPlatform()},
+                      {"device", extractDevice()},
+                      {"client_version", CLIENT_VERSION},
+                      {"device_manufacturer", nullptr},
+                      {"device_brand", nullptr},
+                      {"device_model", nullptr},
+                      {"device_name", nullptr},
+                      {"os_name", nullptr},
+                      {"os_version", nullptr},
+                      {"davlik_heapsize", nullptr}};
+    if (m_setup.stats == nullptr) return capabilities;
+    // Unknown properties travel as null, never as "".
+    const DeviceInfo& info = m_setup.stats->deviceInfo();
+    auto put = [&](const char* p_key, const std::optional<std::string>& p_value) {
+        if (p_value) capabilities[p_key] = *p_value;
+    };
+    put("language", info.language());
+    put("device_manufacturer", info.productManufacturer());
+    put("device_brand", info.productBrand());
+    put("device_model", info.productModel());
+    put("device_name", info.productName());
+    put("os_name", info.osName());
+    put("os_version", info.osVersion());
+    put("davlik_heapsize", info.dalvikHeapsize());
+    return capabilities;
 }
 
 void Application::connect(const std::string& p_platform, const std::string& p_pid, const std::string& p_did,
@@ -386,12 +404,10 @@ void Application::connect(const std::string& p_platform, const std::string& p_pi
         onConnectionLost(true);
         return;
     }
-    m_connectReply = m_network->addAction(CONNECT_ACTION, data);
-    m_connectReply->addOnce(this, &Application::onConnect);
+    m_network->addAction(CONNECT_ACTION, data).addOnce(this, &Application::onConnect);
 }
 
 void Application::onConnect(const Json& p_reply) {
-    m_connectReply.reset();
     Debug::info("[Appl] onConnect()");
     Duration::end("connect");
     reportStage(m_setup.stats, "connect", false);
@@ -444,8 +460,7 @@ void Application::onConnect(const Json& p_reply) {
         finishInitializing();
     }
     if (isDestroyed() || !m_network) return;
-    m_friendsReply = m_network->addAction("game:act_get_friends", Json::object());
-    m_friendsReply->addOnce(this, &Application::onGetFriends);
+    m_network->addAction("game:act_get_friends", Json::object()).addOnce(this, &Application::onGetFriends);
 }
 
 void Application::loadServerProgress(const Json& p_load) {
@@ -465,7 +480,6 @@ void Application::loadServerProgress(const Json& p_load) {
 }
 
 void Application::onGetFriends(const Json& /*p_reply*/) {
-    m_friendsReply.reset();
     if (m_guiSystem) m_guiSystem->onGetFriends();
 }
 
@@ -633,13 +647,12 @@ void Application::stop() { m_appTimer->stop(); }
 
 void Application::_destroy() {
     m_appTimer = nullptr;
-    m_connectReply.reset();
-    m_fbLoginReply.reset();
     m_intro = nullptr;
     m_gameSystem = nullptr;
     m_progress = nullptr;
     m_renderSystem.update = nullptr;
     m_network = nullptr;
+    m_ads = nullptr;
     signalOnRestart.removeAll();
     signalShowIntro.removeAll();
     signalOnDefinitionsLoaded.removeAll();
@@ -648,7 +661,6 @@ void Application::_destroy() {
     m_sounds = nullptr;
     if (m_definitions) m_definitions->destroy();
     m_definitions.reset();
-    m_friendsReply.reset();
     m_renderSystem = {};
     m_device.stage().signalOnActivate.removeReceiver(this);
     m_device.stage().signalOnDeactivate.removeReceiver(this);

@@ -4,7 +4,7 @@
 // fans each tick out to the systems, carries the player's social actions to the
 // server, and tears everything down again on a restart.
 //
-// The concrete definitions, render, network, game and GUI systems and the intro
+// The concrete definitions, render, game and GUI systems and the intro
 // are handed in as factories and reached only through their interfaces.
 #pragma once
 
@@ -23,11 +23,12 @@
 #include "core/AppTimer.h"
 #include "core/LocalizationSystem.h"
 #include "core/SoundsSystem.h"
+#include "core/VideoOffAdsSystem.h"
 #include "core/definitions/iDefinitionsSystem.h"
 #include "core/gui/iGuiSystem.h"
 #include "core/iGameSystem.h"
 #include "core/iIntro.h"
-#include "core/server/iNetworkSystem.h"
+#include "core/server/NetworkSystem.h"
 #include "runtime/Device.h"
 
 namespace core {
@@ -48,7 +49,6 @@ struct SystemClasses {
     std::function<std::unique_ptr<iDefinitionsSystem>(runtime::iDevice&)> definitions;
     // With the flag false: the headless one of solver runs.
     std::function<PluggedRenderSystem(bool p_graphics)> renderSystem;
-    std::function<base::Owned<iNetworkSystem>(runtime::iDevice&, iStatsSystem*)> network;
     std::function<base::Owned<iGuiSystem>()> gui;
     std::function<base::Owned<iGameSystem>()> game;
     std::function<base::Owned<iIntro>()> intro;
@@ -113,7 +113,7 @@ public:
     SoundsSystem* sounds() const { return m_sounds.get(); }
     iGameSystem* gameSystem() const { return m_gameSystem.get(); }
     iGuiSystem* guiSystem() const { return m_guiSystem.get(); }
-    iNetworkSystem* network() const { return m_network.get(); }
+    NetworkSystem* network() const { return m_network.get(); }
     LocalizationSystem* localization() const { return m_localization.get(); }
     iIntro* intro() const { return m_intro.get(); }
     // The language the start chose: the device's, unless the saved settings name one.
@@ -163,15 +163,12 @@ private:
     std::unique_ptr<iDefinitionsSystem> m_definitions;
     PluggedRenderSystem m_renderSystem;
     base::Owned<LocalizationSystem> m_localization;
-    base::Owned<iNetworkSystem> m_network;
+    base::Owned<NetworkSystem> m_network;
+    base::Owned<VideoOffAdsSystem> m_ads;
     base::Owned<iGuiSystem> m_guiSystem;
     base::Owned<iGameSystem> m_gameSystem;
     base::Owned<iIntro> m_intro;
     iProgressSystem* m_progress = nullptr;
-
-    std::shared_ptr<iNetworkSystem::ReplySignal> m_connectReply;
-    std::shared_ptr<iNetworkSystem::ReplySignal> m_fbLoginReply;
-    std::shared_ptr<iNetworkSystem::ReplySignal> m_friendsReply;
 
     bool m_started = false;
     bool m_initialized = false;

@@ -6,13 +6,15 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/Object.h"
+#include "core/server/stats/iStatsProgress.h"
+
 namespace core {
 
-class iProgressSystem {
+// The statistics watch it through its life, so a restart never leaves them
+// reading a freed progress.
+class iProgressSystem : public base::Object, public iStatsProgress {
 public:
-    virtual ~iProgressSystem() = default;
-
-    virtual void destroy() = 0;
     virtual void reset() = 0;
     // The whole progress as one object (the `progress` of "app:connect").
     virtual nlohmann::ordered_json exportData() = 0;
