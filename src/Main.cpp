@@ -150,6 +150,8 @@ void Main::init() {
         // The desktop's Escape and every key are seen from the start; they reach
         // the application only once the game data is in.
         m_device.stage().signalOnKey.add(this, &Main::onStageKey);
+        // The error screen's restart label answers before anything else.
+        m_device.stage().signalOnPointer.add(this, &Main::onStagePointer);
 
         if (m_classes.renderer) {
             m_renderer = m_classes.renderer();
@@ -325,12 +327,12 @@ void Main::onDefinitionsLoaded() {
         m_renderer->s_onMouseUp.add(this, &Main::onMouseUp);
         m_renderer->s_onMouseDown.add(this, &Main::onMouseDown);
         m_renderer->s_onMouseMove.add(this, &Main::onMouseMove);
-    } else {
-        m_device.stage().signalOnPointer.add(this, &Main::onStagePointer);
     }
 }
 
 void Main::onStagePointer(const runtime::PointerEvent& p_event) {
+    if (m_errorScreen && m_errorScreen->onPointer(p_event)) return;
+    if (!m_inputForwarded || m_renderer) return;
     const int x = static_cast<int>(p_event.x);
     const int y = static_cast<int>(p_event.y);
     switch (p_event.phase) {

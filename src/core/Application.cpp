@@ -164,7 +164,8 @@ void Application::init(Setup p_setup) {
         m_setup.renderer->createBasicContainers(*m_renderSystem.system);
     }
 
-    m_localization = base::makeOwned<LocalizationSystem>(&embeddedFile);
+    m_localization = base::makeOwned<LocalizationSystem>(
+        m_setup.classes.texts ? m_setup.classes.texts : LocalizationSystem::FileLookup(&embeddedFile));
     m_localization->load(chooseLanguage());
     m_services.localization = m_localization.get();
 

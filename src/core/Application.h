@@ -52,6 +52,8 @@ struct SystemClasses {
     std::function<base::Owned<iGuiSystem>()> gui;
     std::function<base::Owned<iGameSystem>()> game;
     std::function<base::Owned<iIntro>()> intro;
+    // Where the texts of each language are found; the compiled-in files unless given.
+    LocalizationSystem::FileLookup texts;
 };
 
 class Application : public base::Object {
