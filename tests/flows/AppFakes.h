@@ -68,7 +68,13 @@ public:
         loaded = p_progress;
     }
     void loadSettings(const Json&) override { m_log.add("progress.loadSettings"); }
-    void loadFromLocalStore() override { m_log.add("progress.loadFromLocalStore"); }
+    // Advances the first-start marker as the real progress does.
+    void loadFromLocalStore() override {
+        m_log.add("progress.loadFromLocalStore");
+        const std::string marker = core::Session::store_initialized();
+        if (marker.empty()) core::Session::setStore_initialized("1");
+        if (marker == "1") core::Session::setStore_initialized("2");
+    }
     int completed_level() const override { return 0; }
     bool hasResources() const override { return false; }
     int energy() const override { return 5; }
