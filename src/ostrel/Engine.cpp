@@ -1,0 +1,363 @@
+#include "ostrel/Engine.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+
+#include <cstdio>
+
+#include "ostrel/Gl.h"
+#include "ostrel/GlPrograms.h"
+#include "ostrel/OverlayPass.h"
+#include "ostrel/RenderContext.h"
+
+namespace ostrel {
+
+namespace {
+Engine* g_current = nullptr;
+constexpr double FPS_WINDOW_MS = 1000;
+}  // namespace
+
+struct Engine::Pointer {
+    std::vector<base::Ref<Node>> down;  // the nodes that took the last down
+    std::vector<base::Ref<Node>> over;  // the nodes the pointer is over
+};
+
+Engine::Engine()
+    : m_root(Node::create()),
+      m_programs(std::make_unique<GlPrograms>()),
+      m_overlay(std::make_unique<OverlayPass>()),
+      m_pointer(std::make_unique<Pointer>()) {
+    m_root->name = "root";
+    g_current = this;
+}
+
+Engine::~Engine() {
+    if (m_stage != nullptr) {
+        m_stage->signalOnPointer.remove(this, &Engine::onStagePointer);
+        m_stage->signalOnKey.remove(this, &Engine::onStageKey);
+        m_stage->signalOnContextLost.remove(this, &Engine::onContextLost);
+        m_stage->signalOnContextRestored.remove(this, &Engine::onContextRestored);
+    }
+    m_root.reset();
+    m_cameras.clear();
+    if (m_state == State::Running) {
+        m_textures.releaseAll();
+        m_overlay->release();
+        m_programs->release();
+    }
+    if (g_current == this) g_current = nullptr;
+}
+
+Engine* Engine::current() { return g_current; }
+
+void Engine::start(runtime::iStage& p_stage, const PixelRect& p_view) {
+    if (m_state != State::Idle) return;
+    m_stage = &p_stage;
+    m_view = p_view;
+    m_reportPending = true;
+    p_stage.signalOnPointer.add(this, &Engine::onStagePointer);
+    p_stage.signalOnKey.add(this, &Engine::onStageKey);
+    p_stage.signalOnContextLost.add(this, &Engine::onContextLost);
+    p_stage.signalOnContextRestored.add(this, &Engine::onContextRestored);
+    if (!p_stage.hasGraphics()) {
+        m_state = State::Failed;
+        m_failure = "No GPU context: this device gives no OpenGL ES 2 drawing surface.";
+        return;
+    }
+    std::string error;
+    if (!makeGl(&error)) {
+        m_state = State::Failed;
+        m_failure = error;
+        return;
+    }
+    m_state = State::Starting;
+}
+
+bool Engine::makeGl(std::string* p_error) {
+    if (glGetString(GL_VERSION) == nullptr) {
+        *p_error = "No GPU context: OpenGL ES 2 is not current.";
+        return false;
+    }
+    if (!m_programs->init(p_error)) return false;
+    m_overlay->init();
+    return true;
+}
+
+void Engine::forgetGl() {
+    m_programs->forget();
+    m_batch.forgetGl();
+    m_textures.forgetGl();
+    m_overlay->forgetGl();
+}
+
+void Engine::report() {
+    if (!m_reportPending) return;
+    m_reportPending = false;
+    if (m_state == State::Starting) {
+        m_state = State::Running;
+        signalOnStarted.dispatch();
+    } else if (m_state == State::Failed) {
+        signalOnFailed.dispatch(m_failure);
+    }
+}
+
+void Engine::onContextLost() {
+    if (m_state != State::Running && m_state != State::Starting) return;
+    m_state = State::ContextLost;
+    // The GPU objects went with the context; only their names are dropped.
+    forgetGl();
+    signalOnContextLost.dispatch();
+}
+
+void Engine::onContextRestored() {
+    if (m_state != State::ContextLost) return;
+    std::string error;
+    forgetGl();
+    if (!makeGl(&error)) {
+        m_state = State::Failed;
+        m_failure = error;
+        signalOnFailed.dispatch(m_failure);
+        return;
+    }
+    m_state = State::Running;
+    signalOnContextRestored.dispatch();
+}
+
+void Engine::resize(const PixelRect& p_view) { m_view = p_view; }
+
+void Engine::registerFont(const std::string& p_name, std::shared_ptr<BitmapFont> p_font) {
+    if (p_font) {
+        m_fonts[p_name] = std::move(p_font);
+    } else {
+        m_fonts.erase(p_name);
+    }
+}
+
+std::shared_ptr<BitmapFont> Engine::font(const std::string& p_name) const {
+    const auto it = m_fonts.find(p_name);
+    return it == m_fonts.end() ? nullptr : it->second;
+}
+
+void Engine::addCamera(Camera* p_camera) {
+    if (std::find(m_cameras.begin(), m_cameras.end(), p_camera) == m_cameras.end()) m_cameras.push_back(p_camera);
+}
+
+void Engine::removeCamera(Camera* p_camera) { std::erase(m_cameras, p_camera); }
+
+void Engine::frame(double p_milliseconds) {
+    report();
+    signalOnFrame.dispatch(p_milliseconds);
+    countFrame(p_milliseconds);
+    if (m_state == State::Running) render();
+}
+
+void Engine::countFrame(double p_milliseconds) {
+    m_fpsWindowMs += p_milliseconds;
+    ++m_fpsWindowFrames;
+    if (m_fpsWindowMs >= FPS_WINDOW_MS) {
+        m_stats.framesPerSecond = m_fpsWindowFrames * 1000.0 / m_fpsWindowMs;
+        m_fpsWindowMs = 0;
+        m_fpsWindowFrames = 0;
+    }
+}
+
+void Engine::render() {
+    if (m_state != State::Running || m_view.empty()) return;
+    const int w = m_view.width, h = m_view.height;
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    m_batch.resetCounters();
+    const std::vector<Camera*> cameras = m_cameras;
+    for (Camera* camera : cameras) {
+        Node* node = camera->node();
+        if (!camera->active() || node == nullptr || !node->shownInTree()) continue;
+        drawCamera(*camera);
+    }
+    m_stats.drawCalls = m_batch.drawCalls();
+    m_stats.quads = m_batch.quads();
+    // The overlays: the display list, then the statistics.
+    m_batch.begin(Affine{}, w, h, m_programs.get());
+    if (m_displayList != nullptr) m_overlay->draw(*m_displayList, m_batch);
+    if (m_statsVisible) {
+        m_statsList.clear();
+        const std::string line =
+            fmt::format("{:.0f} fps  {} draws  {} quads", m_stats.framesPerSecond, m_stats.drawCalls, m_stats.quads);
+        constexpr double SIZE = 12, PAD = 2;
+        m_statsList.add({runtime::iDisplayList::Item::Kind::Box, 0, 0, m_statsList.measure(line, SIZE) + 2 * PAD,
+                         SIZE + 2 * PAD, 0x99000000, "", SIZE});
+        m_statsList.add({runtime::iDisplayList::Item::Kind::Text, PAD, PAD, 0, SIZE, 0xFFE0FFE0, line, SIZE});
+        m_overlay->draw(m_statsList, m_batch);
+    }
+    m_batch.flush();
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Engine::drawCamera(const Camera& p_camera) {
+    const int w = m_view.width, h = m_view.height;
+    m_batch.begin(p_camera.worldToPixels(w, h), w, h, m_state == State::Running ? m_programs.get() : nullptr);
+    drawNode(*m_root, p_camera, Affine{}, Colour{}, 0, std::nullopt);
+    m_batch.flush();
+}
+
+void Engine::drawNode(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, const Colour& p_parentColour,
+                      std::uint32_t p_parentGroup, const std::optional<PixelRect>& p_parentClip) {
+    if (!p_node.visible() || !p_node.active()) return;
+    const std::uint32_t group = p_node.cameraGroup() != 0 ? p_node.cameraGroup() : p_parentGroup;
+    if (!p_camera.shows(group)) return;
+    const Affine world = p_parentWorld * p_node.localTransform();
+    const Colour colour = p_parentColour * p_node.colour();
+    std::optional<PixelRect> clip = p_parentClip;
+    if (p_node.maskRect()) clip = clip ? clip->intersect(*p_node.maskRect()) : *p_node.maskRect();
+    if (clip && clip->empty()) return;
+    if (!p_node.components().empty()) {
+        m_batch.setClip(clip);
+        RenderContext context{m_batch, p_camera, p_node, world, colour};
+        for (const auto& component : p_node.components()) {
+            if (component->active()) component->render(context);
+        }
+    }
+    const auto& children = p_node.children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        drawNode(*children[i], p_camera, world, colour, group, clip);
+    }
+}
+
+// --- Pointer ---------------------------------------------------------------------
+
+void Engine::onStagePointer(const runtime::PointerEvent& p_event) {
+    signalOnPointer.dispatch(p_event);
+    handlePointer(p_event);
+}
+
+void Engine::onStageKey(const runtime::KeyEvent& p_event) { signalOnKey.dispatch(p_event); }
+
+Node* Engine::findTarget(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, double p_parentAlpha,
+                         std::uint32_t p_parentGroup, bool p_enabledAbove, double p_worldX, double p_worldY,
+                         double p_stageX, double p_stageY, const std::optional<PixelRect>& p_parentClip) {
+    if (!p_node.visible() || !p_node.active()) return nullptr;
+    const std::uint32_t group = p_node.cameraGroup() != 0 ? p_node.cameraGroup() : p_parentGroup;
+    if (!p_camera.shows(group)) return nullptr;
+    std::optional<PixelRect> clip = p_parentClip;
+    if (p_node.maskRect()) clip = clip ? clip->intersect(*p_node.maskRect()) : *p_node.maskRect();
+    if (clip && !clip->contains(p_stageX, p_stageY)) return nullptr;
+    const Affine world = p_parentWorld * p_node.localTransform();
+    const double alpha = p_parentAlpha * p_node.alpha();
+    const bool enabled = p_enabledAbove || p_node.mouseEnabled();
+    // Children are drawn over their node's own components: they are asked first.
+    const auto& children = p_node.children();
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (Node* hit = findTarget(*children[i], p_camera, world, alpha, group, enabled, p_worldX, p_worldY, p_stageX,
+                                   p_stageY, clip)) {
+            return hit;
+        }
+    }
+    if (!enabled || p_node.components().empty()) return nullptr;
+    if (alpha <= 0 && !p_node.hitWhenTransparent()) return nullptr;
+    const Affine inverse = world.inverse();
+    const double lx = inverse.applyX(p_worldX, p_worldY), ly = inverse.applyY(p_worldX, p_worldY);
+    for (const auto& component : p_node.components()) {
+        if (component->active() && component->hitTest(lx, ly)) return &p_node;
+    }
+    return nullptr;
+}
+
+void Engine::dispatch(PointerKind p_kind, Node* p_target, Camera* p_camera, const runtime::PointerEvent& p_event,
+                      double p_worldX, double p_worldY) {
+    if (p_target == nullptr) return;
+    std::vector<base::Ref<Node>> chain;
+    for (Node* n = p_target; n != nullptr; n = n->parent()) chain.emplace_back(n);
+    for (const auto& ref : chain) {
+        Node* node = ref.live();
+        if (node == nullptr || !node->mouseEnabled()) continue;
+        if (p_kind == PointerKind::Click) {
+            const bool tookDown = std::any_of(m_pointer->down.begin(), m_pointer->down.end(),
+                                              [&](const base::Ref<Node>& p_d) { return p_d.live() == node; });
+            if (!tookDown) continue;
+        }
+        const Affine inverse = node->worldTransform().inverse();
+        PointerInput input{p_kind,
+                           p_event.x,
+                           p_event.y,
+                           p_worldX,
+                           p_worldY,
+                           inverse.applyX(p_worldX, p_worldY),
+                           inverse.applyY(p_worldX, p_worldY),
+                           chain.front().live(),
+                           node,
+                           p_camera};
+        switch (p_kind) {
+            case PointerKind::Down:
+                node->signalOnMouseDown.dispatch(input);
+                break;
+            case PointerKind::Up:
+                node->signalOnMouseUp.dispatch(input);
+                break;
+            case PointerKind::Click:
+                node->signalOnMouseClick.dispatch(input);
+                break;
+            case PointerKind::Move:
+                node->signalOnMouseMove.dispatch(input);
+                break;
+            case PointerKind::Out:
+                node->signalOnMouseOut.dispatch(input);
+                break;
+        }
+    }
+}
+
+void Engine::handlePointer(const runtime::PointerEvent& p_event) {
+    Node* target = nullptr;
+    Camera* camera = nullptr;
+    double worldX = 0, worldY = 0;
+    const int w = m_view.width, h = m_view.height;
+    const std::vector<Camera*> cameras = m_cameras;
+    for (auto it = cameras.rbegin(); it != cameras.rend() && target == nullptr; ++it) {
+        Camera* c = *it;
+        if (!c->active() || c->node() == nullptr || !c->node()->shownInTree()) continue;
+        const Affine toWorld = c->worldToPixels(w, h).inverse();
+        const double wx = toWorld.applyX(p_event.x, p_event.y), wy = toWorld.applyY(p_event.x, p_event.y);
+        target = findTarget(*m_root, *c, Affine{}, 1, 0, false, wx, wy, p_event.x, p_event.y, std::nullopt);
+        if (target != nullptr) {
+            camera = c;
+            worldX = wx;
+            worldY = wy;
+        }
+    }
+    // The nodes under the pointer now: the target and its mouse-enabled ancestors.
+    std::vector<base::Ref<Node>> under;
+    for (Node* n = target; n != nullptr; n = n->parent()) {
+        if (n->mouseEnabled()) under.emplace_back(n);
+    }
+    auto contains = [](const std::vector<base::Ref<Node>>& p_list, Node* p_node) {
+        return std::any_of(p_list.begin(), p_list.end(), [&](const base::Ref<Node>& r) { return r.live() == p_node; });
+    };
+    const base::Ref<Node> targetRef(target);
+    switch (p_event.phase) {
+        case runtime::PointerPhase::Down:
+            m_pointer->down = under;
+            dispatch(PointerKind::Down, target, camera, p_event, worldX, worldY);
+            break;
+        case runtime::PointerPhase::Up: {
+            dispatch(PointerKind::Up, targetRef.live(), camera, p_event, worldX, worldY);
+            dispatch(PointerKind::Click, targetRef.live(), camera, p_event, worldX, worldY);
+            m_pointer->down.clear();
+            break;
+        }
+        case runtime::PointerPhase::Move:
+            dispatch(PointerKind::Move, target, camera, p_event, worldX, worldY);
+            break;
+    }
+    // Out for every node the pointer has left.
+    const std::vector<base::Ref<Node>> before = std::move(m_pointer->over);
+    m_pointer->over = under;
+    for (const auto& ref : before) {
+        Node* node = ref.live();
+        if (node == nullptr || contains(under, node)) continue;
+        PointerInput input{PointerKind::Out, p_event.x, p_event.y, worldX, worldY, 0, 0, node, node, camera};
+        node->signalOnMouseOut.dispatch(input);
+    }
+}
+
+}  // namespace ostrel

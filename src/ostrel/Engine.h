@@ -1,0 +1,145 @@
+// The 2D GPU engine: runs on the device's stage, keeps the scene tree, its
+// cameras, textures and fonts, offers pointer input to the nodes, and draws
+// everything once per frame in batches, with the plain display list and the
+// statistics overlay on top.
+//
+// Start-up is reported on the first frame after start(): signalOnStarted, or
+// signalOnFailed with a message. When the device loses the GPU context, drawing
+// pauses; when it is back, every GPU object is made again from the kept data and
+// signalOnContextRestored fires.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "ostrel/BitmapFont.h"
+#include "ostrel/Camera.h"
+#include "ostrel/Node.h"
+#include "ostrel/QuadBatch.h"
+#include "ostrel/TextureStore.h"
+#include "runtime/DisplayList.h"
+
+namespace ostrel {
+
+class GlPrograms;
+class OverlayPass;
+
+class Engine {
+public:
+    enum class State { Idle, Starting, Running, Failed, ContextLost };
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The one engine of the program (the last made), or nullptr.
+    static Engine* current();
+
+    // Starts drawing on the stage into the view rectangle (device pixels).
+    void start(runtime::iStage& p_stage, const PixelRect& p_view);
+    State state() const { return m_state; }
+    bool running() const { return m_state == State::Running; }
+    bool contextLost() const { return m_state == State::ContextLost; }
+    const std::string& failure() const { return m_failure; }
+
+    base::Signal<> signalOnStarted;
+    base::Signal<const std::string&> signalOnFailed;
+    base::Signal<> signalOnContextLost;
+    base::Signal<> signalOnContextRestored;
+
+    // A new drawing surface size (after the stage was resized).
+    void resize(const PixelRect& p_view);
+    const PixelRect& view() const { return m_view; }
+    int surfaceWidth() const { return m_view.width; }
+    int surfaceHeight() const { return m_view.height; }
+
+    Node& root() { return *m_root; }
+    TextureStore& textures() { return m_textures; }
+    const TextureStore& textures() const { return m_textures; }
+
+    void registerFont(const std::string& p_name, std::shared_ptr<BitmapFont> p_font);
+    std::shared_ptr<BitmapFont> font(const std::string& p_name) const;
+
+    // Cameras in the order they were made.
+    const std::vector<Camera*>& cameras() const { return m_cameras; }
+
+    // One frame: the per-frame callback, then drawing (when the context is there).
+    void frame(double p_milliseconds);
+    // Components' per-frame work: listeners get the frame's milliseconds.
+    base::Signal<double> signalOnFrame;
+    // Draws every camera, the display list and the statistics overlay.
+    void render();
+    // Fills the batch with one camera's quads and sends them (only counts them
+    // when no context runs): the CPU side of a frame.
+    void drawCamera(const Camera& p_camera);
+
+    // Every pointer event of the stage, before any node sees it; then the nodes.
+    base::Signal<const runtime::PointerEvent&> signalOnPointer;
+    base::Signal<const runtime::KeyEvent&> signalOnKey;
+    // Offers a pointer event to the cameras, last made first (the stage's events come here).
+    void handlePointer(const runtime::PointerEvent& p_event);
+
+    // Boxes and texts drawn over everything in the built-in font; may be none.
+    void setDisplayList(const runtime::iDisplayList* p_list) { m_displayList = p_list; }
+    // The small frame-rate, draw-call and quad counter in the top-left corner.
+    void setStatsVisible(bool p_visible) { m_statsVisible = p_visible; }
+    bool statsVisible() const { return m_statsVisible; }
+    struct FrameStats {
+        int drawCalls = 0;
+        int quads = 0;
+        double framesPerSecond = 0;
+    };
+    // Of the last drawn frame.
+    const FrameStats& stats() const { return m_stats; }
+
+    QuadBatch& batch() { return m_batch; }
+
+    // For cameras.
+    void addCamera(Camera* p_camera);
+    void removeCamera(Camera* p_camera);
+
+private:
+    void onContextLost();
+    void onContextRestored();
+    void onStagePointer(const runtime::PointerEvent& p_event);
+    void onStageKey(const runtime::KeyEvent& p_event);
+    bool makeGl(std::string* p_error);
+    void forgetGl();
+    void drawNode(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, const Colour& p_parentColour,
+                  std::uint32_t p_parentGroup, const std::optional<PixelRect>& p_parentClip);
+    void countFrame(double p_milliseconds);
+    void report();
+    Node* findTarget(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, double p_parentAlpha,
+                     std::uint32_t p_parentGroup, bool p_enabledAbove, double p_worldX, double p_worldY,
+                     double p_stageX, double p_stageY, const std::optional<PixelRect>& p_parentClip);
+    void dispatch(PointerKind p_kind, Node* p_target, Camera* p_camera, const runtime::PointerEvent& p_event,
+                  double p_worldX, double p_worldY);
+
+    State m_state = State::Idle;
+    std::string m_failure;
+    bool m_reportPending = false;
+    runtime::iStage* m_stage = nullptr;
+    PixelRect m_view;
+    base::Owned<Node> m_root;
+    TextureStore m_textures;
+    std::map<std::string, std::shared_ptr<BitmapFont>> m_fonts;
+    std::vector<Camera*> m_cameras;
+    QuadBatch m_batch;
+    std::unique_ptr<GlPrograms> m_programs;
+    std::unique_ptr<OverlayPass> m_overlay;
+    const runtime::iDisplayList* m_displayList = nullptr;
+    bool m_statsVisible = false;
+    FrameStats m_stats;
+    double m_fpsWindowMs = 0;
+    int m_fpsWindowFrames = 0;
+    struct Pointer;
+    std::unique_ptr<Pointer> m_pointer;
+    runtime::DisplayList m_statsList;
+};
+
+}  // namespace ostrel

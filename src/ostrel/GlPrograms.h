@@ -1,0 +1,38 @@
+// The engine's GPU programs: the plain textured one and one per filter program,
+// made on first use and made again after a lost context.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "ostrel/Filter.h"
+
+namespace ostrel {
+
+class GlPrograms {
+public:
+    struct Program {
+        unsigned id = 0;
+        int projection = -1, texture = -1, straight = -1, constants = -1;
+    };
+
+    ~GlPrograms();
+    // Makes the plain program; false with a reason when the GPU refuses it.
+    bool init(std::string* p_error);
+    // The program of a filter (the plain one for none); a filter whose program
+    // does not compile draws plainly, and the reason is logged once.
+    const Program& get(Filter* p_filter);
+    // The context is gone: the names mean nothing any more.
+    void forget();
+    void release();
+
+    static constexpr unsigned POSITION = 0, UV = 1, COLOUR = 2;
+
+private:
+    bool build(const std::string& p_body, Program& p_out, std::string* p_error);
+    Program m_plain;
+    // By program text: filters of one kind share a program; 0 marks one that failed.
+    std::map<std::string, Program, std::less<>> m_byBody;
+};
+
+}  // namespace ostrel

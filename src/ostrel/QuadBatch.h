@@ -1,0 +1,85 @@
+// Collects textured quads and sends each run of equal state (page, blend mode,
+// filter, premultiplied flag, clip) to the GPU as one draw call. Vertex memory
+// is kept from frame to frame: drawing a quad allocates nothing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "ostrel/BlendMode.h"
+#include "ostrel/Geometry.h"
+#include "ostrel/Texture.h"
+
+namespace ostrel {
+
+class Filter;
+class GlPrograms;
+
+class QuadBatch {
+public:
+    // x, y, u, v, r, g, b, a: colour straight, multipliers may exceed 1.
+    struct Vertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    static constexpr std::size_t MAX_QUADS = 8192;  // per draw call (16-bit indices)
+
+    QuadBatch();
+    ~QuadBatch();
+
+    // Adds the texture's quad placed by p_toWorld (from the picture's own pixels,
+    // centred, to the camera's world). Quads of a released or unloaded texture,
+    // and quads of alpha 0, are skipped.
+    void add(Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour, BlendMode p_blend, Filter* p_filter);
+    // Adds a quad of four given world corners (top-left, top-right, bottom-right,
+    // bottom-left) showing the whole texture.
+    void addCorners(Texture& p_texture, const float p_x[4], const float p_y[4], const Colour& p_colour,
+                    BlendMode p_blend, Filter* p_filter);
+
+    // The clip of the quads added from now on; empty optional for none.
+    void setClip(const std::optional<PixelRect>& p_clip);
+
+    // For the engine: the frame's camera projection and the GPU side.
+    void begin(const Affine& p_worldToPixels, int p_surfaceWidth, int p_surfaceHeight, GlPrograms* p_programs);
+    void flush();
+
+    // Counters since resetCounters().
+    int drawCalls() const { return m_drawCalls; }
+    int quads() const { return m_quadCount; }
+    void resetCounters() {
+        m_drawCalls = 0;
+        m_quadCount = 0;
+    }
+    // Quads waiting in the current run (for tests and the benchmark).
+    std::size_t pending() const { return m_vertices.size() / 4; }
+    // Empties the pending run without drawing (the benchmark measures the CPU side).
+    void discard() { m_vertices.clear(); }
+
+    void forgetGl();
+
+private:
+    struct State {
+        Texture* page = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        Filter* filter = nullptr;
+        bool premultiplied = false;
+        std::optional<PixelRect> clip;
+        friend bool operator==(const State&, const State&) = default;
+    };
+    void prepare(Texture& p_texture, BlendMode p_blend, Filter* p_filter);
+    void push(const float p_x[4], const float p_y[4], const float p_u[4], const float p_v[4], const Colour& p_c);
+
+    std::vector<Vertex> m_vertices;
+    State m_state;
+    std::optional<PixelRect> m_clip;
+    Affine m_projection;
+    int m_surfaceWidth = 0, m_surfaceHeight = 0;
+    GlPrograms* m_programs = nullptr;
+    unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
+    int m_drawCalls = 0;
+    int m_quadCount = 0;
+};
+
+}  // namespace ostrel

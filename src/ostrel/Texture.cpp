@@ -1,0 +1,110 @@
+#include "ostrel/Texture.h"
+
+#include "ostrel/Gl.h"
+
+namespace ostrel {
+
+int Texture::width() const {
+    if (m_frame) return m_frame->width;
+    return m_rotated ? m_region.height : m_region.width;
+}
+
+int Texture::height() const {
+    if (m_frame) return m_frame->height;
+    return m_rotated ? m_region.width : m_region.height;
+}
+
+bool Texture::loaded() const {
+    const Texture& p = page();
+    return !m_released && !p.m_released && !p.m_bitmap.rgba.empty();
+}
+
+void Texture::setBitmap(runtime::Bitmap p_bitmap) {
+    if (!isPage() || m_released) return;
+    const std::size_t expected = static_cast<std::size_t>(p_bitmap.width) * p_bitmap.height * 4;
+    if (p_bitmap.width <= 0 || p_bitmap.height <= 0 || p_bitmap.rgba.size() != expected) return;
+    m_bitmap = std::move(p_bitmap);
+    m_region = {0, 0, m_bitmap.width, m_bitmap.height};
+    m_dirty = true;
+    computeQuad();
+    refreshCuts();
+}
+
+void Texture::refreshCuts() {
+    for (const auto& weak : m_cuts) {
+        if (auto cut = weak.lock()) {
+            cut->computeQuad();
+            cut->refreshCuts();
+        }
+    }
+}
+
+void Texture::computeQuad() {
+    const Texture& p = page();
+    const double pageW = p.m_bitmap.width > 0 ? p.m_bitmap.width : std::max(1, p.m_region.width);
+    const double pageH = p.m_bitmap.height > 0 ? p.m_bitmap.height : std::max(1, p.m_region.height);
+    // The upright picture's trimmed size and where it starts in the untrimmed one.
+    const double w = m_rotated ? m_region.height : m_region.width;
+    const double h = m_rotated ? m_region.width : m_region.height;
+    const double left = m_frame ? -m_frame->x : 0;
+    const double top = m_frame ? -m_frame->y : 0;
+    const double x0 = left - width() / 2.0, y0 = top - height() / 2.0;
+    const float xs[4] = {float(x0), float(x0 + w), float(x0 + w), float(x0)};
+    const float ys[4] = {float(y0), float(y0), float(y0 + h), float(y0 + h)};
+    const double u0 = m_region.x / pageW, v0 = m_region.y / pageH;
+    const double u1 = (m_region.x + m_region.width) / pageW, v1 = (m_region.y + m_region.height) / pageH;
+    for (int i = 0; i < 4; ++i) {
+        m_quad.x[i] = xs[i];
+        m_quad.y[i] = ys[i];
+    }
+    if (!m_rotated) {
+        const float us[4] = {float(u0), float(u1), float(u1), float(u0)};
+        const float vs[4] = {float(v0), float(v0), float(v1), float(v1)};
+        for (int i = 0; i < 4; ++i) {
+            m_quad.u[i] = us[i];
+            m_quad.v[i] = vs[i];
+        }
+    } else {
+        // Turned a quarter-turn counter-clockwise on the page: the upright top-left
+        // lies at the region's bottom-left, the top-right at its top-left.
+        const float us[4] = {float(u0), float(u0), float(u1), float(u1)};
+        const float vs[4] = {float(v1), float(v0), float(v0), float(v1)};
+        for (int i = 0; i < 4; ++i) {
+            m_quad.u[i] = us[i];
+            m_quad.v[i] = vs[i];
+        }
+    }
+}
+
+unsigned Texture::glName() {
+    if (!isPage()) return page().glName();
+    if (m_released || m_bitmap.rgba.empty()) return 0;
+    if (m_glName == 0) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        m_glName = name;
+        m_dirty = true;
+    }
+    if (m_dirty) {
+        glBindTexture(GL_TEXTURE_2D, m_glName);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     m_bitmap.rgba.data());
+        m_dirty = false;
+    }
+    return m_glName;
+}
+
+void Texture::releaseGl() {
+    if (m_glName != 0) {
+        const GLuint name = m_glName;
+        glDeleteTextures(1, &name);
+    }
+    m_glName = 0;
+}
+
+}  // namespace ostrel
