@@ -90,9 +90,11 @@ TEST_F(GpuObjectsTest, CallsOnObjectsWhoseNodesAreGoneAreLoggedAndHarmless) {
     base::Owned<core::iDisplayObject> inner = renderSystem->createContainer();
     base::Owned<core::iDisplayObject> loose = renderSystem->createContainer();
     base::Owned<core::iText> label = renderSystem->createText("marvin_bold");
+    base::Owned<core::iSprite> picture = renderSystem->createSprite();
     outer->add(inner.get());
     inner->add(loose.get());
     inner->add(label.get());
+    picture->addToContainer(inner.get());
     outer->add(nullptr);
     outer = nullptr;  // disposes the nodes of inner, loose and label
 
@@ -104,19 +106,23 @@ TEST_F(GpuObjectsTest, CallsOnObjectsWhoseNodesAreGoneAreLoggedAndHarmless) {
     label->setText("A");
     EXPECT_EQ(label->text(), "");
     label->setX(3);
+    picture->removeFromContainer();  // the container tells, the sprite forgets it
+    picture->removeFromContainer();
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "[WARNING] NodeOstrel.addChild: p_child is null.",
                              "[WARNING] NodeOstrel.addChild: Node already disposed.",
                              "[WARNING] NodeOstrel.removeChild : Node already disposed.",
                              "[WARNING] NodeOstrel: node already disposed.",
                              "[WARNING] TextOstrel: node already disposed.",
+                             "[WARNING] NodeOstrel.removeChild : Node already disposed.",
                          }));
     // Released by their owners: quiet.
     loose = nullptr;
     inner->remove(loose.get());
     inner = nullptr;
     label = nullptr;
-    EXPECT_EQ(log.lines.size(), 5u);
+    picture = nullptr;
+    EXPECT_EQ(log.lines.size(), 6u);
 }
 
 TEST_F(GpuObjectsTest, SpritesKnowTheirTextureSizeAndTheirContainer) {

@@ -131,6 +131,37 @@ TEST(RendererWithoutGraphics, ReportsTheFailedStartAndIgnoresResizes) {
     core::Session::reset();
 }
 
+TEST(RendererWithoutGraphics, ASolverRunStartsWithoutAnyGpu) {
+    LogCapture log;
+    core::Switches::reset();
+    core::Switches::isGRAPHIC_ON = false;
+    core::Switches::isSOLVER = true;
+    support::VirtualDevice device;  // no GL surface
+    core::Session::init(device.system(), device.secureStore());
+    {
+        base::Owned<core::Renderer> renderer = base::makeOwned<core::Renderer>();
+        renderer->init(device.stage(), device.system());
+        int started = 0, failed = 0;
+        renderer->s_onInitialized.add(&log, [&started] { ++started; });
+        renderer->s_onInitFailed.add(&log, [&failed] { ++failed; });
+        renderer->initOstrel(device.stage());
+        EXPECT_EQ(started, 0);  // on the first frame, as a started engine reports
+        renderer->frame(16);
+        renderer->frame(16);
+        EXPECT_EQ(started, 1);
+        EXPECT_EQ(failed, 0);
+        EXPECT_TRUE(renderer->initialized());
+        base::Owned<core::DummyRenderSystem> headless = base::makeOwned<core::DummyRenderSystem>();
+        renderer->createBasicContainers(*headless);
+        renderer->onResize();
+        EXPECT_EQ(renderer->screen()->appHeight(), 567);
+        renderer = nullptr;
+    }
+    base::Reaper::collect();
+    core::Session::reset();
+    core::Switches::reset();
+}
+
 TEST(RendererOverlay, TheStatisticsOverlayShowsOutsideProductionOrWhenSet) {
     support::VirtualDevice desktop;
     support::VirtualDevice::Options phoneOptions;
