@@ -160,6 +160,11 @@ TEST_F(PlainBackendTest, ClicksReachTheObjectAndItsContainers) {
     button->setCustomData(std::string("close"));
     button->addToContainer(panel.get());
     button->setPosition(30, 30);  // covers 20..40
+    base::Owned<core::TextPlain> caption = base::makeOwned<core::TextPlain>();  // over it, taking no mouse
+    caption->setText("Close");
+    caption->setPosition(20, 28);
+    caption->setMouseEnabled(false);
+    panel->add(caption.get());
     std::vector<std::string> heard;
     button->signalOnMouseClick()->add(
         this, [&heard](const core::MouseEvent& p_e) { heard.push_back("button " + p_e.name.value_or("-")); });

@@ -31,19 +31,18 @@ struct Placement {
     }
 };
 
-// The top-most object under the point that takes the mouse, or none.
+// The top-most picture or text under the point that takes the mouse, or none.
 std::shared_ptr<PlainContainer> hit(const std::shared_ptr<PlainContainer>& p_object, const Placement& p_at, double p_x,
                                     double p_y) {
     if (!p_object->visible) return nullptr;
     if (p_object->mouseChildren) {
         const auto& children = p_object->children();
         for (std::size_t i = children.size(); i-- > 0;) {
-            if (auto found = hit(children[i], p_at.then(*children[i]), p_x, p_y)) {
-                // A child that takes no mouse of its own is taken by its container.
-                return found->mouseEnabled ? found : (p_object->mouseEnabled ? p_object : nullptr);
-            }
+            if (auto found = hit(children[i], p_at.then(*children[i]), p_x, p_y)) return found;
         }
     }
+    // An object that takes no mouse lets the pointer through to what lies below.
+    if (!p_object->mouseEnabled) return nullptr;
     if (!p_object->bitmap && !p_object->textField) return nullptr;
     double lx = 0, ly = 0;
     p_at.toLocal(p_x, p_y, lx, ly);
