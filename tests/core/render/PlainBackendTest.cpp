@@ -159,7 +159,7 @@ TEST_F(PlainBackendTest, ClicksReachTheObjectAndItsContainers) {
     button->initialize("b");
     button->setCustomData(std::string("close"));
     button->addToContainer(panel.get());
-    button->setPosition(30, 30);  // covers 20..40
+    button->setPosition(30, 30);                                                // covers 20..40
     base::Owned<core::TextPlain> caption = base::makeOwned<core::TextPlain>();  // over it, taking no mouse
     caption->setText("Close");
     caption->setPosition(20, 28);
@@ -181,7 +181,8 @@ TEST_F(PlainBackendTest, ClicksReachTheObjectAndItsContainers) {
 
     // Destroying takes the sprite off the list.
     button = nullptr;
-    EXPECT_TRUE(panel->plainContent()->children().empty());
+    ASSERT_EQ(panel->plainContent()->children().size(), 1u);
+    EXPECT_EQ(panel->plainContent()->children()[0], caption->plainContent());
 }
 
 TEST_F(PlainBackendTest, TextsShowOnTheDeviceDisplayList) {
