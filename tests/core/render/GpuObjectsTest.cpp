@@ -162,6 +162,25 @@ TEST_F(GpuObjectsTest, SpritesKnowTheirTextureSizeAndTheirContainer) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
+TEST_F(GpuObjectsTest, ADownloadedPictureBelongsToItsSpriteAlone) {
+    base::Owned<core::iSprite> friendPicture = renderSystem->createSprite();
+    friendPicture->initialize(std::nullopt);
+    friendPicture->setTextureDirect(nullptr);  // ignored
+    ostrel::TexturePtr picture = textures().makeFromBitmap("friend_17.png", solid(50, 50, {9, 9, 9, 255}));
+    friendPicture->setTextureDirect(picture);
+    EXPECT_EQ(friendPicture->width(), 50);
+    friendPicture->setPreMultiplied(true);
+    EXPECT_TRUE(picture->premultiplied());
+    friendPicture->disposeTexture();
+    EXPECT_EQ(friendPicture->width(), 0);
+    EXPECT_FALSE(textures().has("friend_17.png"));
+    EXPECT_TRUE(picture->released());
+    // Atlas regions are shared: a sprite that leaves one keeps it registered.
+    friendPicture->setTexture("red");
+    friendPicture->destroy();
+    EXPECT_TRUE(textures().has("red"));
+}
+
 TEST_F(GpuObjectsTest, ATextNeverReportsTheOutOfItsPointer) {
     base::Owned<core::iText> text = renderSystem->createText("marvin_bold");
     EXPECT_NE(text->signalOnMouseOut(), text->signalOnMouseOut());
