@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Build.h"
+#include "EmbeddedFiles.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -13,6 +14,7 @@
 #include "core/gui/GuiHelper.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
+#include "ostrel/BitmapFont.h"
 #include "ostrel/Engine.h"
 
 namespace app {
@@ -153,13 +155,9 @@ void Main::init() {
         // The error screen's restart label answers before anything else.
         m_device.stage().signalOnPointer.add(this, &Main::onStagePointer);
 
-        if (m_classes.renderer) {
-            m_renderer = m_classes.renderer();
-            m_renderer->init(m_device.stage());
-            const double scale = m_renderer->appScale();
-            m_console->setScale(scale);
-            m_errorScreen->setScale(scale, scale);
-        }
+        m_renderer = base::makeOwned<core::Renderer>();
+        m_renderer->init(m_device.stage(), m_device.system());
+        placeOverlays();
 
         core::SessionData::init(m_device.files());
         const std::string fbid = parameter(m_params, "FBID");
@@ -171,20 +169,10 @@ void Main::init() {
         newApplication();
         start(false);
 
-        if (Switches::isGRAPHIC_ON) {
-            m_engine = std::make_unique<ostrel::Engine>();
-            m_engine->setDisplayList(&m_device.displayList());
-            if (m_renderer) {
-                m_renderer->s_onInitialized.add(this, &Main::onRendererInitialized);
-                m_renderer->s_onInitFailed.add(this, &Main::onRendererInitFailed);
-                m_renderer->initOstrel(m_device.stage());
-            } else {
-                m_engine->signalOnStarted.add(this, &Main::onRendererInitialized);
-                m_engine->signalOnFailed.add(this, &Main::onRendererInitFailed);
-                const runtime::iStage& stage = m_device.stage();
-                m_engine->start(m_device.stage(), {stage.offsetX(), stage.offsetY(), stage.width(), stage.height()});
-            }
-        }
+        m_renderer->s_onInitialized.add(this, &Main::onRendererInitialized);
+        m_renderer->s_onInitFailed.add(this, &Main::onRendererInitFailed);
+        m_renderer->initOstrel(m_device.stage());
+        if (ostrel::Engine* engine = m_renderer->getContext()) engine->setDisplayList(&m_device.displayList());
         m_initialized = true;
         m_errorScreen->setHostInitialized(true);
     } catch (const std::exception& e) {
@@ -192,8 +180,35 @@ void Main::init() {
         return;
     }
     core::Duration::end("Main.init");
-    // Solver runs draw nothing: no engine starts, the start-up goes on at once.
-    if (!Switches::isGRAPHIC_ON) onRendererInitialized();
+}
+
+void Main::placeOverlays() {
+    const core::CoreScreen* screen = m_renderer ? m_renderer->screen() : nullptr;
+    if (screen == nullptr) return;
+    const double scale = screen->appScale();
+    m_console->setPosition(screen->appWidth() / 2.0 + CONSOLE_OFFSET_X, 0);
+    m_console->setScale(scale);
+    m_errorScreen->setScale(scale, scale);
+}
+
+void Main::registerFont() {
+    ostrel::Engine* engine = m_renderer ? m_renderer->getContext() : nullptr;
+    const auto bitmapBytes = embeddedFile("exports/FONTS/marvin_bold.png");
+    const auto descriptor = embeddedFile("exports/FONTS/marvin_bold.fnt");
+    if (engine == nullptr || !bitmapBytes || !descriptor) return;
+    std::optional<runtime::Bitmap> bitmap = m_device.bitmaps().decode(std::string(*bitmapBytes));
+    if (!bitmap) {
+        core::Debug::error("[Appl] the compiled-in font picture does not decode");
+        return;
+    }
+    ostrel::TexturePtr page = engine->textures().makeFromBitmap(FONT_TEXTURE, std::move(*bitmap));
+    std::string error;
+    auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &engine->textures());
+    if (!font) {
+        core::Debug::error("[Appl] the compiled-in font does not read: " + error);
+        return;
+    }
+    engine->registerFont(FONT_NAME, std::move(font));
 }
 
 void Main::newApplication() {
@@ -225,6 +240,7 @@ void Main::onRendererInitialized() {
         m_application->signalShowIntro.add(this, &Main::onShowIntro);
         m_application->loadSounds();
         loadPreLoaderGFX();
+        registerFont();
     } catch (const std::exception& e) {
         core::ErrorScreen::showError(e.what());
     }
@@ -242,7 +258,10 @@ void Main::loadPreLoaderGFX() {
 
 void Main::onPreLoaderGFXLoaded() {
     core::Duration::end("Main.loadPreloader");
-    if (m_renderer) m_renderer->onResize();
+    if (m_renderer) {
+        m_renderer->onResize();
+        placeOverlays();
+    }
     if (m_preLoaderScreen) m_preLoaderScreen->resizeBGWithStage();
     onAtlasLoaded();
 }
@@ -306,7 +325,7 @@ void Main::onFrame(double p_milliseconds) {
     }
 
     drawOverlays();
-    if (m_engine) m_engine->frame(p_milliseconds);
+    if (m_renderer) m_renderer->frame(p_milliseconds);
 }
 
 void Main::drawOverlays() {
@@ -319,33 +338,17 @@ void Main::drawOverlays() {
 
 void Main::onDefinitionsLoaded() {
     if (m_application) m_application->signalOnRestart.addOnce(this, &Main::onRestart);
-    if (m_inputForwarded) return;
+    if (m_inputForwarded || !m_renderer) return;
     m_inputForwarded = true;
-    if (m_renderer) {
-        m_renderer->s_onKeyUp.add(this, &Main::onKeyUp);
-        m_renderer->s_onKeyDown.add(this, &Main::onKeyDown);
-        m_renderer->s_onMouseUp.add(this, &Main::onMouseUp);
-        m_renderer->s_onMouseDown.add(this, &Main::onMouseDown);
-        m_renderer->s_onMouseMove.add(this, &Main::onMouseMove);
-    }
+    m_renderer->s_onKeyUp.add(this, &Main::onKeyUp);
+    m_renderer->s_onKeyDown.add(this, &Main::onKeyDown);
+    m_renderer->s_onMouseUp.add(this, &Main::onMouseUp);
+    m_renderer->s_onMouseDown.add(this, &Main::onMouseDown);
+    m_renderer->s_onMouseMove.add(this, &Main::onMouseMove);
 }
 
 void Main::onStagePointer(const runtime::PointerEvent& p_event) {
-    if (m_errorScreen && m_errorScreen->onPointer(p_event)) return;
-    if (!m_inputForwarded || m_renderer) return;
-    const int x = static_cast<int>(p_event.x);
-    const int y = static_cast<int>(p_event.y);
-    switch (p_event.phase) {
-        case runtime::PointerPhase::Down:
-            onMouseDown(x, y);
-            break;
-        case runtime::PointerPhase::Move:
-            onMouseMove(x, y);
-            break;
-        case runtime::PointerPhase::Up:
-            onMouseUp(x, y);
-            break;
-    }
+    if (m_errorScreen) m_errorScreen->onPointer(p_event);
 }
 
 void Main::onStageKey(const runtime::KeyEvent& p_event) {
@@ -353,14 +356,6 @@ void Main::onStageKey(const runtime::KeyEvent& p_event) {
     if (!p_event.down && p_event.code == runtime::keys::BACK && !m_classes.systems.gui &&
         !isMobile(m_device.system())) {
         m_device.quit(0);
-        return;
-    }
-    if (!m_inputForwarded || m_renderer) return;
-    const auto code = static_cast<unsigned>(p_event.code);
-    if (p_event.down) {
-        onKeyDown(code);
-    } else {
-        onKeyUp(code);
     }
 }
 
@@ -407,12 +402,7 @@ void Main::onUncaughtError(const std::string& p_message) {
 void Main::onFatal() { destroyPreLoaderScreen(); }
 
 void Main::onStageResize(int p_width, int p_height) {
-    if (m_renderer) {
-        m_renderer->onResize();
-    } else if (m_engine) {
-        const runtime::iStage& stage = m_device.stage();
-        m_engine->resize({stage.offsetX(), stage.offsetY(), p_width, p_height});
-    }
+    if (m_renderer) m_renderer->onResize();
 }
 
 void Main::onRestart() { restart(); }
@@ -422,6 +412,11 @@ void Main::restart() { m_restartPending = true; }
 void Main::doRestart() {
     m_restartPending = false;
     m_application = nullptr;
+    // Every picture goes with the old application; the new one loads its own.
+    if (ostrel::Engine* engine = m_renderer ? m_renderer->getContext() : nullptr) {
+        engine->textures().releaseAll();
+        registerFont();
+    }
     destroyPreLoaderScreen();
     newApplication();
     start(true);
@@ -443,8 +438,7 @@ void Main::_destroy() {
     m_statsSystem.reset();
     m_application = nullptr;
     m_preLoaderScreen = nullptr;
-    m_renderer.reset();
-    m_engine.reset();
+    m_renderer = nullptr;
     m_errorScreen = nullptr;
     m_console = nullptr;
     m_params.clear();

@@ -16,13 +16,9 @@
 #include "core/Application.h"
 #include "core/Console.h"
 #include "core/ErrorScreen.h"
+#include "core/Renderer.h"
 #include "core/gui/iPreLoaderScreen.h"
-#include "core/render/iStageRenderer.h"
 #include "runtime/Device.h"
-
-namespace ostrel {
-class Engine;
-}
 
 namespace app {
 
@@ -42,13 +38,15 @@ public:
     static inline std::string DEFINITIONS_URL;
     static inline std::string ASSETS_URL;
     static inline std::string ASSETS_VERSION = "1";
+    static constexpr const char* FONT_NAME = "marvin_bold";
+    static constexpr const char* FONT_TEXTURE = "assets/exports/FONTS/marvin_bold";
+    static constexpr double CONSOLE_OFFSET_X = 50;  // units right of the middle
 
     // The classes the entry class chooses. Any may be empty: that part of the
     // game is then missing, and the start-up goes as far as the rest allows.
     struct Classes {
         std::function<std::unique_ptr<core::iStatsSystem>(runtime::iDevice&)> stats;
         std::function<base::Owned<core::iPreLoaderScreen>()> preloader;
-        std::function<std::unique_ptr<core::iStageRenderer>()> renderer;
         // Unpacks a level handed in by the LEVEL parameter; nothing when it cannot.
         std::function<std::optional<std::string>(const std::string&)> unpackLevel;
         core::SystemClasses systems;
@@ -95,6 +93,8 @@ private:
     void onGfxLoaded();
     void onFrame(double p_milliseconds);
     void drawOverlays();
+    void registerFont();
+    void placeOverlays();
     void onDefinitionsLoaded();
     void onRestart();
     void doRestart();
@@ -120,8 +120,7 @@ private:
     Classes m_classes;
     std::map<std::string, std::string> m_params;
     std::unique_ptr<core::iStatsSystem> m_statsSystem;
-    std::unique_ptr<ostrel::Engine> m_engine;
-    std::unique_ptr<core::iStageRenderer> m_renderer;
+    base::Owned<core::Renderer> m_renderer;
     base::Owned<core::Application> m_application;
     base::Owned<core::ErrorScreen> m_errorScreen;
     base::Owned<core::Console> m_console;

@@ -16,7 +16,7 @@ namespace core {
 class iDefinitionsSystem;
 class iRenderSystem;
 class iScreen;
-class iStageRenderer;
+class Renderer;
 class iStatsSystem;
 class NetworkSystem;
 class iAdsSystem;
@@ -27,7 +27,7 @@ struct AppServices {
     runtime::iDevice* device = nullptr;
     // What the entry point read from the command line or the hosting page.
     const std::map<std::string, std::string>* parameters = nullptr;
-    iStageRenderer* renderer = nullptr;  // none until a renderer is plugged in
+    Renderer* renderer = nullptr;
     iScreen* screen = nullptr;
     iRenderSystem* renderSystem = nullptr;
     iDefinitionsSystem* definitions = nullptr;

@@ -11,11 +11,13 @@
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/ErrorScreen.h"
+#include "core/Renderer.h"
 #include "core/Session.h"
 #include "core/Switches.h"
 #include "core/Version.h"
 #include "core/iProgressSystem.h"
-#include "core/render/iStageRenderer.h"
+#include "core/render/RenderSystem.h"
+#include "core/render/dummy/DummyRenderSystem.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/server/tracking/DeviceInfo.h"
 
@@ -145,7 +147,7 @@ void Application::init(Setup p_setup) {
     m_services.renderer = m_setup.renderer;
     m_services.stats = m_setup.stats;
     m_services.displayList = &m_device.displayList();
-    if (m_setup.renderer != nullptr) m_services.screen = &m_setup.renderer->screen();
+    if (m_setup.renderer != nullptr) m_services.screen = m_setup.renderer->screen();
 
     m_sounds = base::makeOwned<SoundsSystem>(m_device.sound());
     m_sounds->init();
@@ -154,15 +156,18 @@ void Application::init(Setup p_setup) {
     if (m_setup.classes.definitions) m_definitions = m_setup.classes.definitions(m_device);
     m_services.definitions = m_definitions.get();
 
-    if (m_setup.classes.renderSystem) m_renderSystem = m_setup.classes.renderSystem(Switches::isGRAPHIC_ON);
-    m_services.renderSystem = m_renderSystem.system;
+    if (Switches::isGRAPHIC_ON) {
+        m_renderSystem = base::makeOwned<RenderSystem>();
+    } else {
+        m_renderSystem = base::makeOwned<DummyRenderSystem>();
+    }
+    m_renderSystem->init();
+    m_services.renderSystem = m_renderSystem.get();
 
     m_sounds->signalOnToggle.add(this, &Application::onSoundToggle);
     m_started = false;
 
-    if (m_setup.renderer != nullptr && m_renderSystem.system != nullptr) {
-        m_setup.renderer->createBasicContainers(*m_renderSystem.system);
-    }
+    if (m_setup.renderer != nullptr) m_setup.renderer->createBasicContainers(*m_renderSystem);
 
     m_localization = base::makeOwned<LocalizationSystem>(
         m_setup.classes.texts ? m_setup.classes.texts : LocalizationSystem::FileLookup(&embeddedFile));
@@ -198,7 +203,7 @@ void Application::init(Setup p_setup) {
     Session::setDEVICE_ID("");
     Debug::info("[Appl] detected device ID: ");
 
-    if (m_setup.renderer != nullptr) m_setup.renderer->s_onResize.add(this, &Application::onResize);
+    if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.add(this, &Application::onResize);
     onResize();
     m_device.stage().signalOnActivate.add(this, &Application::onActivate);
     m_device.stage().signalOnDeactivate.add(this, &Application::onDeactivate);
@@ -281,7 +286,7 @@ void Application::onTick(int p_milliseconds) {
         if (m_initialized) {
             if (m_progress != nullptr) m_progress->onTick(p_milliseconds);
             if (m_gameSystem) m_gameSystem->onUpdate(p_milliseconds);
-            if (m_renderSystem.update) m_renderSystem.update(p_milliseconds);
+            if (m_renderSystem) m_renderSystem->update(p_milliseconds);
         }
     }
     if (m_gameSystem) m_gameSystem->onTick(p_milliseconds);
@@ -625,7 +630,10 @@ void Application::onGuiShowIntro() { signalShowIntro.dispatch(); }
 bool Application::makeIntro() {
     if (!m_setup.classes.intro || m_intro) return false;
     m_intro = m_setup.classes.intro();
-    m_intro->init(m_setup.renderer, m_renderSystem.system);
+    m_intro->init(m_setup.renderer, m_renderSystem.get());
+    if (m_setup.renderer != nullptr && m_setup.renderer->uiContainer() != nullptr && m_intro->ostrelContainer()) {
+        m_setup.renderer->uiContainer()->add(m_intro->ostrelContainer());
+    }
     return true;
 }
 
@@ -635,7 +643,11 @@ void Application::startIntroMusic() {
 }
 
 void Application::hideIntroScreen() {
-    if (m_intro) m_intro = nullptr;
+    if (m_intro) {
+        iDisplayObject* layer = m_setup.renderer != nullptr ? m_setup.renderer->uiContainer() : nullptr;
+        if (layer != nullptr && m_intro->ostrelContainer() != nullptr) layer->remove(m_intro->ostrelContainer());
+        m_intro = nullptr;
+    }
     SoundsSystem::inMenu = true;
     m_sounds->startLoop("mus_menu_01");
 }
@@ -651,7 +663,6 @@ void Application::_destroy() {
     m_intro = nullptr;
     m_gameSystem = nullptr;
     m_progress = nullptr;
-    m_renderSystem.update = nullptr;
     m_network = nullptr;
     m_ads = nullptr;
     signalOnRestart.removeAll();
@@ -662,10 +673,10 @@ void Application::_destroy() {
     m_sounds = nullptr;
     if (m_definitions) m_definitions->destroy();
     m_definitions.reset();
-    m_renderSystem = {};
+    m_renderSystem = nullptr;
     m_device.stage().signalOnActivate.removeReceiver(this);
     m_device.stage().signalOnDeactivate.removeReceiver(this);
-    if (m_setup.renderer != nullptr) m_setup.renderer->s_onResize.removeReceiver(this);
+    if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.removeReceiver(this);
     m_localization = nullptr;
     Debug::setPlatformSource(nullptr);
     base::Object::_destroy();

@@ -4,7 +4,7 @@
 // fans each tick out to the systems, carries the player's social actions to the
 // server, and tears everything down again on a restart.
 //
-// The concrete definitions, render, game and GUI systems and the intro
+// The concrete definitions, game and GUI systems and the intro
 // are handed in as factories and reached only through their interfaces.
 #pragma once
 
@@ -28,6 +28,7 @@
 #include "core/gui/iGuiSystem.h"
 #include "core/iGameSystem.h"
 #include "core/iIntro.h"
+#include "core/render/iRenderSystem.h"
 #include "core/server/NetworkSystem.h"
 #include "runtime/Device.h"
 
@@ -35,20 +36,10 @@ namespace core {
 
 class iProgressSystem;
 
-// A render system as the entry class plugs it in: its owner, the interface the
-// game and GUI draw through, and its per-tick update.
-struct PluggedRenderSystem {
-    base::Owned<base::Object> owner;
-    iRenderSystem* system = nullptr;
-    std::function<void(int)> update;
-};
-
 // How the application makes the systems it does not know by class. Any may be
 // empty: that part of the game is then missing and the start-up skips it.
 struct SystemClasses {
     std::function<std::unique_ptr<iDefinitionsSystem>(runtime::iDevice&)> definitions;
-    // With the flag false: the headless one of solver runs.
-    std::function<PluggedRenderSystem(bool p_graphics)> renderSystem;
     std::function<base::Owned<iGuiSystem>()> gui;
     std::function<base::Owned<iGameSystem>()> game;
     std::function<base::Owned<iIntro>()> intro;
@@ -66,7 +57,7 @@ public:
     ~Application() override;
 
     struct Setup {
-        iStageRenderer* renderer = nullptr;
+        Renderer* renderer = nullptr;
         iStatsSystem* stats = nullptr;
         std::string serverAddress;
         std::string definitionsAddress;
@@ -163,7 +154,7 @@ private:
 
     base::Owned<SoundsSystem> m_sounds;
     std::unique_ptr<iDefinitionsSystem> m_definitions;
-    PluggedRenderSystem m_renderSystem;
+    base::Owned<iRenderSystem> m_renderSystem;
     base::Owned<LocalizationSystem> m_localization;
     base::Owned<NetworkSystem> m_network;
     base::Owned<VideoOffAdsSystem> m_ads;

@@ -11,12 +11,12 @@ namespace core {
 class iDisplayObject;
 class iPuppet;
 class iRenderSystem;
-class iStageRenderer;
+class Renderer;
 
 class iIntro : public base::Object {
 public:
     // Builds the intro and starts loading and playing it.
-    virtual void init(iStageRenderer* p_renderer, iRenderSystem* p_renderSystem) = 0;
+    virtual void init(Renderer* p_renderer, iRenderSystem* p_renderSystem) = 0;
     // Dispatched once the intro is over (also after a tap).
     virtual Signal& signalEnd() = 0;
     // What the application adds to the renderer's ui layer; may be none.
