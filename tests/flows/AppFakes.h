@@ -279,6 +279,7 @@ protected:
             return base::Owned<core::iGameSystem>(std::move(game));
         };
         classes.systems.texts = [](std::string_view) -> std::optional<std::string_view> { return ENGLISH; };
+        if (extraClasses) extraClasses(classes);
         return classes;
     }
 
@@ -298,6 +299,7 @@ protected:
     FakeGui* gui = nullptr;
     FakeGame* game = nullptr;
     std::function<void(FakeGame&)> onGameMade;
+    std::function<void(app::Main::Classes&)> extraClasses;
     base::Owned<app::Main> main;
 
 private:

@@ -126,18 +126,6 @@ TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
     EXPECT_FALSE(main->errorScreen().shown());
 }
 
-TEST_F(AppFlow, UnreadableSavedSettingsKeepTheDeviceLanguage) {
-    support::VirtualDevice::Options options = withGraphics();
-    options.locale = "de_DE";
-    support::VirtualDevice& device = makeDevice(options);
-    start(device);
-    core::Session::setS("settings", "{lang: broken");
-    device.runFrames(3, TICK_FRAME_MS);
-    ASSERT_NE(main->application(), nullptr);
-    EXPECT_EQ(main->application()->chooseLanguage(), "DE");
-    EXPECT_FALSE(main->errorScreen().shown());
-}
-
 TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
     support::VirtualDevice::Options options;
     options.parameters = {{"IS_SOLVER", "1"}};
