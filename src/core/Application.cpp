@@ -142,6 +142,12 @@ void Application::init(Setup p_setup) {
     m_waitingForLoad = false;
     Debug::setPlatformSource(&Application::extractExactPlatform);
 
+    // A social-network user handed in by the hosting page is logged in already.
+    if (const auto fbid = m_setup.parameters.find("FBID");
+        fbid != m_setup.parameters.end() && !fbid->second.empty() && fbid->second != "0") {
+        m_socialUserId = fbid->second;
+        m_socialLinked = true;
+    }
     m_services.device = &m_device;
     m_services.parameters = &m_setup.parameters;
     m_services.renderer = m_setup.renderer;
@@ -317,7 +323,7 @@ void Application::onFBConnected() {
     if (!m_network) return;
     Json data{{"pid", Session::PID()},
               {"did", Session::DEVICE_ID().value_or("")},
-              {"fbid", ""},
+              {"fbid", m_socialUserId},
               {"token", Session::socialToken()},
               {"progress", m_progress != nullptr ? m_progress->exportData() : Json::object()}};
     m_network->addAction("game:act_fb_login", data).addOnce(this, &Application::onFBLoginReply);
@@ -348,7 +354,8 @@ void Application::connectStage() {
     Duration::start("connect");
     reportStage(m_setup.stats, "connect", true);
     m_started = true;
-    connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), "", "", Session::token(), true);
+    connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), m_socialUserId,
+            Session::socialToken(), Session::token(), true);
     if (m_network) {
         m_network->setFlyerPlayerID(Session::PID());
         m_network->startFlyer();
@@ -533,13 +540,20 @@ void Application::onServerError(const std::string& p_message) {
 
 void Application::onFBLogin() {
     m_waitingForSocialConnect = true;
-    // Off the phones there is no social SDK and no test identity unless a
-    // developer sets one; nothing is logged in then.
-    Debug::info("[Appl] social login is not available on this device");
+    // Off the phones there is no social SDK: a development desktop logs in with
+    // the identity a developer set, and nothing logs in without one.
+    if (Session::platform() == "facebook" || !DESKTOP_TEST_IDENTITY) {
+        Debug::info("[Appl] social login is not available on this device");
+        return;
+    }
+    m_socialUserId = DESKTOP_TEST_IDENTITY->userId;
+    Session::setSocialToken(DESKTOP_TEST_IDENTITY->token);
+    onFBConnected();
 }
 
 void Application::onFBLogout() {
     m_socialLinked = false;
+    m_socialUserId.clear();
     if (m_gameSystem) m_gameSystem->refreshFBState();
     if (Session::platform() != "facebook" && m_network) {
         m_network->addAction("game:act_fb_logout",
@@ -562,6 +576,7 @@ void Application::onReset() {
         // Layers that are already gone need no detaching.
     }
     if (m_gameSystem) m_gameSystem->reset();
+    m_socialUserId.clear();
     if (m_network) m_network->addAction("game:act_reset", Json::object(), true, true);
     signalOnRestart.dispatch();
 }

@@ -53,6 +53,15 @@ public:
     static constexpr int CHAIN_SOUNDS = 20;
     static constexpr double TABLET_INCHES = 3.5;  // the short side, above which a device is a tablet
 
+    // The social-network account a development desktop logs in with; a setting
+    // with no built-in value, so nothing logs in unless a developer sets one.
+    struct SocialIdentity {
+        std::string userId;
+        std::string name;
+        std::string token;
+    };
+    static inline std::optional<SocialIdentity> DESKTOP_TEST_IDENTITY;
+
     explicit Application(runtime::iDevice& p_device);
     ~Application() override;
 
@@ -173,6 +182,7 @@ private:
     bool m_initFBManager = false;
     bool m_connect = false;
     bool m_socialLinked = false;
+    std::string m_socialUserId;
     bool m_waitingForSocialConnect = false;
 
     static inline runtime::SystemInfo s_system;

@@ -107,5 +107,34 @@ TEST_F(ConnectFlow, SilenceKeepsTheLoadingScreenConnectingAndNothingElse) {
     server.stop();
 }
 
+TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
+    server.on(FakeServer::GAME_PATH, gameServer);
+    support::VirtualDevice& device = startAgainst(server.gameUrl());
+    ASSERT_TRUE(runUntil(device, "gui.onGetFriends"));
+    auto loginsSent = [&] {
+        int n = 0;
+        for (const auto& request : server.requests(FakeServer::GAME_PATH)) {
+            n += request.body.find("game:act_fb_login") != std::string::npos;
+        }
+        return n;
+    };
+    gui->signalOnFBLogin().dispatch();
+    device.runFrames(5, TICK_FRAME_MS);
+    EXPECT_EQ(loginsSent(), 0);
+
+    core::Application::DESKTOP_TEST_IDENTITY = core::Application::SocialIdentity{"5550001", "Dev", "dev-token"};
+    gui->signalOnFBLogin().dispatch();
+    const bool sent = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); }, [&] { return loginsSent() > 0; });
+    core::Application::DESKTOP_TEST_IDENTITY.reset();
+    ASSERT_TRUE(sent);
+    for (const auto& request : server.requests(FakeServer::GAME_PATH)) {
+        if (request.body.find("game:act_fb_login") == std::string::npos) continue;
+        const Json data = Json::parse(request.body)["actions"][0]["data"];
+        EXPECT_EQ(data["fbid"], "5550001");
+        EXPECT_EQ(data["pid"], "77");
+        EXPECT_EQ(data["progress"]["energy_1"], 5);
+    }
+}
+
 }  // namespace
 }  // namespace flows
