@@ -201,6 +201,7 @@ void Main::registerFont() {
         core::Debug::error("[Appl] the compiled-in font picture does not decode");
         return;
     }
+    engine->textures().release(FONT_TEXTURE);
     ostrel::TexturePtr page = engine->textures().makeFromBitmap(FONT_TEXTURE, std::move(*bitmap));
     std::string error;
     auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &engine->textures());
@@ -415,7 +416,6 @@ void Main::doRestart() {
     // Every picture goes with the old application; the new one loads its own.
     if (ostrel::Engine* engine = m_renderer ? m_renderer->getContext() : nullptr) {
         engine->textures().releaseAll();
-        registerFont();
     }
     destroyPreLoaderScreen();
     newApplication();

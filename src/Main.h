@@ -64,6 +64,7 @@ public:
 
     core::Application* application() const { return m_application.get(); }
     core::ErrorScreen& errorScreen() { return *m_errorScreen; }
+    core::Renderer* renderer() const { return m_renderer.get(); }
     const std::map<std::string, std::string>& parameters() const { return m_params; }
     static Main* instance() { return s_instance; }
 

@@ -15,6 +15,8 @@ struct EndpointCase {
     std::string definitions;  // "*" for the baked content's file: folder
 };
 
+void PrintTo(const EndpointCase& p_case, std::ostream* p_out) { *p_out << p_case.name; }
+
 class Endpoints : public AppFlow, public ::testing::WithParamInterface<EndpointCase> {
 protected:
     void SetUp() override {
@@ -90,6 +92,8 @@ struct LanguageCase {
     const char* saved;  // the saved settings text, "" for none
     const char* expected;
 };
+
+void PrintTo(const LanguageCase& p_case, std::ostream* p_out) { *p_out << p_case.name; }
 
 class Languages : public AppFlow, public ::testing::WithParamInterface<LanguageCase> {};
 

@@ -124,6 +124,8 @@ TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
     for (int i = 0; i < 200 && log.count("gui.initialize") < 2; ++i) device.runFrames(1, TICK_FRAME_MS);
     EXPECT_EQ(log.count("gui.initialize"), 2);
     EXPECT_FALSE(main->errorScreen().shown());
+    // The pictures went with the old application; the compiled-in font is back.
+    EXPECT_NE(main->renderer()->getContext()->font(app::Main::FONT_NAME), nullptr);
 }
 
 TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
