@@ -126,6 +126,7 @@ TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
     EXPECT_FALSE(main->errorScreen().shown());
     // The pictures went with the old application; the compiled-in font is back.
     EXPECT_NE(main->renderer()->getContext()->font(app::Main::FONT_NAME), nullptr);
+    EXPECT_TRUE(main->renderer()->getContext()->textures().has(app::Main::FONT_TEXTURE));
 }
 
 TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
