@@ -270,7 +270,7 @@ TEST_F(ShippedCataloguesTest, WheelPowerUpsAndShopPackages) {
 
     const game::PowerUpsDefinitions& powerUps = *system->powerUpsDefinitions();
     EXPECT_EQ(powerUps.get(1)->type, "recolor");
-    EXPECT_EQ(powerUps.get(2)->asset->file, "Gr_Ui_Powerup_Bomb");
+    EXPECT_EQ(powerUps.get(2)->asset->file, "Gr_Powerup_Bomb");
     EXPECT_EQ(powerUps.get(3)->asset->id_def(), 548);
     std::set<int> drawn;
     for (int n = 0; n < 60; ++n) drawn.insert(powerUps.getRandom()->id_def());
