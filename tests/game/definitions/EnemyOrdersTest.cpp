@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DefinitionsFixture.h"
+#include "game/definitions/PawnDefinitions.h"
 #include "game/definitions/enemy/EnemyDefinition.h"
 #include "game/definitions/enemy/EnemyGroupDefinition.h"
 #include "game/definitions/obstacle/ObstacleDefinitions.h"
@@ -105,6 +106,29 @@ TEST_F(EnemyOrdersTest, FormationsFillTheirSlots) {
     EXPECT_EQ(formation.unit_rotation, 1.5);
     EXPECT_TRUE(formation.isResistant(7));
     EXPECT_FALSE(formation.isResistant(6));
+
+    // As a level file writes them.
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(R"(<enemy>
+        <formation type="basic" x="160" y="-20" cnt="3" id_pawn="2" rotation="5" fixed="1" unit_rotation="1500"/>
+        <formation type="transform" id_pawn="9" fixed="true"/></enemy>)"));
+    pugi::xml_document pawnDocument;
+    ASSERT_TRUE(pawnDocument.load_string(R"(<config><actors><actor id="2"/></actors></config>)"));
+    game::RewardDefinitions rewards;
+    game::BoxDefinitions boxes;
+    game::AssetDefinitions assets;
+    game::PawnDefinitions germs;
+    germs.init(pawnDocument.document_element(), rewards, boxes, assets, game::PawnDefinitions::TYPE_ENEMY);
+    game::EnemyDefinition read;
+    for (const pugi::xml_node node : document.child("enemy").children("formation")) read.addFormation(node, germs);
+    EXPECT_EQ(read.basic_formation->rotation, -0.0005);
+    EXPECT_EQ(read.basic_formation->y, -20);
+    EXPECT_TRUE(read.basic_formation->fixed);
+    EXPECT_EQ(read.basic_formation->pawnDefinition, germs.getDefinition(2));
+    EXPECT_EQ(read.basic_formation->unit_rotation, 1.5);
+    EXPECT_EQ(read.transform_formation->rotation, 0);
+    EXPECT_FALSE(read.transform_formation->fixed);  // only "1" fixes a formation
+    EXPECT_EQ(read.transform_formation->pawnDefinition, nullptr);
 
     game::EnemyGroupDefinition wave;
     wave.addEnemy(std::make_shared<game::EnemyDefinition>(std::move(first)));
