@@ -6,6 +6,7 @@
 #include <set>
 
 #include "DefinitionsFixture.h"
+#include "EmbeddedFiles.h"
 #include "game/definitions/DefinitionsSystem.h"
 
 namespace {
@@ -389,6 +390,20 @@ TEST_F(ShippedCataloguesTest, CardsCalendarAndLevelConditions) {
     EXPECT_EQ(conditions[0]->doctor->id_def(), 2);
     EXPECT_EQ(conditions[2]->doctor_id, 4);
     EXPECT_EQ(conditions[2]->id_def(), 0);
+}
+
+// Old saves are brought up to date with the box rules they were made under.
+TEST_F(ShippedCataloguesTest, TheOldBoxRulesAreCompiledIn) {
+    const auto bytes = embeddedFile("definitions/boxes.15.5.xml");
+    ASSERT_TRUE(bytes);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(bytes->data(), bytes->size()));
+    const pugi::xml_node boxes = document.child("config").child("boxes");
+    EXPECT_EQ(std::distance(boxes.children("box").begin(), boxes.children("box").end()), 29);
+    const pugi::xml_node fifth = boxes.find_child_by_attribute("box", "id", "5");
+    EXPECT_EQ(fifth.attribute("box_grade").as_int(), 1);
+    EXPECT_STREQ(fifth.first_child().child_value(), "36.67");
+    EXPECT_EQ(boxes.find_child_by_attribute("box", "id", "36"), pugi::xml_node());
 }
 
 }  // namespace
