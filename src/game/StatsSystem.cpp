@@ -10,7 +10,9 @@
 #include "core/Session.h"
 #include "core/Version.h"
 #include "core/server/NetworkStatus.h"
+#include "core/server/Packet.h"
 #include "core/server/stats/Compress.h"
+#include "core/server/stats/FilePacketBuffer.h"
 #include "core/server/stats/iStatsProgress.h"
 #include "core/utils/UrlUtil.h"
 #include "runtime/Device.h"
@@ -35,10 +37,16 @@ std::string md5Hex(const std::string& p_text) {
 }  // namespace
 
 StatsSystem::StatsSystem(runtime::iDevice& p_device)
-    : core::AppStatsSystem(p_device), m_http(p_device.http()), m_statsBuffer(FILE_NAME, MAX_BUFFERED_EVENTS) {
+    : core::AppStatsSystem(p_device),
+      m_http(p_device.http()),
+      m_statsBuffer(std::make_unique<core::FilePacketBuffer>(FILE_NAME, MAX_BUFFERED_EVENTS)) {
     if (core::Session::stats_id().empty()) core::Session::setStats_id("0");
     generateNewSession();
 }
+
+StatsSystem::~StatsSystem() = default;
+
+std::size_t StatsSystem::buffered() const { return m_statsBuffer->count(); }
 
 void StatsSystem::generateNewSession() {
     m_dwhToken =
@@ -51,9 +59,11 @@ void StatsSystem::setPlatformSource(std::function<std::string()> p_exactPlatform
     m_deviceClassSource = std::move(p_device);
 }
 
-void StatsSystem::watchProgress(core::iStatsProgress* p_progress, std::shared_ptr<base::Life> p_life) {
+void StatsSystem::setProgress(core::iStatsProgress* p_progress) {
     m_progress = p_progress;
-    m_progressLife = std::move(p_life);
+    // A progress that is one of the game's objects is watched through its life.
+    const auto* object = dynamic_cast<const base::Object*>(p_progress);
+    m_progressLife = object != nullptr ? object->life() : nullptr;
 }
 
 core::iStatsProgress* StatsSystem::progress() const {
@@ -80,7 +90,7 @@ void StatsSystem::addStats(const std::string& p_action, const Json& p_data) {
         }
     }
     core::Debug::debug("[Stats] " + p_action + ": " + base::json::dump(data));
-    m_statsBuffer.add_action(data, p_action);
+    m_statsBuffer->add_action(data, p_action);
     if (!m_last_stats_packet) m_time_to_send = 0;
 }
 
@@ -115,11 +125,11 @@ void StatsSystem::onTick(int p_milliseconds) {
         send();
     }
     // Events of this tick that were not sent reach the file in one write.
-    m_statsBuffer.save();
+    m_statsBuffer->save();
 }
 
 void StatsSystem::send() {
-    if (m_statsBuffer.empty() && !m_last_stats_packet) return;
+    if (m_statsBuffer->empty() && !m_last_stats_packet) return;
     if (m_last_stats_packet) {
         post(*m_last_stats_packet);
         return;
@@ -131,12 +141,12 @@ void StatsSystem::send() {
     core::Session::setStats_id(std::to_string(id));
     core::Packet packet;
     packet.id = static_cast<std::uint32_t>(id);
-    packet.actions = m_statsBuffer.flush();
+    packet.actions = m_statsBuffer->flush();
     packet.version = core::CLIENT_VERSION;
     packet.pid = core::Session::PID();
     packet.platform = core::Session::platform();
     packet.did = core::Session::DEVICE_ID();
-    m_last_stats_packet = std::move(packet);
+    m_last_stats_packet = std::make_unique<core::Packet>(std::move(packet));
     post(*m_last_stats_packet);
 }
 
@@ -163,7 +173,7 @@ void StatsSystem::onStatsResponse(std::uint32_t p_packetId, const runtime::HttpR
 
 void StatsSystem::_destroy() {
     // Events not yet sent stay in the file for the next start.
-    m_statsBuffer.destroy();
+    m_statsBuffer->destroy();
     m_last_stats_packet.reset();
     m_statsStateData.destroy();
     m_progress = nullptr;

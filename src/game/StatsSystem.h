@@ -9,17 +9,19 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "core/server/Packet.h"
 #include "core/server/stats/AppStatsSystem.h"
-#include "core/server/stats/FilePacketBuffer.h"
 #include "core/server/stats/StatsStateData.h"
 
 namespace runtime {
 struct HttpResponse;
 }
+
+namespace core {
+class FilePacketBuffer;
+struct Packet;
+}  // namespace core
 
 namespace game {
 
@@ -46,11 +48,13 @@ public:
     static constexpr const char* CONTENT_TYPE = "text/xml; charset=utf-8";
 
     explicit StatsSystem(runtime::iDevice& p_device);
+    ~StatsSystem() override;
 
     using core::AppStatsSystem::addStats;
     void addStats(const std::string& p_action, const nlohmann::ordered_json& p_data) override;
     void onTick(int p_milliseconds) override;
     void addLoginStats() override;
+    void setProgress(core::iStatsProgress* p_progress) override;
     void setUrl(const std::string& p_url) override { m_stats_url = p_url; }
 
     // Where the platform and device class come from ("android", "tablet"...):
@@ -62,11 +66,11 @@ public:
     void generateNewSession();
 
     const std::string& dwhToken() const { return m_dwhToken; }
-    std::size_t buffered() const { return m_statsBuffer.count(); }
-    const std::optional<core::Packet>& lastPacket() const { return m_last_stats_packet; }
+    std::size_t buffered() const;
+    // The packet waiting for its answer, if any.
+    const core::Packet* lastPacket() const { return m_last_stats_packet.get(); }
 
 protected:
-    void watchProgress(core::iStatsProgress* p_progress, std::shared_ptr<base::Life> p_life) override;
     void _destroy() override;
 
 private:
@@ -77,8 +81,8 @@ private:
     core::iStatsProgress* progress() const;
 
     runtime::iHttp& m_http;
-    core::FilePacketBuffer m_statsBuffer;
-    std::optional<core::Packet> m_last_stats_packet;
+    std::unique_ptr<core::FilePacketBuffer> m_statsBuffer;
+    std::unique_ptr<core::Packet> m_last_stats_packet;
     int m_time_to_send = 0;
     std::string m_dwhToken;
     int m_event_num = 0;

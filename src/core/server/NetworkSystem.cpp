@@ -8,6 +8,8 @@
 #include "core/Debug.h"
 #include "core/Now.h"
 #include "core/Session.h"
+#include "core/server/Packet.h"
+#include "core/server/PacketBuffer.h"
 #include "runtime/Device.h"
 
 namespace core {
@@ -25,7 +27,15 @@ std::string idText(const Json& p_reply) {
 
 NetworkSystem::NetworkSystem(iStatsSystem* p_stats, runtime::iHttp& p_http, runtime::iClock& p_clock,
                              std::unique_ptr<iInstallAttribution> p_attribution)
-    : m_stats(p_stats), m_http(p_http), m_clock(p_clock), m_flyer(std::move(p_attribution)) {}
+    : m_stats(p_stats),
+      m_http(p_http),
+      m_clock(p_clock),
+      m_flyer(std::move(p_attribution)),
+      m_buffer(std::make_unique<PacketBuffer>()) {}
+
+NetworkSystem::~NetworkSystem() = default;
+
+std::size_t NetworkSystem::queued() const { return m_buffer->count(); }
 
 // --- the clock ---------------------------------------------------------------
 
@@ -59,7 +69,7 @@ void NetworkSystem::_destroy() {
     signalConnectionLost.removeAll();
     signalOnConnection.removeAll();
     signalOnCheckResult.removeAll();
-    m_buffer.destroy();
+    m_buffer->destroy();
     // The signals stay until the client is freed: callers may still hold them.
     for (auto& [name, signal] : m_signals) signal->removeAll();
     m_stats = nullptr;
@@ -88,15 +98,15 @@ NetworkSystem::ReplySignal& NetworkSystem::addAction(const std::string& p_action
 
     const Json data = p_data.is_null() ? Json::object() : p_data;
     // One connect and one wheel spin at a time; nothing else while a connect waits.
-    if ((p_action == ACTION_CONNECT || p_action == ACTION_WHEEL_SPIN) && m_buffer.hasAction(p_action)) return signal;
-    if (m_buffer.hasAction(ACTION_CONNECT)) return signal;
+    if ((p_action == ACTION_CONNECT || p_action == ACTION_WHEEL_SPIN) && m_buffer->hasAction(p_action)) return signal;
+    if (m_buffer->hasAction(ACTION_CONNECT)) return signal;
     if (p_action == ACTION_CONNECT) {
         // The connect packet goes out as number 1; a packet in flight is left alone.
-        m_buffer.setCount(0);
+        m_buffer->setCount(0);
         m_id_packet = 0;
     }
     if (p_action == ACTION_SYNC || p_action == ACTION_SAVE_SETTINGS) {
-        if (GameAction* queued = m_buffer.hasAction(p_action)) {
+        if (GameAction* queued = m_buffer->hasAction(p_action)) {
             queued->data = data;
             queued->time = Now::timestamp();
             return signal;
@@ -104,7 +114,7 @@ NetworkSystem::ReplySignal& NetworkSystem::addAction(const std::string& p_action
     }
     Debug::info("[Netw] send: " + p_action);
     if (p_send_ASAP) m_send_ASAP_id_packet = m_id_packet;
-    m_buffer.add_action(data, p_action);
+    m_buffer->add_action(data, p_action);
     if (p_force) {
         m_time_to_send = REFRESH_TIME;
         send();
@@ -116,7 +126,7 @@ void NetworkSystem::reset_last_packet() {
     m_last_packet.reset();
     m_last_packet_sent = 0;
     m_id_packet = 0;
-    m_buffer.setCount(0);
+    m_buffer->setCount(0);
 }
 
 void NetworkSystem::setFlyerPlayerID(const std::string& p_playerId) {
@@ -140,7 +150,7 @@ void NetworkSystem::onTick(int p_milliseconds) {
 }
 
 void NetworkSystem::send() {
-    if (m_buffer.empty() && !m_last_packet) return;
+    if (m_buffer->empty() && !m_last_packet) return;
     if (m_last_packet && m_last_packet_sent >= NUMBER_OF_REPEATED_SEND) {
         setConnection(false);
         m_last_packet_sent = 0;
@@ -159,12 +169,12 @@ void NetworkSystem::send() {
         Packet packet;
         packet.id = ++m_id_packet;
         packet.token = Session::token();
-        packet.actions = m_buffer.flush();
+        packet.actions = m_buffer->flush();
         packet.version = m_version;
         packet.pid = Session::PID();
         packet.platform = Session::platform();
         if (packet.id > m_send_ASAP_id_packet) m_send_ASAP_id_packet = 0;
-        m_last_packet = std::move(packet);
+        m_last_packet = std::make_unique<Packet>(std::move(packet));
     }
     m_last_packet_sent = 1;
     post(*m_last_packet);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -28,6 +27,8 @@ struct HttpResponse;
 namespace core {
 
 class iStatsSystem;
+class PacketBuffer;
+struct Packet;
 
 class NetworkSystem : public AbstractClass {
 public:
@@ -57,6 +58,7 @@ public:
     // The attribution tracker is owned from here on; none in builds without one.
     NetworkSystem(iStatsSystem* p_stats, runtime::iHttp& p_http, runtime::iClock& p_clock,
                   std::unique_ptr<iInstallAttribution> p_attribution = nullptr);
+    ~NetworkSystem() override;
 
     // The server clock, shared by the whole program and outliving any client.
     // Setting the base restarts the elapsed seconds at 0.
@@ -82,9 +84,9 @@ public:
     void startFlyer();
 
     bool connected() const { return m_net_connection; }
-    std::size_t queued() const { return m_buffer.count(); }
+    std::size_t queued() const;
     // The packet waiting for its answer, if any.
-    const std::optional<Packet>& lastPacket() const { return m_last_packet; }
+    const Packet* lastPacket() const { return m_last_packet.get(); }
     std::uint32_t packetCounter() const { return m_id_packet; }
 
     base::Signal<const std::string&> signalOnError;
@@ -110,8 +112,8 @@ private:
     runtime::iHttp& m_http;
     runtime::iClock& m_clock;
     std::unique_ptr<iInstallAttribution> m_flyer;
-    PacketBuffer m_buffer;
-    std::optional<Packet> m_last_packet;
+    std::unique_ptr<PacketBuffer> m_buffer;
+    std::unique_ptr<Packet> m_last_packet;
     int m_last_packet_sent = 0;
     std::uint32_t m_id_packet = 0;
     std::uint32_t m_send_ASAP_id_packet = 0;

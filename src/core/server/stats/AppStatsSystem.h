@@ -30,10 +30,10 @@ public:
     void destroy() override { base::Object::destroy(); }
     void addLoginStats() override {}
     const DeviceInfo& deviceInfo() const override { return *m_deviceInfo; }
+    void setProgress(iStatsProgress* p_progress) override {}
     void setUrl(const std::string& p_url) override {}
 
 protected:
-    void watchProgress(iStatsProgress* p_progress, std::shared_ptr<base::Life> p_life) override {}
     void _destroy() override;
 
     runtime::iDevice& m_device;

@@ -3,12 +3,9 @@
 // application.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
-
-#include "base/Object.h"
 
 namespace core {
 
@@ -29,14 +26,8 @@ public:
     virtual const DeviceInfo& deviceInfo() const = 0;
     // The progress is watched, not kept: once it is destroyed (a restart) events
     // go without its fields until the next one is set.
-    template <class P>
-    void setProgress(P* p_progress) {
-        watchProgress(p_progress, base::lifeOf(p_progress));
-    }
+    virtual void setProgress(iStatsProgress* p_progress) = 0;
     virtual void setUrl(const std::string& p_url) = 0;
-
-protected:
-    virtual void watchProgress(iStatsProgress* p_progress, std::shared_ptr<base::Life> p_life) = 0;
 };
 
 }  // namespace core
