@@ -274,6 +274,7 @@ void Main::onAtlasLoaded() {
     report("preloader_assets", false);
     report("preloader", true);
     m_stages.preloaderLoaded = m_frames;
+    core::Duration::start("======== 0.3");
     m_loadGfxInNextTick = true;
 }
 

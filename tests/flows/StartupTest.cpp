@@ -2,6 +2,9 @@
 // stages, the order in which a tick reaches its listeners, input, a restart
 // from inside a click and the solver's windowless start.
 #include "AppFakes.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "runtime/desktop/Http.h"
+#include "support/Polling.h"
 
 namespace flows {
 namespace {
@@ -140,6 +143,29 @@ TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
     EXPECT_EQ(log.index("game.onSolveStartClick"), log.index("game.onAppInitialized") + 1);
     EXPECT_FALSE(main->errorScreen().shown());
     EXPECT_TRUE(device.uncaughtErrors().empty());
+}
+
+}  // namespace
+}  // namespace flows
+
+namespace flows {
+namespace {
+
+TEST_F(AppFlow, TheShippedDefinitionsLoadFromTheBakedContentWithNoServer) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
+            return std::make_unique<game::DefinitionsSystem>(p_device.http());
+        };
+    };
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    auto http = std::make_unique<runtime::desktop::Http>();
+    http->allowFileRoot(device.contentRoot());
+    device.useHttp(std::move(http));
+    start(device);
+    const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
+                                            [&] { return log.count("game.onAppInitialized") > 0; });
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
 }
 
 }  // namespace
