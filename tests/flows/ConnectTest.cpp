@@ -107,6 +107,24 @@ TEST_F(ConnectFlow, SilenceKeepsTheLoadingScreenConnectingAndNothingElse) {
     server.stop();
 }
 
+TEST_F(ConnectFlow, TheResetReachesTheServerThoughItsClientIsGoneByThen) {
+    server.on(FakeServer::GAME_PATH, gameServer);
+    support::VirtualDevice& device = startAgainst(server.gameUrl());
+    ASSERT_TRUE(runUntil(device, "gui.onGetFriends"));
+    gui->signalOnReset().dispatch();
+    device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("game.destroy"), 1);
+    const bool arrived = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
+                                            [&] {
+                                                for (const auto& request : server.requests(FakeServer::GAME_PATH)) {
+                                                    if (request.body.find("game:act_reset") != std::string::npos)
+                                                        return true;
+                                                }
+                                                return false;
+                                            });
+    EXPECT_TRUE(arrived);
+}
+
 TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
     server.on(FakeServer::GAME_PATH, gameServer);
     support::VirtualDevice& device = startAgainst(server.gameUrl());
