@@ -104,10 +104,9 @@ std::string Application::extractExactPlatform() {
 std::string Application::extractDevice() {
     const bool mobile = s_system.runtimeVersion.starts_with("AND") || s_system.runtimeVersion.starts_with("IOS");
     if (!mobile) return "desktop";
-    const double shortSide = std::min(s_system.screenWidth, s_system.screenHeight);
-    const double longSide = std::max(s_system.screenWidth, s_system.screenHeight);
-    if (shortSide <= 0 && longSide <= 0 && s_system.dpi <= 0) return "mobile";
+    // A device that reports no density cannot be measured: a phone, as most are.
     if (s_system.dpi <= 0) return "mobile";
+    const double shortSide = std::min(s_system.screenWidth, s_system.screenHeight);
     return shortSide / s_system.dpi > TABLET_INCHES ? "tablet" : "mobile";
 }
 
