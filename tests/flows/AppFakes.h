@@ -139,7 +139,10 @@ public:
         m_log.add("game.initProgress");
         m_progress->init();
     }
-    void onUpdate(int) override { m_log.add("game.onUpdate"); }
+    void onUpdate(int) override {
+        m_log.add("game.onUpdate");
+        if (failUpdate) throw std::runtime_error("the board fell over");
+    }
     void onTick(int) override { m_log.add("tick"); }
     void onResize() override {}
     void onDeactivate() override { m_log.add("game.onDeactivate"); }
@@ -168,6 +171,7 @@ public:
     FakeProgress& fakeProgress() { return *m_progress; }
 
     bool locked = false;
+    bool failUpdate = false;
     std::function<void(FakeGame&)> onClick;
 
 protected:

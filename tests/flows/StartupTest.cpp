@@ -132,6 +132,20 @@ TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
     EXPECT_TRUE(main->renderer()->getContext()->textures().has(app::Main::FONT_TEXTURE));
 }
 
+TEST_F(AppFlow, AnUncaughtErrorShowsTheErrorScreenAndStopsTheTicks) {
+    // Outside production the screen shows the message itself.
+    support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", "development"}}));
+    start(device);
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    game->failUpdate = true;
+    device.runFrames(1, TICK_FRAME_MS);
+    ASSERT_TRUE(main->errorScreen().shown());
+    EXPECT_NE(main->errorScreen().message().find("the board fell over"), std::string::npos);
+    const int ticks = log.count("tick");
+    device.runFrames(5, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("tick"), ticks);
+}
+
 TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
     support::VirtualDevice::Options options;
     options.parameters = {{"IS_SOLVER", "1"}};
