@@ -229,7 +229,6 @@ void Main::start(bool p_restart) {
 void Main::onRendererInitialized() {
     try {
         core::Debug::info("[Appl] onRendererInitialized");
-        m_rendererRunning = true;
         core::Application::Setup setup;
         setup.renderer = m_renderer.get();
         setup.stats = m_statsSystem.get();

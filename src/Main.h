@@ -127,7 +127,6 @@ private:
     base::Owned<core::Console> m_console;
     base::Owned<core::iPreLoaderScreen> m_preLoaderScreen;
     bool m_initialized = false;
-    bool m_rendererRunning = false;
     bool m_inputForwarded = false;
     bool m_restartPending = false;
 

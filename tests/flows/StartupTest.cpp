@@ -132,6 +132,20 @@ TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
     EXPECT_TRUE(main->renderer()->getContext()->textures().has(app::Main::FONT_TEXTURE));
 }
 
+TEST_F(AppFlow, WithNoScreensToCloseEscapeEndsTheDesktopProgram) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.gui = nullptr;
+        p_classes.systems.game = nullptr;
+    };
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    device.runFrames(10, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("progress.loadFromLocalStore"), 0);
+    device.key(runtime::keys::BACK);
+    device.runFrames(3, TICK_FRAME_MS);
+    EXPECT_EQ(device.quitStatus(), 0);
+}
+
 TEST_F(AppFlow, AnUncaughtErrorShowsTheErrorScreenAndStopsTheTicks) {
     // Outside production the screen shows the message itself.
     support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", "development"}}));
