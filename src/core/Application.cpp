@@ -1,0 +1,699 @@
+#include "core/Application.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include <fmt/format.h>
+
+#include "EmbeddedFiles.h"
+#include "base/Json.h"
+#include "core/Debug.h"
+#include "core/Duration.h"
+#include "core/ErrorScreen.h"
+#include "core/Renderer.h"
+#include "core/Session.h"
+#include "core/Switches.h"
+#include "core/Version.h"
+#include "core/iProgressSystem.h"
+#include "core/render/RenderSystem.h"
+#include "core/render/dummy/DummyRenderSystem.h"
+#include "core/server/stats/iStatsSystem.h"
+#include "core/server/tracking/DeviceInfo.h"
+
+namespace core {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* CONNECT_ACTION = "app:connect";
+
+// The music and jingles, then the effects before the chain sounds.
+constexpr const char* SOUNDS_BEFORE_CHAIN[] = {"mus_intro",
+                                               "mus_level_01",
+                                               "mus_level_fail_01",
+                                               "mus_level_fail_buy_moves_01",
+                                               "mus_level_win_01",
+                                               "mus_level_win_use_moves_01",
+                                               "mus_menu_01",
+                                               "sfx_enemy_die_voice_01",
+                                               "sfx_enemy_hit_voice_01",
+                                               "sfx_enemy_shield_hit_01",
+                                               "sfx_enemy_spit_slime_01",
+                                               "sfx_enemy_spit_eggs_01",
+                                               "sfx_enemy_transform_01",
+                                               "sfx_object_bonus_drop_01",
+                                               "sfx_object_bonus_drop_glass_01",
+                                               "sfx_object_bonus_unlock_large_01",
+                                               "sfx_object_bonus_unlock_medium_01",
+                                               "sfx_object_bonus_unlock_small_01",
+                                               "sfx_object_bonus_take_01",
+                                               "sfx_obstacle_hit_01",
+                                               "sfx_shuffle_moves_01",
+                                               "sfx_ui_button_click_01",
+                                               "sfx_ui_good_job_male_01",
+                                               "sfx_ui_good_job_kids_01",
+                                               "sfx_ui_hero_upgrade_01",
+                                               "sfx_ui_level_new_01",
+                                               "sfx_ui_level_win_move_swoosh_01",
+                                               "sfx_ui_pop_up_01",
+                                               "sfx_ui_pop_out_01"};
+constexpr const char* SOUNDS_AFTER_CHAIN[] = {"sfx_unit_connect_multiplier_01", "sfx_unit_pt_attack_01",
+                                              "sfx_boost_boom_long_01", "sfx_unit_die_01", "sfx_enemy_eggs_die_01"};
+
+std::string joined(const std::vector<std::string>& p_items) {
+    std::string out;
+    for (const std::string& item : p_items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+bool isOne(const Json& p_value) { return base::json::toInt(p_value) == 1; }
+
+}  // namespace
+
+Application::Application(runtime::iDevice& p_device) : m_device(p_device) {
+    s_system = p_device.system();
+    m_appTimer = base::makeOwned<AppTimer>(p_device.clock());
+    m_appTimer->init();
+    m_appTimer->start();
+    // The first listener, so the last one called on every tick.
+    m_appTimer->s_onTick().add(this, &Application::onTick);
+}
+
+Application::~Application() = default;
+
+void Application::reportStage(iStatsSystem* p_stats, const std::string& p_stage, bool p_start) {
+    if (p_stats == nullptr) return;
+    p_stats->addStats(
+        "stats:act_client",
+        Json{
+            {"action", "ui"},
+            {"data",
+             {{"stage_category", "load"}, {"stage_id", 0}, {"action", p_stage}, {"type", p_start ? "start" : "end"}}}});
+}
+
+std::string Application::extractExactPlatform() {
+    if (s_system.runtimeVersion.starts_with("AND")) return "android";
+    if (s_system.runtimeVersion.starts_with("IOS")) return "ios";
+    const std::string& platform = Session::platform();
+    if (platform == "facebook" || platform == "portal" || platform == "localhost") return platform;
+    return "desktop";
+}
+
+std::string Application::extractDevice() {
+    const bool mobile = s_system.runtimeVersion.starts_with("AND") || s_system.runtimeVersion.starts_with("IOS");
+    if (!mobile) return "desktop";
+    // A device that reports no density cannot be measured: a phone, as most are.
+    if (s_system.dpi <= 0) return "mobile";
+    const double shortSide = std::min(s_system.screenWidth, s_system.screenHeight);
+    return shortSide / s_system.dpi > TABLET_INCHES ? "tablet" : "mobile";
+}
+
+std::string Application::chooseLanguage() const {
+    std::string language = "EN";
+    if (!m_device.system().languages.empty()) {
+        const std::string& preferred = m_device.system().languages.front();
+        static constexpr std::pair<const char*, const char*> CODES[] = {{"en", "EN"}, {"cs", "CZ"}, {"de", "DE"},
+                                                                        {"es", "ES"}, {"fr", "FR"}, {"sk", "SK"}};
+        const std::string code = preferred.substr(0, preferred.find_first_of("-_"));
+        for (const auto& [device, game] : CODES) {
+            if (code == device) language = game;
+        }
+    }
+    const std::string saved = Session::getS("settings");
+    if (saved.empty()) return language;
+    // Settings an older build or a broken write left unreadable count as none.
+    const Json settings = Json::parse(saved, nullptr, false);
+    if (settings.is_discarded() || !settings.is_object()) {
+        Debug::warning("[Appl] saved settings are unreadable; using the device language");
+        return language;
+    }
+    const std::string lang = base::json::toText(settings.value("lang", Json()));
+    return lang.empty() ? language : lang;
+}
+
+void Application::init(Setup p_setup) {
+    Debug::info("[Appl] Application.init()");
+    m_setup = std::move(p_setup);
+    m_initialized = false;
+    m_waitingForConnect = false;
+    m_waitingForLoad = false;
+    Debug::setPlatformSource(&Application::extractExactPlatform);
+
+    // A social-network user handed in by the hosting page is logged in already.
+    if (const auto fbid = m_setup.parameters.find("FBID");
+        fbid != m_setup.parameters.end() && !fbid->second.empty() && fbid->second != "0") {
+        m_socialUserId = fbid->second;
+        m_socialLinked = true;
+    }
+    m_services.device = &m_device;
+    m_services.parameters = &m_setup.parameters;
+    m_services.renderer = m_setup.renderer;
+    m_services.stats = m_setup.stats;
+    m_services.displayList = &m_device.displayList();
+    if (m_setup.renderer != nullptr) m_services.screen = m_setup.renderer->screen();
+
+    m_sounds = base::makeOwned<SoundsSystem>(m_device.sound());
+    m_sounds->init();
+    m_services.sounds = m_sounds.get();
+
+    if (m_setup.classes.definitions) m_definitions = m_setup.classes.definitions(m_device);
+    m_services.definitions = m_definitions.get();
+
+    if (Switches::isGRAPHIC_ON) {
+        m_renderSystem = base::makeOwned<RenderSystem>();
+    } else {
+        m_renderSystem = base::makeOwned<DummyRenderSystem>();
+    }
+    m_renderSystem->init();
+    m_services.renderSystem = m_renderSystem.get();
+
+    m_sounds->signalOnToggle.add(this, &Application::onSoundToggle);
+    m_started = false;
+
+    if (m_setup.renderer != nullptr) m_setup.renderer->createBasicContainers(*m_renderSystem);
+
+    m_localization = base::makeOwned<LocalizationSystem>(
+        m_setup.classes.texts ? m_setup.classes.texts : LocalizationSystem::FileLookup(&embeddedFile));
+    m_localization->load(chooseLanguage());
+    m_services.localization = m_localization.get();
+
+    m_network = base::makeOwned<NetworkSystem>(m_setup.stats, m_device.http(), m_device.clock());
+    m_services.network = m_network.get();
+    m_ads = base::makeOwned<VideoOffAdsSystem>();
+    m_ads->init();
+    m_services.ads = m_ads.get();
+
+    if (m_setup.classes.gui) {
+        m_guiSystem = m_setup.classes.gui();
+        m_guiSystem->initialize(m_services);
+        m_guiSystem->signalOnFBLogin().add(this, &Application::onFBLogin);
+        m_guiSystem->signalOnFBLogout().add(this, &Application::onFBLogout);
+        m_guiSystem->signalOnReset().add(this, &Application::onReset);
+        m_guiSystem->signalOnInvite().add(this, &Application::onInvite);
+        m_guiSystem->signalOnSendGifts().add(this, &Application::onSendGifts);
+        m_guiSystem->signalShowIntro().add(this, &Application::onGuiShowIntro);
+    }
+
+    if (m_network) {
+        m_network->init(m_setup.serverAddress, BUILD_VERSION);
+        m_network->signalOnError.add(this, &Application::onServerError);
+        m_network->signalConnectionLost.add(this, &Application::onConnectionLost);
+    }
+
+    if (m_setup.stats != nullptr) m_setup.stats->addLoginStats();
+
+    // No device id off the phones.
+    Session::setDEVICE_ID("");
+    Debug::info("[Appl] detected device ID: ");
+
+    if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.add(this, &Application::onResize);
+    onResize();
+    m_device.stage().signalOnActivate.add(this, &Application::onActivate);
+    m_device.stage().signalOnDeactivate.add(this, &Application::onDeactivate);
+
+    if (m_setup.classes.game) {
+        m_gameSystem = m_setup.classes.game();
+        if (m_guiSystem) {
+            m_gameSystem->initSystem(m_setup.parameters, *m_guiSystem, m_services);
+        } else {
+            Debug::warning("[Appl] no GUI system: the game system is not started");
+        }
+        m_gameSystem->signalOnReset().add(this, &Application::onReset);
+        m_gameSystem->signalOnVideo().add(this, &Application::onVideo);
+        m_gameSystem->signalOnPackageConsumed().add(this, &Application::onPackageConsumed);
+        m_progress = m_gameSystem->progress();
+        if (m_setup.stats != nullptr && m_progress != nullptr) m_setup.stats->setProgress(m_progress);
+    }
+}
+
+void Application::loadSounds() {
+    auto add = [this](const std::string& p_file, const std::string& p_id) {
+        m_sounds->loadAsset(std::string(SOUNDS_FOLDER) + p_file + ".mp3", p_id);
+    };
+    for (const char* id : SOUNDS_BEFORE_CHAIN) add(id, id);
+    for (int n = 1; n <= CHAIN_SOUNDS; ++n)
+        add(fmt::format("sfx_unit_connect_{:02}", n), fmt::format("unitconnect{}", n));
+    for (const char* id : SOUNDS_AFTER_CHAIN) add(id, id);
+    m_sounds->s_onInitialized.add(this, [] { Debug::info("[Sound] sounds loaded"); });
+    m_sounds->load();
+}
+
+void Application::loadDefinitions() {
+    if (!m_definitions) {
+        // Without the game data nothing waits for its files.
+        onDefinitionsLoaded();
+        return;
+    }
+    m_definitions->signalOnDefinitionsLoaded().add(this, &Application::onDefinitionsLoaded);
+    m_definitions->init(Switches::AB.empty() ? m_setup.definitionsAddress : m_setup.definitionsAddress + "B/");
+}
+
+void Application::onDefinitionsLoaded() {
+    Duration::end("loadDefinitions");
+    reportStage(m_setup.stats, "definitions", false);
+    signalOnDefinitionsLoaded.dispatch();
+    Debug::info("[Appl] all loaded");
+    Duration::print("all loaded");
+    m_appTimer->s_onTick().add(m_sounds.get(), &SoundsSystem::onTick);
+    m_init_progress = true;
+}
+
+void Application::onTick(int p_milliseconds) {
+    if (m_initFBManager) {
+        m_initFBManager = false;
+        Debug::info("[Appl] start init FB manager");
+        Duration::start("initFBManager");
+        initFBManager();
+        Duration::end("initFBManager");
+    }
+    if (m_init_gui) {
+        m_init_gui = false;
+        Debug::info("[Appl] init develop screen");
+        if (m_gameSystem) m_gameSystem->onAllLoaded();
+        m_initFBManager = true;
+    }
+    if (m_init_progress) {
+        m_init_progress = false;
+        Duration::print("[Appl] init progress");
+        if (m_gameSystem) m_gameSystem->initProgress();
+        m_init_gui = true;
+    }
+    if (m_connect) {
+        m_connect = false;
+        connectStage();
+    }
+    // The handlers above may have restarted or destroyed the application.
+    if (isDestroyed()) return;
+    if (m_started) {
+        if (m_network) m_network->onTick(p_milliseconds);
+        if (m_initialized) {
+            if (m_progress != nullptr) m_progress->onTick(p_milliseconds);
+            if (m_gameSystem) m_gameSystem->onUpdate(p_milliseconds);
+            if (m_renderSystem) m_renderSystem->update(p_milliseconds);
+        }
+    }
+    if (m_gameSystem) m_gameSystem->onTick(p_milliseconds);
+    if (m_definitions) m_definitions->onTick();
+}
+
+void Application::initFBManager() {
+    Debug::info("[Appl] initFBManager");
+    // The social SDK is a phone's; no phone build is made here, so every build
+    // goes on as when no social login is open.
+    onLoginInitialized();
+}
+
+void Application::onLoginInitialized() {
+    if (m_started) return;
+    m_connect = true;
+    Duration::end("======== 0.8");
+    Duration::start("======== 0.9");
+    setTargetBar(0.9);
+}
+
+void Application::onFBConnected() {
+    m_socialLinked = true;
+    if (!m_started) {
+        onLoginInitialized();
+        return;
+    }
+    if (!m_network) return;
+    Json data{{"pid", Session::PID()},
+              {"did", Session::DEVICE_ID().value_or("")},
+              {"fbid", m_socialUserId},
+              {"token", Session::socialToken()},
+              {"progress", m_progress != nullptr ? m_progress->exportData() : Json::object()}};
+    m_network->addAction("game:act_fb_login", data).addOnce(this, &Application::onFBLoginReply);
+}
+
+void Application::onFBLoginReply(const Json& p_reply) {
+    Debug::info("FB connected");
+    if (p_reply.contains("rate")) Session::setUser_rate(base::json::toNumber(p_reply["rate"]));
+    if (p_reply.contains("load")) loadServerProgress(p_reply["load"]);
+    if (m_gameSystem) m_gameSystem->onConnectFBConfirmed(isOne(p_reply.value("reward", Json())));
+    if (m_waitingForSocialConnect) {
+        m_waitingForSocialConnect = false;
+        m_socialLinked = true;
+    }
+}
+
+void Application::connectStage() {
+    if (m_progress != nullptr) m_progress->loadFromLocalStore();
+    const bool canvas = Session::platform() == "facebook";
+    // The canvas build connects only with a social-network user, whom no
+    // build here has; without one the start-up finishes at once.
+    if (canvas) {
+        m_started = true;
+        finishInitializing();
+        return;
+    }
+    if (m_guiSystem) m_guiSystem->onStartConnecting();
+    Duration::start("connect");
+    reportStage(m_setup.stats, "connect", true);
+    m_started = true;
+    connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), m_socialUserId,
+            Session::socialToken(), Session::token(), true);
+    if (m_network) {
+        m_network->setFlyerPlayerID(Session::PID());
+        m_network->startFlyer();
+    }
+}
+
+Json Application::capabilities() const {
+    const runtime::SystemInfo& system = m_device.system();
+    Json capabilities{{"dpi", system.dpi},
+                      {"resolution_x", system.screenWidth},
+                      {"resolution_y", system.screenHeight},
+                      {"language", nullptr},
+                      {"exact_platform", extractExactPlatform()},
+                      {"device", extractDevice()},
+                      {"client_version", CLIENT_VERSION},
+                      {"device_manufacturer", nullptr},
+                      {"device_brand", nullptr},
+                      {"device_model", nullptr},
+                      {"device_name", nullptr},
+                      {"os_name", nullptr},
+                      {"os_version", nullptr},
+                      {"davlik_heapsize", nullptr}};
+    if (m_setup.stats == nullptr) return capabilities;
+    // Unknown properties travel as null, never as "".
+    const DeviceInfo& info = m_setup.stats->deviceInfo();
+    auto put = [&](const char* p_key, const std::optional<std::string>& p_value) {
+        if (p_value) capabilities[p_key] = *p_value;
+    };
+    put("language", info.language());
+    put("device_manufacturer", info.productManufacturer());
+    put("device_brand", info.productBrand());
+    put("device_model", info.productModel());
+    put("device_name", info.productName());
+    put("os_name", info.osName());
+    put("os_version", info.osVersion());
+    put("davlik_heapsize", info.dalvikHeapsize());
+    return capabilities;
+}
+
+void Application::connect(const std::string& p_platform, const std::string& p_pid, const std::string& p_did,
+                          const std::string& p_fbid, const std::string& p_accessToken,
+                          const std::string& p_sessionToken, bool p_withLoad) {
+    Json data{{"progress", p_withLoad && m_progress != nullptr ? m_progress->exportData() : Json::object()},
+              {"platform", p_platform},
+              {"pid", p_pid},
+              {"session", p_sessionToken},
+              {"did", p_did},
+              {"fbid", p_fbid},
+              {"access_token", p_accessToken},
+              {"with_load", p_withLoad ? 1 : 0},
+              {"load_from_fb", m_socialLinked ? 1 : 0},
+              {"capabilities", capabilities()},
+              {"first_time", Session::store_initialized() == "1" && p_platform == "device" ? 1 : 0},
+              {"lang", m_localization ? m_localization->current_lang() : "EN"}};
+    m_waitingForLoad = p_withLoad;
+    m_waitingForConnect = true;
+    if (!m_network) {
+        // No game-server client: the game runs from the local store.
+        onConnectionLost(true);
+        return;
+    }
+    m_network->addAction(CONNECT_ACTION, data).addOnce(this, &Application::onConnect);
+}
+
+void Application::onConnect(const Json& p_reply) {
+    Debug::info("[Appl] onConnect()");
+    Duration::end("connect");
+    reportStage(m_setup.stats, "connect", false);
+    // An answer that carries nothing for the connect counts as no answer.
+    if (!p_reply.is_object() || p_reply.empty()) {
+        Debug::warning("[Appl] the connect reply is empty; playing on the local progress");
+        onConnectionLost(true);
+        return;
+    }
+    const Json load = p_reply.value("load", Json());
+    if (load.is_object() && !isOne(load.value("result", Json()))) {
+        onConnectionLost(true);
+        return;
+    }
+    if (p_reply.contains("token")) Session::setToken(base::json::toText(p_reply["token"]));
+    if (p_reply.contains("pid")) Session::setPID(base::json::toText(p_reply["pid"]));
+    if (Session::DEVICE_ID().value_or("").empty()) Session::setDEVICE_ID(Session::PID());
+    if (p_reply.contains("fresh_desk") && p_reply["fresh_desk"].is_object()) {
+        const Json& desk = p_reply["fresh_desk"];
+        Session::setFresh_desk_url(base::json::toText(desk.value("url", Json())));
+        if (desk.contains("data")) Session::setFresh_desk_data(desk["data"]);
+    }
+    if (load.is_object()) {
+        if (load.contains("user_type")) Session::setUser_type(base::json::toText(load["user_type"]));
+        if (load.contains("rate")) Session::setUser_rate(base::json::toNumber(load["rate"]));
+        const Json game = load.value("game", Json());
+        m_socialLinked = game.is_object() && game.contains("pid_fb") && !game["pid_fb"].is_null();
+    }
+    Debug::info("[Appl] connected, PID: " + Session::PID());
+    if (m_gameSystem) m_gameSystem->onConnect();
+    if (m_waitingForConnect) {
+        m_waitingForConnect = false;
+        if (m_waitingForLoad) {
+            m_waitingForLoad = false;
+            loadServerProgress(load);
+            if (m_gameSystem) m_gameSystem->onLoadProgress();
+            const Json settings = load.is_object() ? load.value("settings", Json()) : Json();
+            if (settings.is_null()) {
+                Debug::error("zo servera prisiel prazdny settings!");
+            } else if (m_progress != nullptr) {
+                try {
+                    m_progress->loadSettings(settings);
+                } catch (const std::exception& e) {
+                    ErrorScreen::showError(std::string("loadSettings: ") + e.what());
+                    return;
+                }
+            }
+            if (m_progress != nullptr) m_progress->onServerConnect(p_reply);
+        }
+        finishInitializing();
+    }
+    if (isDestroyed() || !m_network) return;
+    m_network->addAction("game:act_get_friends", Json::object()).addOnce(this, &Application::onGetFriends);
+}
+
+void Application::loadServerProgress(const Json& p_load) {
+    const Json progress = p_load.is_object() ? p_load.value("progress", Json()) : Json();
+    if (progress.is_null()) {
+        Debug::error("zo servera prisiel prazdny progres!");
+        return;
+    }
+    if (m_progress == nullptr) return;
+    try {
+        m_progress->loadProgress(progress);
+    } catch (const std::exception& e) {
+        ErrorScreen::showError(std::string("loadProgress: ") + e.what());
+    } catch (...) {
+        ErrorScreen::showError("loadProgress: unknown error");
+    }
+}
+
+void Application::onGetFriends(const Json& /*p_reply*/) {
+    if (m_guiSystem) m_guiSystem->onGetFriends();
+}
+
+void Application::finishInitializing() {
+    if (m_finished) return;
+    m_finished = true;
+    Debug::info("[Appl] finishInitializing");
+    if (m_initialized) return;
+    try {
+        Debug::info("[Appl] init tutorial");
+        if (m_gameSystem) m_gameSystem->onAppInitialized();
+        m_initialized = true;
+        if (Switches::isSOLVER && m_gameSystem) m_gameSystem->onSolveStartClick();
+    } catch (const std::exception& e) {
+        ErrorScreen::showError(std::string("finishInitializing: ") + e.what());
+    }
+}
+
+void Application::onConnectionLost(bool p_changed) {
+    if (m_waitingForConnect && p_changed) {
+        m_waitingForConnect = false;
+        Duration::end("connect");
+        reportStage(m_setup.stats, "connect", false);
+        finishInitializing();
+    }
+    if (m_gameSystem && !isDestroyed()) m_gameSystem->onConnectionLost();
+}
+
+void Application::onServerError(const std::string& p_message) {
+    Debug::warning("[Appl] server error: " + p_message);
+    if (Session::needUpdate()) {
+        if (m_gameSystem) m_gameSystem->onLoadProgress();
+        return;
+    }
+    if (Session::platform() != "facebook" && m_network) {
+        m_network->reset_last_packet();
+        const bool waiting = m_waitingForConnect;
+        connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), "", "", Session::token(),
+                false);
+        // The fresh connect must not keep the start-up waiting for its reply.
+        m_waitingForConnect = waiting;
+    }
+    onConnectionLost(true);
+}
+
+void Application::onFBLogin() {
+    m_waitingForSocialConnect = true;
+    // Off the phones there is no social SDK: a development desktop logs in with
+    // the identity a developer set, and nothing logs in without one.
+    if (Session::platform() == "facebook" || !DESKTOP_TEST_IDENTITY) {
+        Debug::info("[Appl] social login is not available on this device");
+        return;
+    }
+    m_socialUserId = DESKTOP_TEST_IDENTITY->userId;
+    Session::setSocialToken(DESKTOP_TEST_IDENTITY->token);
+    onFBConnected();
+}
+
+void Application::onFBLogout() {
+    m_socialLinked = false;
+    m_socialUserId.clear();
+    if (m_gameSystem) m_gameSystem->refreshFBState();
+    if (Session::platform() != "facebook" && m_network) {
+        m_network->addAction("game:act_fb_logout",
+                             Json{{"pid", Session::PID()}, {"did", Session::DEVICE_ID().value_or("")}});
+    }
+}
+
+void Application::onInvite(const std::vector<std::string>& p_ids) {
+    Debug::info("[Appl] invite " + joined(p_ids) + ": no social dialog on this device");
+}
+
+void Application::onSendGifts(const std::vector<std::string>& /*p_fbIds*/, const std::vector<std::string>& p_pids) {
+    if (m_network) m_network->addAction("game:act_send_gifts", Json{{"friends", joined(p_pids)}});
+}
+
+void Application::onReset() {
+    try {
+        if (m_setup.renderer != nullptr) m_setup.renderer->onBtnReset();
+    } catch (const std::exception&) {
+        // Layers that are already gone need no detaching.
+    }
+    if (m_gameSystem) m_gameSystem->reset();
+    m_socialUserId.clear();
+    if (m_network) m_network->addAction("game:act_reset", Json::object(), true, true);
+    signalOnRestart.dispatch();
+}
+
+void Application::onVideo() { Debug::info("[Appl] rewarded video asked for by test_button: no video on this device"); }
+
+void Application::onPackageConsumed(const std::string& p_id) {
+    if (m_guiSystem) m_guiSystem->onPackageConsumed(p_id);
+}
+
+void Application::onSoundToggle(bool p_on) {
+    if (m_progress != nullptr) m_progress->onSoundToggle(p_on);
+}
+
+void Application::onAssetsInitialized() {
+    if (m_guiSystem) m_guiSystem->onAssetsInitialized();
+}
+
+void Application::showLoadingScreen() {
+    if (m_guiSystem) m_guiSystem->onStartLoading();
+}
+
+void Application::setTargetBar(double p_target) {
+    if (m_guiSystem) m_guiSystem->setTargetBar(p_target);
+}
+
+bool Application::inputOpen() const {
+    if (!m_started || !m_gameSystem) return false;
+    return !m_gameSystem->lockedInput();
+}
+
+void Application::onMouseDown(int p_x, int p_y) {
+    // A tap skips the intro.
+    if (m_intro) m_intro->onEndAnimation();
+    if (isDestroyed() || !inputOpen()) return;
+    m_gameSystem->onMouseDown(p_x, p_y);
+}
+
+void Application::onMouseUp(int p_x, int p_y) {
+    if (inputOpen()) m_gameSystem->onMouseUp(p_x, p_y);
+}
+
+void Application::onMouseMove(int p_x, int p_y) {
+    if (inputOpen()) m_gameSystem->onMouseMove(p_x, p_y);
+}
+
+void Application::onKeyUp(unsigned p_code) {
+    if (inputOpen()) m_gameSystem->onKeyUp(p_code);
+}
+
+void Application::onResize() {
+    if (m_started && m_gameSystem) m_gameSystem->onResize();
+}
+
+void Application::onActivate() {
+    if (m_sounds) m_sounds->setMute(false);
+}
+
+void Application::onDeactivate() {
+    if (m_sounds) m_sounds->setMute(true);
+    if (m_gameSystem) m_gameSystem->onDeactivate();
+}
+
+void Application::onGuiShowIntro() { signalShowIntro.dispatch(); }
+
+bool Application::makeIntro() {
+    if (!m_setup.classes.intro || m_intro) return false;
+    m_intro = m_setup.classes.intro();
+    m_intro->init(m_setup.renderer, m_renderSystem.get());
+    if (m_setup.renderer != nullptr && m_setup.renderer->uiContainer() != nullptr && m_intro->ostrelContainer()) {
+        m_setup.renderer->uiContainer()->add(m_intro->ostrelContainer());
+    }
+    return true;
+}
+
+void Application::startIntroMusic() {
+    m_sounds->stopLastLoop();
+    m_sounds->startLoop("mus_intro", true);
+}
+
+void Application::hideIntroScreen() {
+    if (m_intro) {
+        iDisplayObject* layer = m_setup.renderer != nullptr ? m_setup.renderer->uiContainer() : nullptr;
+        if (layer != nullptr && m_intro->ostrelContainer() != nullptr) layer->remove(m_intro->ostrelContainer());
+        m_intro = nullptr;
+    }
+    SoundsSystem::inMenu = true;
+    m_sounds->startLoop("mus_menu_01");
+}
+
+void Application::onEndIntro() {
+    if (m_gameSystem) m_gameSystem->onEndIntro();
+}
+
+void Application::stop() { m_appTimer->stop(); }
+
+void Application::_destroy() {
+    m_appTimer = nullptr;
+    m_intro = nullptr;
+    m_gameSystem = nullptr;
+    m_progress = nullptr;
+    m_network = nullptr;
+    m_ads = nullptr;
+    signalOnRestart.removeAll();
+    signalShowIntro.removeAll();
+    signalOnDefinitionsLoaded.removeAll();
+    m_guiSystem = nullptr;
+    if (m_sounds) m_sounds->signalOnToggle.removeReceiver(this);
+    m_sounds = nullptr;
+    if (m_definitions) m_definitions->destroy();
+    m_definitions.reset();
+    m_renderSystem = nullptr;
+    m_device.stage().signalOnActivate.removeReceiver(this);
+    m_device.stage().signalOnDeactivate.removeReceiver(this);
+    if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.removeReceiver(this);
+    m_localization = nullptr;
+    Debug::setPlatformSource(nullptr);
+    base::Object::_destroy();
+}
+
+}  // namespace core

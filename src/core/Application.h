@@ -1,0 +1,191 @@
+// The composition root: owns the application timer, makes every system of the
+// game once and hands each the others it needs, runs the tick-staged second
+// half of the start-up (progress, GUI, social login, the connect handshake),
+// fans each tick out to the systems, carries the player's social actions to the
+// server, and tears everything down again on a restart.
+//
+// The concrete definitions, game and GUI systems and the intro
+// are handed in as factories and reached only through their interfaces.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "core/AppServices.h"
+#include "core/AppTimer.h"
+#include "core/LocalizationSystem.h"
+#include "core/SoundsSystem.h"
+#include "core/VideoOffAdsSystem.h"
+#include "core/definitions/iDefinitionsSystem.h"
+#include "core/gui/iGuiSystem.h"
+#include "core/iGameSystem.h"
+#include "core/iIntro.h"
+#include "core/render/iRenderSystem.h"
+#include "core/server/NetworkSystem.h"
+#include "runtime/Device.h"
+
+namespace core {
+
+class iProgressSystem;
+
+// How the application makes the systems it does not know by class. Any may be
+// empty: that part of the game is then missing and the start-up skips it.
+struct SystemClasses {
+    std::function<std::unique_ptr<iDefinitionsSystem>(runtime::iDevice&)> definitions;
+    std::function<base::Owned<iGuiSystem>()> gui;
+    std::function<base::Owned<iGameSystem>()> game;
+    std::function<base::Owned<iIntro>()> intro;
+    // Where the texts of each language are found; the compiled-in files unless given.
+    LocalizationSystem::FileLookup texts;
+};
+
+class Application : public base::Object {
+public:
+    static constexpr const char* SOUNDS_FOLDER = "exports/AUDIO/";
+    static constexpr int CHAIN_SOUNDS = 20;
+    static constexpr double TABLET_INCHES = 3.5;  // the short side, above which a device is a tablet
+
+    // The social-network account a development desktop logs in with; a setting
+    // with no built-in value, so nothing logs in unless a developer sets one.
+    struct SocialIdentity {
+        std::string userId;
+        std::string name;
+        std::string token;
+    };
+    static inline std::optional<SocialIdentity> DESKTOP_TEST_IDENTITY;
+
+    explicit Application(runtime::iDevice& p_device);
+    ~Application() override;
+
+    struct Setup {
+        Renderer* renderer = nullptr;
+        iStatsSystem* stats = nullptr;
+        std::string serverAddress;
+        std::string definitionsAddress;
+        std::map<std::string, std::string> parameters;
+        SystemClasses classes;
+    };
+    void init(Setup p_setup);
+    void loadSounds();
+    void loadDefinitions();
+
+    void onTick(int p_milliseconds);
+    void onMouseUp(int p_x, int p_y);
+    void onMouseDown(int p_x, int p_y);
+    void onMouseMove(int p_x, int p_y);
+    void onKeyUp(unsigned p_code);
+    void onSoundToggle(bool p_on);
+
+    void onAssetsInitialized();
+    void showLoadingScreen();
+    void setTargetBar(double p_target);
+
+    template <class R, class F>
+    void showIntroScreen(R* p_receiver, F p_callable) {
+        if (!makeIntro()) return;
+        m_intro->signalEnd().add(p_receiver, p_callable);
+        startIntroMusic();
+    }
+    void hideIntroScreen();
+    void onEndIntro();
+
+    AppTimer& appTimer() { return *m_appTimer; }
+    void stop();
+
+    static std::string extractExactPlatform();
+    static std::string extractDevice();
+    // One "stats:act_client" event of a start-up stage.
+    static void reportStage(iStatsSystem* p_stats, const std::string& p_stage, bool p_start);
+
+    base::Signal<> signalOnRestart;
+    base::Signal<> signalShowIntro;
+    base::Signal<> signalOnDefinitionsLoaded;
+
+    // Read by the tests and the developer panels.
+    bool started() const { return m_started; }
+    bool initialized() const { return m_initialized; }
+    SoundsSystem* sounds() const { return m_sounds.get(); }
+    iGameSystem* gameSystem() const { return m_gameSystem.get(); }
+    iGuiSystem* guiSystem() const { return m_guiSystem.get(); }
+    NetworkSystem* network() const { return m_network.get(); }
+    LocalizationSystem* localization() const { return m_localization.get(); }
+    iIntro* intro() const { return m_intro.get(); }
+    // The language the start chose: the device's, unless the saved settings name one.
+    std::string chooseLanguage() const;
+
+protected:
+    void _destroy() override;
+
+private:
+    void onDefinitionsLoaded();
+    void initFBManager();
+    void onLoginInitialized();
+    void onFBConnected();
+    void connectStage();
+    void connect(const std::string& p_platform, const std::string& p_pid, const std::string& p_did,
+                 const std::string& p_fbid, const std::string& p_accessToken, const std::string& p_sessionToken,
+                 bool p_withLoad);
+    nlohmann::ordered_json capabilities() const;
+    void onConnect(const nlohmann::ordered_json& p_reply);
+    void loadServerProgress(const nlohmann::ordered_json& p_load);
+    void finishInitializing();
+    void onConnectionLost(bool p_changed);
+    void onServerError(const std::string& p_message);
+    void onGetFriends(const nlohmann::ordered_json& p_reply);
+    void onFBLogin();
+    void onFBLoginReply(const nlohmann::ordered_json& p_reply);
+    void onFBLogout();
+    void onInvite(const std::vector<std::string>& p_ids);
+    void onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids);
+    void onReset();
+    void onVideo();
+    void onPackageConsumed(const std::string& p_id);
+    void onResize();
+    void onActivate();
+    void onDeactivate();
+    void onGuiShowIntro();
+    bool makeIntro();
+    void startIntroMusic();
+    bool inputOpen() const;
+
+    runtime::iDevice& m_device;
+    base::Owned<AppTimer> m_appTimer;
+    Setup m_setup;
+    AppServices m_services;
+
+    base::Owned<SoundsSystem> m_sounds;
+    std::unique_ptr<iDefinitionsSystem> m_definitions;
+    base::Owned<iRenderSystem> m_renderSystem;
+    base::Owned<LocalizationSystem> m_localization;
+    base::Owned<NetworkSystem> m_network;
+    base::Owned<VideoOffAdsSystem> m_ads;
+    base::Owned<iGuiSystem> m_guiSystem;
+    base::Owned<iGameSystem> m_gameSystem;
+    base::Owned<iIntro> m_intro;
+    iProgressSystem* m_progress = nullptr;
+
+    bool m_started = false;
+    bool m_initialized = false;
+    bool m_finished = false;
+    bool m_waitingForConnect = false;
+    bool m_waitingForLoad = false;
+    bool m_init_progress = false;
+    bool m_init_gui = false;
+    bool m_initFBManager = false;
+    bool m_connect = false;
+    bool m_socialLinked = false;
+    std::string m_socialUserId;
+    bool m_waitingForSocialConnect = false;
+
+    static inline runtime::SystemInfo s_system;
+};
+
+}  // namespace core

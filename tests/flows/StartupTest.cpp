@@ -1,0 +1,200 @@
+// The program's start-up through its entry point: the frame stages, the tick
+// stages, the order in which a tick reaches its listeners, input, a restart
+// from inside a click and the solver's windowless start.
+#include "AppFakes.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "runtime/desktop/Http.h"
+#include "support/Polling.h"
+
+namespace flows {
+namespace {
+
+// The ticks logged between two calls.
+int ticksBetween(const CallLog& p_log, const std::string& p_from, const std::string& p_to) {
+    const int from = p_log.index(p_from);
+    const int to = p_log.index(p_to);
+    if (from < 0 || to < 0) return -1;
+    return static_cast<int>(std::count(p_log.calls.begin() + from, p_log.calls.begin() + to, "tick"));
+}
+
+bool askedFor(const support::VirtualDevice& p_device, const std::string& p_action) {
+    for (const auto& request : const_cast<support::VirtualDevice&>(p_device).scriptedHttp().requests()) {
+        if (request.body.find(p_action) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST_F(AppFlow, FrameStagesRunOneAFrameAndTickStagesOneATick) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    for (int i = 0; i < 200 && log.index("progress.loadFromLocalStore") < 0; ++i) device.runFrames(1, TICK_FRAME_MS);
+
+    const app::Main::Stages& stages = main->stages();
+    ASSERT_GT(stages.preloaderLoaded, 0);
+    EXPECT_EQ(stages.globalAtlasesRequested, stages.preloaderLoaded + 1);
+    EXPECT_EQ(stages.parseUi, stages.globalAtlasesRequested);  // the atlases are in at once
+    EXPECT_EQ(stages.parseGlobal, stages.parseUi + 1);
+    EXPECT_EQ(stages.definitions, stages.parseGlobal + 1);
+    EXPECT_EQ(definitions->address, "file:" + device.contentRoot() + "/definitions/");
+
+    EXPECT_EQ(ticksBetween(log, "definitions.loaded", "game.initProgress"), 0);
+    EXPECT_EQ(ticksBetween(log, "game.initProgress", "game.onAllLoaded"), 1);
+    EXPECT_EQ(ticksBetween(log, "game.onAllLoaded", "progress.loadFromLocalStore"), 1);
+    // The connect stage and the client's first tick share that tick: the packet is out.
+    EXPECT_TRUE(askedFor(device, "app:connect"));
+    EXPECT_LT(log.index("gui.setTargetBar 0.8"), log.index("definitions.init"));
+    EXPECT_LT(log.index("gui.setTargetBar 0.9"), log.index("gui.onStartConnecting"));
+    EXPECT_LT(log.index("gui.onStartConnecting"), log.index("progress.exportData"));
+}
+
+TEST_F(AppFlow, ATickReachesTheSoundsThenTheStatisticsThenTheApplication) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    for (int i = 0; i < 200 && log.index("definitions.loaded") < 0; ++i) device.runFrames(1, TICK_FRAME_MS);
+    device.runFrames(2, TICK_FRAME_MS);  // the sounds are loaded by now
+
+    int landedBeforeStats = -1;
+    stats->onTickHook = [&] {
+        const auto played = device.recorder().played();
+        landedBeforeStats = static_cast<int>(std::count(played.begin(), played.end(), "unitconnect1"));
+    };
+    main->application()->sounds()->soundsBuffer().push_back("land");
+    log.calls.clear();
+    device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_EQ(landedBeforeStats, 1);
+    EXPECT_EQ(log.without("stats.tick").size() + 1, log.calls.size());
+    EXPECT_EQ(log.calls.front(), "stats.tick");
+    EXPECT_EQ(log.calls.back(), "tick");
+}
+
+TEST_F(AppFlow, InputReachesTheGameOnlyOnceTheConnectStageHasBegunAndWhileUnlocked) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    device.tap(10, 10);
+    device.runFrames(3, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("game.onMouseDown"), 0);
+
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    ASSERT_TRUE(main->application()->initialized());  // the refused connect finished it
+    device.tap(10, 10);
+    device.key(runtime::keys::BACK);
+    device.runFrames(4, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("game.onMouseDown"), 1);
+    EXPECT_EQ(log.count("game.onMouseUp"), 1);
+    EXPECT_EQ(log.count("game.onKeyUp"), 1);
+    EXPECT_FALSE(device.quitStatus());  // with a GUI, the back key never ends the program
+
+    game->locked = true;
+    device.tap(10, 10);
+    device.runFrames(2, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("game.onMouseDown"), 1);
+}
+
+TEST_F(AppFlow, AResetFromInsideAClickRebuildsTheApplicationOnceTheClickIsOver) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    onGameMade = [this](FakeGame& p_game) {
+        p_game.onClick = [this](FakeGame& p_self) {
+            p_self.pressReset();
+            // Still whole: the rest of the click runs on the old systems.
+            log.add(p_self.isDestroyed() || main->application()->isDestroyed() ? "click: gone" : "click: alive");
+        };
+    };
+    start(device);
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    const core::Application* before = main->application();
+
+    device.tap(10, 10);
+    device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("click: alive"), 1);
+    EXPECT_LT(log.index("game.reset"), log.index("click: alive"));
+    EXPECT_LT(log.index("click: alive"), log.index("game.destroy"));
+    EXPECT_EQ(log.count("gui.destroy"), 1);
+    EXPECT_NE(main->application(), before);
+
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("gui.initialize"), 2);
+    EXPECT_EQ(log.count("game.onAppInitialized"), 2);
+}
+
+TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
+    support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", "development"}}));
+    start(device);
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    core::ErrorScreen::showError("broken");
+    ASSERT_TRUE(main->errorScreen().restartVisible());
+    // The label sits at the bottom middle of the stage.
+    device.tap(device.stage().width() / 2.0, device.stage().height() - 15);
+    for (int i = 0; i < 200 && log.count("gui.initialize") < 2; ++i) device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("gui.initialize"), 2);
+    EXPECT_FALSE(main->errorScreen().shown());
+    // The pictures went with the old application; the compiled-in font is back.
+    EXPECT_NE(main->renderer()->getContext()->font(app::Main::FONT_NAME), nullptr);
+    EXPECT_TRUE(main->renderer()->getContext()->textures().has(app::Main::FONT_TEXTURE));
+}
+
+TEST_F(AppFlow, WithNoScreensToCloseEscapeEndsTheDesktopProgram) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.gui = nullptr;
+        p_classes.systems.game = nullptr;
+    };
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    device.runFrames(10, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("progress.loadFromLocalStore"), 0);
+    device.key(runtime::keys::BACK);
+    device.runFrames(3, TICK_FRAME_MS);
+    EXPECT_EQ(device.quitStatus(), 0);
+}
+
+TEST_F(AppFlow, AnUncaughtErrorShowsTheErrorScreenAndStopsTheTicks) {
+    // Outside production the screen shows the message itself.
+    support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", "development"}}));
+    start(device);
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    game->failUpdate = true;
+    device.runFrames(1, TICK_FRAME_MS);
+    ASSERT_TRUE(main->errorScreen().shown());
+    EXPECT_NE(main->errorScreen().message().find("the board fell over"), std::string::npos);
+    const int ticks = log.count("tick");
+    device.runFrames(5, TICK_FRAME_MS);
+    EXPECT_EQ(log.count("tick"), ticks);
+}
+
+TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
+    support::VirtualDevice::Options options;
+    options.parameters = {{"IS_SOLVER", "1"}};
+    support::VirtualDevice& device = makeDevice(options);
+    start(device);
+    EXPECT_FALSE(core::Switches::isGRAPHIC_ON);
+    for (int i = 0; i < 200 && log.index("game.onSolveStartClick") < 0; ++i) device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_GE(log.index("game.onSolveStartClick"), 0);
+    EXPECT_EQ(log.index("game.onSolveStartClick"), log.index("game.onAppInitialized") + 1);
+    EXPECT_FALSE(main->errorScreen().shown());
+    EXPECT_TRUE(device.uncaughtErrors().empty());
+}
+
+}  // namespace
+}  // namespace flows
+
+namespace flows {
+namespace {
+
+TEST_F(AppFlow, TheShippedDefinitionsLoadFromTheBakedContentWithNoServer) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
+            return std::make_unique<game::DefinitionsSystem>(p_device.http());
+        };
+    };
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    auto http = std::make_unique<runtime::desktop::Http>();
+    http->allowFileRoot(device.contentRoot());
+    device.useHttp(std::move(http));
+    start(device);
+    const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
+                                            [&] { return log.count("game.onAppInitialized") > 0; });
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+}
+
+}  // namespace
+}  // namespace flows
