@@ -11,6 +11,23 @@
 
 namespace core {
 
+namespace {
+
+void hide(std::string& p_text, const std::string& p_secret) {
+    if (p_secret.empty()) return;
+    for (auto at = p_text.find(p_secret); at != std::string::npos; at = p_text.find(p_secret, at)) {
+        p_text.replace(at, p_secret.size(), "***");
+    }
+}
+
+}  // namespace
+
+std::string FacebookSystem::withoutToken(std::string p_text) const {
+    hide(p_text, FacebookSession::fb_token());
+    if (const auto token = m_sdk->accessToken()) hide(p_text, token->token);
+    return p_text;
+}
+
 FacebookSystem::FacebookSystem(runtime::iSocialSdk& p_sdk) : m_sdk(&p_sdk) {
     m_sdk->signalOnLogin.add(this, &FacebookSystem::onLogin);
     m_sdk->signalOnGraph.add(this, &FacebookSystem::onGraph);
@@ -80,7 +97,7 @@ void FacebookSystem::onLogin(const runtime::SocialLoginResult& p_result) {
     }
     // Whether the player cancelled or the kit failed, the login is over: the
     // waiting interface must hear of it.
-    if (!p_result.cancelled) Debug::debug("[Face] login failed: " + p_result.error);
+    if (!p_result.cancelled) Debug::debug(withoutToken("[Face] login failed: " + p_result.error));
     signalOnLoginCanceled.dispatch();
 }
 
@@ -96,13 +113,14 @@ void FacebookSystem::onGraph(int p_id, const std::string& p_answer) {
     if (p_id != m_friendsRequest) return;
     m_friendsRequest = 0;
     if (const base::json::Json* error = base::json::find(answer, "error")) {
-        Debug::trace("[Face] me/friends error " + base::json::text(*error, "code") + " " +
-                     base::json::text(*error, "type") + " " + base::json::text(*error, "message"));
+        Debug::trace(withoutToken("[Face] me/friends error " + base::json::text(*error, "code") + " " +
+                                  base::json::text(*error, "type") + " " + base::json::text(*error, "message")));
     }
 }
 
 void FacebookSystem::onStatus(const runtime::SocialStatus& p_status) {
-    Debug::debug("[Face] status " + p_status.type + " " + p_status.code + " " + p_status.level);
+    // The kit's reports may quote the access token, which is never logged.
+    Debug::debug(withoutToken("[Face] status " + p_status.type + " " + p_status.code + " " + p_status.level));
 }
 
 void FacebookSystem::fbLogoutClick() {
@@ -127,7 +145,7 @@ void FacebookSystem::sendGifts(const std::vector<std::string>& p_socialIds) {
 }
 
 void FacebookSystem::onDialog(const std::string& p_dialog, const std::string& p_result) {
-    Debug::trace("[Face] " + p_dialog + " dialog: " + p_result);
+    Debug::trace(withoutToken("[Face] " + p_dialog + " dialog: " + p_result));
 }
 
 void FacebookSystem::_destroy() {

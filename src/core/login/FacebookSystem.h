@@ -50,6 +50,7 @@ private:
     void onGraph(int p_id, const std::string& p_answer);
     void onStatus(const runtime::SocialStatus& p_status);
     void onDialog(const std::string& p_dialog, const std::string& p_result);
+    std::string withoutToken(std::string p_text) const;
 
     static inline bool s_initialized = false;
 
