@@ -19,7 +19,8 @@ public:
     virtual bool open(const std::string& p_extensionId) { return false; }
     // Calls a function of the open extension: its answer as text, none when the
     // function gives nothing or no channel is open.
-    virtual std::optional<std::string> call(const std::string& p_function, const std::vector<std::string>& p_arguments) {
+    virtual std::optional<std::string> call(const std::string& p_function,
+                                            const std::vector<std::string>& p_arguments) {
         return std::nullopt;
     }
 

@@ -16,9 +16,7 @@ class iPageBridge : public iNativeService {
 public:
     bool available() const override { return false; }
     // False when there is no page to call.
-    virtual bool call(const std::string& p_function, const std::vector<std::string>& p_jsonArguments) {
-        return false;
-    }
+    virtual bool call(const std::string& p_function, const std::vector<std::string>& p_jsonArguments) { return false; }
     // Lets the page call p_name; false when there is no page.
     virtual bool addCallback(const std::string& p_name) { return false; }
 

@@ -28,7 +28,8 @@ public:
         m_open = on && opens;
         return m_open;
     }
-    std::optional<std::string> call(const std::string& p_function, const std::vector<std::string>& p_arguments) override {
+    std::optional<std::string> call(const std::string& p_function,
+                                    const std::vector<std::string>& p_arguments) override {
         if (!m_open) return std::nullopt;
         calls.emplace_back(p_function, p_arguments);
         if (const auto reports = reportsAfter.find(p_function); reports != reportsAfter.end()) {

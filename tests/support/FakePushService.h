@@ -33,7 +33,7 @@ public:
 
     bool on = false;
     std::vector<std::string> styles{STYLE_ALERT};
-    std::optional<std::string> token;                          // the answer, or
+    std::optional<std::string> token;                           // the answer, or
     std::optional<std::pair<std::string, std::string>> status;  // level and text; neither: silence
     double delayMs = 0;
     std::vector<std::vector<std::string>> subscriptions;

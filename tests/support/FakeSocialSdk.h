@@ -45,7 +45,7 @@ public:
     bool on = false;
     bool answersStart = true;
     std::optional<runtime::SocialAccessToken> token;
-    std::deque<LoginAnswer> loginAnswers;     // none left: the dialog is cancelled
+    std::deque<LoginAnswer> loginAnswers;      // none left: the dialog is cancelled
     std::map<std::string, std::string> graph;  // path -> JSON answer; others give an error
     std::vector<runtime::SocialStatus> statusOnStart;
 

@@ -24,7 +24,8 @@ runtime::Bitmap onWhite(const runtime::Bitmap& p_picture) {
     for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
         const unsigned alpha = p_picture.rgba[i + 3];
         for (std::size_t c = 0; c < 3; ++c) {
-            out.rgba[i + c] = static_cast<std::uint8_t>((p_picture.rgba[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
+            out.rgba[i + c] =
+                static_cast<std::uint8_t>((p_picture.rgba[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
         }
         out.rgba[i + 3] = 255;
     }

@@ -59,4 +59,12 @@ void FacebookSession::logout() {
     setFb_token("");
 }
 
+void FacebookSession::pageLogin(const std::string& p_userId, const std::string& p_token) {
+    setFb_linked(true);
+    setFb_name(p_userId);
+    setFb_uid(p_userId);
+    setFb_token(p_token);
+    Session::setPlatform("facebook");
+}
+
 }  // namespace core

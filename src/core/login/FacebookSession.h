@@ -32,6 +32,9 @@ public:
     static void setFb_linked(bool p_value);
     // The account is unlinked: the flag goes and the access token is emptied.
     static void logout();
+    // The canvas page reported a login: the page's user id is also the name, and
+    // the game now runs as the canvas build.
+    static void pageLogin(const std::string& p_userId, const std::string& p_token);
 
     static inline bool waitingForConnect = false;
     // The player's picture address from the connect reply.

@@ -24,7 +24,8 @@ public:
     virtual void setPermissions(const std::map<std::string, std::string>& p_permissions) = 0;
     virtual void toJsPermission(const std::string& p_permission, PermissionCallback p_callback) = 0;
     virtual void toJsInvite(const std::string& p_userIds, const std::string& p_title, const std::string& p_message) = 0;
-    virtual void toJsRequest(const std::string& p_userIds, const std::string& p_title, const std::string& p_message) = 0;
+    virtual void toJsRequest(const std::string& p_userIds, const std::string& p_title,
+                             const std::string& p_message) = 0;
     virtual void toJsGifts(const std::string& p_userIds, const std::string& p_title, const std::string& p_message) = 0;
     virtual void toJsShowLikeUs() = 0;
     virtual void toJsInvitableFriends() = 0;

@@ -9,8 +9,7 @@
 
 namespace core {
 
-PushNotification::PushNotification(const std::string& p_senderId, const std::string& p_apiUrl,
-                                   PushServices p_services)
+PushNotification::PushNotification(const std::string& p_senderId, const std::string& p_apiUrl, PushServices p_services)
     : m_senderId(p_senderId), m_apiUrl(p_apiUrl), m_services(p_services) {
     if (NCommon* common = NCommon::getInstance()) common->init();
     // A desktop (Linux, Windows) has no push service: a placeholder stands in.

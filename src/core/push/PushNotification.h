@@ -8,10 +8,10 @@
 #include <string>
 
 #include "base/Object.h"
-#include "core/push/PushServices.h"
-#include "core/push/PushNotificationsService.h"
-#include "core/push/iPushNotification.h"
 #include "core/platform/NCommon.h"
+#include "core/push/PushNotificationsService.h"
+#include "core/push/PushServices.h"
+#include "core/push/iPushNotification.h"
 #include "core/utils/ExtendedURLLoader.h"
 
 namespace core {

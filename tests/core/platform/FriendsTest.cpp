@@ -35,7 +35,9 @@ protected:
     RecordingSprite& avatar(std::size_t p_index) {
         return static_cast<RecordingSprite&>(*friends->friends().at(p_index)->avatarSprite());
     }
-    bool black(std::size_t p_index) { return avatar(p_index).texture == avatars.store.get(core::Friend::BLACK_TEXTURE); }
+    bool black(std::size_t p_index) {
+        return avatar(p_index).texture == avatars.store.get(core::Friend::BLACK_TEXTURE);
+    }
     void serve(const std::string& p_url, const std::string& p_body) {
         device->scriptedHttp().route(p_url, runtime::HttpResponse{200, p_body, ""});
     }
@@ -53,7 +55,8 @@ TEST_F(FriendsTest, EntriesAreReadLenientlyAndIdsStayText) {
         {"id_friend": null, "active_player": ""},
         {"active_player": 0},
         {"active_player": 2}
-    ])"), &avatars);
+    ])"),
+                   &avatars);
     const auto& list = friends->friends();
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[0]->pid, 12);
@@ -83,7 +86,8 @@ TEST_F(FriendsTest, AvatarsStartBlackAtFortyUnitsAndScalePicturesByTheirWidth) {
         {"fbid": "1", "pictureurl": "https://pics.example/80.png"},
         {"fbid": "2", "pictureurl": "https://pics.example/wide.png"},
         {"fbid": "3"}
-    ])"), &avatars);
+    ])"),
+                   &avatars);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_TRUE(black(i));
         EXPECT_EQ(avatar(i).width(), 40);
@@ -143,7 +147,8 @@ TEST_F(FriendsTest, OnlyWebAddressesAreFetchedAndBadPicturesLeaveTheAvatarBlack)
         {"fbid": "6", "pictureurl": "https://pics.example/zero.png"},
         {"fbid": "7", "pictureurl": "https://pics.example/gone.png"},
         {"fbid": "8", "pictureurl": "HTTPS://pics.example/broken.png"}
-    ])J"), &avatars);
+    ])J"),
+                   &avatars);
     ASSERT_EQ(sent().size(), 4u);
     device->runFrames(2);
     for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(black(i)) << i;
@@ -189,9 +194,9 @@ TEST_F(FriendsTest, ARedirectAwayFromTheWebLeavesTheAvatarBlack) {
     friends->parse(Json::array({Json{{"fbid", "1"}, {"pictureurl", server.url("/to-file")}},
                                 Json{{"fbid", "2"}, {"pictureurl", server.url("/to-web")}}}),
                    &avatars);
-    ASSERT_TRUE(support::pollUntil([&] { http.poll(); },
-                                   [&] { return !friends->friends()[0]->pictureRequested() &&
-                                                !friends->friends()[1]->pictureRequested(); }));
+    ASSERT_TRUE(support::pollUntil(
+        [&] { http.poll(); },
+        [&] { return !friends->friends()[0]->pictureRequested() && !friends->friends()[1]->pictureRequested(); }));
     EXPECT_TRUE(black(0));
     EXPECT_FALSE(black(1));
     EXPECT_EQ(avatars.made, 1);

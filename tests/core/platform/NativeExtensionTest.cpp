@@ -12,7 +12,9 @@ using platformtest::OperatingSystem;
 struct Events : base::Object {
     void onToken(const std::string& p_token) { tokens.push_back(p_token); }
     void onGcmError(const core::NCommonErrorObject& p_error) { errors.push_back(p_error.toString()); }
-    void onAaid(const core::NCommonAAID& p_aaid) { aaids.push_back(p_aaid.id + (p_aaid.limitAdTrackingEnabled ? "+" : "")); }
+    void onAaid(const core::NCommonAAID& p_aaid) {
+        aaids.push_back(p_aaid.id + (p_aaid.limitAdTrackingEnabled ? "+" : ""));
+    }
     void onAaidFailed(const core::NCommonErrorObject& p_error) { errors.push_back(p_error.error); }
     void onMemory() { ++memory; }
     void listen(core::NCommon& p_common) {
@@ -32,7 +34,8 @@ protected:
     void phone(OperatingSystem p_os) {
         start(p_os);
         extension().on = true;
-        extension().answers = {{"getAndroidId", "a1b2c3"}, {"getIDFA", "IDFA-0001"}, {"getIDFATrackingEnabled", "true"}};
+        extension().answers = {
+            {"getAndroidId", "a1b2c3"}, {"getIDFA", "IDFA-0001"}, {"getIDFATrackingEnabled", "true"}};
     }
     support::FakeNativeExtension& extension() { return native().nativeExtension(); }
 };
@@ -108,9 +111,9 @@ TEST_F(NativeExtensionTest, StatusReportsBecomeEvents) {
     device->runFrames(1);
     EXPECT_EQ(events.tokens, (std::vector<std::string>{"tok:en/with=odd+chars"}));
     EXPECT_EQ(events.aaids, (std::vector<std::string>{"aaid-9+"}));
-    EXPECT_EQ(events.errors, (std::vector<std::string>{
-                                 "NCommonErrorObject{error=SERVICE_NOT_AVAILABLE,message=try later}",
-                                 "no_play_services"}));
+    EXPECT_EQ(events.errors,
+              (std::vector<std::string>{"NCommonErrorObject{error=SERVICE_NOT_AVAILABLE,message=try later}",
+                                        "no_play_services"}));
     EXPECT_EQ(events.memory, 1);
 }
 
@@ -123,9 +126,9 @@ TEST_F(NativeExtensionTest, WithoutTheExtensionRequestsFailAtOnce) {
     events.listen(common);
     common.registerGCM("310000000002");
     common.getAAID();
-    EXPECT_EQ(events.errors, (std::vector<std::string>{
-                                 "NCommonErrorObject{error=method_not_implemented,message=registerGCM}",
-                                 "method_not_implemented"}));
+    EXPECT_EQ(events.errors,
+              (std::vector<std::string>{"NCommonErrorObject{error=method_not_implemented,message=registerGCM}",
+                                        "method_not_implemented"}));
     EXPECT_EQ(common.getLanguageCode(), std::nullopt);
     EXPECT_FALSE(common.immersiveMode());
 }

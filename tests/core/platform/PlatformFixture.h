@@ -126,9 +126,7 @@ private:
 // Avatars over a real texture store holding a 4 x 4 black square.
 class RecordingAvatars : public core::iAvatarGraphics {
 public:
-    RecordingAvatars() {
-        store.makeFromBitmap(core::Friend::BLACK_TEXTURE, square(4, 4, 0xFF000000));
-    }
+    RecordingAvatars() { store.makeFromBitmap(core::Friend::BLACK_TEXTURE, square(4, 4, 0xFF000000)); }
     base::Owned<core::iAvatarSprite> createSprite() override { return base::makeOwned<RecordingSprite>(store); }
     std::shared_ptr<ostrel::Texture> makeTexture(const std::string& p_id, runtime::Bitmap p_bitmap) override {
         ++made;
@@ -139,8 +137,9 @@ public:
         bitmap.width = p_width;
         bitmap.height = p_height;
         for (int i = 0; i < p_width * p_height; ++i) {
-            bitmap.rgba.insert(bitmap.rgba.end(), {static_cast<std::uint8_t>(p_argb >> 16), static_cast<std::uint8_t>(p_argb >> 8),
-                                                   static_cast<std::uint8_t>(p_argb), static_cast<std::uint8_t>(p_argb >> 24)});
+            bitmap.rgba.insert(bitmap.rgba.end(),
+                               {static_cast<std::uint8_t>(p_argb >> 16), static_cast<std::uint8_t>(p_argb >> 8),
+                                static_cast<std::uint8_t>(p_argb), static_cast<std::uint8_t>(p_argb >> 24)});
         }
         return bitmap;
     }

@@ -58,14 +58,15 @@ TEST_F(PushRegistrationTest, ADesktopPostsThePlaceholderTokenAndReportsItsOldOne
     const runtime::HttpRequest first = posts()[0];
     EXPECT_EQ(first.method, "POST");
     EXPECT_TRUE(first.url.starts_with(std::string(API) + "v1/?a=push_token&rnd=0.")) << first.url;
-    EXPECT_NE(std::find(first.headers.begin(), first.headers.end(), std::make_pair(std::string("Accept"), std::string("text/html"))),
+    EXPECT_NE(std::find(first.headers.begin(), first.headers.end(),
+                        std::make_pair(std::string("Accept"), std::string("text/html"))),
               first.headers.end());
     const auto form = formOf(first.body);
     EXPECT_EQ(form, (std::map<std::string, std::string>{{"ver_key", "sess-token"},
-                                                         {"player_id", "4242"},
-                                                         {"action", "push_notification_token"},
-                                                         {"token", "123"},
-                                                         {"platform", "emulator"}}));
+                                                        {"player_id", "4242"},
+                                                        {"action", "push_notification_token"},
+                                                        {"token", "123"},
+                                                        {"platform", "emulator"}}));
     EXPECT_EQ(core::Session::getS("push_notification_token"), "123");
     EXPECT_TRUE(native().push().subscriptions.empty());
     // The next start posts the same token again, naming it as the old one too.
@@ -144,7 +145,10 @@ TEST_F(PushRegistrationTest, IosFailuresAreWarningsAndStoreNothing) {
     };
     const Case cases[] = {
         {"no styles", {}, std::nullopt, "Remote Notifications not supported on this Platform !"},
-        {"error report", {"alert"}, std::make_pair(std::string("error"), std::string("denied")), "Cannot subscribe! denied"},
+        {"error report",
+         {"alert"},
+         std::make_pair(std::string("error"), std::string("denied")),
+         "Cannot subscribe! denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

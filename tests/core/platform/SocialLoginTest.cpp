@@ -19,8 +19,7 @@ struct Listener : base::Object {
     int needLogin = 0, success = 0, canceled = 0;
 };
 
-class SocialLoginTest : public platformtest::PlatformFixture,
-                        public ::testing::WithParamInterface<OperatingSystem> {
+class SocialLoginTest : public platformtest::PlatformFixture, public ::testing::WithParamInterface<OperatingSystem> {
 protected:
     void SetUp() override {
         start(GetParam());
@@ -253,6 +252,20 @@ TEST_F(SocialSessionTest, TheTokenSurvivesARestartAndAPlainOldCopyMovesIntoTheSt
     core::FacebookSession::init();
     EXPECT_EQ(core::FacebookSession::fb_token(), "plainOld");
     EXPECT_EQ(core::SessionData::read("fb_token"), "");
+}
+
+TEST_F(SocialSessionTest, APageLoginLinksTheAccountAndMakesThisTheCanvasBuild) {
+    start();
+    core::Session::setPlatform("device");
+    core::FacebookSession::pageLogin("1015", TOKEN);
+    EXPECT_TRUE(core::FacebookSession::fb_linked());
+    EXPECT_EQ(core::FacebookSession::fb_name(), "1015");
+    EXPECT_EQ(core::FacebookSession::fb_uid(), "1015");
+    EXPECT_EQ(core::Session::getS(core::Session::KEY_SOCIAL_TOKEN), TOKEN);
+    EXPECT_EQ(core::Session::platform(), "facebook");
+    core::FacebookSession::logout();
+    EXPECT_FALSE(core::FacebookSession::fb_linked());
+    EXPECT_EQ(core::Session::getS(core::Session::KEY_SOCIAL_TOKEN), "");
 }
 
 }  // namespace
