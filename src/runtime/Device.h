@@ -41,6 +41,12 @@ struct SystemInfo {
     std::string locale = "en_US";        // the device locale, e.g. "sk_SK"
     std::vector<std::string> languages;  // preferred languages, most wanted first ("de-DE", "en")
     std::string deviceModel = "desktop";
+    std::string manufacturer = "Quillomar Desktop";  // who made the runtime, as it names itself
+#if defined(__arm__) || defined(__aarch64__)
+    std::string cpuArchitecture = "ARM";
+#else
+    std::string cpuArchitecture = "x86";
+#endif
     int screenWidth = 0;  // of the whole display, device pixels
     int screenHeight = 0;
     double dpi = 96;              // never 0
@@ -135,6 +141,9 @@ public:
     // Read-only files installed with the game (baked content), same path rules.
     virtual std::optional<std::string> readInstalled(const std::string& p_path) const = 0;
     virtual std::vector<std::string> listInstalled(const std::string& p_folder) const = 0;
+    // A read-only file of the operating system by its absolute path (a phone's
+    // build properties). Devices that give no such access answer nullopt.
+    virtual std::optional<std::string> readSystemFile(const std::string& p_path) const { return std::nullopt; }
 };
 
 // The encrypted key/value store. Values are byte strings, read back exactly as

@@ -1,0 +1,108 @@
+#include "core/server/stats/Compress.h"
+
+#include <zlib.h>
+
+#include <sodium.h>
+#include <optional>
+
+#include "base/Utf8.h"
+#include "core/Debug.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::size_t INFLATE_CHUNK = 16 * 1024;
+// A packet never inflates past this; anything bigger is not ours.
+constexpr std::size_t MAX_INFLATED_BYTES = 64 * 1024 * 1024;
+
+std::optional<std::string> deflateText(const std::string& p_text) {
+    uLongf size = compressBound(static_cast<uLong>(p_text.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(p_text.data()),
+                  static_cast<uLong>(p_text.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
+        return std::nullopt;
+    }
+    out.resize(size);
+    return out;
+}
+
+std::optional<std::string> inflateBytes(const std::string& p_bytes) {
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK) return std::nullopt;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(p_bytes.data()));
+    stream.avail_in = static_cast<uInt>(p_bytes.size());
+    std::string out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        const std::size_t done = out.size();
+        out.resize(done + INFLATE_CHUNK);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + done);
+        stream.avail_out = static_cast<uInt>(INFLATE_CHUNK);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(done + INFLATE_CHUNK - stream.avail_out);
+        if (out.size() > MAX_INFLATED_BYTES) status = Z_MEM_ERROR;
+        if (status == Z_BUF_ERROR && stream.avail_in == 0) break;  // the data ended early
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END) return std::nullopt;
+    return out;
+}
+
+bool inAlphabet(char p_c) {
+    return (p_c >= 'A' && p_c <= 'Z') || (p_c >= 'a' && p_c <= 'z') || (p_c >= '0' && p_c <= '9') || p_c == '+' ||
+           p_c == '/';
+}
+
+std::optional<std::string> decodeBase64(const std::string& p_text) {
+    std::string letters;
+    letters.reserve(p_text.size());
+    for (char c : p_text) {
+        if (inAlphabet(c)) letters.push_back(c);
+    }
+    std::string out(letters.size() / 4 * 3 + 3, '\0');
+    std::size_t size = 0;
+    if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), letters.data(), letters.size(),
+                          nullptr, &size, nullptr, sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0) {
+        return std::nullopt;
+    }
+    out.resize(size);
+    return out;
+}
+
+}  // namespace
+
+std::string Compress::compressString(const std::string& p_text) {
+    const std::optional<std::string> packed = deflateText(p_text);
+    if (!packed) return "";
+    std::string out(sodium_base64_encoded_len(packed->size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(packed->data()), packed->size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    out.resize(out.size() - 1);  // the closing NUL
+    return out;
+}
+
+std::string Compress::uncompressString(const std::string& p_text) {
+    std::string text = replace(p_text, "-", "+");
+    text = replace(text, "_", "/");
+    text = replace(text, ",", "=");
+    const std::optional<std::string> bytes = decodeBase64(text);
+    if (!bytes) {
+        Debug::trace("zlyhalo base64.decode");
+        return "";
+    }
+    const std::optional<std::string> inflated = inflateBytes(*bytes);
+    if (!inflated) {
+        Debug::trace("zlyhalo uncompress <" + p_text + ">");
+        return "";
+    }
+    return *inflated;
+}
+
+std::string Compress::replace(const std::string& p_text, const std::string& p_pattern,
+                              const std::string& p_replacement) {
+    if (p_pattern.empty()) return p_text;
+    return base::utf8::replaceAll(p_text, p_pattern, p_replacement);
+}
+
+}  // namespace core
