@@ -9,11 +9,12 @@
 
 #include "runtime/iAttributionSdk.h"
 #include "support/ScriptedAnswers.h"
+#include "support/Switch.h"
 #include "support/VirtualClock.h"
 
 namespace support {
 
-class FakeAttributionSdk : public runtime::iAttributionSdk {
+class FakeAttributionSdk : public runtime::iAttributionSdk, public Switch {
 public:
     FakeAttributionSdk(ScriptedAnswers& p_answers, const VirtualClock& p_clock)
         : m_answers(p_answers), m_clock(p_clock) {}
@@ -38,7 +39,6 @@ public:
         }
     }
 
-    bool on = false;
     std::string id = "1700000000000-1234567";
     std::optional<std::string> conversionData;
     std::optional<std::string> conversionFailure;

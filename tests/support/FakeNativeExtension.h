@@ -11,11 +11,12 @@
 
 #include "runtime/iNativeExtension.h"
 #include "support/ScriptedAnswers.h"
+#include "support/Switch.h"
 #include "support/VirtualClock.h"
 
 namespace support {
 
-class FakeNativeExtension : public runtime::iNativeExtension {
+class FakeNativeExtension : public runtime::iNativeExtension, public Switch {
 public:
     using Report = std::pair<std::string, std::string>;  // code, level
 
@@ -49,7 +50,6 @@ public:
         return count;
     }
 
-    bool on = false;
     bool opens = true;
     double delayMs = 0;
     std::map<std::string, std::string> answers;

@@ -9,11 +9,12 @@
 
 #include "runtime/iPageBridge.h"
 #include "support/ScriptedAnswers.h"
+#include "support/Switch.h"
 #include "support/VirtualClock.h"
 
 namespace support {
 
-class FakePageBridge : public runtime::iPageBridge {
+class FakePageBridge : public runtime::iPageBridge, public Switch {
 public:
     FakePageBridge(ScriptedAnswers& p_answers, const VirtualClock& p_clock) : m_answers(p_answers), m_clock(p_clock) {}
 
@@ -35,7 +36,6 @@ public:
         });
     }
 
-    bool on = false;
     std::vector<std::pair<std::string, std::vector<std::string>>> calls;
     std::set<std::string> registered;
 

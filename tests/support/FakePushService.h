@@ -10,11 +10,12 @@
 
 #include "runtime/iPushService.h"
 #include "support/ScriptedAnswers.h"
+#include "support/Switch.h"
 #include "support/VirtualClock.h"
 
 namespace support {
 
-class FakePushService : public runtime::iPushService {
+class FakePushService : public runtime::iPushService, public Switch {
 public:
     FakePushService(ScriptedAnswers& p_answers, const VirtualClock& p_clock) : m_answers(p_answers), m_clock(p_clock) {}
 
@@ -31,7 +32,6 @@ public:
     }
     void unsubscribe() override { ++unsubscribes; }
 
-    bool on = false;
     std::vector<std::string> styles{STYLE_ALERT};
     std::optional<std::string> token;                           // the answer, or
     std::optional<std::pair<std::string, std::string>> status;  // level and text; neither: silence

@@ -11,11 +11,12 @@
 
 #include "runtime/iSocialSdk.h"
 #include "support/ScriptedAnswers.h"
+#include "support/Switch.h"
 #include "support/VirtualClock.h"
 
 namespace support {
 
-class FakeSocialSdk : public runtime::iSocialSdk {
+class FakeSocialSdk : public runtime::iSocialSdk, public Switch {
 public:
     // One scripted answer of the login dialog; silent ones never come.
     struct LoginAnswer {
@@ -42,7 +43,6 @@ public:
     void gameRequestDialog(const runtime::SocialGameRequest& p_request) override;
 
     // --- the script ---
-    bool on = false;
     bool answersStart = true;
     std::optional<runtime::SocialAccessToken> token;
     std::deque<LoginAnswer> loginAnswers;      // none left: the dialog is cancelled

@@ -10,15 +10,15 @@
 #include "support/FakePushService.h"
 #include "support/FakeSocialSdk.h"
 #include "support/ScriptedAnswers.h"
+#include "support/Switch.h"
 #include "support/VirtualClock.h"
 
 namespace support {
 
 class ScriptedNativeServices : public runtime::iNativeServices {
 public:
-    struct Service : runtime::iNativeService {
+    struct Service : runtime::iNativeService, Switch {
         bool available() const override { return on; }
-        bool on = false;
     };
 
     explicit ScriptedNativeServices(const VirtualClock& p_clock)
@@ -46,6 +46,16 @@ public:
     // The frame's end: the kits' answers that are due.
     void pump() { m_answers.pump(m_clock.milliseconds()); }
     std::size_t answersWaiting() const { return m_answers.waiting(); }
+    // The switch of one of these services: service(native().push()).on = true.
+    Switch& service(runtime::iNativeService& p_which) {
+        if (&p_which == &m_socialSdk) return m_socialSdk;
+        if (&p_which == &m_pageBridge) return m_pageBridge;
+        if (&p_which == &m_nativeExtension) return m_nativeExtension;
+        if (&p_which == &m_push) return m_push;
+        if (&p_which == &m_attribution) return m_attribution;
+        if (&p_which == &m_videoAds) return m_videoAds;
+        return m_store;
+    }
 
 private:
     const VirtualClock& m_clock;
