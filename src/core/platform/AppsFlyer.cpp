@@ -8,7 +8,7 @@
 
 namespace core {
 
-AppsFlyer::AppsFlyer(iInstallStats* p_stats, runtime::iAttributionSdk& p_sdk) : m_stats(p_stats), m_sdk(&p_sdk) {
+AppsFlyer::AppsFlyer(iStatsSystem* p_stats, runtime::iAttributionSdk& p_sdk) : m_stats(p_stats), m_sdk(&p_sdk) {
     m_sdk->signalOnConversionData.add(this, &AppsFlyer::onConversionData);
     m_sdk->signalOnConversionFailed.add(this, &AppsFlyer::onConversionFailed);
     std::optional<std::string> appId;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/platform/iAppsFlyer.h"
-#include "core/platform/iInstallStats.h"
+#include "core/server/stats/iStatsSystem.h"
 #include "runtime/iAttributionSdk.h"
 
 namespace core {
@@ -15,7 +15,7 @@ public:
     static constexpr const char* STATS_INSTALL = "stats:act_apps_flyer_install";
 
     // Starts tracking the install at once.
-    AppsFlyer(iInstallStats* p_stats, runtime::iAttributionSdk& p_sdk);
+    AppsFlyer(iStatsSystem* p_stats, runtime::iAttributionSdk& p_sdk);
 
     void start() override;
     void setPlayerID(const std::string& p_playerId) override;
@@ -28,7 +28,7 @@ private:
     void onConversionData(const std::string& p_data);
     void onConversionFailed(const std::string& p_reason);
 
-    iInstallStats* m_stats;
+    iStatsSystem* m_stats;
     runtime::iAttributionSdk* m_sdk;
     std::string m_installId;
     bool m_sent = false;

@@ -6,7 +6,7 @@
 
 namespace core {
 
-AppsFlyerSystem::AppsFlyerSystem(iInstallStats* p_stats, runtime::iAttributionSdk& p_sdk) {
+AppsFlyerSystem::AppsFlyerSystem(iStatsSystem* p_stats, runtime::iAttributionSdk& p_sdk) {
     // Only phones are attributed: a desktop has no attribution kit.
     if (Switches::PLATFORM == "device" && SystemUtil::isMobile()) m_flyer = base::makeOwned<AppsFlyer>(p_stats, p_sdk);
 }

@@ -5,16 +5,29 @@
 #include "PlatformFixture.h"
 #include "base/Json.h"
 #include "core/platform/PlatformSettings.h"
+#include "core/server/NetworkSystem.h"
+#include "core/server/tracking/DeviceInfo.h"
 
 namespace {
 
 using base::json::Json;
 using platformtest::OperatingSystem;
 
-struct RecordedStats : core::iInstallStats {
+// Keeps the events it is handed.
+struct RecordedStats : core::iStatsSystem {
+    explicit RecordedStats() : info(runtime::SystemInfo{}, nullptr) {}
+    using core::iStatsSystem::addStats;
     void addStats(const std::string& p_action, const nlohmann::ordered_json& p_data) override {
         events.emplace_back(p_action, p_data);
     }
+    void onTick(int) override {}
+    void destroy() override {}
+    void addLoginStats() override {}
+    const core::DeviceInfo& deviceInfo() const override { return info; }
+    void setProgress(core::iStatsProgress*) override {}
+    void setUrl(const std::string&) override {}
+
+    core::DeviceInfo info;
     std::vector<std::pair<std::string, Json>> events;
 };
 
@@ -108,6 +121,22 @@ TEST_F(InstallAttributionTest, AFailureIsOnlyLoggedAndAReportAfterDestroySendsNo
     ended.destroy();
     device->runFrames(2);
     EXPECT_TRUE(stats.events.empty());
+}
+
+TEST_F(InstallAttributionTest, TheServerClientOwnsTheTrackerAndForwardsToIt) {
+    phone(OperatingSystem::Android);
+    sdk().conversionData = R"({"af_status":"Organic"})";
+    {
+        auto network = base::makeOwned<core::NetworkSystem>(&stats, device->http(), device->clock(),
+                                                            std::make_unique<core::AppsFlyerSystem>(&stats, sdk()));
+        network->setFlyerPlayerID("4242");
+        network->startFlyer();
+        EXPECT_EQ(sdk().userIds, (std::vector<std::string>{"4242"}));
+        EXPECT_EQ(sdk().conversionRequests, 1);
+        network.reset();
+    }
+    device->runFrames(2);
+    EXPECT_TRUE(stats.events.empty()) << "the tracker went with its client";
 }
 
 }  // namespace
