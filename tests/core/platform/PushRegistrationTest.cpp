@@ -77,6 +77,18 @@ TEST_F(PushRegistrationTest, ADesktopPostsThePlaceholderTokenAndReportsItsOldOne
     EXPECT_EQ(formOf(posts()[1].body).at("old_token"), "123");
 }
 
+TEST_F(PushRegistrationTest, AnApplicationRestartRegistersAndPostsAgain) {
+    begin(OperatingSystem::Android);
+    native().nativeExtension().reportsAfter["registerGCM"] = {{"GCM_TOKEN", "android-token"}};
+    registerNow();
+    device->runFrames(1);
+    registerNow();
+    device->runFrames(1);
+    EXPECT_EQ(native().nativeExtension().callsOf("registerGCM"), 2);
+    ASSERT_EQ(posts().size(), 2u) << "the earlier registration no longer listens";
+    EXPECT_EQ(formOf(posts()[1].body).at("old_token"), "android-token");
+}
+
 TEST_F(PushRegistrationTest, NothingHappensWithoutAPlayerOrOutsideTheDeviceBuild) {
     begin(OperatingSystem::Android);
     core::Session::setPID("");
