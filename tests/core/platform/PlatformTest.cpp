@@ -180,10 +180,12 @@ TEST_F(PlatformTest, ReloadingBuildsTheCanvasAddressAndSendsItOnlyFromThePage) {
     platform->reloadGame("level=5");
     ASSERT_EQ(calledNames(), (std::vector<std::string>{"fromAsReload"}));
     EXPECT_EQ(text(page().calls[0].second[0]), core::PlatformSettings::CANVAS_PAGE_LIVE + "&r=1700000123456&level=5");
+    platform.reset();
     // On "localhost" the address is built but nothing is sent.
     auto local = canvas("localhost");
     local->reloadGame();
     EXPECT_TRUE(page().calls.empty());
+    local.reset();
     // An environment without a canvas page reloads nothing.
     auto none = canvas("facebook", "staging");
     EXPECT_EQ(none->INSTANCE()->CANVAS_PAGE(), "");
