@@ -14,6 +14,9 @@ struct Switches {
 
     // "development", "test" or "production".
     static inline std::string ENVIRONMENT = PRODUCTION;
+    // The build's kind: "device" (phones, tablets and the desktop) or "web" (the
+    // canvas page).
+    static inline std::string PLATFORM = "device";
     // Off exactly in solver mode: nothing waits for an animation or a frame.
     static inline bool isGRAPHIC_ON = true;
     static inline bool isSOLVER = false;
@@ -30,6 +33,7 @@ struct Switches {
 
     static void reset() {
         ENVIRONMENT = PRODUCTION;
+        PLATFORM = "device";
         isGRAPHIC_ON = true;
         isSOLVER = false;
         isEditor = false;

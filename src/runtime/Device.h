@@ -18,7 +18,13 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "runtime/iAttributionSdk.h"
+#include "runtime/iNativeExtension.h"
+#include "runtime/iNativeService.h"
+#include "runtime/iPageBridge.h"
 #include "runtime/iPaymentStore.h"
+#include "runtime/iPushService.h"
+#include "runtime/iSocialSdk.h"
 
 namespace runtime {
 
@@ -271,20 +277,14 @@ public:
 
 // What a phone or a hosting page gives and a desktop lacks. Each answers
 // available() == false on the desktop; the tests script them.
-class iNativeService {
-public:
-    virtual ~iNativeService() = default;
-    virtual bool available() const = 0;
-};
-
 class iNativeServices {
 public:
     virtual ~iNativeServices() = default;
-    virtual iNativeService& socialSdk() = 0;
-    virtual iNativeService& pageBridge() = 0;
-    virtual iNativeService& nativeExtension() = 0;
-    virtual iNativeService& push() = 0;
-    virtual iNativeService& attribution() = 0;
+    virtual iSocialSdk& socialSdk() = 0;
+    virtual iPageBridge& pageBridge() = 0;
+    virtual iNativeExtension& nativeExtension() = 0;
+    virtual iPushService& push() = 0;
+    virtual iAttributionSdk& attribution() = 0;
     virtual iNativeService& videoAds() = 0;
     virtual iNativeService& store() = 0;
     // Whether a network is connected; the desktop always says yes.

@@ -89,6 +89,7 @@ void VirtualDevice::onFrameEnd() {
     m_store.commit();
     http().poll();
     m_payments.poll();
+    m_native.pump();
 }
 
 void VirtualDevice::runFrames(int p_count, double p_ms) {

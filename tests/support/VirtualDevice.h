@@ -111,7 +111,7 @@ private:
     runtime::desktop::SdlBitmaps m_bitmaps;
     RecordingDisplayList m_recordingList;
     std::unique_ptr<runtime::iDisplayList> m_displayList;
-    ScriptedNativeServices m_native;
+    ScriptedNativeServices m_native{m_clock};
     runtime::desktop::DesktopPaymentStore m_payments{false};
     std::string m_contentRoot;
     std::deque<std::vector<std::function<void()>>> m_input;

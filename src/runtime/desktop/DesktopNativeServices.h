@@ -9,11 +9,11 @@ namespace runtime::desktop {
 
 class DesktopNativeServices : public iNativeServices {
 public:
-    iNativeService& socialSdk() override { return m_none; }
-    iNativeService& pageBridge() override { return m_none; }
-    iNativeService& nativeExtension() override { return m_none; }
-    iNativeService& push() override { return m_none; }
-    iNativeService& attribution() override { return m_none; }
+    iSocialSdk& socialSdk() override { return m_socialSdk; }
+    iPageBridge& pageBridge() override { return m_pageBridge; }
+    iNativeExtension& nativeExtension() override { return m_nativeExtension; }
+    iPushService& push() override { return m_push; }
+    iAttributionSdk& attribution() override { return m_attribution; }
     iNativeService& videoAds() override { return m_none; }
     iNativeService& store() override { return m_none; }
     bool networkConnected() const override { return true; }
@@ -23,6 +23,12 @@ private:
         bool available() const override { return false; }
     };
     Unavailable m_none;
+    // The interfaces' own answers are those of a device without the service.
+    iSocialSdk m_socialSdk;
+    iPageBridge m_pageBridge;
+    iNativeExtension m_nativeExtension;
+    iPushService m_push;
+    iAttributionSdk m_attribution;
 };
 
 }  // namespace runtime::desktop

@@ -1,0 +1,114 @@
+#include "core/friends/Friend.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/Debug.h"
+#include "ostrel/Texture.h"
+
+namespace core {
+
+namespace {
+
+// Pictures come from addresses the server hands out: only the web may serve them.
+bool isWebAddress(const std::string& p_url) {
+    std::string scheme = p_url.substr(0, p_url.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return p_url.find(':') != std::string::npos && (scheme == "http" || scheme == "https");
+}
+
+// The picture laid on opaque white, so transparent parts never show black.
+runtime::Bitmap onWhite(const runtime::Bitmap& p_picture) {
+    runtime::Bitmap out = p_picture;
+    for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
+        const unsigned alpha = p_picture.rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            out.rgba[i + c] =
+                static_cast<std::uint8_t>((p_picture.rgba[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
+        }
+        out.rgba[i + 3] = 255;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Friend::setServices(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps) {
+    s_http = &p_http;
+    s_bitmaps = &p_bitmaps;
+}
+
+void Friend::reset() {
+    s_http = nullptr;
+    s_bitmaps = nullptr;
+    s_pictures.clear();
+}
+
+Friend::Friend(iAvatarGraphics* p_graphics) : m_graphics(p_graphics) {
+    if (m_graphics == nullptr) return;
+    m_avatar = m_graphics->createSprite();
+    if (!m_avatar) return;
+    m_avatar->initialize(std::string(BLACK_TEXTURE));
+    m_avatar->setPosition(0, 0);
+    const int width = m_avatar->width();
+    const int height = m_avatar->height();
+    if (width > 0 && height > 0) m_avatar->setScale(AVATAR_SIZE / width, AVATAR_SIZE / height);
+}
+
+std::optional<std::string> Friend::cacheKey() const {
+    if (fbid.empty()) return std::nullopt;
+    return CACHE_PREFIX + fbid;
+}
+
+void Friend::reloadPicture() {
+    if (const auto key = cacheKey()) {
+        const auto cached = s_pictures.find(*key);
+        // A restart releases every texture; a released one is fetched anew.
+        if (cached != s_pictures.end() && cached->second && !cached->second->released()) {
+            showPicture(cached->second);
+            return;
+        }
+    }
+    if (pictureURL.empty() || s_http == nullptr || m_request != 0) return;
+    if (!isWebAddress(pictureURL)) {
+        Debug::warning("[Frie] picture address refused: not http or https");
+        return;
+    }
+    runtime::HttpRequest request;
+    request.url = pictureURL;
+    m_request = s_http->request(std::move(request), this, &Friend::onPicture);
+}
+
+void Friend::onPicture(const runtime::HttpResponse& p_response) {
+    m_request = 0;
+    if (m_destroyed || !p_response.ok() || s_bitmaps == nullptr) return;
+    const std::optional<runtime::Bitmap> picture = s_bitmaps->decode(p_response.body);
+    // Nothing that cannot be shown replaces the black square.
+    if (!picture || picture->width <= 0 || picture->height <= 0) {
+        Debug::info("error loaderComplete");
+        return;
+    }
+    if (m_graphics == nullptr) return;
+    const auto key = cacheKey();
+    auto texture = m_graphics->makeTexture(key.value_or(CACHE_PREFIX), onWhite(*picture));
+    if (!texture) return;
+    if (key) s_pictures[*key] = texture;
+    showPicture(texture);
+}
+
+void Friend::showPicture(const std::shared_ptr<ostrel::Texture>& p_texture) {
+    if (!m_avatar || p_texture->width() <= 0) return;
+    m_avatar->setTextureDirect(p_texture);
+    const double scale = AVATAR_SIZE / p_texture->width();
+    m_avatar->setScale(scale, scale);
+}
+
+void Friend::_destroy() {
+    if (m_request != 0 && s_http != nullptr) s_http->cancel(m_request);
+    m_request = 0;
+    m_avatar.reset();
+    AbstractClass::_destroy();
+}
+
+}  // namespace core
