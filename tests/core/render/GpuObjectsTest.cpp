@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "RenderFixture.h"
+#include "clip/ClipConfig.h"
+#include "core/render/RenderSystem.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/SpriteOstrel.h"
 
@@ -261,6 +263,12 @@ TEST_F(GpuObjectsTest, TheUpdateSignalRunsEachTickUntilTheSystemGoes) {
     renderSystem->update(5);
     renderSystem->addToUpdate(&listener, &Listener::onOnce, true);
     EXPECT_EQ(listener.always, 33);
+}
+
+TEST(GpuRenderSystemTest, ClipsOfTheGpuBackendAdvanceByTheFrameTime) {
+    clip::ClipConfig::useExactTime = false;
+    const base::Owned<core::RenderSystem> system = base::makeOwned<core::RenderSystem>();
+    EXPECT_TRUE(clip::ClipConfig::useExactTime);
 }
 
 }  // namespace
