@@ -94,8 +94,12 @@ public:
     void reset() {
         T* object = std::exchange(m_ptr, nullptr);
         if (object == nullptr) return;
+        // Freed at the frame's end even when its teardown fails.
+        struct Defer {
+            Object* object;
+            ~Defer() { Reaper::defer(std::unique_ptr<Object>(object)); }
+        } defer{object};
         object->destroy();
-        Reaper::defer(std::unique_ptr<Object>(object));
     }
 
     // Gives up ownership without destroying (for upcasting moves).

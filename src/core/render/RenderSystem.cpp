@@ -1,5 +1,6 @@
 #include "core/render/RenderSystem.h"
 
+#include "clip/ClipConfig.h"
 #include "core/Debug.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/NodeOstrel.h"
@@ -7,6 +8,8 @@
 #include "core/render/ostrel/TextOstrel.h"
 
 namespace core {
+
+RenderSystem::RenderSystem() { clip::ClipConfig::useExactTime = true; }
 
 void RenderSystem::init() { m_live = true; }
 

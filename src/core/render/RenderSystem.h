@@ -8,6 +8,8 @@ namespace core {
 
 class RenderSystem : public iRenderSystem {
 public:
+    // Clips drawn by this backend advance by the real frame time.
+    RenderSystem();
     void init() override;
 
     base::Owned<iDisplayObject> createContainer() override;

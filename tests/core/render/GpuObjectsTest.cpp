@@ -2,12 +2,25 @@
 // tree they form, and calls on objects whose nodes went with an ancestor.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "RenderFixture.h"
+#include "clip/ClipConfig.h"
+#include "core/render/RenderSystem.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/SpriteOstrel.h"
 
 namespace rendertest {
 namespace {
+
+// A part of a node whose teardown fails, as a clip's end handler may.
+class FailingTeardown : public ostrel::Component {
+protected:
+    void _destroy() override {
+        ostrel::Component::_destroy();
+        throw std::runtime_error("teardown failed");
+    }
+};
 
 class GpuObjectsTest : public RenderFixture {
 protected:
@@ -125,6 +138,30 @@ TEST_F(GpuObjectsTest, CallsOnObjectsWhoseNodesAreGoneAreLoggedAndHarmless) {
     EXPECT_EQ(log.lines.size(), 6u);
 }
 
+TEST_F(GpuObjectsTest, AFailingTeardownIsLoggedAndStaysInsideDestroy) {
+    base::Owned<core::iDisplayObject> box = renderSystem->createContainer();
+    base::Owned<core::iSprite> picture = renderSystem->createSprite();
+    base::Owned<core::iText> label = renderSystem->createText("marvin_bold");
+    renderer->uiContainer()->add(box.get());
+    picture->addToContainer(renderer->uiContainer());
+    for (core::iDisplayObject* object : {box.get(), static_cast<core::iDisplayObject*>(picture.get()),
+                                         static_cast<core::iDisplayObject*>(label.get())}) {
+        object->content()->addComponent<FailingTeardown>();
+    }
+    EXPECT_NO_THROW(box = nullptr);
+    EXPECT_NO_THROW(picture = nullptr);
+    EXPECT_NO_THROW(label = nullptr);
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "[WARNING] NodeOstrel.destroy: teardown failed",
+                             "[ERROR] SpriteOstrel.destroy",
+                             "[ERROR] teardown failed",
+                             "[ERROR] TextOstrel.destroy teardown failed",
+                         }));
+    // The nodes left the layer all the same, and are freed.
+    EXPECT_EQ(renderer->uiContainer()->content()->numChildren(), 0u);
+    base::Reaper::collect();
+}
+
 TEST_F(GpuObjectsTest, SpritesKnowTheirTextureSizeAndTheirContainer) {
     core::iDisplayObject* ui = renderer->uiContainer();
     base::Owned<core::iSprite> missing = renderSystem->createSprite();
@@ -226,6 +263,12 @@ TEST_F(GpuObjectsTest, TheUpdateSignalRunsEachTickUntilTheSystemGoes) {
     renderSystem->update(5);
     renderSystem->addToUpdate(&listener, &Listener::onOnce, true);
     EXPECT_EQ(listener.always, 33);
+}
+
+TEST(GpuRenderSystemTest, ClipsOfTheGpuBackendAdvanceByTheFrameTime) {
+    clip::ClipConfig::useExactTime = false;
+    const base::Owned<core::RenderSystem> system = base::makeOwned<core::RenderSystem>();
+    EXPECT_TRUE(clip::ClipConfig::useExactTime);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "core/render/ostrel/NodeOstrel.h"
 
+#include <exception>
+#include <string>
+
 #include "core/Debug.h"
 
 namespace core {
@@ -21,7 +24,12 @@ void NodeOstrel::subscribe() {
 }
 
 void NodeOstrel::_destroy() {
-    m_handle.release();
+    // Disposing the node runs its subtree's teardown; a failure there stays here.
+    try {
+        m_handle.release();
+    } catch (const std::exception& p_failure) {
+        Debug::warning(std::string("NodeOstrel.destroy: ") + p_failure.what());
+    }
     m_click.removeAll();
     m_down.removeAll();
     m_up.removeAll();

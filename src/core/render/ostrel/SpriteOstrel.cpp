@@ -2,6 +2,7 @@
 
 #include <any>
 #include <cmath>
+#include <exception>
 
 #include "base/Numbers.h"
 #include "core/Debug.h"
@@ -73,7 +74,11 @@ void SpriteOstrel::_destroy() {
         m_move.removeAll();
         m_out.removeAll();
         m_signalsLive = false;
-        m_handle.release();  // the texture stays: atlas textures are shared
+        try {
+            m_handle.release();  // the texture stays: atlas textures are shared
+        } catch (const std::exception& p_failure) {
+            Debug::error("SpriteOstrel.destroy", p_failure.what());
+        }
     }
     iSprite::_destroy();
 }
@@ -113,7 +118,11 @@ void SpriteOstrel::addToContainer(iDisplayObject* p_container, int p_index) {
 }
 
 void SpriteOstrel::removeFromContainer() {
-    if (iDisplayObject* container = m_parent.get()) container->remove(this);
+    try {
+        if (iDisplayObject* container = m_parent.get()) container->remove(this);
+    } catch (const std::exception&) {
+        Debug::error("SpriteOstrel.removeChild : Node already disposed.");
+    }
     m_parent.reset();
 }
 

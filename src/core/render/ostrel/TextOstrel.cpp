@@ -1,5 +1,8 @@
 #include "core/render/ostrel/TextOstrel.h"
 
+#include <exception>
+#include <string>
+
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "ostrel/Engine.h"
@@ -21,7 +24,11 @@ TextOstrel::TextOstrel(const std::string& p_fontName) : m_handle(ostrel::Node::c
 }
 
 void TextOstrel::_destroy() {
-    m_handle.release();
+    try {
+        m_handle.release();
+    } catch (const std::exception& p_failure) {
+        Debug::error(std::string("TextOstrel.destroy ") + p_failure.what());
+    }
     m_click.removeAll();
     m_down.removeAll();
     m_up.removeAll();
