@@ -96,6 +96,8 @@ private:
     void drawOverlays();
     void registerFont();
     void placeOverlays();
+    void applySocialUser();
+    void onMemoryWarning();
     void onDefinitionsLoaded();
     void onRestart();
     void doRestart();
