@@ -363,7 +363,7 @@ void Main::onFrame(double p_milliseconds) {
     }
 
     drawOverlays();
-    if (m_renderer) m_renderer->frame(p_milliseconds);
+    if (m_renderer) m_renderer->frame(p_milliseconds, m_drawFrames);
 }
 
 void Main::drawOverlays() {
