@@ -7,11 +7,13 @@
 // Header-only: it needs the program itself, which only the whole-game tests link.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -66,6 +68,7 @@ public:
         device.seed = p_options.seed;
         device.parameters = std::move(p_options.parameters);
         m_device = std::make_unique<VirtualDevice>(std::move(device));
+        m_realHttp = p_options.realHttp;
         if (p_options.realHttp) {
             auto http = std::make_unique<runtime::desktop::Http>();
             http->allowFileRoot(m_device->contentRoot());
@@ -105,10 +108,13 @@ public:
     // Runs the frames that cover p_ms of the game's time.
     void advance(double p_ms) { step(static_cast<int>(p_ms / VirtualDevice::FRAME_MS + 0.5)); }
     // Runs frames until p_done holds, at most p_frames of them; whether it held.
+    // With the real HTTP client each frame also leaves its transfers a little
+    // real time, so a budget of frames is never spent before a loopback answer.
     bool waitUntil(const std::function<bool()>& p_done, int p_frames = 600) {
         for (int i = 0; i < p_frames; ++i) {
             if (p_done()) return true;
             step();
+            if (m_realHttp) std::this_thread::sleep_for(REAL_TIME_PER_FRAME);
         }
         return p_done();
     }
@@ -180,8 +186,11 @@ private:
         core::NetworkSystem::resetClock();
     }
 
+    static constexpr std::chrono::microseconds REAL_TIME_PER_FRAME{100};
+
     std::unique_ptr<VirtualDevice> m_device;
     base::Owned<app::Main> m_main;
+    bool m_realHttp = true;
     std::vector<std::string> m_log;
 };
 
