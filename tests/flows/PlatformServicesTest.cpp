@@ -250,5 +250,24 @@ TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
     EXPECT_EQ(page.calls.back().first, core::Application::PAGE_ASK_LOGIN);
 }
 
+// A page that hands its user in at start has the game connect as that user at once.
+TEST_F(AppFlow, ACanvasUserHandedInAtStartConnectsAtOnce) {
+    support::VirtualDevice& device = makeDevice(
+        withGraphics({{"SERVER_URL", SERVER}, {"PLATFORM", "1"}, {"FBID", "5550002"}, {"FBTOKEN", "start-token"}}));
+    device.scriptedHttp().setHoldUnanswered(true);
+    start(device);
+    std::optional<Json> connect;
+    for (int i = 0; i < 300 && !connect; ++i) {
+        device.runFrames(1, TICK_FRAME_MS);
+        connect = sentData(device, "app:connect");
+    }
+    ASSERT_TRUE(connect);
+    EXPECT_EQ((*connect)["fbid"], "5550002");
+    EXPECT_EQ((*connect)["access_token"], "start-token");
+    EXPECT_EQ((*connect)["load_from_fb"], 1);
+    EXPECT_EQ(core::FacebookSession::fb_name(), "5550002");
+    EXPECT_FALSE(main->application()->initialized());  // waiting for the answer
+}
+
 }  // namespace
 }  // namespace flows
