@@ -4,6 +4,7 @@
 
 #include "Build.h"
 #include "EmbeddedFiles.h"
+#include "base/Json.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -11,7 +12,13 @@
 #include "core/SessionData.h"
 #include "core/Switches.h"
 #include "core/Version.h"
+#include "core/friends/Friend.h"
 #include "core/gui/GuiHelper.h"
+#include "core/login/FacebookSession.h"
+#include "core/login/FacebookSystem.h"
+#include "core/platform/NCommon.h"
+#include "core/platform/Platform.h"
+#include "core/push/PushNotificationSystem.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
 #include "ostrel/BitmapFont.h"
@@ -65,6 +72,7 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     const std::string environment = parameter(m_params, "ENVIRONMENT");
     Switches::ENVIRONMENT = environment.empty() ? p_environment : environment;
     PLATFORM = p_platform.empty() ? std::string(PLATFORM_DEVICE) : p_platform;
+    Switches::PLATFORM = PLATFORM;
 
     const bool mobile = isMobile(p_device.system());
     // A parameter always wins; the phones choose by environment; everything
@@ -91,6 +99,7 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     s_instance = this;
     Session::init(p_device.system(), p_device.secureStore());
     Session::setPlatform(parameter(m_params, "PLATFORM").empty() ? "device" : "facebook");
+    core::NCommon::setRuntime(p_device.native().nativeExtension(), p_device.system());
 
     SERVER_URL = endpoint("SERVER_URL", Session::PATH_SERVER_DEV, Session::PATH_SERVER_TEST, Session::PATH_SERVER_LIVE,
                           Build::serverUrl());
@@ -142,6 +151,14 @@ void Main::init() {
     m_device.signalOnUncaughtError.add(this, &Main::onUncaughtError);
     if (m_initialized) return;
     try {
+        runtime::iPageBridge& page = m_device.native().pageBridge();
+        if (page.available()) {
+            // The canvas page's console shows the game's log beside its own.
+            core::Debug::setPageConsole([&page](const std::string& p_function, const std::string& p_text) {
+                if (core::Platform::IS_PLATFORM_FB())
+                    page.call(p_function, {base::json::dump(base::json::Json(p_text))});
+            });
+        }
         m_console = base::makeOwned<core::Console>();
         m_errorScreen = base::makeOwned<core::ErrorScreen>();
         m_errorScreen->init(m_device.stage());
@@ -160,11 +177,8 @@ void Main::init() {
         placeOverlays();
 
         core::SessionData::init(m_device.files());
-        const std::string fbid = parameter(m_params, "FBID");
-        if (!fbid.empty() && fbid != "0") {
-            const std::string token = parameter(m_params, "FBTOKEN");
-            if (!token.empty()) core::Session::setSocialToken(token);
-        }
+        applySocialUser();
+        core::Friend::setServices(m_device.http(), m_device.bitmaps());
 
         newApplication();
         start(false);
@@ -173,6 +187,11 @@ void Main::init() {
         m_renderer->s_onInitFailed.add(this, &Main::onRendererInitFailed);
         m_renderer->initOstrel(m_device.stage());
         if (ostrel::Engine* engine = m_renderer->getContext()) engine->setDisplayList(&m_device.displayList());
+        if (core::NCommon::isSupported()) {
+            if (core::NCommon* common = core::NCommon::getInstance()) {
+                common->signalOnMemoryWarning.add(this, &Main::onMemoryWarning);
+            }
+        }
         m_initialized = true;
         m_errorScreen->setHostInitialized(true);
     } catch (const std::exception& e) {
@@ -181,6 +200,23 @@ void Main::init() {
     }
     core::Duration::end("Main.init");
 }
+
+void Main::applySocialUser() {
+    // The canvas page hands in its logged-in user; otherwise the last session is restored.
+    const std::string fbid = parameter(m_params, "FBID");
+    if (fbid.empty() || fbid == "0") {
+        core::FacebookSession::init();
+        return;
+    }
+    core::FacebookSession::setFb_uid(fbid);
+    core::FacebookSession::setFb_name(fbid);
+    if (const auto token = m_params.find("FBTOKEN"); token != m_params.end()) {
+        core::FacebookSession::setFb_token(token->second);
+    }
+    core::FacebookSession::setFb_linked(true);
+}
+
+void Main::onMemoryWarning() { core::Debug::trace("memory warning"); }
 
 void Main::placeOverlays() {
     const core::CoreScreen* screen = m_renderer ? m_renderer->screen() : nullptr;
@@ -233,6 +269,7 @@ void Main::onRendererInitialized() {
         setup.renderer = m_renderer.get();
         setup.stats = m_statsSystem.get();
         setup.serverAddress = SERVER_URL;
+        setup.apiAddress = API_URL;
         setup.definitionsAddress = DEFINITIONS_URL;
         setup.parameters = m_params;
         setup.classes = m_classes.systems;
@@ -326,7 +363,7 @@ void Main::onFrame(double p_milliseconds) {
     }
 
     drawOverlays();
-    if (m_renderer) m_renderer->frame(p_milliseconds);
+    if (m_renderer) m_renderer->frame(p_milliseconds, m_drawFrames);
 }
 
 void Main::drawOverlays() {
@@ -442,6 +479,12 @@ void Main::_destroy() {
     m_errorScreen = nullptr;
     m_console = nullptr;
     m_params.clear();
+    // The program ends here: nothing process-wide keeps pointing at this device.
+    core::Debug::setPageConsole(nullptr);
+    core::PushNotificationSystem::reset();
+    core::Friend::reset();
+    core::NCommon::reset();
+    core::FacebookSystem::resetProcess();
     base::Object::_destroy();
 }
 

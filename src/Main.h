@@ -61,6 +61,9 @@ public:
     void stop();
     void destroyPreLoaderScreen();
     bool initialized() const { return m_initialized; }
+    // Whether each frame is drawn; off, the scene still moves on every frame
+    // (clips, emitters) and only drawing is left out.
+    void setDrawFrames(bool p_draw) { m_drawFrames = p_draw; }
 
     core::Application* application() const { return m_application.get(); }
     core::ErrorScreen& errorScreen() { return *m_errorScreen; }
@@ -96,6 +99,8 @@ private:
     void drawOverlays();
     void registerFont();
     void placeOverlays();
+    void applySocialUser();
+    void onMemoryWarning();
     void onDefinitionsLoaded();
     void onRestart();
     void doRestart();
@@ -129,6 +134,7 @@ private:
     bool m_initialized = false;
     bool m_inputForwarded = false;
     bool m_restartPending = false;
+    bool m_drawFrames = true;
 
     bool m_loadGfxInNextTick = false;
     bool m_parse_ui = false;

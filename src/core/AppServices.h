@@ -14,6 +14,8 @@ class iDisplayList;
 namespace core {
 
 class iDefinitionsSystem;
+class Friends;
+class Platform;
 class iRenderSystem;
 class iScreen;
 class Renderer;
@@ -36,6 +38,8 @@ struct AppServices {
     iAdsSystem* ads = nullptr;
     LocalizationSystem* localization = nullptr;
     SoundsSystem* sounds = nullptr;
+    Friends* friends = nullptr;
+    Platform* platform = nullptr;
     // The plain overlay (console, error screen, developer panels).
     runtime::iDisplayList* displayList = nullptr;
 };

@@ -16,6 +16,9 @@
 #include "core/Switches.h"
 #include "core/Version.h"
 #include "core/iProgressSystem.h"
+#include "core/login/FacebookSession.h"
+#include "core/platform/AppsFlyerSystem.h"
+#include "core/platform/AuthDeviceId.h"
 #include "core/render/RenderSystem.h"
 #include "core/render/dummy/DummyRenderSystem.h"
 #include "core/server/stats/iStatsSystem.h"
@@ -69,6 +72,14 @@ std::string joined(const std::vector<std::string>& p_items) {
 }
 
 bool isOne(const Json& p_value) { return base::json::toInt(p_value) == 1; }
+
+// The canvas page passes each argument as a JSON text.
+std::string pageText(const std::vector<std::string>& p_arguments, std::size_t p_index) {
+    if (p_index >= p_arguments.size()) return {};
+    return base::json::toText(base::json::parse(p_arguments[p_index]).value_or(Json()));
+}
+
+bool isCanvas() { return Session::platform() == Platform::FACEBOOK; }
 
 }  // namespace
 
@@ -141,11 +152,10 @@ void Application::init(Setup p_setup) {
     m_waitingForLoad = false;
     Debug::setPlatformSource(&Application::extractExactPlatform);
 
-    // A social-network user handed in by the hosting page is logged in already.
-    if (const auto fbid = m_setup.parameters.find("FBID");
-        fbid != m_setup.parameters.end() && !fbid->second.empty() && fbid->second != "0") {
-        m_socialUserId = fbid->second;
-        m_socialLinked = true;
+    runtime::iPageBridge& page = m_device.native().pageBridge();
+    if (page.available()) {
+        page.addCallback(PAGE_LOGIN);
+        page.signalOnCall.add(this, &Application::onPageCall);
     }
     m_services.device = &m_device;
     m_services.parameters = &m_setup.parameters;
@@ -168,6 +178,7 @@ void Application::init(Setup p_setup) {
     }
     m_renderSystem->init();
     m_services.renderSystem = m_renderSystem.get();
+    m_avatars = std::make_unique<AvatarGraphics>(*m_renderSystem);
 
     m_sounds->signalOnToggle.add(this, &Application::onSoundToggle);
     m_started = false;
@@ -179,8 +190,14 @@ void Application::init(Setup p_setup) {
     m_localization->load(chooseLanguage());
     m_services.localization = m_localization.get();
 
-    m_network = base::makeOwned<NetworkSystem>(m_setup.stats, m_device.http(), m_device.clock());
+    m_network = base::makeOwned<NetworkSystem>(
+        m_setup.stats, m_device.http(), m_device.clock(),
+        std::make_unique<AppsFlyerSystem>(m_setup.stats, m_device.native().attribution()));
     m_services.network = m_network.get();
+    m_friends = base::makeOwned<Friends>();
+    m_services.friends = m_friends.get();
+    m_platform = base::makeOwned<Platform>(*m_friends, m_device.native().pageBridge());
+    m_services.platform = m_platform.get();
     m_ads = base::makeOwned<VideoOffAdsSystem>();
     m_ads->init();
     m_services.ads = m_ads.get();
@@ -204,9 +221,14 @@ void Application::init(Setup p_setup) {
 
     if (m_setup.stats != nullptr) m_setup.stats->addLoginStats();
 
-    // No device id off the phones.
-    Session::setDEVICE_ID("");
-    Debug::info("[Appl] detected device ID: ");
+    std::string deviceId;
+    try {
+        deviceId = AuthDeviceId::getDeviceId().value_or("");
+    } catch (const std::exception& e) {
+        Debug::warning(std::string("[Appl] the device id could not be read: ") + e.what());
+    }
+    Session::setDEVICE_ID(deviceId);
+    Debug::info("[Appl] detected device ID: " + deviceId);
 
     if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.add(this, &Application::onResize);
     onResize();
@@ -300,9 +322,21 @@ void Application::onTick(int p_milliseconds) {
 
 void Application::initFBManager() {
     Debug::info("[Appl] initFBManager");
-    // The social SDK is a phone's; no phone build is made here, so every build
-    // goes on as when no social login is open.
-    onLoginInitialized();
+    // Only the phones have the social network's kit; elsewhere the connect follows at once.
+    if (!Session::isMobile() || m_fbManager) {
+        onLoginInitialized();
+        return;
+    }
+    try {
+        m_fbManager = base::makeOwned<FacebookSystem>(m_device.native().socialSdk());
+        m_fbManager->signalOnNeedLogin.add(this, &Application::onLoginInitialized);
+        m_fbManager->signalOnLoginSuccess.add(this, &Application::onFBConnected);
+        m_fbManager->signalOnLoginCanceled.add(this, &Application::onFBCanceled);
+        m_fbManager->init();
+    } catch (const std::exception&) {
+        Debug::error("[Appl] error initFBManager");
+        onLoginInitialized();
+    }
 }
 
 void Application::onLoginInitialized() {
@@ -314,7 +348,7 @@ void Application::onLoginInitialized() {
 }
 
 void Application::onFBConnected() {
-    m_socialLinked = true;
+    FacebookSession::setFb_linked(true);
     if (!m_started) {
         onLoginInitialized();
         return;
@@ -322,39 +356,43 @@ void Application::onFBConnected() {
     if (!m_network) return;
     Json data{{"pid", Session::PID()},
               {"did", Session::DEVICE_ID().value_or("")},
-              {"fbid", m_socialUserId},
-              {"token", Session::socialToken()},
+              {"fbid", FacebookSession::fb_uid()},
+              {"token", FacebookSession::fb_token()},
               {"progress", m_progress != nullptr ? m_progress->exportData() : Json::object()}};
     m_network->addAction("game:act_fb_login", data).addOnce(this, &Application::onFBLoginReply);
 }
 
 void Application::onFBLoginReply(const Json& p_reply) {
     Debug::info("FB connected");
+    FacebookSession::setFb_pid(base::json::toText(p_reply.value("pid_fb", Json())));
     if (p_reply.contains("rate")) Session::setUser_rate(base::json::toNumber(p_reply["rate"]));
     if (p_reply.contains("load")) loadServerProgress(p_reply["load"]);
     if (m_gameSystem) m_gameSystem->onConnectFBConfirmed(isOne(p_reply.value("reward", Json())));
-    if (m_waitingForSocialConnect) {
-        m_waitingForSocialConnect = false;
-        m_socialLinked = true;
+    if (FacebookSession::waitingForConnect) {
+        FacebookSession::waitingForConnect = false;
+        FacebookSession::setFb_linked(true);
     }
 }
 
 void Application::connectStage() {
     if (m_progress != nullptr) m_progress->loadFromLocalStore();
-    const bool canvas = Session::platform() == "facebook";
-    // The canvas build connects only with a social-network user, whom no
-    // build here has; without one the start-up finishes at once.
-    if (canvas) {
+    const std::string userId = FacebookSession::fb_uid();
+    // The canvas build connects only with the page's social-network user;
+    // without one the start-up finishes at once.
+    if (isCanvas() && userId.empty()) {
         m_started = true;
         finishInitializing();
-        return;
+    } else {
+        if (m_guiSystem) m_guiSystem->onStartConnecting();
+        Duration::start("connect");
+        reportStage(m_setup.stats, "connect", true);
+        m_started = true;
+        // The canvas player is known by the social id alone.
+        const std::string pid = isCanvas() ? "" : Session::PID();
+        const std::string did = isCanvas() ? "" : Session::DEVICE_ID().value_or("");
+        connect(Session::platform(), pid, did, userId, FacebookSession::fb_token(), Session::token(), true);
     }
-    if (m_guiSystem) m_guiSystem->onStartConnecting();
-    Duration::start("connect");
-    reportStage(m_setup.stats, "connect", true);
-    m_started = true;
-    connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), m_socialUserId,
-            Session::socialToken(), Session::token(), true);
+    if (isDestroyed()) return;
     if (m_network) {
         m_network->setFlyerPlayerID(Session::PID());
         m_network->startFlyer();
@@ -405,7 +443,7 @@ void Application::connect(const std::string& p_platform, const std::string& p_pi
               {"fbid", p_fbid},
               {"access_token", p_accessToken},
               {"with_load", p_withLoad ? 1 : 0},
-              {"load_from_fb", m_socialLinked ? 1 : 0},
+              {"load_from_fb", FacebookSession::fb_linked() ? 1 : 0},
               {"capabilities", capabilities()},
               {"first_time", Session::store_initialized() == "1" && p_platform == "device" ? 1 : 0},
               {"lang", m_localization ? m_localization->current_lang() : "EN"}};
@@ -437,6 +475,10 @@ void Application::onConnect(const Json& p_reply) {
     if (p_reply.contains("token")) Session::setToken(base::json::toText(p_reply["token"]));
     if (p_reply.contains("pid")) Session::setPID(base::json::toText(p_reply["pid"]));
     if (Session::DEVICE_ID().value_or("").empty()) Session::setDEVICE_ID(Session::PID());
+    if (!m_push) {
+        m_push = std::make_unique<PushNotificationSystem>(Switches::isProduction(), m_setup.apiAddress,
+                                                          PushServices{m_device.http(), m_device.native().push()});
+    }
     if (p_reply.contains("fresh_desk") && p_reply["fresh_desk"].is_object()) {
         const Json& desk = p_reply["fresh_desk"];
         Session::setFresh_desk_url(base::json::toText(desk.value("url", Json())));
@@ -445,8 +487,13 @@ void Application::onConnect(const Json& p_reply) {
     if (load.is_object()) {
         if (load.contains("user_type")) Session::setUser_type(base::json::toText(load["user_type"]));
         if (load.contains("rate")) Session::setUser_rate(base::json::toNumber(load["rate"]));
+        FacebookSession::avatar = base::json::toText(load.value("avatar", Json()));
         const Json game = load.value("game", Json());
-        m_socialLinked = game.is_object() && game.contains("pid_fb") && !game["pid_fb"].is_null();
+        const Json linkedPid = game.is_object() ? game.value("pid_fb", Json()) : Json();
+        FacebookSession::setFb_pid(base::json::toText(linkedPid));
+        // The canvas player is always logged in to the social network.
+        FacebookSession::setFb_linked(!linkedPid.is_null() || isCanvas());
+        if (m_fbManager && m_fbManager->logged() && linkedPid.is_null()) m_fbManager->fbLogoutClick();
     }
     Debug::info("[Appl] connected, PID: " + Session::PID());
     if (m_gameSystem) m_gameSystem->onConnect();
@@ -491,7 +538,8 @@ void Application::loadServerProgress(const Json& p_load) {
     }
 }
 
-void Application::onGetFriends(const Json& /*p_reply*/) {
+void Application::onGetFriends(const Json& p_reply) {
+    if (m_friends) m_friends->parse(p_reply.value("friends", Json()), m_avatars.get());
     if (m_guiSystem) m_guiSystem->onGetFriends();
 }
 
@@ -526,7 +574,7 @@ void Application::onServerError(const std::string& p_message) {
         if (m_gameSystem) m_gameSystem->onLoadProgress();
         return;
     }
-    if (Session::platform() != "facebook" && m_network) {
+    if (!isCanvas() && m_network) {
         m_network->reset_last_packet();
         const bool waiting = m_waitingForConnect;
         connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), "", "", Session::token(),
@@ -538,33 +586,69 @@ void Application::onServerError(const std::string& p_message) {
 }
 
 void Application::onFBLogin() {
-    m_waitingForSocialConnect = true;
-    // Off the phones there is no social SDK: a development desktop logs in with
-    // the identity a developer set, and nothing logs in without one.
-    if (Session::platform() == "facebook" || !DESKTOP_TEST_IDENTITY) {
-        Debug::info("[Appl] social login is not available on this device");
-        return;
+    FacebookSession::waitingForConnect = true;
+    if (!Session::isMobile()) {
+        runtime::iPageBridge& page = m_device.native().pageBridge();
+        if (isCanvas()) {
+            if (page.available()) page.call(PAGE_ASK_LOGIN, {});
+        } else if (DESKTOP_TEST_IDENTITY) {
+            // A development desktop logs in with the identity a developer set.
+            FacebookSession::setFb_token(DESKTOP_TEST_IDENTITY->token);
+            FacebookSession::setFb_uid(DESKTOP_TEST_IDENTITY->userId);
+            FacebookSession::setFb_name(DESKTOP_TEST_IDENTITY->name);
+            onFBConnected();
+        } else {
+            // Nothing will answer: the interface must not wait for it.
+            Debug::info("[Appl] social login is not available on this device");
+            onFBCanceled();
+        }
     }
-    m_socialUserId = DESKTOP_TEST_IDENTITY->userId;
-    Session::setSocialToken(DESKTOP_TEST_IDENTITY->token);
-    onFBConnected();
+    if (m_fbManager && !isDestroyed()) m_fbManager->fbConnectClick();
+}
+
+void Application::onFBCanceled() {
+    if (m_gameSystem) m_gameSystem->onFBCanceled();
+}
+
+void Application::onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments) {
+    if (p_name != PAGE_LOGIN || isDestroyed()) return;
+    onPageLogin(pageText(p_arguments, 0), pageText(p_arguments, 1));
+}
+
+void Application::onPageLogin(const std::string& p_userId, const std::string& p_token) {
+    FacebookSession::pageLogin(p_userId, p_token);
+    connect(Session::platform(), "", "", p_userId, p_token, Session::token(), true);
+    if (m_guiSystem && !isDestroyed()) m_guiSystem->onConnectFBConfirmed(false);
 }
 
 void Application::onFBLogout() {
-    m_socialLinked = false;
-    m_socialUserId.clear();
+    if (m_fbManager) m_fbManager->fbLogoutClick();
+    FacebookSession::logout();
     if (m_gameSystem) m_gameSystem->refreshFBState();
-    if (Session::platform() != "facebook" && m_network) {
+    if (!isCanvas() && m_network) {
         m_network->addAction("game:act_fb_logout",
                              Json{{"pid", Session::PID()}, {"did", Session::DEVICE_ID().value_or("")}});
     }
 }
 
 void Application::onInvite(const std::vector<std::string>& p_ids) {
-    Debug::info("[Appl] invite " + joined(p_ids) + ": no social dialog on this device");
+    if (m_fbManager) {
+        m_fbManager->appInvite();
+        return;
+    }
+    if (m_platform) {
+        m_platform->dialogInvite(joined(p_ids), LocalizationSystem::trans("main214"),
+                                 LocalizationSystem::trans("main215"));
+    }
 }
 
-void Application::onSendGifts(const std::vector<std::string>& /*p_fbIds*/, const std::vector<std::string>& p_pids) {
+void Application::onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids) {
+    if (m_fbManager && !p_fbIds.empty()) {
+        m_fbManager->sendGifts(p_fbIds);
+    } else if (m_platform) {
+        m_platform->dialogGifts(joined(p_fbIds), LocalizationSystem::trans("main212"),
+                                LocalizationSystem::trans("main213"));
+    }
     if (m_network) m_network->addAction("game:act_send_gifts", Json{{"friends", joined(p_pids)}});
 }
 
@@ -575,7 +659,8 @@ void Application::onReset() {
         // Layers that are already gone need no detaching.
     }
     if (m_gameSystem) m_gameSystem->reset();
-    m_socialUserId.clear();
+    FacebookSession::setFb_uid("");
+    FacebookSession::setFb_name("");
     if (m_network) m_network->addAction("game:act_reset", Json::object(), true, true);
     signalOnRestart.dispatch();
 }
@@ -677,7 +762,9 @@ void Application::_destroy() {
     m_intro = nullptr;
     m_gameSystem = nullptr;
     m_progress = nullptr;
+    // The connect, login and friends replies go with the client.
     m_network = nullptr;
+    m_platform = nullptr;
     m_ads = nullptr;
     signalOnRestart.removeAll();
     signalShowIntro.removeAll();
@@ -685,9 +772,13 @@ void Application::_destroy() {
     m_guiSystem = nullptr;
     if (m_sounds) m_sounds->signalOnToggle.removeReceiver(this);
     m_sounds = nullptr;
+    m_fbManager = nullptr;
+    m_friends = nullptr;
     if (m_definitions) m_definitions->destroy();
     m_definitions.reset();
+    m_avatars.reset();
     m_renderSystem = nullptr;
+    m_device.native().pageBridge().signalOnCall.removeReceiver(this);
     m_device.stage().signalOnActivate.removeReceiver(this);
     m_device.stage().signalOnDeactivate.removeReceiver(this);
     if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.removeReceiver(this);

@@ -25,9 +25,14 @@
 #include "core/SoundsSystem.h"
 #include "core/VideoOffAdsSystem.h"
 #include "core/definitions/iDefinitionsSystem.h"
+#include "core/friends/AvatarGraphics.h"
+#include "core/friends/Friends.h"
 #include "core/gui/iGuiSystem.h"
 #include "core/iGameSystem.h"
 #include "core/iIntro.h"
+#include "core/login/FacebookSystem.h"
+#include "core/platform/Platform.h"
+#include "core/push/PushNotificationSystem.h"
 #include "core/render/iRenderSystem.h"
 #include "core/server/NetworkSystem.h"
 #include "runtime/Device.h"
@@ -52,6 +57,9 @@ public:
     static constexpr const char* SOUNDS_FOLDER = "exports/AUDIO/";
     static constexpr int CHAIN_SOUNDS = 20;
     static constexpr double TABLET_INCHES = 3.5;  // the short side, above which a device is a tablet
+    // The hosting page calls this with the user id and access token of a login.
+    static constexpr const char* PAGE_LOGIN = "toAsLogin";
+    static constexpr const char* PAGE_ASK_LOGIN = "fromAsLogin";
 
     // The social-network account a development desktop logs in with; a setting
     // with no built-in value, so nothing logs in unless a developer sets one.
@@ -69,6 +77,8 @@ public:
         Renderer* renderer = nullptr;
         iStatsSystem* stats = nullptr;
         std::string serverAddress;
+        // The API endpoint the push registration posts to.
+        std::string apiAddress;
         std::string definitionsAddress;
         std::map<std::string, std::string> parameters;
         SystemClasses classes;
@@ -116,6 +126,13 @@ public:
     iGameSystem* gameSystem() const { return m_gameSystem.get(); }
     iGuiSystem* guiSystem() const { return m_guiSystem.get(); }
     NetworkSystem* network() const { return m_network.get(); }
+    Friends* friends() const { return m_friends.get(); }
+    Platform* platform() const { return m_platform.get(); }
+    // The phones' social login; none elsewhere and before its start-up stage.
+    FacebookSystem* fbManager() const { return m_fbManager.get(); }
+    // Made after the first answered connect of this application.
+    PushNotificationSystem* pushSystem() const { return m_push.get(); }
+    iAvatarGraphics* avatarGraphics() const { return m_avatars.get(); }
     LocalizationSystem* localization() const { return m_localization.get(); }
     iIntro* intro() const { return m_intro.get(); }
     // The language the start chose: the device's, unless the saved settings name one.
@@ -143,6 +160,9 @@ private:
     void onFBLogin();
     void onFBLoginReply(const nlohmann::ordered_json& p_reply);
     void onFBLogout();
+    void onFBCanceled();
+    void onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments);
+    void onPageLogin(const std::string& p_userId, const std::string& p_token);
     void onInvite(const std::vector<std::string>& p_ids);
     void onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids);
     void onReset();
@@ -166,10 +186,15 @@ private:
     base::Owned<iRenderSystem> m_renderSystem;
     base::Owned<LocalizationSystem> m_localization;
     base::Owned<NetworkSystem> m_network;
+    base::Owned<Friends> m_friends;
+    base::Owned<Platform> m_platform;
     base::Owned<VideoOffAdsSystem> m_ads;
     base::Owned<iGuiSystem> m_guiSystem;
     base::Owned<iGameSystem> m_gameSystem;
     base::Owned<iIntro> m_intro;
+    base::Owned<FacebookSystem> m_fbManager;
+    std::unique_ptr<PushNotificationSystem> m_push;
+    std::unique_ptr<AvatarGraphics> m_avatars;
     iProgressSystem* m_progress = nullptr;
 
     bool m_started = false;
@@ -181,9 +206,6 @@ private:
     bool m_init_gui = false;
     bool m_initFBManager = false;
     bool m_connect = false;
-    bool m_socialLinked = false;
-    std::string m_socialUserId;
-    bool m_waitingForSocialConnect = false;
 
     static inline runtime::SystemInfo s_system;
 };

@@ -20,6 +20,7 @@
 #include "core/SessionData.h"
 #include "core/Switches.h"
 #include "core/iProgressSystem.h"
+#include "core/login/FacebookSession.h"
 #include "core/server/NetworkSystem.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
@@ -94,7 +95,9 @@ public:
     void onStartLoading() override { m_log.add("gui.onStartLoading"); }
     void onStartConnecting() override { m_log.add("gui.onStartConnecting"); }
     void onGetFriends() override { m_log.add("gui.onGetFriends"); }
-    void onConnectFBConfirmed(bool) override {}
+    void onConnectFBConfirmed(bool p_reward) override {
+        m_log.add(std::string("gui.onConnectFBConfirmed ") + (p_reward ? "1" : "0"));
+    }
     void onPackageConsumed(const std::string&) override {}
     void initialize(const core::AppServices&) override { m_log.add("gui.initialize"); }
     base::Signal<>& signalOnFBLogin() override { return m_login; }
@@ -158,7 +161,7 @@ public:
     void onKeyUp(unsigned) override { m_log.add("game.onKeyUp"); }
     void onSolveStartClick() override { m_log.add("game.onSolveStartClick"); }
     void onConnectionLost() override { m_log.add("game.onConnectionLost"); }
-    void onFBCanceled() override {}
+    void onFBCanceled() override { m_log.add("game.onFBCanceled"); }
     void onConnectFBConfirmed(bool) override {}
     void onEndIntro() override {}
     void refreshFBState() override {}
@@ -251,6 +254,7 @@ protected:
         core::Switches::reset();
         core::Session::reset();
         core::SessionData::reset();
+        core::FacebookSession::reset();
         core::Debug::reset();
         core::Duration::reset();
         core::Now::reset();

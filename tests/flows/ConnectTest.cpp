@@ -139,6 +139,8 @@ TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
     gui->signalOnFBLogin().dispatch();
     device.runFrames(5, TICK_FRAME_MS);
     EXPECT_EQ(loginsSent(), 0);
+    // Nothing will answer, so the waiting interface is told at once.
+    EXPECT_EQ(log.count("game.onFBCanceled"), 1);
 
     core::Application::DESKTOP_TEST_IDENTITY = core::Application::SocialIdentity{"5550001", "Dev", "dev-token"};
     gui->signalOnFBLogin().dispatch();
@@ -152,6 +154,13 @@ TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
         EXPECT_EQ(data["pid"], "77");
         EXPECT_EQ(data["progress"]["energy_1"], 5);
     }
+    EXPECT_TRUE(core::FacebookSession::fb_linked());
+
+    // Logging out unlinks the account and forgets the access token.
+    gui->signalOnFBLogout().dispatch();
+    EXPECT_FALSE(core::FacebookSession::fb_linked());
+    EXPECT_EQ(core::FacebookSession::fb_token(), "");
+    EXPECT_EQ(core::Session::socialToken(), "");
 }
 
 }  // namespace

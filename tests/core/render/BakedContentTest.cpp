@@ -1,0 +1,133 @@
+// The content the build bakes, drawn through real GL: an atlas page with its
+// regions, the game's bitmap font and a particle emitter on a baked region.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "RenderFixture.h"
+#include "ostrel/Engine.h"
+#include "ostrel/particles/ParticlePreset.h"
+#include "ostrel/particles/SimpleEmitter.h"
+
+namespace rendertest {
+namespace {
+
+std::optional<std::string> fileBytes(const std::string& p_path) {
+    std::ifstream in(p_path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// Pixels in a box that differ from the black background.
+int litPixels(const std::vector<std::uint8_t>& p_pixels, int p_stride, int p_left, int p_top, int p_right,
+              int p_bottom) {
+    int lit = 0;
+    for (int y = p_top; y < p_bottom; ++y) {
+        for (int x = p_left; x < p_right; ++x) {
+            const std::size_t at = (static_cast<std::size_t>(y) * p_stride + x) * 4;
+            lit += p_pixels[at] + p_pixels[at + 1] + p_pixels[at + 2] > 60 ? 1 : 0;
+        }
+    }
+    return lit;
+}
+
+class BakedContentTest : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        m_content = support::VirtualDevice::buildFolder() + "/content/exports/";
+        loadAtlas("ui");
+        loadAtlas("global");
+        loadFont("marvin_bold");
+    }
+    void loadAtlas(const std::string& p_name) {
+        const auto png = fileBytes(m_content + "ATLASES/" + p_name + ".png");
+        const auto xml = fileBytes(m_content + "ATLASES/" + p_name + ".xml");
+        ASSERT_TRUE(png && xml) << "the baked atlas " << p_name << " is missing";
+        auto bitmap = device->bitmaps().decode(*png);
+        ASSERT_TRUE(bitmap);
+        ASSERT_TRUE(textures().makeFromBitmap(p_name, std::move(*bitmap))) << textures().lastError();
+        ASSERT_TRUE(textures().cutAtlas(p_name, *xml)) << textures().lastError();
+    }
+    void loadFont(const std::string& p_name) {
+        const auto png = fileBytes(m_content + "FONTS/" + p_name + ".png");
+        const auto descriptor = fileBytes(m_content + "FONTS/" + p_name + ".fnt");
+        ASSERT_TRUE(png && descriptor) << "the baked font is missing";
+        auto bitmap = device->bitmaps().decode(*png);
+        ASSERT_TRUE(bitmap);
+        ostrel::TexturePtr page = textures().makeFromBitmap("font_" + p_name, std::move(*bitmap));
+        std::string error;
+        auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &textures());
+        ASSERT_TRUE(font) << error;
+        renderer->getContext()->registerFont(p_name, std::move(font));
+    }
+
+    std::string m_content;
+};
+
+TEST_F(BakedContentTest, ASpriteATextAndParticlesOfTheBakedContentDraw) {
+    core::iDisplayObject* ui = renderer->uiContainer();
+    base::Owned<core::iSprite> button = renderSystem->createSprite();
+    button->initialize("btn_green_small");
+    button->setPosition(110, 70);
+    button->addToContainer(ui);
+    ASSERT_GT(button->width(), 0);
+
+    base::Owned<core::iText> text = renderSystem->createText("marvin_bold");
+    ASSERT_TRUE(text);
+    text->setText("Quillomar");
+    text->setPosition(20, 150);
+    ui->add(text.get());
+    ASSERT_GT(text->width(), 0);
+    ASSERT_GT(text->height(), 0);
+
+    // A steady yellow fountain on the baked "particle" region.
+    auto preset = ostrel::ParticlePreset::parse(
+        R"(<SimpleEmitter texture="@particle" emission="60" energy="1" initialVelocity="150" initialScale="0.5" endScale="0.2"
+            dispersionAngle="4.71" dispersionAngleVariance="1" initialColor="0xFFFF00" endColor="0xFFCC00"/>)");
+    ASSERT_TRUE(preset);
+    ASSERT_TRUE(textures().get(preset->texture));
+    base::Owned<core::iDisplayObject> fountain = renderSystem->createContainer();
+    fountain->setPosition(160, 420);
+    fountain->content()->addComponent<ostrel::SimpleEmitter>(*preset);
+    ui->add(fountain.get());
+
+    draw();
+    const int before = litPixels(m_pixels, stageWidth, 80, 300, 240, 460);
+    device->runFrames(30);  // half a second of fountain
+    draw();
+    const std::string picture = support::VirtualDevice::buildFolder() + "/baked-content.png";
+    EXPECT_TRUE(device->virtualStage().gl()->savePng(picture.c_str()));
+
+    // The button's face is green in its middle.
+    const Rgba middle = pixel(110, 70);
+    EXPECT_GT(middle[1], middle[0] + 30);
+    EXPECT_GT(middle[1], middle[2] + 30);
+    // The glyphs fill part of the text's box and nothing below it.
+    const int textLeft = 20, textTop = 150;
+    const int textRight = textLeft + text->width();
+    const int textBottom = textTop + text->height();
+    const int boxArea = (textRight - textLeft) * (textBottom - textTop);
+    const int inBox = litPixels(m_pixels, stageWidth, textLeft, textTop, textRight, textBottom);
+    EXPECT_GT(inBox, boxArea / 10);
+    EXPECT_LT(inBox, boxArea);
+    EXPECT_EQ(litPixels(m_pixels, stageWidth, textLeft, textBottom + 10, textRight, textBottom + 40), 0);
+    // Particles rose out of the emitter, and they are yellow.
+    const int after = litPixels(m_pixels, stageWidth, 80, 300, 240, 460);
+    EXPECT_GT(after, before + 50);
+    bool yellow = false;
+    for (int y = 300; y < 460 && !yellow; ++y) {
+        for (int x = 80; x < 240 && !yellow; ++x) {
+            const Rgba p = pixel(x, y);
+            yellow = p[0] > 150 && p[1] > 120 && p[2] < 60;
+        }
+    }
+    EXPECT_TRUE(yellow);
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,197 @@
+// Boots the whole game in-process on the virtual device and plays it as a
+// person would: taps and drags land on the stage and go through the game's own
+// hit testing, time runs on the virtual clock far faster than real time, and
+// pictures of the screen can be saved. Frames move the whole scene but are
+// drawn only when a picture is taken, as drawing is the costly part.
+//
+// Header-only: it needs the program itself, which only the whole-game tests link.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "MainLIVE.h"
+#include "base/Object.h"
+#include "core/Debug.h"
+#include "core/Duration.h"
+#include "core/Now.h"
+#include "core/Session.h"
+#include "core/SessionData.h"
+#include "core/Switches.h"
+#include "core/gui/GuiHelper.h"
+#include "core/login/FacebookSession.h"
+#include "core/server/NetworkSystem.h"
+#include "core/utils/FileUtil.h"
+#include "core/utils/SystemUtil.h"
+#include "runtime/desktop/Http.h"
+#include "support/VirtualDevice.h"
+
+namespace support {
+
+class GameDriver {
+public:
+    // Where a point is given: in units of the game's main camera (320 across
+    // the screen), or in the stage's device pixels.
+    enum class Space { Logical, Device };
+
+    struct Options {
+        runtime::OperatingSystem os = runtime::OperatingSystem::Desktop;
+        // Off, the game runs headless as a solver run does: no GL, nothing drawn.
+        bool graphics = true;
+        int width = 459;  // stage pixels
+        int height = 814;
+        std::uint64_t seed = 1;
+        std::map<std::string, std::string> parameters;
+        // The real HTTP client, which reads the baked content through file:
+        // addresses and finds nobody on the loopback server address; off, the
+        // device's scripted HTTP answers.
+        bool realHttp = true;
+        // Runs on the device before the game starts: scripted kits, answers.
+        std::function<void(VirtualDevice&)> prepare;
+    };
+
+    GameDriver() : GameDriver(Options{}) {}
+    explicit GameDriver(Options p_options) {
+        resetProcess();
+        VirtualDevice::Options device;
+        device.os = p_options.os;
+        device.graphics = p_options.graphics;
+        device.width = p_options.width;
+        device.height = p_options.height;
+        device.seed = p_options.seed;
+        device.parameters = std::move(p_options.parameters);
+        m_device = std::make_unique<VirtualDevice>(std::move(device));
+        m_realHttp = p_options.realHttp;
+        if (p_options.realHttp) {
+            auto http = std::make_unique<runtime::desktop::Http>();
+            http->allowFileRoot(m_device->contentRoot());
+            m_device->useHttp(std::move(http));
+        }
+        if (p_options.prepare) p_options.prepare(*m_device);
+        core::Debug::setOutput([this](const std::string& p_line) { m_log.push_back(p_line); });
+        core::Switches::isGRAPHIC_ON = p_options.graphics;
+        m_main = base::makeOwned<app::MainLIVE>(*m_device);
+        m_main->setDrawFrames(false);
+    }
+
+    ~GameDriver() {
+        m_main = nullptr;
+        base::Reaper::collect();
+        m_device.reset();
+        resetProcess();
+    }
+
+    GameDriver(const GameDriver&) = delete;
+    GameDriver& operator=(const GameDriver&) = delete;
+
+    app::Main& main() { return *m_main; }
+    // None between a restart's request and the next frame.
+    core::Application* application() { return m_main->application(); }
+    VirtualDevice& device() { return *m_device; }
+    const std::vector<std::string>& log() const { return m_log; }
+    bool logged(const std::string& p_text) const {
+        for (const auto& line : m_log) {
+            if (line.find(p_text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    // --- time ---
+    void step(int p_frames = 1) { m_device->runFrames(p_frames, VirtualDevice::FRAME_MS); }
+    // Runs the frames that cover p_ms of the game's time.
+    void advance(double p_ms) { step(static_cast<int>(p_ms / VirtualDevice::FRAME_MS + 0.5)); }
+    // Runs frames until p_done holds, at most p_frames of them; whether it held.
+    // With the real HTTP client each frame also leaves its transfers a little
+    // real time, so a budget of frames is never spent before a loopback answer.
+    bool waitUntil(const std::function<bool()>& p_done, int p_frames = 600) {
+        for (int i = 0; i < p_frames; ++i) {
+            if (p_done()) return true;
+            step();
+            if (m_realHttp) std::this_thread::sleep_for(REAL_TIME_PER_FRAME);
+        }
+        return p_done();
+    }
+    // The start-up is over: the game plays on the server's or the local progress.
+    bool waitForStartUp(int p_frames = 3000) {
+        return waitUntil([this] { return application() != nullptr && application()->initialized(); }, p_frames);
+    }
+
+    // --- input, one step a frame through the stage ---
+    std::pair<double, double> toDevice(double p_x, double p_y, Space p_space = Space::Logical) const {
+        if (p_space == Space::Device) return {p_x, p_y};
+        const double scale = scaleToDevice();
+        return {p_x * scale, p_y * scale};
+    }
+    // Down and up on two frames, then one more so the click has landed.
+    void tap(double p_x, double p_y, Space p_space = Space::Logical) {
+        const auto [x, y] = toDevice(p_x, p_y, p_space);
+        m_device->tap(x, y);
+        step(3);
+    }
+    // Down on the first point, a move to each next one, up on the last.
+    void drag(const std::vector<std::pair<double, double>>& p_points, Space p_space = Space::Logical) {
+        std::vector<std::pair<double, double>> points;
+        points.reserve(p_points.size());
+        for (const auto& [x, y] : p_points) points.push_back(toDevice(x, y, p_space));
+        m_device->drag(points);
+        step(static_cast<int>(points.size()) + 2);
+    }
+    void key(int p_code) {
+        m_device->key(p_code);
+        step(3);
+    }
+
+    // --- pictures ---
+    // Draws one frame and writes it as a PNG; false without graphics.
+    bool screenshot(const std::string& p_path) {
+        GlTestContext* gl = m_device->virtualStage().gl();
+        if (gl == nullptr) return false;
+        m_main->setDrawFrames(true);
+        step();
+        m_main->setDrawFrames(false);
+        std::error_code error;
+        std::filesystem::create_directories(std::filesystem::path(p_path).parent_path(), error);
+        return gl->savePng(p_path.c_str());
+    }
+    // A picture's place in the build folder: screenshots/<name>.png.
+    static std::string screenshotPath(const std::string& p_name) {
+        return VirtualDevice::buildFolder() + "/screenshots/" + p_name + ".png";
+    }
+
+private:
+    double scaleToDevice() const {
+        const core::Renderer* renderer = m_main ? m_main->renderer() : nullptr;
+        const core::CoreScreen* screen = renderer != nullptr ? renderer->screen() : nullptr;
+        return screen != nullptr ? screen->appScale() : 1.0;
+    }
+    // What a new process would find.
+    static void resetProcess() {
+        core::Switches::reset();
+        core::Session::reset();
+        core::SessionData::reset();
+        core::FacebookSession::reset();
+        core::Debug::reset();
+        core::Duration::reset();
+        core::Now::reset();
+        core::FileUtil::reset();
+        core::SystemUtil::reset();
+        core::GuiHelper::reset();
+        core::NetworkSystem::resetClock();
+    }
+
+    static constexpr std::chrono::microseconds REAL_TIME_PER_FRAME{100};
+
+    std::unique_ptr<VirtualDevice> m_device;
+    base::Owned<app::Main> m_main;
+    bool m_realHttp = true;
+    std::vector<std::string> m_log;
+};
+
+}  // namespace support
