@@ -4,6 +4,7 @@
 
 #include "Build.h"
 #include "EmbeddedFiles.h"
+#include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -41,15 +42,9 @@ std::optional<std::string> environmentEndpoint(const std::string& p_environment,
     return std::nullopt;
 }
 
-bool isNonZeroInteger(const std::string& p_text) {
-    try {
-        std::size_t used = 0;
-        const long value = std::stol(p_text, &used);
-        return used == p_text.size() && value != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+// Read as its whole part ("1.5" is 1, "0.5" is 0), as the device reads it when
+// it decides whether to open a window: the two must agree.
+bool isNonZeroInteger(const std::string& p_text) { return base::textToInt(p_text, 0) != 0; }
 
 }  // namespace
 
@@ -105,6 +100,10 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     ASSETS_URL = !assets.empty() ? assets
                  : mobile        ? Session::PATH_ASSETS_DEVICE
                                  : Build::assetsUrl(p_device.contentRoot());
+    // Folders named as file: addresses are read like the baked content.
+    for (const std::string* url : {&DEFINITIONS_URL, &ASSETS_URL}) {
+        if (url->starts_with("file:")) p_device.http().allowFileRoot(*url);
+    }
 
     const std::string level = parameter(m_params, "LEVEL");
     if (!level.empty()) {
@@ -178,6 +177,9 @@ void Main::init() {
     } catch (const std::exception& e) {
         core::ErrorScreen::showError(std::string("init: unknown error: ") + e.what());
         return;
+    } catch (...) {
+        core::ErrorScreen::showError("init: unknown error: ");
+        return;
     }
     core::Duration::end("Main.init");
 }
@@ -243,6 +245,8 @@ void Main::onRendererInitialized() {
         registerFont();
     } catch (const std::exception& e) {
         core::ErrorScreen::showError(e.what());
+    } catch (...) {
+        core::ErrorScreen::showError("onRendererInitialized failed");
     }
 }
 
@@ -332,9 +336,11 @@ void Main::onFrame(double p_milliseconds) {
 void Main::drawOverlays() {
     runtime::iDisplayList& list = m_device.displayList();
     list.clear();
-    if (m_preLoaderScreen) m_preLoaderScreen->draw(list);
     if (m_console) m_console->draw(list);
     if (m_errorScreen) m_errorScreen->draw(list);
+    // The preloader covers everything while it is shown; the error screen
+    // removes it before it shows itself.
+    if (m_preLoaderScreen) m_preLoaderScreen->draw(list);
 }
 
 void Main::onDefinitionsLoaded() {
