@@ -173,6 +173,19 @@ TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
     EXPECT_TRUE(device.uncaughtErrors().empty());
 }
 
+TEST_F(AppFlow, AStartThatFailsWithoutAnExceptionObjectStillNamesWhereItFailed) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { throw 42; };
+    };
+    // Outside production the screen shows the message itself.
+    support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", "development"}}));
+    start(device);
+    device.runFrames(3, TICK_FRAME_MS);
+    ASSERT_TRUE(main->errorScreen().shown());
+    EXPECT_NE(main->errorScreen().message().find("onRendererInitialized failed"), std::string::npos)
+        << main->errorScreen().message();
+}
+
 // The desktop opens no window for a number whose whole part is not 0; the game
 // must then draw nothing, or it would wait for a window that never comes.
 TEST_F(AppFlow, TheSolverSwitchReadsTheWholePartAsTheDeviceDoes) {
