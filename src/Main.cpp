@@ -15,6 +15,7 @@
 #include "core/gui/GuiHelper.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
+#include "core/utils/SystemUtil.h"
 #include "ostrel/BitmapFont.h"
 #include "ostrel/Engine.h"
 
@@ -55,6 +56,7 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     core::Now::init(p_device.clock());
     core::Debug::init(p_device.http(), p_device.clock());
     core::FileUtil::init(p_device.files());
+    core::SystemUtil::init(p_device);
     m_params = p_device.parameters();
 
     const std::string environment = parameter(m_params, "ENVIRONMENT");
@@ -440,6 +442,7 @@ void Main::_destroy() {
     m_device.stage().signalOnKey.removeReceiver(this);
     m_device.stage().signalOnPointer.removeReceiver(this);
     m_device.stage().signalOnResize.removeReceiver(this);
+    core::SystemUtil::reset();
     if (m_statsSystem) m_statsSystem->destroy();
     m_statsSystem.reset();
     m_application = nullptr;
