@@ -13,6 +13,7 @@
 #include "core/Switches.h"
 #include "core/Version.h"
 #include "core/gui/GuiHelper.h"
+#include "core/server/NetworkStatus.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
 #include "core/utils/SystemUtil.h"
@@ -57,6 +58,7 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     core::Debug::init(p_device.http(), p_device.clock());
     core::FileUtil::init(p_device.files());
     core::SystemUtil::init(p_device);
+    core::NetworkStatus::init(p_device.native());
     m_params = p_device.parameters();
 
     const std::string environment = parameter(m_params, "ENVIRONMENT");
@@ -443,6 +445,7 @@ void Main::_destroy() {
     m_device.stage().signalOnPointer.removeReceiver(this);
     m_device.stage().signalOnResize.removeReceiver(this);
     core::SystemUtil::reset();
+    core::NetworkStatus::reset();
     if (m_statsSystem) m_statsSystem->destroy();
     m_statsSystem.reset();
     m_application = nullptr;

@@ -3,6 +3,7 @@
 // the game, and the intro it shows on request.
 #include "AppFakes.h"
 #include "core/iIntro.h"
+#include "core/server/NetworkStatus.h"
 #include "core/utils/SystemUtil.h"
 
 namespace flows {
@@ -175,6 +176,19 @@ TEST_F(AppFlow, TheSupportRatingAndStorePagesOpenOnTheDevice) {
     ASSERT_EQ(device.openedUrls().size(), 3u);
     EXPECT_EQ(device.openedUrls()[1], core::Session::GOOGLE_RATE_URL + "#details-reviews");
     EXPECT_EQ(device.openedUrls()[2], core::Session::GOOGLE_RATE_URL);
+}
+
+TEST_F(AppFlow, TheNetworkStateIsTheDevicesOnceItCanTell) {
+    support::VirtualDevice::Options options;
+    options.os = runtime::OperatingSystem::Android;
+    support::VirtualDevice& device = makeDevice(options);
+    start(device);
+    EXPECT_EQ(core::NetworkStatus::isConnected(), core::NetworkStatus::STATUS_UNKNOWN);
+    device.scriptedNative().service(device.native().nativeExtension()).on = true;
+    device.scriptedNative().setConnected(false);
+    EXPECT_EQ(core::NetworkStatus::isConnected(), core::NetworkStatus::STATUS_DISCONNECTED);
+    device.scriptedNative().setConnected(true);
+    EXPECT_EQ(core::NetworkStatus::isConnected(), core::NetworkStatus::STATUS_CONNECTED);
 }
 
 TEST_F(AppFlow, LosingTheFocusMutesAndRegainingItUnmutes) {
