@@ -5,6 +5,7 @@
 #include "Build.h"
 #include "EmbeddedFiles.h"
 #include "base/Json.h"
+#include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -19,8 +20,10 @@
 #include "core/platform/NCommon.h"
 #include "core/platform/Platform.h"
 #include "core/push/PushNotificationSystem.h"
+#include "core/server/NetworkStatus.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
+#include "core/utils/SystemUtil.h"
 #include "ostrel/BitmapFont.h"
 #include "ostrel/Engine.h"
 
@@ -48,15 +51,9 @@ std::optional<std::string> environmentEndpoint(const std::string& p_environment,
     return std::nullopt;
 }
 
-bool isNonZeroInteger(const std::string& p_text) {
-    try {
-        std::size_t used = 0;
-        const long value = std::stol(p_text, &used);
-        return used == p_text.size() && value != 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+// Read as its whole part ("1.5" is 1, "0.5" is 0), as the device reads it when
+// it decides whether to open a window: the two must agree.
+bool isNonZeroInteger(const std::string& p_text) { return base::textToInt(p_text, 0) != 0; }
 
 }  // namespace
 
@@ -67,6 +64,8 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     core::Now::init(p_device.clock());
     core::Debug::init(p_device.http(), p_device.clock());
     core::FileUtil::init(p_device.files());
+    core::SystemUtil::init(p_device);
+    core::NetworkStatus::init(p_device.native());
     m_params = p_device.parameters();
 
     const std::string environment = parameter(m_params, "ENVIRONMENT");
@@ -114,6 +113,10 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     ASSETS_URL = !assets.empty() ? assets
                  : mobile        ? Session::PATH_ASSETS_DEVICE
                                  : Build::assetsUrl(p_device.contentRoot());
+    // Folders named as file: addresses are read like the baked content.
+    for (const std::string* url : {&DEFINITIONS_URL, &ASSETS_URL}) {
+        if (url->starts_with("file:")) p_device.http().allowFileRoot(*url);
+    }
 
     const std::string level = parameter(m_params, "LEVEL");
     if (!level.empty()) {
@@ -196,6 +199,9 @@ void Main::init() {
         m_errorScreen->setHostInitialized(true);
     } catch (const std::exception& e) {
         core::ErrorScreen::showError(std::string("init: unknown error: ") + e.what());
+        return;
+    } catch (...) {
+        core::ErrorScreen::showError("init: unknown error: ");
         return;
     }
     core::Duration::end("Main.init");
@@ -280,6 +286,8 @@ void Main::onRendererInitialized() {
         registerFont();
     } catch (const std::exception& e) {
         core::ErrorScreen::showError(e.what());
+    } catch (...) {
+        core::ErrorScreen::showError("onRendererInitialized failed");
     }
 }
 
@@ -369,9 +377,11 @@ void Main::onFrame(double p_milliseconds) {
 void Main::drawOverlays() {
     runtime::iDisplayList& list = m_device.displayList();
     list.clear();
-    if (m_preLoaderScreen) m_preLoaderScreen->draw(list);
     if (m_console) m_console->draw(list);
     if (m_errorScreen) m_errorScreen->draw(list);
+    // The preloader covers everything while it is shown; the error screen
+    // removes it before it shows itself.
+    if (m_preLoaderScreen) m_preLoaderScreen->draw(list);
 }
 
 void Main::onDefinitionsLoaded() {
@@ -471,6 +481,8 @@ void Main::_destroy() {
     m_device.stage().signalOnKey.removeReceiver(this);
     m_device.stage().signalOnPointer.removeReceiver(this);
     m_device.stage().signalOnResize.removeReceiver(this);
+    core::SystemUtil::reset();
+    core::NetworkStatus::reset();
     if (m_statsSystem) m_statsSystem->destroy();
     m_statsSystem.reset();
     m_application = nullptr;

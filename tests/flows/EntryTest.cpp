@@ -1,7 +1,10 @@
 // What the entry point chooses before anything runs: the endpoints for the
-// system and environment, the language, and the intro it shows on request.
+// system and environment, the language, the device that opens pages outside
+// the game, and the intro it shows on request.
 #include "AppFakes.h"
 #include "core/iIntro.h"
+#include "core/server/NetworkStatus.h"
+#include "core/utils/SystemUtil.h"
 
 namespace flows {
 namespace {
@@ -160,6 +163,32 @@ TEST_F(AppFlow, ATapEndsTheIntroWhichIsFreedFromInsideItsOwnEndSignal) {
     EXPECT_EQ(core::SessionData::read("was_intro"), "1");
     EXPECT_TRUE(core::SoundsSystem::inMenu);
     EXPECT_EQ(device.recorder().played().back(), "mus_menu_01");
+}
+
+TEST_F(AppFlow, TheSupportRatingAndStorePagesOpenOnTheDevice) {
+    support::VirtualDevice::Options options;
+    options.os = runtime::OperatingSystem::Android;
+    support::VirtualDevice& device = makeDevice(options);
+    start(device);
+    core::SystemUtil::openSupport();
+    core::SystemUtil::openRate();
+    core::SystemUtil::openStore();
+    ASSERT_EQ(device.openedUrls().size(), 3u);
+    EXPECT_EQ(device.openedUrls()[1], core::Session::GOOGLE_RATE_URL + "#details-reviews");
+    EXPECT_EQ(device.openedUrls()[2], core::Session::GOOGLE_RATE_URL);
+}
+
+TEST_F(AppFlow, TheNetworkStateIsTheDevicesOnceItCanTell) {
+    support::VirtualDevice::Options options;
+    options.os = runtime::OperatingSystem::Android;
+    support::VirtualDevice& device = makeDevice(options);
+    start(device);
+    EXPECT_EQ(core::NetworkStatus::isConnected(), core::NetworkStatus::STATUS_UNKNOWN);
+    device.scriptedNative().service(device.native().nativeExtension()).on = true;
+    device.scriptedNative().setConnected(false);
+    EXPECT_EQ(core::NetworkStatus::isConnected(), core::NetworkStatus::STATUS_DISCONNECTED);
+    device.scriptedNative().setConnected(true);
+    EXPECT_EQ(core::NetworkStatus::isConnected(), core::NetworkStatus::STATUS_CONNECTED);
 }
 
 TEST_F(AppFlow, LosingTheFocusMutesAndRegainingItUnmutes) {

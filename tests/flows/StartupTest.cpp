@@ -173,6 +173,35 @@ TEST_F(AppFlow, TheSolverStartsWithoutAWindowAndPlaysOnceTheStartUpIsDone) {
     EXPECT_TRUE(device.uncaughtErrors().empty());
 }
 
+TEST_F(AppFlow, AStartThatFailsWithoutAnExceptionObjectStillNamesWhereItFailed) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { throw 42; };
+    };
+    // Outside production the screen shows the message itself.
+    support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", "development"}}));
+    start(device);
+    device.runFrames(3, TICK_FRAME_MS);
+    ASSERT_TRUE(main->errorScreen().shown());
+    EXPECT_NE(main->errorScreen().message().find("onRendererInitialized failed"), std::string::npos)
+        << main->errorScreen().message();
+}
+
+// The desktop opens no window for a number whose whole part is not 0; the game
+// must then draw nothing, or it would wait for a window that never comes.
+TEST_F(AppFlow, TheSolverSwitchReadsTheWholePartAsTheDeviceDoes) {
+    for (const auto& [value, on] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"1.5", true}, {"-2", true}, {"0", false}, {"0.5", false}, {"", false}}) {
+        support::VirtualDevice::Options options;
+        options.parameters = {{"IS_SOLVER", value}};
+        start(makeDevice(options));
+        EXPECT_EQ(core::Switches::isSOLVER, on) << value;
+        EXPECT_EQ(core::Switches::isGRAPHIC_ON, !on) << value;
+        main = nullptr;
+        base::Reaper::collect();
+        core::Switches::reset();
+    }
+}
+
 }  // namespace
 }  // namespace flows
 
@@ -189,6 +218,23 @@ TEST_F(AppFlow, TheShippedDefinitionsLoadFromTheBakedContentWithNoServer) {
     auto http = std::make_unique<runtime::desktop::Http>();
     http->allowFileRoot(device.contentRoot());
     device.useHttp(std::move(http));
+    start(device);
+    const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
+                                            [&] { return log.count("game.onAppInitialized") > 0; });
+    EXPECT_TRUE(started);
+    EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+}
+
+TEST_F(AppFlow, DefinitionsFromAFolderNamedByParameterAreRead) {
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
+            return std::make_unique<game::DefinitionsSystem>(p_device.http());
+        };
+    };
+    // The folder is allowed by nothing but the parameter that names it.
+    const std::string folder = "file:" + support::VirtualDevice::buildFolder() + "/content/definitions/";
+    support::VirtualDevice& device = makeDevice(withGraphics({{"DEFINITIONS_URL", folder}}));
+    device.useHttp(std::make_unique<runtime::desktop::Http>());
     start(device);
     const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
                                             [&] { return log.count("game.onAppInitialized") > 0; });
