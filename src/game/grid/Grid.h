@@ -147,8 +147,6 @@ private:
     void subscribe(GridObstacle& p_obstacle);
     void onObstacleDestroyedStart(const GridTilePtr& p_tile);
     void onObstacleDestroyedEnd(const GridTilePtr& p_tile);
-    void showLock(int p_r, int p_c);
-    void destroyLockSprite(base::Owned<core::iSprite>* p_sprite);
     std::shared_ptr<ObstacleDefinition> obstacleKind(int p_id) const;
 
     GameLevel* m_level;
@@ -161,8 +159,6 @@ private:
     LineGrid m_obstaclesLine{};
     LockGrid m_lockedTiles{};
     GridArray<base::Owned<core::iSprite>> m_sprites;
-    // Lock sprites forgotten by their cell, destroyed after their delay.
-    std::vector<base::Owned<core::iSprite>> m_fadingSprites;
     std::vector<LevelDefinition::Cell> m_inputs;
     base::Owned<GridPortals> m_portals;
     std::vector<base::Owned<GridPortal>> m_portalList;

@@ -18,6 +18,7 @@
 namespace game {
 
 class GridTile;
+class PawnDefinition;
 class ProgressBoost;
 
 class GridItem : public core::AbstractClass {
@@ -43,6 +44,8 @@ public:
     // With a boost: the clip of the boost's id.
     void setBoostPuppet();
     base::Owned<core::iPuppet> createTapPuppet();
+    // The look of a pawn: the unit clip of a colour, else the pawn's icon.
+    void setLook(const PawnDefinition& p_pawn);
 
     // Sets wasDefined when asked; never clears it.
     void setIdDef(int p_id, const std::string& p_type, bool p_wasDefined = false);
@@ -109,14 +112,12 @@ protected:
 
 private:
     void showUnitClip(int p_colour);
-    void onExplodeEnd(core::iPuppet* p_clip);
 
     GridTile* m_parent;
     GridServices m_services;
     core::iDisplayObject* m_container = nullptr;
     std::vector<std::shared_ptr<GridTile>> m_rewards;
     base::Owned<GridItemGraphics> m_gridItemGraphics;
-    base::Owned<core::iPuppet> m_dieClip;
     std::string m_type;
     int m_id_def = 0;
     int m_changed_color = 0;

@@ -139,7 +139,12 @@ public:
     void lockForOrder() { m_locked = true; }
     bool locked() const { return m_locked; }
     bool staticTile() const { return m_staticTile; }
-    void setStaticTile(bool p_static) { m_staticTile = p_static; }
+    // Any plain set forgets what an order placement remembered.
+    void setStaticTile(bool p_static);
+    // An enemy order holds the tile in place; taking the order back (removing
+    // its obstacle with destruction, or reverting its recolour) restores the
+    // flag from before.
+    void markStaticForOrder();
     bool wasMove() const { return m_wasMove; }
     void setWasMove(bool p_moved) { m_wasMove = p_moved; }
     // End of a turn: the carried boost's hook.
@@ -161,8 +166,6 @@ protected:
     void _destroy() override;
 
 private:
-    void onObstacleDelayEnd();
-
     base::Owned<GridItem> m_item;
     std::shared_ptr<GridObstacle> m_obstacle;
     // An obstacle removed with a delay, destroyed when its timer ends.
@@ -184,6 +187,7 @@ private:
     double m_tweenCoefficient = 1;
     bool m_destroyed = false;
     bool m_staticTile = false;
+    std::optional<bool> m_staticBeforeOrder;
     bool m_locked = false;
     double m_backupAlpha = 1;
     double m_currentAlpha = 1;
