@@ -300,6 +300,18 @@ void GridTile::fadeIn() {
     if (m_obstacle) m_obstacle->fadeIn();
 }
 
+void GridTile::setOrderFrame(int p_frame) {
+    if (m_obstacle) m_obstacle->setOrderFrame(p_frame);
+}
+
+void GridTile::setOrderUnActive() {
+    if (m_obstacle) m_obstacle->setOrderUnActive();
+}
+
+std::optional<EnemyOrderParams> GridTile::orderParams() const {
+    return m_obstacle ? m_obstacle->orderParams() : std::nullopt;
+}
+
 void GridTile::onEnemyOrdersFinished() {
     if (BoostInGrid* carried = boost()) carried->onEndTurn();
 }

@@ -18,6 +18,7 @@
 #include "core/render/iDisplayObject.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridServices.h"
+#include "game/grid/obstacles/GridEnemyObstacle.h"
 
 namespace game {
 
@@ -134,6 +135,10 @@ public:
     double scale() const;
     void setObstacleScale(double p_scale);
     void fadeIn();
+    void setOrderFrame(int p_frame);
+    void setOrderUnActive();
+    // The obstacle's order parameters; none without obstacle.
+    std::optional<EnemyOrderParams> orderParams() const;
 
     // An enemy order chose this tile as its target; never cleared.
     void lockForOrder() { m_locked = true; }
