@@ -1,6 +1,7 @@
 #include "game/grid/GridTile.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
@@ -81,7 +82,7 @@ void GridTile::setIconPosition(double p_x, double p_y) {
     m_icon_x = p_x;
     m_icon_y = p_y;
     if (m_item) m_item->setIconPosition(p_x, p_y);
-    if (m_obstacle) m_obstacle->setIconPosition(p_x, p_y);
+    if (m_obstacle && !m_obstacleBorrowed) m_obstacle->setIconPosition(p_x, p_y);
 }
 
 void GridTile::setTween(double p_x, double p_y, int p_steps) {
@@ -136,21 +137,23 @@ GridItem& GridTile::createItem(int p_id, const std::string& p_type, bool p_wasDe
     return *m_item;
 }
 
-void GridTile::addObstacle(std::shared_ptr<GridObstacle> p_obstacle) {
+void GridTile::addObstacle(std::shared_ptr<GridObstacle> p_obstacle, bool p_borrowed) {
     m_obstacle = std::move(p_obstacle);
-    if (m_obstacle) m_obstacle->setIconPosition(m_icon_x, m_icon_y);
+    m_obstacleBorrowed = p_borrowed;
+    if (m_obstacle && !p_borrowed) m_obstacle->setIconPosition(m_icon_x, m_icon_y);
 }
 
 void GridTile::removeObstacle(bool p_withDestroy, double p_delay) {
     if (p_withDestroy && m_item) m_item->showIdleAnimation();
     std::shared_ptr<GridObstacle> obstacle = std::move(m_obstacle);
     m_obstacle = nullptr;
+    const bool borrowed = std::exchange(m_obstacleBorrowed, false);
     // A tried order taken back leaves the tile as free to fall as before it.
     if (p_withDestroy && m_staticBeforeOrder) {
         m_staticTile = *m_staticBeforeOrder;
         m_staticBeforeOrder.reset();
     }
-    if (!p_withDestroy || !obstacle) return;
+    if (!p_withDestroy || !obstacle || borrowed) return;
     if (p_delay <= 0) {
         obstacle->destroy();
         return;
@@ -318,7 +321,7 @@ void GridTile::onEnemyOrdersFinished() {
 
 void GridTile::_destroy() {
     m_item = nullptr;
-    if (m_obstacle) m_obstacle->destroy();
+    if (m_obstacle && !m_obstacleBorrowed) m_obstacle->destroy();
     m_obstacle = nullptr;
     for (auto& dying : m_dyingObstacles) dying->destroy();
     m_dyingObstacles.clear();

@@ -84,7 +84,9 @@ public:
     GridItem& createItem(int p_id, const std::string& p_type, bool p_wasDefined);
     GridObstacle* obstacle() const { return m_obstacle.get(); }
     const std::shared_ptr<GridObstacle>& obstaclePtr() const { return m_obstacle; }
-    void addObstacle(std::shared_ptr<GridObstacle> p_obstacle);
+    // A borrowed obstacle (a planning copy consulting the live one) is only
+    // looked at: the tile never destroys it.
+    void addObstacle(std::shared_ptr<GridObstacle> p_obstacle, bool p_borrowed = false);
     // The tile forgets the obstacle at once; with p_withDestroy the item wakes up
     // and the obstacle is destroyed, after p_delay seconds when given.
     void removeObstacle(bool p_withDestroy, double p_delay = 0);
@@ -173,6 +175,7 @@ protected:
 private:
     base::Owned<GridItem> m_item;
     std::shared_ptr<GridObstacle> m_obstacle;
+    bool m_obstacleBorrowed = false;
     // An obstacle removed with a delay, destroyed when its timer ends.
     std::vector<std::shared_ptr<GridObstacle>> m_dyingObstacles;
     base::Owned<core::iDisplayObject> m_container;
