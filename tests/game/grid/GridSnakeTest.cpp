@@ -182,6 +182,32 @@ TEST_F(GridSnakeTest, ALineBoostTravelsWithTheHeadAndWalksBackHome) {
     EXPECT_FALSE(line->tween());
 }
 
+TEST_F(GridSnakeTest, ALongChainShakesTileByTileAndALeavingTileCancelsItsShake) {
+    drawn();
+    build();
+    snake = base::makeOwned<game::GridSnake>(*grid, *definitions, level->getDamages());
+    snake->init();
+    std::vector<GridTilePtr> tiles;
+    for (int c = 0; c < 3; ++c) {
+        tiles.push_back(putUnit(2, c, 5));
+        tiles.back()->item()->setPuppet();
+        snake->add(tiles.back());
+    }
+    const auto state = [&](int p_index) {
+        return tiles[static_cast<std::size_t>(p_index)]->item()->graphics()->state();
+    };
+    snake->showShakeAnimation(1);
+    snake->onTick(1);
+    snake->onTick(1);
+    EXPECT_EQ(state(0), "shake");
+    EXPECT_NE(state(1), "shake");
+    snake->removeLast();
+    snake->onTick(100);
+    EXPECT_EQ(state(1), "shake");
+    snake->onTick(200);
+    EXPECT_NE(state(2), "shake");
+}
+
 TEST_F(GridSnakeTest, AResetAfterAReleaseEmptiesTheChainAndTellsItsListeners) {
     struct Listener : base::Object {
         int resets = 0;
