@@ -185,7 +185,7 @@ bool GridObstacle::hitTotal(int p_step, bool p_full) {
     if (p_step <= m_lastHitStep && !p_full) return false;
     if (m_totalPower <= 0) return false;
     // The level may take the obstacle off its cell below: hold it to the end.
-    std::shared_ptr<GridObstacle> self = shared_from_this();
+    std::shared_ptr<GridObstacle> self = weak_from_this().lock();
     m_lastHitStep = p_step;
     const int levelBefore = level();
     m_totalPower = p_full ? 0 : m_totalPower - 1;
@@ -247,7 +247,8 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
     }
     if (m_totalPower == 0) {
         if (auto tile = parent(); tile && tile->item() != nullptr) tile->item()->showIdleAnimation();
-        m_selfHold = nullptr;
+        // The hold may be the last owner: it goes once the obstacle is done.
+        const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
         destroy();
         return;
     }
@@ -397,6 +398,8 @@ void GridObstacle::fadeIn() {
 }
 
 void GridObstacle::_destroy() {
+    // Letting go of the hold may free the obstacle: only after the last line.
+    const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
     m_enemyOrder = nullptr;
     signalOnObstacleDestroyed.removeAll();
     signalOnObstacleDestroyedStart.removeAll();
@@ -408,7 +411,6 @@ void GridObstacle::_destroy() {
     m_actionReceiver = nullptr;
     m_parentContainer = nullptr;
     m_effectsContainer = nullptr;
-    m_selfHold = nullptr;
     AbstractClass::_destroy();
 }
 
