@@ -264,13 +264,10 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
 
 void GridObstacle::flash(core::iDisplayObject& p_target) {
     // Brightens the picture twice, then puts its colour back.
-    auto* sprite = dynamic_cast<core::iSprite*>(&p_target);
-    if (sprite == nullptr) return;
-    auto tween = core::QMActuator::create(sprite, FLASH_SECONDS,
-                                          {base::prop(&core::iSprite::red, &core::iSprite::setRed, FLASH_COLOUR),
-                                           base::prop(&core::iSprite::green, &core::iSprite::setGreen, FLASH_COLOUR),
-                                           base::prop(&core::iSprite::blue, &core::iSprite::setBlue, FLASH_COLOUR)},
-                                          false);
+    m_flashTarget = &p_target;
+    auto tween = core::QMActuator::create(
+        this, FLASH_SECONDS, {base::prop(&GridObstacle::flashLevel, &GridObstacle::setFlashLevel, FLASH_COLOUR)},
+        false);
     if (!tween) return;
     tween->resetAfterStop();
     tween->repeat(1);
@@ -278,6 +275,16 @@ void GridObstacle::flash(core::iDisplayObject& p_target) {
     core::QMActuator::create(this, 2 * FLASH_SECONDS, {}, false)->onComplete(this, [handle] {
         if (core::QMActuator* running = handle.live()) running->remove(false);
     });
+}
+
+void GridObstacle::setFlashLevel(double p_level) {
+    m_flashLevel = p_level;
+    if (m_destroyed || m_flashTarget == nullptr) return;
+    if (m_flashTarget == m_puppet.get() && m_puppet) {
+        m_puppet->setColor(p_level, p_level, p_level);
+    } else if (m_flashTarget == m_image.get() && m_image) {
+        m_image->setColor(p_level, p_level, p_level);
+    }
 }
 
 void GridObstacle::setEnemyOrder(std::shared_ptr<const iEnemyOrderDefinition> p_definition) {
