@@ -144,6 +144,30 @@ TEST_F(BakerTest, ClipPagesGetATextAtlasOfWholeUnrotatedParts) {
     EXPECT_TRUE(fs::is_regular_file(out("exports/ANIMATION/UNITS/An_Test/An_Test.json")));
 }
 
+TEST_F(BakerTest, APageFileNamesTheClipPageAfterItselfNotItsFolder) {
+    // Map characters: each has its own JSON, all share one page named apart from their folder.
+    fs::create_directories(source("art/clips/DISEASES/01"));
+    fs::create_directories(source("clips/DISEASES/01"));
+    fs::copy(source("art/clips/UNITS/An_Test"), source("art/clips/DISEASES/01"));
+    write(source("art/clips/DISEASES/01/page.json"), R"({"page": "1_Shared"})");
+    fs::copy(source("clips/UNITS/An_Test/An_Test.json"), source("clips/DISEASES/01/Cat_1.json"));
+    fs::copy(source("clips/UNITS/An_Test/An_Test.json"), source("clips/DISEASES/01/Knight_1.json"));
+    bake();
+    const std::string atlas = baker::readFile(out("exports/ANIMATION/DISEASES/01/1_Shared.atlas"));
+    EXPECT_EQ(atlas.rfind("\n1_Shared.png\nsize: ", 0), 0U) << atlas;
+    EXPECT_NE(atlas.find("arm\n  rotate: false\n"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(out("exports/ANIMATION/DISEASES/01/1_Shared.png")));
+    EXPECT_FALSE(fs::exists(out("exports/ANIMATION/DISEASES/01/01.png")));
+    EXPECT_TRUE(fs::is_regular_file(out("exports/ANIMATION/DISEASES/01/Cat_1.json")));
+    EXPECT_TRUE(fs::is_regular_file(out("exports/ANIMATION/DISEASES/01/Knight_1.json")));
+
+    // Renaming the page rebakes it under its new name.
+    write(source("art/clips/DISEASES/01/page.json"), R"({"page": "1_Renamed"})");
+    EXPECT_EQ(bake().rebaked(), (std::vector<std::string>{"clip:DISEASES/01"}));
+    EXPECT_TRUE(fs::is_regular_file(out("exports/ANIMATION/DISEASES/01/1_Renamed.atlas")));
+    EXPECT_FALSE(fs::exists(out("exports/ANIMATION/DISEASES/01/1_Shared.atlas")));
+}
+
 TEST_F(BakerTest, FontHoldsItsCharactersWithOutlineAndLightFill) {
     bake();
     pugi::xml_document font;
@@ -232,6 +256,8 @@ TEST_F(BakerTest, ABadSourceFailsNamingIt) {
         {"clips/UNITS/An_Test/An_Test.json", R"svg({"skins": {"default": {"root": {"leg": {"width": 1}}}}})svg",
          "\"leg\" is not a part of the page UNITS/An_Test"},
         {"clips/UNITS/An_Other/An_Other.json", "{}", "its page has no parts in art/clips/UNITS/An_Other"},
+        {"art/clips/UNITS/An_Test/page.json", R"({"page": "../elsewhere"})", "not a plain file name"},
+        {"art/clips/UNITS/An_Test/page.json", R"({"name": "An_Test"})", "page name is missing"},
         {"fonts/tiny.json", R"svg({"characters": "A\u4e00\uffff"})svg", "no glyph for U+FFFF"},
     };
     for (const Case& c : cases) {

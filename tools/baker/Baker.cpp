@@ -22,6 +22,7 @@ namespace {
 
 constexpr const char* BAKER_VERSION = "quillomar-bake 1";
 constexpr const char* CACHE_FILE = ".bake/cache.json";
+constexpr const char* PAGE_FILE = "page.json";
 constexpr const char* STAMP_FILE = "stamp.txt";
 
 // Plain content copied as it stands: source folder -> folder in the baked content,
@@ -204,11 +205,25 @@ BakedFiles bakeAtlas(const SvgRenderer& p_svg, const fs::path& p_folder) {
             {"sheets/" + atlas + ".png", ContactSheet::make(named(pictures)).encodePng()}};
 }
 
+// A clip page is named after its folder, unless a page.json beside its parts
+// names it: {"page": "1_Sleeping_Sickness"}. Characters of one map share a page
+// whose name is not their folder's.
+std::string pageName(const fs::path& p_folder) {
+    const fs::path file = p_folder / PAGE_FILE;
+    if (!fs::exists(file)) return p_folder.filename().string();
+    const auto json = base::json::parse(readFile(file));
+    const std::string name = json && json->is_object() ? base::json::text(*json, "page") : "";
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.starts_with('.')) {
+        throw BakeError(file, "the page name is missing or not a plain file name");
+    }
+    return name;
+}
+
 // A clip page and its text atlas. Parts keep their whole canvas, since the clip
 // JSON places them by it, and every region the JSON asks for must be there.
 BakedFiles bakeClip(const SvgRenderer& p_svg, const fs::path& p_folder, const std::string& p_relative,
                     const std::vector<fs::path>& p_jsons) {
-    const std::string clip = p_folder.filename().string();
+    const std::string clip = pageName(p_folder);
     const std::vector<Picture> pictures = drawFolder(p_svg, p_folder, false);
     std::set<std::string> names;
     for (const Picture& picture : pictures) names.insert(picture.name);
@@ -262,6 +277,7 @@ void Baker::addClips(std::vector<Unit>& p_units, const SvgRenderer& p_svg) {
         for (const fs::path& file : svgInputs(folder)) {
             if (file.parent_path() == folder) inputs.push_back(file);
         }
+        if (fs::exists(folder / PAGE_FILE)) inputs.push_back(folder / PAGE_FILE);
         std::vector<fs::path> jsons;
         for (const fs::path& json : filesBelow(jsonFolder, ".json")) {
             if (json.parent_path() == jsonFolder) jsons.push_back(json);

@@ -85,19 +85,22 @@ class Clip:
         self.bones.append(bone)
         return name
 
-    def part(self, bone, attachment, x=0.0, y=0.0, rotation=0.0, swaps=(), region=None):
+    def part(self, bone, attachment, x=0.0, y=0.0, rotation=0.0, swaps=(), region=None, prefix=None):
         """Shows a part on a bone, drawn above the parts added before it.
 
         (x, y) is the picture's centre in the bone's axes (y up). `swaps` names
-        other parts the bone may show instead (blinks, faces)."""
+        other parts the bone may show instead (blinks, faces). `region` names the
+        picture of `attachment` when it differs; `prefix` is put before the name of
+        every picture of the bone, for clips that share a page with others."""
         assert any(b["name"] == bone for b in self.bones), f"{self.name}: no bone {bone}"
         self.slots.append({"name": bone, "bone": bone, "attachment": attachment})
         entries = {}
         for key in (attachment, *swaps):
-            w, h = part_size(self.folder, self.page, key if region is None or key != attachment else region)
+            name = region if region is not None and key == attachment else (prefix + key if prefix else None)
+            w, h = part_size(self.folder, self.page, name or key)
             entry = {"x": num(x), "y": num(y), "width": w, "height": h}
-            if region is not None and key == attachment:
-                entry = {"name": region, **entry}
+            if name is not None:
+                entry = {"name": name, **entry}
             if rotation:
                 entry["rotation"] = rotation
             entries[key] = entry

@@ -257,3 +257,60 @@ GERM_ANIMATIONS = [
     ("fear", germ_fear, True),
     ("die", germ_die, False),
 ]
+
+
+# --- map characters -----------------------------------------------------------
+
+
+def patient_sick(u):
+    """Unwell: a droopy sway, a sigh that sinks the body, a shiver, and slow blinks."""
+    d = 3.2
+    return d, {
+        "body": {
+            "scale": [(0, 1, 1, "io"), (0.7, 1.04, 0.95, "io"), (1.2, 0.98, 1.02, "io"), (1.9, 1.0, 1.0), (2.0, 1.03, 0.98), (2.1, 0.99, 1.01), (2.2, 1.03, 0.98), (2.3, 1.0, 1.0, "io"), (d, 1, 1)],
+            "rotate": [(0, 0, "io"), (0.9, -3 * u, "io"), (1.9, 2 * u), (2.0, -1.5 * u), (2.1, 1.5 * u), (2.2, -1.5 * u), (2.3, 0, "io"), (d, 0)],
+            "translate": [(0, 0, 0)],
+        },
+        "shadow": {"scale": [(0, 1, 1, "io"), (0.7, 1.05, 1, "io"), (1.2, 0.98, 1, "io"), (d, 1, 1)]},
+        "ail": {"alpha": [(0, 100)]},
+    }, {"face": blink("face_sick", [0.5, 2.6], closed="face_sick_blink", length=0.22)}
+
+
+def patient_cured(u):
+    """Cured: a crouch, a happy hop with a stretch, a squash on landing, and a look around."""
+    d = 2.6
+    return d, {
+        "body": {
+            "scale": [(0, 1, 1, "io"), (0.18, 1.1, 0.88, "out"), (0.3, 0.9, 1.12, "io"), (0.5, 0.97, 1.04, "in"), (0.66, 1.12, 0.88, "out"), (0.8, 0.96, 1.04, "io"), (0.94, 1, 1, "io"), (1.7, 1.03, 0.97, "io"), (d, 1, 1)],
+            "rotate": [(0, 0), (0.3, 0, "io"), (0.5, 4 * u, "io"), (0.66, 0, "io"), (1.4, -2, "io"), (2.0, 2, "io"), (d, 0)],
+            "translate": [(0, 0, 0), (0.18, 0, 0, "out"), (0.42, 0, 40 * u, "in"), (0.66, 0, 0), (d, 0, 0)],
+        },
+        "shadow": {"scale": [(0, 1, 1), (0.18, 1.1, 1, "out"), (0.42, 0.6, 1, "in"), (0.66, 1.15, 1, "io"), (0.8, 1, 1), (d, 1, 1)]},
+        "ail": {"alpha": [(0, 0)]},
+    }, {"face": [(0, "face_cured"), (1.1, "face_cured_look"), (2.2, "face_cured")]}
+
+
+PATIENT_ANIMATIONS = [("sick", patient_sick, True), ("idle", patient_cured, True)]
+
+
+def pillow_sleep(u):
+    """Fast asleep: a slow, deep breath with a snore that drifts up and fades."""
+    d = 3.0
+    return d, {
+        "body": {"scale": [(0, 1, 1, "io"), (1.4, 1.05, 0.94, "io"), (d, 1, 1)], "rotate": [(0, 0)], "translate": [(0, 0, 0)]},
+        "shadow": {"scale": [(0, 1, 1, "io"), (1.4, 1.06, 1, "io"), (d, 1, 1)]},
+        "zzz": {"translate": [(0, 0, 0), (1.4, 0, 0, "out"), (2.9, 20, 50), (d, 0, 0)],
+                "alpha": [(0, 0), (1.4, 0, "out"), (1.8, 100, "in"), (2.9, 0), (d, 0)],
+                "scale": [(0, 0.6, 0.6), (1.4, 0.6, 0.6, "out"), (2.9, 1.1, 1.1), (d, 0.6, 0.6)]},
+    }, {"face": [(0, "face")]}
+
+
+def pillow_wiggle(u):
+    """Half awake: a lazy wriggle with a peek of one eye, then a yawn of a squash."""
+    d = 2.4
+    return d, {
+        "body": {"scale": [(0, 1, 1, "io"), (0.3, 1.06, 0.93, "out"), (0.55, 0.96, 1.05, "io"), (0.8, 1, 1, "io"), (d, 1, 1)],
+                 "rotate": [(0, 0, "io"), (0.55, 5, "io"), (0.9, -4, "io"), (1.3, 0, "io"), (d, 0)], "translate": [(0, 0, 0)]},
+        "shadow": {"scale": [(0, 1, 1, "io"), (0.3, 1.07, 1, "io"), (0.8, 1, 1), (d, 1, 1)]},
+        "zzz": {"translate": [(0, 0, 0)], "alpha": [(0, 0)], "scale": [(0, 0.6, 0.6)]},
+    }, {"face": [(0, "face"), (0.6, "face_peek"), (1.9, "face")]}
