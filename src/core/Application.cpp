@@ -514,6 +514,8 @@ void Application::onConnect(const Json& p_reply) {
                     return;
                 }
             }
+            if (m_friends)
+                m_friends->parse_not_installed(load.is_object() ? load.value("friends_not_installed", Json()) : Json());
             if (m_progress != nullptr) m_progress->onServerConnect(p_reply);
         }
         finishInitializing();
@@ -590,7 +592,8 @@ void Application::onFBLogin() {
     if (!Session::isMobile()) {
         runtime::iPageBridge& page = m_device.native().pageBridge();
         if (isCanvas()) {
-            if (page.available()) page.call(PAGE_ASK_LOGIN, {});
+            // Without the page nothing will answer: the interface must not wait for it.
+            if (!page.available() || !page.call(PAGE_ASK_LOGIN, {})) onFBCanceled();
         } else if (DESKTOP_TEST_IDENTITY) {
             // A development desktop logs in with the identity a developer set.
             FacebookSession::setFb_token(DESKTOP_TEST_IDENTITY->token);

@@ -38,6 +38,7 @@ runtime::HttpResponse serverAnswer() {
                          {"avatar", "http://pictures.test/me.png"},
                          {"game", {{"pid_fb", nullptr}}},
                          {"progress", {{"version", 6}}},
+                         {"friends_not_installed", Json::array({{{"fbid", "2020"}, {"name", "Ola"}}})},
                          {"settings", Json::object()}}}};
     const Json friends{{"action", "game:act_get_friends"},
                        {"friends", Json::array({{{"id_friend", 12}, {"fbid", "1015"}, {"pictureurl", PICTURE}}})}};
@@ -139,6 +140,8 @@ TEST_P(PlatformServicesFlow, TheConnectGoesOutWithTheServicesOfTheDeviceInPlace)
         EXPECT_EQ(core::PushNotificationSystem::registration()->postedToken(),
                   core::PushNotification::PLACEHOLDER_TOKEN);
     }
+    // The friends who do not play yet are kept as the connect sent them.
+    EXPECT_EQ(app().friends()->not_installed(), Json::array({{{"fbid", "2020"}, {"name", "Ola"}}}));
     ASSERT_EQ(app().friends()->friends().size(), 1u);
     const core::Friend& eva = *app().friends()->friends().front();
     ASSERT_TRUE(runUntil(device, [&] { return !eva.pictureRequested(); }));
@@ -248,6 +251,11 @@ TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
     // The GUI's login button asks the page to log in.
     gui->signalOnFBLogin().dispatch();
     EXPECT_EQ(page.calls.back().first, core::Application::PAGE_ASK_LOGIN);
+    EXPECT_EQ(log.count("game.onFBCanceled"), 0);
+    // With the page gone nothing will answer, so the waiting interface is told at once.
+    page.on = false;
+    gui->signalOnFBLogin().dispatch();
+    EXPECT_EQ(log.count("game.onFBCanceled"), 1);
 }
 
 // A page that hands its user in at start has the game connect as that user at once.

@@ -70,18 +70,18 @@ void Friend::reloadPicture() {
             return;
         }
     }
-    if (pictureURL.empty() || s_http == nullptr || m_request != 0) return;
+    if (pictureURL.empty() || s_http == nullptr || m_friendPicture != 0) return;
     if (!isWebAddress(pictureURL)) {
         Debug::warning("[Frie] picture address refused: not http or https");
         return;
     }
     runtime::HttpRequest request;
     request.url = pictureURL;
-    m_request = s_http->request(std::move(request), this, &Friend::onPicture);
+    m_friendPicture = s_http->request(std::move(request), this, &Friend::onPicture);
 }
 
 void Friend::onPicture(const runtime::HttpResponse& p_response) {
-    m_request = 0;
+    m_friendPicture = 0;
     if (m_destroyed || !p_response.ok() || s_bitmaps == nullptr) return;
     const std::optional<runtime::Bitmap> picture = s_bitmaps->decode(p_response.body);
     // Nothing that cannot be shown replaces the black square.
@@ -105,8 +105,8 @@ void Friend::showPicture(const std::shared_ptr<ostrel::Texture>& p_texture) {
 }
 
 void Friend::_destroy() {
-    if (m_request != 0 && s_http != nullptr) s_http->cancel(m_request);
-    m_request = 0;
+    if (m_friendPicture != 0 && s_http != nullptr) s_http->cancel(m_friendPicture);
+    m_friendPicture = 0;
     m_avatar.reset();
     AbstractClass::_destroy();
 }

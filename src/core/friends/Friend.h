@@ -38,7 +38,7 @@ public:
     // Shows the cached picture, or starts fetching it.
     void reloadPicture();
     iAvatarSprite* avatarSprite() const { return m_avatar.get(); }
-    bool pictureRequested() const { return m_request != 0; }
+    bool pictureRequested() const { return m_friendPicture != 0; }
 
     std::int32_t pid = 0;
     std::string fbid;
@@ -67,7 +67,8 @@ private:
 
     iAvatarGraphics* m_graphics;
     base::Owned<iAvatarSprite> m_avatar;
-    std::uint64_t m_request = 0;
+    // The running picture download; 0 when none runs.
+    std::uint64_t m_friendPicture = 0;
 };
 
 }  // namespace core

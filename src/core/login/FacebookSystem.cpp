@@ -81,6 +81,11 @@ void FacebookSystem::onLoginSuccess() {
 }
 
 void FacebookSystem::fbConnectClick() {
+    if (!m_sdk->available()) {
+        // Without the kit nothing would ever answer the login.
+        signalOnLoginCanceled.dispatch();
+        return;
+    }
     if (m_sdk->accessToken()) {
         Debug::info("isSessionOpen!");
         signalOnLoginSuccess.dispatch();

@@ -12,7 +12,7 @@ std::optional<std::string> AuthDeviceId::getDeviceId() {
     if (NCommon::isAndroid()) return common->getAndroidId();
     const auto idfa = common->getIDFA();
     if (!idfa) return std::nullopt;
-    return idfa->advertisingIdentifier;
+    return idfa->getAdvertisingIdentifier();
 }
 
 }  // namespace core

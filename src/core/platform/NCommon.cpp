@@ -25,7 +25,10 @@ NCommonErrorObject NCommonErrorObject::createFromJSON(const std::string& p_text)
 std::optional<NCommonAAID> NCommonAAID::createFromJSON(const std::string& p_text) {
     const auto parsed = base::json::parse(p_text);
     if (!parsed || !parsed->is_object()) return std::nullopt;
-    return NCommonAAID{base::json::text(*parsed, "id"), base::json::flag(*parsed, "limitAdTrackingEnabled")};
+    NCommonAAID aaid;
+    aaid.m_id = base::json::text(*parsed, "id");
+    aaid.m_limitAdTracking = base::json::flag(*parsed, "limitAdTrackingEnabled");
+    return aaid;
 }
 
 void NCommon::setRuntime(runtime::iNativeExtension& p_extension, const runtime::SystemInfo& p_system) {
@@ -128,7 +131,7 @@ std::optional<NCommonIDFA> NCommon::getIDFA() {
     const auto id = call("getIDFA");
     if (!id) return std::nullopt;
     const auto enabled = call("getIDFATrackingEnabled");
-    return NCommonIDFA{*id, enabled && (*enabled == "true" || *enabled == "1")};
+    return NCommonIDFA::createFrom(*id, enabled && (*enabled == "true" || *enabled == "1"));
 }
 
 void NCommon::getAAID() {

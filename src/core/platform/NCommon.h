@@ -22,15 +22,34 @@ struct NCommonErrorObject {
     std::string toString() const { return "NCommonErrorObject{error=" + error + ",message=" + message + "}"; }
 };
 
-struct NCommonIDFA {
-    std::string advertisingIdentifier;
-    bool advertisingTrackingEnabled = false;
+// The iPhone's advertising identifier and whether the player allows tracking.
+class NCommonIDFA {
+public:
+    static NCommonIDFA createFrom(const std::string& p_identifier, bool p_trackingEnabled) {
+        NCommonIDFA idfa;
+        idfa.m_identifier = p_identifier;
+        idfa.m_trackingEnabled = p_trackingEnabled;
+        return idfa;
+    }
+    const std::string& getAdvertisingIdentifier() const { return m_identifier; }
+    bool isAdvertisingTrackingEnabled() const { return m_trackingEnabled; }
+
+private:
+    std::string m_identifier;
+    bool m_trackingEnabled = false;
 };
 
-struct NCommonAAID {
-    std::string id;
-    bool limitAdTrackingEnabled = false;
+// The Android advertising id and whether the player limits ad tracking.
+class NCommonAAID {
+public:
+    // Reads {id, limitAdTrackingEnabled}; none for text that is no such object.
     static std::optional<NCommonAAID> createFromJSON(const std::string& p_text);
+    const std::string& getId() const { return m_id; }
+    bool isLimitAdTrackingEnabled() const { return m_limitAdTracking; }
+
+private:
+    std::string m_id;
+    bool m_limitAdTracking = false;
 };
 
 class NCommon : public base::Object {

@@ -21,13 +21,15 @@ PushNotification::PushNotification(const std::string& p_senderId, const std::str
 }
 
 void PushNotification::registerDevice() {
-    NCommon* common = NCommon::getInstance();
-    if (common == nullptr) return;
+    // The iPhone registers with the system's own service: the extension's
+    // channel is not needed there.
     if (NCommon::isIOS()) {
         m_iosService = std::make_unique<PushNotificationsService>(m_services.push, m_services.clock);
         m_iosService->signalOnComplete.add(this, &PushNotification::onSubscribed);
         m_iosService->subscribe();
     } else if (NCommon::isAndroid()) {
+        NCommon* common = NCommon::getInstance();
+        if (common == nullptr) return;
         common->signalOnGCMError.add(this, &PushNotification::onGcmError);
         common->signalOnGCMToken.add(this, &PushNotification::onGcmToken);
         common->registerGCM(m_senderId);

@@ -13,7 +13,7 @@ struct Events : base::Object {
     void onToken(const std::string& p_token) { tokens.push_back(p_token); }
     void onGcmError(const core::NCommonErrorObject& p_error) { errors.push_back(p_error.toString()); }
     void onAaid(const core::NCommonAAID& p_aaid) {
-        aaids.push_back(p_aaid.id + (p_aaid.limitAdTrackingEnabled ? "+" : ""));
+        aaids.push_back(p_aaid.getId() + (p_aaid.isLimitAdTrackingEnabled() ? "+" : ""));
     }
     void onAaidFailed(const core::NCommonErrorObject& p_error) { errors.push_back(p_error.error); }
     void onMemory() { ++memory; }

@@ -134,6 +134,16 @@ TEST_F(PushRegistrationTest, IosPostsTheServicesToken) {
     EXPECT_EQ(formOf(posts()[0].body).at("token"), "ios-token");
 }
 
+TEST_F(PushRegistrationTest, IosRegistersEvenWhenTheExtensionsChannelWillNotOpen) {
+    begin(OperatingSystem::Ios);
+    native().nativeExtension().opens = false;
+    native().push().token = "ios-token";
+    registerNow();
+    device->runFrames(1);
+    ASSERT_EQ(posts().size(), 1u);
+    EXPECT_EQ(formOf(posts()[0].body).at("token"), "ios-token");
+}
+
 TEST_F(PushRegistrationTest, IosGivesUpAfterThirtySecondsAndIgnoresALateToken) {
     begin(OperatingSystem::Ios);
     registerNow();

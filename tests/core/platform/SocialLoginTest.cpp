@@ -206,13 +206,18 @@ TEST_F(SocialSessionTest, TheDesktopStartsNoKit) {
     manager.destroy();
 }
 
-TEST_F(SocialSessionTest, APhoneWithoutTheKitNeedsALogin) {
+TEST_F(SocialSessionTest, APhoneWithoutTheKitNeedsALoginAndItsLoginButtonEndsAsACancel) {
     start(OperatingSystem::Android);
     Listener listener;
     core::FacebookSystem manager(native().socialSdk());
     manager.signalOnNeedLogin.add(&listener, &Listener::onNeedLogin);
+    manager.signalOnLoginCanceled.add(&listener, &Listener::onCanceled);
     manager.init();
     EXPECT_EQ(listener.needLogin, 1);
+    // No kit will answer the login: the waiting interface hears at once.
+    manager.fbConnectClick();
+    EXPECT_EQ(listener.canceled, 1);
+    EXPECT_TRUE(native().socialSdk().logins.empty());
     manager.destroy();
 }
 
