@@ -69,7 +69,6 @@ std::string DefinitionsLoader::versionedAddress(const std::string& p_path) const
 
 void DefinitionsLoader::loadDefinition(const std::string& p_name) {
     m_currentDefinition = p_name;
-    const std::string url = versionedAddress(p_name);
     // An A/B group reads its own files, never the compiled-in ones.
     if (core::Switches::AB.empty() && !core::Switches::isDevelopment() && isCompiledIn(p_name)) {
         const std::string path = std::string(DEFINITIONS_FOLDER) + p_name + std::string(EXTENSION);
@@ -80,7 +79,7 @@ void DefinitionsLoader::loadDefinition(const std::string& p_name) {
     }
     if (m_definitionRequest != 0) m_http.cancel(m_definitionRequest);
     runtime::HttpRequest request;
-    request.url = url;
+    request.url = versionedAddress(p_name);
     m_definitionRequest = m_http.request(std::move(request), this, &DefinitionsLoader::onDefinitionReply);
 }
 

@@ -66,6 +66,7 @@ void PawnDefinitions::reInit(const pugi::xml_node& p_root, const AssetDefinition
         for (const auto& pawn : m_definitions) {
             if (pawn->id_def() == id) {
                 parse(*pawn, actor, p_assets);
+                pawn->setId_def(id);  // the record keeps the id it was found by
                 break;
             }
         }

@@ -12,7 +12,9 @@
 #include "game/definitions/BoxDefinitions.h"
 #include "game/definitions/LevelRewardDefinition.h"
 #include "game/definitions/RewardDefinitions.h"
-#include "game/definitions/disease/DiseaseMapEntries.h"
+#include "game/definitions/disease/DiseaseButtonDefinition.h"
+#include "game/definitions/disease/DiseaseInfoButtonDefinition.h"
+#include "game/definitions/disease/DiseaseMapObjectDefinition.h"
 #include "game/definitions/disease/NPCDefinitions.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/definitions/enemy/EnemyDefinition.h"
 
 #include "base/Xml.h"
+#include "game/definitions/PawnDefinitions.h"
 #include "game/definitions/obstacle/ObstacleDefinitions.h"
 
 namespace game {
@@ -184,6 +185,18 @@ void EnemyDefinition::addFormation(std::string p_type, int p_x, int p_y, int p_a
     } else {
         transform_formation = std::move(formation);
     }
+}
+
+void EnemyDefinition::addFormation(const pugi::xml_node& p_formation, const PawnDefinitions& p_enemies) {
+    // The file gives the body's turning speed in ten-thousandths, counted the other way round.
+    constexpr double ROTATION_UNIT = 10000;
+    const auto attribute = [&p_formation](const char* p_name) { return integer(p_formation, p_name); };
+    addFormation(base::xml::text(p_formation, "type"), attribute("x"), attribute("y"), attribute("angle"),
+                 attribute("cnt"), attribute("max_cnt"), attribute("radius_start"), attribute("radius_end"),
+                 base::xml::text(p_formation, "resistance"), base::xml::text(p_formation, "fixed") == "1",
+                 -(base::xml::number(p_formation, "rotation") / ROTATION_UNIT), attribute("rotation_radius"),
+                 attribute("rotation_angle"), attribute("unit_rotation"),
+                 p_enemies.getDefinition(attribute("id_pawn")));
 }
 
 void EnemyDefinition::destroy() {

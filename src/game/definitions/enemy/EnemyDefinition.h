@@ -23,6 +23,7 @@
 namespace game {
 
 class ObstacleDefinitions;
+class PawnDefinitions;
 
 class EnemyDefinition : public core::Definition {
 public:
@@ -61,6 +62,11 @@ public:
                       int p_radius_end, const std::string& p_resistance, bool p_fixed, double p_rotation,
                       int p_rotation_radius, int p_rotation_angle, int p_unit_rotation,
                       std::shared_ptr<PawnDefinition> p_pawn);
+
+    // One `formation` element of a level file: its attributes of the same names,
+    // `fixed` "1", the file's rotation in ten-thousandths (turned the other way),
+    // and the germ of `id_pawn` from the enemy catalogue.
+    void addFormation(const pugi::xml_node& p_formation, const PawnDefinitions& p_enemies);
 
     void destroy() override;
 };
