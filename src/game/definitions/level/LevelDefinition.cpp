@@ -18,8 +18,6 @@ constexpr int FAILURES_FIRST_BONUS = 5;
 constexpr int FAILURES_SECOND_BONUS = 9;
 constexpr int FAILURES_PER_BONUS = 3;
 constexpr int FAILURES_BONUS_OFFSET = 6;
-// The rotation attribute is written in ten-thousandths.
-constexpr double ROTATION_UNIT = 10000;
 
 }  // namespace
 
@@ -102,14 +100,10 @@ void LevelDefinition::readEnemy(const pugi::xml_node& p_enemy, int p_defaultWave
     if (const ObstacleDefinitions* obstacles = m_definitions->obstacleDefinitions()) {
         for (const pugi::xml_node order : p_enemy.child("orders").children("order")) enemy->addOrder(order, *obstacles);
     }
-    const PawnDefinitions* pawns = m_definitions->enemyDefinitions();
-    for (const pugi::xml_node f : p_enemy.child("formations").children("formation")) {
-        enemy->addFormation(text(f, "type"), integer(f, "x"), integer(f, "y"), integer(f, "angle"), integer(f, "cnt"),
-                            integer(f, "max_cnt"), integer(f, "radius_start"), integer(f, "radius_end"),
-                            text(f, "resistance"), text(f, "fixed") == "1",
-                            -(base::xml::number(f, "rotation") / ROTATION_UNIT), integer(f, "rotation_radius"),
-                            integer(f, "rotation_angle"), integer(f, "unit_rotation"),
-                            pawns ? pawns->getDefinition(integer(f, "id_pawn")) : nullptr);
+    if (const PawnDefinitions* pawns = m_definitions->enemyDefinitions()) {
+        for (const pugi::xml_node formation : p_enemy.child("formations").children("formation")) {
+            enemy->addFormation(formation, *pawns);
+        }
     }
     if (const RewardDefinitions* rewards = m_definitions->rewardDefinitions()) {
         for (auto& reward : LevelRewardDefinition::readAll(p_enemy.child("rewards"), *rewards)) {
