@@ -23,7 +23,9 @@ std::string sourceFile(const std::string& p_relative) {
 // Serves the two definition files that are not compiled in from the content folder.
 class ContentHttp : public runtime::iHttp {
 public:
-    void cancel(std::uint64_t p_id) override { std::erase_if(m_pending, [p_id](auto& p) { return p.id == p_id; }); }
+    void cancel(std::uint64_t p_id) override {
+        std::erase_if(m_pending, [p_id](auto& p) { return p.id == p_id; });
+    }
     void allowFileRoot(const std::string&) override {}
     void poll() override {
         auto due = std::move(m_pending);
@@ -67,8 +69,8 @@ void BM_ReadLevel(benchmark::State& p_state) {
         return;
     }
     auto& levels = *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions());
-    const std::string text = sourceFile("content/levels/001/level_00" + std::to_string(p_state.range(0)) +
-                                        "_00" + std::to_string(p_state.range(1)) + ".xml");
+    const std::string text = sourceFile("content/levels/001/level_00" + std::to_string(p_state.range(0)) + "_00" +
+                                        std::to_string(p_state.range(1)) + ".xml");
     for (auto _ : p_state) {
         auto result = levels.read(text, "bench");
         if (!result.level) p_state.SkipWithError(result.fault.c_str());

@@ -40,8 +40,8 @@ public:
                                  double p_x, double p_y, double p_offsetX, double p_offsetY) = 0;
     // A sprite of the file at (x, y) and the given scale; nothing where nothing draws.
     virtual std::unique_ptr<iTweenSprite> createTweenSprite(core::iDisplayObject& p_container,
-                                                           const std::string& p_file, double p_x, double p_y,
-                                                           double p_scale) = 0;
+                                                            const std::string& p_file, double p_x, double p_y,
+                                                            double p_scale) = 0;
 };
 
 }  // namespace game

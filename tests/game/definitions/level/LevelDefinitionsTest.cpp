@@ -71,8 +71,8 @@ TEST_F(LevelDefinitionsTest, MovesGrowForAPlayerWhoKeepsFailingALevelNeverWon) {
     struct Case {
         int wins, failures, bonus;
     };
-    for (const Case& c : {Case{0, 4, 0}, Case{0, 5, 1}, Case{0, 8, 1}, Case{0, 9, 2}, Case{0, 12, 3}, Case{0, 15, 4},
-                          Case{1, 20, 0}}) {
+    for (const Case& c :
+         {Case{0, 4, 0}, Case{0, 5, 1}, Case{0, 8, 1}, Case{0, 9, 2}, Case{0, 12, 3}, Case{0, 15, 4}, Case{1, 20, 0}}) {
         EXPECT_EQ(level.getMoves(c.wins, c.failures), 20 + c.bonus) << c.wins << " wins, " << c.failures;
     }
 }
@@ -190,7 +190,9 @@ TEST_F(LevelDefinitionsTest, ABadLevelFileIsRefusedNamingTheFileAndTheFault) {
         {"<army>", "<boosts><boost r=\"1\" c=\"1\" id_boost=\"99\"/></boosts><army>", "placed boost names no boost"},
         {"<army>", "<orders><order type=\"mud\" r=\"1\" c=\"1\" id_obstacle=\"0\"/></orders><army>",
          "placed mud order names no obstacle kind"},
-        {"<army>", "<portals><portal r1=\"6\" c1=\"0\" r2=\"0\" c2=\"0\" id_obstacle1=\"17\" id_obstacle2=\"95\"/></portals><army>",
+        {"<army>",
+         "<portals><portal r1=\"6\" c1=\"0\" r2=\"0\" c2=\"0\" id_obstacle1=\"17\" "
+         "id_obstacle2=\"95\"/></portals><army>",
          "portal names no obstacle kind 95"},
         {"id_pawn=\"1\" x=\"160\"", "id_pawn=\"40\" x=\"160\"", "names no germ 40"},
         {"<condition type=\"kill\" count=\"1\"", "<condition type=\"collect\" id_pawn=\"0\" count=\"1\"",
