@@ -25,6 +25,8 @@ LevelDefinition::LevelDefinition(const DefinitionsSystem& p_definitions) : m_def
     for (auto& row : m_grid) row.fill(RANDOM_TILE);
 }
 
+LevelDefinition::LevelDefinition(const LevelDefinition& p_other) = default;
+
 void LevelDefinition::load(const pugi::xml_document& p_document) {
     const pugi::xml_node root = p_document.child("level");
     setId_def(integer(root, "id"));

@@ -163,6 +163,12 @@ TEST_F(LevelDefinitionsTest, TheReaderFollowsTheFileRules) {
     EXPECT_EQ(level.conditions()[3]->index, 3);
     EXPECT_EQ(level.win_boxes().size(), 1u);
     EXPECT_EQ(level.win_boxes_cnt(), 1);
+
+    // A running level edits its own copy of the cells, never the catalogue's.
+    LevelDefinition running(level);
+    running.obstacles()[1][1]->boxLevel = 0;
+    EXPECT_EQ(level.obstacles()[1][1]->boxPower(), 2);
+    EXPECT_EQ(running.obstacles()[1][1]->boxPower(), 0);
 }
 
 TEST_F(LevelDefinitionsTest, MudLevelsSayWhetherTheyAct) {
