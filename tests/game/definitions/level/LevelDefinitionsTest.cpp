@@ -236,7 +236,10 @@ TEST_F(LevelDefinitionsTest, ALevelThatCannotBeFetchedIsReportedAndTheWalkSkipsI
     int walked = 0;
     levels().signalAllLoaded()->add(this, [&walked] { ++walked; });
     levels().loadAll();
+    levels().getLevelDefinition(1, 2);  // asked while the walk runs: served between its files
     frames(400);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->id_def(), 2);
     EXPECT_EQ(walked, 1);
     EXPECT_EQ(levels().definitions().size(), 3u);
     EXPECT_NE(sent().back().url.find("levels/005/level_005_120.xml"), std::string::npos);
