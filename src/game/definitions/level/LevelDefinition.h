@@ -79,7 +79,7 @@ public:
 
     explicit LevelDefinition(const DefinitionsSystem& p_definitions);
     // A copy has its own lists and its own cell obstacles, so the board may edit
-    // a running level's cells while the catalogue keeps the original; the
+    // a running level's cells while the catalogue keeps its own; the
     // catalogue records they point at are shared.
     LevelDefinition(const LevelDefinition& p_other);
     LevelDefinition& operator=(const LevelDefinition&) = delete;
