@@ -278,7 +278,7 @@ void LevelDefinition::readResults(const pugi::xml_node& p_root) {
     read("fail", m_fail_rewards, m_fail_boxes, m_fail_boxes_cnt);
 }
 
-void LevelDefinition::readOrders(const pugi::xml_node& p_root) {
+void LevelDefinition::clearOrders() {
     m_stops.clear();
     m_massRecolor.clear();
     m_worms.clear();
@@ -287,6 +287,10 @@ void LevelDefinition::readOrders(const pugi::xml_node& p_root) {
     m_mud.clear();
     m_sneeze.clear();
     m_massSneeze.clear();
+}
+
+void LevelDefinition::readOrders(const pugi::xml_node& p_root) {
+    clearOrders();
     const ObstacleDefinitions* kinds = m_definitions->obstacleDefinitions();
     const auto kind = [kinds](const pugi::xml_node& p_node, const char* p_attribute) {
         return kinds ? kinds->get(integer(p_node, p_attribute)) : nullptr;
@@ -419,14 +423,7 @@ void LevelDefinition::destroy() {
     }
     m_portals.clear();
     m_boosts.clear();
-    m_stops.clear();
-    m_massRecolor.clear();
-    m_worms.clear();
-    m_food.clear();
-    m_eggs.clear();
-    m_mud.clear();
-    m_sneeze.clear();
-    m_massSneeze.clear();
+    clearOrders();
 }
 
 }  // namespace game

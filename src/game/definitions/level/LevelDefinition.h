@@ -149,6 +149,7 @@ private:
     void readBoosts(const pugi::xml_node& p_root);
     void readResults(const pugi::xml_node& p_root);
     void readOrders(const pugi::xml_node& p_root);
+    void clearOrders();
 
     const DefinitionsSystem* m_definitions;
     std::string m_name;
