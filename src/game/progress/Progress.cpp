@@ -240,8 +240,12 @@ void Progress::loadProgress(const Json& p_data) {
     m_doctors->refreshDamage(m_completed_level);
 
     if (const Json& metadata = member(p_data, "metadata"); metadata.is_object()) {
-        for (const auto& [key, value] : metadata.items()) {
-            m_store.setFlag(base::textToInt(key), base::json::toText(value));
+        if (!m_store.isCopy()) {
+            core::Metadata::parse(metadata);
+        } else {
+            for (const auto& [key, value] : metadata.items()) {
+                m_store.setFlag(base::textToInt(key), base::json::toText(value));
+            }
         }
     }
     if (m_version < ProgressMigration::PROGRESS_VERSION) ProgressMigration::migrate(*this);
