@@ -228,8 +228,9 @@ TEST_F(LevelDefinitionsTest, ABadLevelFileIsRefusedNamingTheFileAndTheFault) {
 
 TEST_F(LevelDefinitionsTest, ALevelThatCannotBeFetchedIsReportedAndTheWalkSkipsIt) {
     serveRealLevels();
+    serve(game::LevelDefinitions::levelPath(1, 4), "", 403);  // refused as a security error
     loadDefinitions();
-    ask(4);  // no file is served for level 4
+    ask(4);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].second.find("levels/001/level_001_004.xml could not be fetched"), std::string::npos);
 
