@@ -11,13 +11,18 @@ namespace game {
 int OldBoxDefinition::resourceOf(int p_oldRewardId) {
     switch (p_oldRewardId) {
         case 1:
-        case 2: return 7;
+        case 2:
+            return 7;
         case 3:
-        case 4: return 6;
+        case 4:
+            return 6;
         case 5:
-        case 6: return 2;
-        case 7: return 1;
-        default: return 0;
+        case 6:
+            return 2;
+        case 7:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -36,8 +41,8 @@ std::optional<std::vector<OldBoxDefinition>> OldBoxDefinition::readAll(std::stri
                 core::Debug::warning("Unknown box reward definition id: " + std::to_string(id));
                 continue;
             }
-            box.rewards.push_back({id, base::xml::integer(reward, "cnt"), base::textToInt(reward.child_value()),
-                                   resource});
+            box.rewards.push_back(
+                {id, base::xml::integer(reward, "cnt"), base::textToInt(reward.child_value()), resource});
         }
         boxes.push_back(std::move(box));
     }

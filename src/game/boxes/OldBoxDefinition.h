@@ -12,10 +12,10 @@ namespace game {
 
 struct OldBoxDefinition {
     struct Reward {
-        int id = 0;           // the old reward id
+        int id = 0;  // the old reward id
         int cnt = 0;
-        int chance = 0;       // weight of a draw, the fraction dropped
-        int resourceId = 0;   // what it gives now
+        int chance = 0;      // weight of a draw, the fraction dropped
+        int resourceId = 0;  // what it gives now
     };
 
     // Where the file lies among the compiled-in files, and its name in messages.

@@ -22,7 +22,8 @@ std::unique_ptr<IDailyItem> DailyItemFactory::create(const DailyDefinition& p_da
 
 std::unique_ptr<IDailyItem> DailyItemFactory::createResource(const DailyDefinition& p_day) const {
     if (p_day.type_id == 0 || p_day.count == 0) {
-        core::Debug::warning(FAULT + "chyba polozka \"type_id\" alebo \"count\". id: " + std::to_string(p_day.id_def()));
+        core::Debug::warning(FAULT +
+                             "chyba polozka \"type_id\" alebo \"count\". id: " + std::to_string(p_day.id_def()));
         return nullptr;
     }
     return std::make_unique<DailyResource>(p_day.type_id, p_day.count);
@@ -34,7 +35,8 @@ std::unique_ptr<IDailyItem> DailyItemFactory::createBoxResource(const DailyDefin
         core::Debug::warning(FAULT + "chyba polozka \"grade\" alebo \"reward_id\". id: " + id);
         return nullptr;
     }
-    const std::shared_ptr<BoxDefinition> box = m_boxes ? m_boxes->getByDiseaseAndGrade(m_diseaseId, p_day.grade) : nullptr;
+    const std::shared_ptr<BoxDefinition> box =
+        m_boxes ? m_boxes->getByDiseaseAndGrade(m_diseaseId, p_day.grade) : nullptr;
     if (!box) {
         core::Debug::warning(FAULT + "chyba definicia box pre disease_id: " + std::to_string(m_diseaseId) +
                              ", grade: " + std::to_string(p_day.grade) + " id: " + id);
@@ -43,8 +45,8 @@ std::unique_ptr<IDailyItem> DailyItemFactory::createBoxResource(const DailyDefin
     // reward_id counts the box's entries from 1 in file order.
     if (p_day.reward_id < 1 || p_day.reward_id > static_cast<int>(box->rewards.size())) {
         core::Debug::warning(FAULT + "reward_id " + std::to_string(p_day.reward_id) + " is past the " +
-                             std::to_string(box->rewards.size()) + " rewards of box " +
-                             std::to_string(box->id_def()) + ". id: " + id);
+                             std::to_string(box->rewards.size()) + " rewards of box " + std::to_string(box->id_def()) +
+                             ". id: " + id);
         return nullptr;
     }
     const BoxDefinition::Reward& entry = box->rewards[static_cast<std::size_t>(p_day.reward_id - 1)];

@@ -143,16 +143,15 @@ Json Progress::newPlayer() const {
                 {"powerups", Json::array({Json{{"id_powerup", 1}, {"cnt", ProgressPowerUps::START_COUNT}},
                                           Json{{"id_powerup", 2}, {"cnt", ProgressPowerUps::START_COUNT}},
                                           Json{{"id_powerup", 3}, {"cnt", ProgressPowerUps::START_COUNT}}})},
-                {"rewards",
-                 Json{{"grade1", ProgressRewards::GRADE1_START},
-                      {"grade2", 0},
-                      {"grade3", 0},
-                      {"grade4", 0},
-                      {"grade5", 0},
-                      {"grade6", 0},
-                      {"gems", 0},
-                      {"moves_to_gem", 0},
-                      {"box_collected", 0}}},
+                {"rewards", Json{{"grade1", ProgressRewards::GRADE1_START},
+                                 {"grade2", 0},
+                                 {"grade3", 0},
+                                 {"grade4", 0},
+                                 {"grade5", 0},
+                                 {"grade6", 0},
+                                 {"gems", 0},
+                                 {"moves_to_gem", 0},
+                                 {"box_collected", 0}}},
                 {"daily", Json{{"data", Json::array()}, {"claimed_at", 0}, {"generated_at", 0}}}};
 }
 
@@ -241,8 +240,12 @@ void Progress::loadProgress(const Json& p_data) {
     m_doctors->refreshDamage(m_completed_level);
 
     if (const Json& metadata = member(p_data, "metadata"); metadata.is_object()) {
-        for (const auto& [key, value] : metadata.items()) {
-            m_store.setFlag(base::textToInt(key), base::json::toText(value));
+        if (!m_store.isCopy()) {
+            core::Metadata::parse(metadata);
+        } else {
+            for (const auto& [key, value] : metadata.items()) {
+                m_store.setFlag(base::textToInt(key), base::json::toText(value));
+            }
         }
     }
     if (m_version < ProgressMigration::PROGRESS_VERSION) ProgressMigration::migrate(*this);
@@ -367,7 +370,8 @@ std::string Progress::getSelectedBoosts() const {
     return text;
 }
 
-std::shared_ptr<BoxDefinition> Progress::getRandomBox(const std::vector<std::shared_ptr<BoxDefinition>>& p_boxes) const {
+std::shared_ptr<BoxDefinition> Progress::getRandomBox(
+    const std::vector<std::shared_ptr<BoxDefinition>>& p_boxes) const {
     if (p_boxes.empty()) return nullptr;
     std::vector<double> weights;
     for (const auto& box : p_boxes) {

@@ -13,7 +13,8 @@ namespace game {
 class ProgressBoost {
 public:
     ProgressBoost() = default;
-    explicit ProgressBoost(std::shared_ptr<BoostDefinition> p_definition) : m_boostDefinition(std::move(p_definition)) {}
+    explicit ProgressBoost(std::shared_ptr<BoostDefinition> p_definition)
+        : m_boostDefinition(std::move(p_definition)) {}
     virtual ~ProgressBoost() = default;
     // Copies carry the state, never the listeners.
     ProgressBoost(const ProgressBoost& p_other)
@@ -21,7 +22,9 @@ public:
     ProgressBoost& operator=(const ProgressBoost&) = delete;
 
     const std::shared_ptr<BoostDefinition>& boostDefinition() const { return m_boostDefinition; }
-    void setBoostDefinition(std::shared_ptr<BoostDefinition> p_definition) { m_boostDefinition = std::move(p_definition); }
+    void setBoostDefinition(std::shared_ptr<BoostDefinition> p_definition) {
+        m_boostDefinition = std::move(p_definition);
+    }
 
     int level() const { return m_level; }
     // Lowered to the highest grade of the boost's type; there is no lower bound.

@@ -30,15 +30,26 @@ std::string pair(int p_gems, int p_count) { return std::to_string(p_gems) + ":" 
 void ProgressMigration::migrate(Progress& p_progress) {
     for (int step = p_progress.version() + 1; step <= PROGRESS_VERSION; ++step) {
         switch (step) {
-            case 1: step1(p_progress); break;
-            case 2: step2(p_progress); break;
-            case 3: step3(p_progress); break;
-            case 4: step4(p_progress); break;
+            case 1:
+                step1(p_progress);
+                break;
+            case 2:
+                step2(p_progress);
+                break;
+            case 3:
+                step3(p_progress);
+                break;
+            case 4:
+                step4(p_progress);
+                break;
             case 5:
                 if (!step5(p_progress)) return;
                 break;
-            case 6: step6(p_progress); break;
-            default: break;
+            case 6:
+                step6(p_progress);
+                break;
+            default:
+                break;
         }
     }
 }
@@ -122,7 +133,8 @@ bool ProgressMigration::step5(Progress& p_progress) {
         for (int copy = 0; copy < count; ++copy) {
             ++opened;
             for (int draw = 0; draw < OLD_BOX_DRAWS; ++draw) {
-                const auto& reward = box->rewards[static_cast<std::size_t>(core::MathUtil::randomIndexByWeights(weights))];
+                const auto& reward =
+                    box->rewards[static_cast<std::size_t>(core::MathUtil::randomIndexByWeights(weights))];
                 totals[reward.resourceId] += reward.cnt;
             }
         }

@@ -18,8 +18,7 @@ struct PowerUpChances {
     int bomb = 0;             // per cent, power-up 2
 };
 // By box grade 1 to 6; any other grade holds none.
-constexpr std::array<PowerUpChances, 6> POWER_UP_CHANCES = {
-    {{0, 0}, {0, 15}, {15, 25}, {25, 35}, {35, 50}, {50, 75}}};
+constexpr std::array<PowerUpChances, 6> POWER_UP_CHANCES = {{{0, 0}, {0, 15}, {15, 25}, {25, 35}, {35, 50}, {50, 75}}};
 constexpr int POWER_UP_RECOLOR = 1;
 constexpr int POWER_UP_BOMB = 2;
 constexpr int POWER_UP_DAMAGE = 3;
@@ -28,12 +27,18 @@ constexpr int DRAWS_LOST = 1;
 
 const char* statName(int p_id) {
     switch (p_id) {
-        case ProgressResources::ID_ENERGY: return "energy";
-        case ProgressResources::ID_GEMS: return "gems";
-        case ProgressResources::ID_GOLD: return "gold";
-        case ProgressResources::ID_EXPS: return "experience";
-        case ProgressResources::ID_THEORY: return "theory";
-        default: return nullptr;
+        case ProgressResources::ID_ENERGY:
+            return "energy";
+        case ProgressResources::ID_GEMS:
+            return "gems";
+        case ProgressResources::ID_GOLD:
+            return "gold";
+        case ProgressResources::ID_EXPS:
+            return "experience";
+        case ProgressResources::ID_THEORY:
+            return "theory";
+        default:
+            return nullptr;
     }
 }
 

@@ -2,7 +2,7 @@
 
 namespace game {
 
-void ResourceTween::initialize(iResourceEffects& p_effects, core::iDisplayObject& p_container, double p_x, double p_y,
+void ResourceTween::initialize(iResourceEffects& p_effects, core::iDisplayObject* p_container, double p_x, double p_y,
                                const std::string& p_file, double p_baseScale) {
     m_baseScale = p_baseScale;
     m_sprite = p_effects.createTweenSprite(p_container, p_file, p_x, p_y, p_baseScale);

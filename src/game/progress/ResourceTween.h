@@ -17,7 +17,7 @@ public:
     static constexpr double GROWN_FACTOR = 2;
 
     // p_baseScale is the screen's asset scale times the picture's own.
-    void initialize(iResourceEffects& p_effects, core::iDisplayObject& p_container, double p_x, double p_y,
+    void initialize(iResourceEffects& p_effects, core::iDisplayObject* p_container, double p_x, double p_y,
                     const std::string& p_file, double p_baseScale);
     void onTick();
     void destroy();

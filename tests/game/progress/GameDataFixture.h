@@ -93,9 +93,7 @@ protected:
         }
         ASSERT_TRUE(definitions->loaded());
     }
-    game::LevelDefinitions& levels() {
-        return *static_cast<game::LevelDefinitions*>(definitions->levelDefinitions());
-    }
+    game::LevelDefinitions& levels() { return *static_cast<game::LevelDefinitions*>(definitions->levelDefinitions()); }
     void frames(int p_count = 3) { device.runFrames(p_count); }
 
     // A progress as the game makes it at start, read from the local store.

@@ -16,16 +16,17 @@ using game::ProgressResources;
 // A player of an older game: boosts of doctor 1 above grade 1, a roomier energy
 // capacity, 7 bombs, level 16 done, retired amounts, and a calendar in them.
 Json oldSave(int p_version) {
-    return Json{{"version", p_version},
-                {"last_level", 16},
-                {"boosts", Json::parse(R"([{"id_boost":1,"level":3},{"id_boost":6,"level":2}])")},
-                {"resources", Json::parse(R"([{"id_resource":1,"amount":3,"capacity":7,"collected_time":0},)"
-                                          R"({"id_resource":2,"amount":4},{"id_resource":6,"amount":3},)"
-                                          R"({"id_resource":7,"amount":11}])")},
-                {"powerups", Json::parse(R"([{"id_powerup":2,"cnt":7}])")},
-                {"daily", Json::parse(R"({"data":[{"type":"resource","type_id":7,"count":3},)"
-                                      R"({"type":"resource","type_id":6,"count":5},)"
-                                      R"({"type":"resource","type_id":3,"count":9}],"claimed_at":0,"generated_at":1})")}};
+    return Json{
+        {"version", p_version},
+        {"last_level", 16},
+        {"boosts", Json::parse(R"([{"id_boost":1,"level":3},{"id_boost":6,"level":2}])")},
+        {"resources", Json::parse(R"([{"id_resource":1,"amount":3,"capacity":7,"collected_time":0},)"
+                                  R"({"id_resource":2,"amount":4},{"id_resource":6,"amount":3},)"
+                                  R"({"id_resource":7,"amount":11}])")},
+        {"powerups", Json::parse(R"([{"id_powerup":2,"cnt":7}])")},
+        {"daily", Json::parse(R"({"data":[{"type":"resource","type_id":7,"count":3},)"
+                              R"({"type":"resource","type_id":6,"count":5},)"
+                              R"({"type":"resource","type_id":3,"count":9}],"claimed_at":0,"generated_at":1})")}};
 }
 
 class ProgressMigrationTest : public gametest::GameDataFixture {

@@ -140,3 +140,48 @@ TEST_F(ProgressResourcesTest, AnImportReadsOnlyTheIdsItHoldsAndExportsAllEight) 
 }
 
 }  // namespace
+
+namespace {
+
+struct FakeSprite : game::iTweenSprite {
+    double scale() const override { return m_scale; }
+    void setScale(double p_scale) override { m_scale = p_scale; }
+    double alpha() const override { return m_alpha; }
+    void setAlpha(double p_alpha) override { m_alpha = p_alpha; }
+    double m_scale = 0;
+    double m_alpha = 1;
+};
+
+struct SpriteEffects : game::iResourceEffects {
+    void showCollectedBox(core::iDisplayObject&, const game::BoxDefinition&, double, double) override {}
+    void showRewardCount(core::iDisplayObject&, const game::RewardDefinition&, int, double, double, double,
+                         double) override {}
+    std::unique_ptr<game::iTweenSprite> createTweenSprite(core::iDisplayObject*, const std::string&, double, double,
+                                                          double p_scale) override {
+        auto sprite = std::make_unique<FakeSprite>();
+        sprite->m_scale = p_scale;
+        made = sprite.get();
+        return sprite;
+    }
+    FakeSprite* made = nullptr;
+};
+
+TEST(ResourceTweenTest, GrowsToTwiceItsSizeThenFadesOutAndSaysSo) {
+    SpriteEffects effects;
+    game::ResourceTween tween;
+    tween.initialize(effects, nullptr, 10, 20, "Gr_Gem.png", 0.5);
+    int completed = 0;
+    tween.signalOnCompleted.add(&tween, [&completed](game::ResourceTween*) { ++completed; });
+    int ticks = 0;
+    while (effects.made->m_scale < 1 && ticks < 100) {
+        tween.onTick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 10) << "8 % a tick from 0.5 passes 1 on the tenth";
+    EXPECT_DOUBLE_EQ(effects.made->m_alpha, 1);
+    for (int i = 0; i < 30; ++i) tween.onTick();
+    EXPECT_EQ(effects.made->m_alpha, 0);
+    EXPECT_EQ(completed, 1);
+}
+
+}  // namespace

@@ -56,9 +56,8 @@ TEST_F(ProgressTest, ANewPlayerStartsWithTheDefaults) {
     EXPECT_EQ(progress.doctors().doctors().size(), 5u);
     EXPECT_EQ(progress.settings()["gfx"], 1);
     EXPECT_TRUE(services.music);
-    EXPECT_EQ(storedJson("resources"),
-              Json::parse(R"([{"id_resource":1,"amount":5,"capacity":5,"collected_time":0},)"
-                          R"({"id_resource":2,"amount":0},{"id_resource":3,"amount":29}])"));
+    EXPECT_EQ(storedJson("resources"), Json::parse(R"([{"id_resource":1,"amount":5,"capacity":5,"collected_time":0},)"
+                                                   R"({"id_resource":2,"amount":0},{"id_resource":3,"amount":29}])"));
     EXPECT_EQ(stored("version"), "6");
     EXPECT_EQ(progress.current_disease(), 1);
 

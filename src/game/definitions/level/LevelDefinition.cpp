@@ -18,14 +18,14 @@ constexpr int FAILURES_FIRST_BONUS = 5;
 constexpr int FAILURES_SECOND_BONUS = 9;
 constexpr int FAILURES_PER_BONUS = 3;
 constexpr int FAILURES_BONUS_OFFSET = 6;
-// The rotation attribute is written in ten-thousandths.
-constexpr double ROTATION_UNIT = 10000;
 
 }  // namespace
 
 LevelDefinition::LevelDefinition(const DefinitionsSystem& p_definitions) : m_definitions(&p_definitions) {
     for (auto& row : m_grid) row.fill(RANDOM_TILE);
 }
+
+LevelDefinition::LevelDefinition(const LevelDefinition& p_other) = default;
 
 void LevelDefinition::load(const pugi::xml_document& p_document) {
     const pugi::xml_node root = p_document.child("level");
@@ -102,14 +102,10 @@ void LevelDefinition::readEnemy(const pugi::xml_node& p_enemy, int p_defaultWave
     if (const ObstacleDefinitions* obstacles = m_definitions->obstacleDefinitions()) {
         for (const pugi::xml_node order : p_enemy.child("orders").children("order")) enemy->addOrder(order, *obstacles);
     }
-    const PawnDefinitions* pawns = m_definitions->enemyDefinitions();
-    for (const pugi::xml_node f : p_enemy.child("formations").children("formation")) {
-        enemy->addFormation(text(f, "type"), integer(f, "x"), integer(f, "y"), integer(f, "angle"), integer(f, "cnt"),
-                            integer(f, "max_cnt"), integer(f, "radius_start"), integer(f, "radius_end"),
-                            text(f, "resistance"), text(f, "fixed") == "1",
-                            -(base::xml::number(f, "rotation") / ROTATION_UNIT), integer(f, "rotation_radius"),
-                            integer(f, "rotation_angle"), integer(f, "unit_rotation"),
-                            pawns ? pawns->getDefinition(integer(f, "id_pawn")) : nullptr);
+    if (const PawnDefinitions* pawns = m_definitions->enemyDefinitions()) {
+        for (const pugi::xml_node formation : p_enemy.child("formations").children("formation")) {
+            enemy->addFormation(formation, *pawns);
+        }
     }
     if (const RewardDefinitions* rewards = m_definitions->rewardDefinitions()) {
         for (auto& reward : LevelRewardDefinition::readAll(p_enemy.child("rewards"), *rewards)) {
@@ -282,7 +278,7 @@ void LevelDefinition::readResults(const pugi::xml_node& p_root) {
     read("fail", m_fail_rewards, m_fail_boxes, m_fail_boxes_cnt);
 }
 
-void LevelDefinition::readOrders(const pugi::xml_node& p_root) {
+void LevelDefinition::clearOrders() {
     m_stops.clear();
     m_massRecolor.clear();
     m_worms.clear();
@@ -291,6 +287,10 @@ void LevelDefinition::readOrders(const pugi::xml_node& p_root) {
     m_mud.clear();
     m_sneeze.clear();
     m_massSneeze.clear();
+}
+
+void LevelDefinition::readOrders(const pugi::xml_node& p_root) {
+    clearOrders();
     const ObstacleDefinitions* kinds = m_definitions->obstacleDefinitions();
     const auto kind = [kinds](const pugi::xml_node& p_node, const char* p_attribute) {
         return kinds ? kinds->get(integer(p_node, p_attribute)) : nullptr;
@@ -423,14 +423,7 @@ void LevelDefinition::destroy() {
     }
     m_portals.clear();
     m_boosts.clear();
-    m_stops.clear();
-    m_massRecolor.clear();
-    m_worms.clear();
-    m_food.clear();
-    m_eggs.clear();
-    m_mud.clear();
-    m_sneeze.clear();
-    m_massSneeze.clear();
+    clearOrders();
 }
 
 }  // namespace game

@@ -54,13 +54,35 @@ public:
         std::vector<PresetTile> tiles;
     };
     using Grid = std::array<std::array<std::string, SIZE>, SIZE>;
-    template <class T>
-    using Table = std::array<std::array<std::shared_ptr<T>, SIZE>, SIZE>;
+
+    // The cell obstacles by row and column; a copy copies the records too.
+    class ObstacleTable {
+    public:
+        using Row = std::array<std::shared_ptr<LevelObstacleDefinition>, SIZE>;
+        ObstacleTable() = default;
+        ObstacleTable(const ObstacleTable& p_other) : m_rows(p_other.m_rows) {
+            for (Row& row : m_rows) {
+                for (auto& cell : row) {
+                    if (cell) cell = std::make_shared<LevelObstacleDefinition>(*cell);
+                }
+            }
+        }
+        ObstacleTable& operator=(const ObstacleTable&) = delete;
+        Row& operator[](std::size_t p_row) { return m_rows[p_row]; }
+        const Row& operator[](std::size_t p_row) const { return m_rows[p_row]; }
+        std::array<Row, SIZE>::iterator begin() { return m_rows.begin(); }
+        std::array<Row, SIZE>::iterator end() { return m_rows.end(); }
+
+    private:
+        std::array<Row, SIZE> m_rows;
+    };
 
     explicit LevelDefinition(const DefinitionsSystem& p_definitions);
-    // A copy shares the catalogue records and has its own lists, so a running
-    // level may edit its copy while the catalogue keeps the original.
-    LevelDefinition(const LevelDefinition& p_other) = default;
+    // A copy has its own lists and its own cell obstacles, so the board may edit
+    // a running level's cells while the catalogue keeps its own; the
+    // catalogue records they point at are shared.
+    LevelDefinition(const LevelDefinition& p_other);
+    LevelDefinition& operator=(const LevelDefinition&) = delete;
 
     // Reads a parsed level document, once. Check it first with LevelValidator.
     void load(const pugi::xml_document& p_document);
@@ -88,7 +110,7 @@ public:
     int win_boxes_cnt() const { return m_win_boxes_cnt; }
     int fail_boxes_cnt() const { return m_fail_boxes_cnt; }
 
-    const Table<LevelObstacleDefinition>& obstacles() const { return m_obstacles; }
+    const ObstacleTable& obstacles() const { return m_obstacles; }
     const std::vector<std::shared_ptr<LevelPortalDefinition>>& portals() const { return m_portals; }
     const std::vector<std::shared_ptr<LevelBoostDefinition>>& boosts() const { return m_boosts; }
     const std::vector<std::shared_ptr<LevelStopDefinition>>& stops() const { return m_stops; }
@@ -127,6 +149,7 @@ private:
     void readBoosts(const pugi::xml_node& p_root);
     void readResults(const pugi::xml_node& p_root);
     void readOrders(const pugi::xml_node& p_root);
+    void clearOrders();
 
     const DefinitionsSystem* m_definitions;
     std::string m_name;
@@ -153,7 +176,7 @@ private:
     std::vector<std::shared_ptr<BoxDefinition>> m_fail_boxes;
     int m_win_boxes_cnt = 0;
     int m_fail_boxes_cnt = 0;
-    Table<LevelObstacleDefinition> m_obstacles;
+    ObstacleTable m_obstacles;
     std::vector<std::shared_ptr<LevelPortalDefinition>> m_portals;
     std::vector<std::shared_ptr<LevelBoostDefinition>> m_boosts;
     std::vector<std::shared_ptr<LevelStopDefinition>> m_stops;

@@ -18,7 +18,7 @@ using base::xml::text;
 using Fault = std::optional<std::string>;
 
 // The order types a level may place on its own cells.
-constexpr std::array<std::string_view, 8> PLACED_ORDERS = {"stop", "massrecolor", "worm",  "food",
+constexpr std::array<std::string_view, 8> PLACED_ORDERS = {"stop", "massrecolor", "worm",   "food",
                                                            "egg",  "mud",         "sneeze", "masssneeze"};
 
 bool onBoard(int p_value) { return p_value >= 0 && p_value < LevelDefinition::SIZE; }
@@ -35,9 +35,8 @@ public:
     explicit Checker(const DefinitionsSystem& p_definitions) : m_defs(p_definitions) {}
 
     Fault run(const pugi::xml_node& p_root) {
-        for (auto step : {&Checker::army, &Checker::generate, &Checker::cells, &Checker::portals,
-                          &Checker::obstacles, &Checker::boosts, &Checker::orders, &Checker::waves,
-                          &Checker::conditions}) {
+        for (auto step : {&Checker::army, &Checker::generate, &Checker::cells, &Checker::portals, &Checker::obstacles,
+                          &Checker::boosts, &Checker::orders, &Checker::waves, &Checker::conditions}) {
             if (Fault fault = (this->*step)(p_root)) return fault;
         }
         return std::nullopt;

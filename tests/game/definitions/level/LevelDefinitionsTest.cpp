@@ -71,8 +71,8 @@ TEST_F(LevelDefinitionsTest, MovesGrowForAPlayerWhoKeepsFailingALevelNeverWon) {
     struct Case {
         int wins, failures, bonus;
     };
-    for (const Case& c : {Case{0, 4, 0}, Case{0, 5, 1}, Case{0, 8, 1}, Case{0, 9, 2}, Case{0, 12, 3}, Case{0, 15, 4},
-                          Case{1, 20, 0}}) {
+    for (const Case& c :
+         {Case{0, 4, 0}, Case{0, 5, 1}, Case{0, 8, 1}, Case{0, 9, 2}, Case{0, 12, 3}, Case{0, 15, 4}, Case{1, 20, 0}}) {
         EXPECT_EQ(level.getMoves(c.wins, c.failures), 20 + c.bonus) << c.wins << " wins, " << c.failures;
     }
 }
@@ -163,6 +163,12 @@ TEST_F(LevelDefinitionsTest, TheReaderFollowsTheFileRules) {
     EXPECT_EQ(level.conditions()[3]->index, 3);
     EXPECT_EQ(level.win_boxes().size(), 1u);
     EXPECT_EQ(level.win_boxes_cnt(), 1);
+
+    // A running level edits its own copy of the cells, never the catalogue's.
+    LevelDefinition running(level);
+    running.obstacles()[1][1]->boxLevel = 0;
+    EXPECT_EQ(level.obstacles()[1][1]->boxPower(), 2);
+    EXPECT_EQ(running.obstacles()[1][1]->boxPower(), 0);
 }
 
 TEST_F(LevelDefinitionsTest, MudLevelsSayWhetherTheyAct) {
@@ -190,7 +196,9 @@ TEST_F(LevelDefinitionsTest, ABadLevelFileIsRefusedNamingTheFileAndTheFault) {
         {"<army>", "<boosts><boost r=\"1\" c=\"1\" id_boost=\"99\"/></boosts><army>", "placed boost names no boost"},
         {"<army>", "<orders><order type=\"mud\" r=\"1\" c=\"1\" id_obstacle=\"0\"/></orders><army>",
          "placed mud order names no obstacle kind"},
-        {"<army>", "<portals><portal r1=\"6\" c1=\"0\" r2=\"0\" c2=\"0\" id_obstacle1=\"17\" id_obstacle2=\"95\"/></portals><army>",
+        {"<army>",
+         "<portals><portal r1=\"6\" c1=\"0\" r2=\"0\" c2=\"0\" id_obstacle1=\"17\" "
+         "id_obstacle2=\"95\"/></portals><army>",
          "portal names no obstacle kind 95"},
         {"id_pawn=\"1\" x=\"160\"", "id_pawn=\"40\" x=\"160\"", "names no germ 40"},
         {"<condition type=\"kill\" count=\"1\"", "<condition type=\"collect\" id_pawn=\"0\" count=\"1\"",
@@ -220,15 +228,19 @@ TEST_F(LevelDefinitionsTest, ABadLevelFileIsRefusedNamingTheFileAndTheFault) {
 
 TEST_F(LevelDefinitionsTest, ALevelThatCannotBeFetchedIsReportedAndTheWalkSkipsIt) {
     serveRealLevels();
+    serve(game::LevelDefinitions::levelPath(1, 4), "", 403);  // refused as a security error
     loadDefinitions();
-    ask(4);  // no file is served for level 4
+    ask(4);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[0].second.find("levels/001/level_001_004.xml could not be fetched"), std::string::npos);
 
     int walked = 0;
     levels().signalAllLoaded()->add(this, [&walked] { ++walked; });
     levels().loadAll();
+    levels().getLevelDefinition(1, 2);  // asked while the walk runs: served between its files
     frames(400);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->id_def(), 2);
     EXPECT_EQ(walked, 1);
     EXPECT_EQ(levels().definitions().size(), 3u);
     EXPECT_NE(sent().back().url.find("levels/005/level_005_120.xml"), std::string::npos);
