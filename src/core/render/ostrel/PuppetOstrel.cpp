@@ -8,8 +8,21 @@
 namespace core {
 
 namespace {
+
 constexpr const char* STATE_FAILED = "nepodarilo sa setnut animaciu ";
+
+// The warning callers look for, then the runtime's own reason on the developer output.
+void warnFailure(const std::string& p_warning) {
+    Debug::warning(p_warning);
+    try {
+        throw;
+    } catch (const std::exception& failure) {
+        Debug::trace(failure.what());
+    } catch (...) {
+    }
 }
+
+}  // namespace
 
 PuppetOstrel::PuppetOstrel() {
     clip::iTextureRegistry* registry = QMPuppet::registry();
@@ -35,17 +48,17 @@ void PuppetOstrel::load(const std::string& p_id, const std::optional<std::string
     try {
         clip->setupLoaded(p_id, *p_atlas, std::move(p_page));
     } catch (...) {
-        Debug::warning("setupLoaded " + p_id);
+        warnFailure("setupLoaded " + p_id);
     }
     try {
         clip->addStructureLoaded(p_id, *p_json);
     } catch (...) {
-        Debug::warning("addStructureLoaded " + p_id);
+        warnFailure("addStructureLoaded " + p_id);
     }
     try {
         clip->setActiveStructure(p_id, "", false);
     } catch (...) {
-        Debug::warning("setActiveStructure " + p_id);
+        warnFailure("setActiveStructure " + p_id);
     }
 }
 
@@ -61,7 +74,7 @@ void PuppetOstrel::loadEmbedded(const std::string& p_id, std::optional<std::stri
         clip->addStructureLoaded(p_id, *p_json);
         clip->setActiveStructure(p_id, "", false);
     } catch (...) {
-        Debug::warning("load puppet " + p_id);
+        warnFailure("load puppet " + p_id);
     }
 }
 
@@ -74,8 +87,6 @@ void PuppetOstrel::listenForEnd() {
         m_listenedState = state;
     }
 }
-
-void PuppetOstrel::warnState() const { Debug::warning(STATE_FAILED + m_id + " " + m_state); }
 
 // The end listener is muted, not taken off, around the replacement: the
 // replaced animation's end is no end for the caller, and the listener stays
@@ -94,7 +105,7 @@ void PuppetOstrel::setState(const std::string& p_name, bool p_loop) {
             clip->setAnimation(p_name, p_loop);
         }
     } catch (...) {
-        warnState();
+        warnFailure(STATE_FAILED + m_id + " " + m_state);
     }
     listenForEnd();
 }
@@ -106,7 +117,7 @@ void PuppetOstrel::replay() {
     try {
         clip->resetAnimation(m_loop);
     } catch (...) {
-        warnState();
+        warnFailure(STATE_FAILED + m_id + " " + m_state);
     }
 }
 
@@ -244,7 +255,7 @@ void PuppetOstrel::_destroy() {
             // taken goes here, with the clip's node.
         }
     } catch (...) {
-        Debug::warning("PuppetOstrel.destroy");
+        warnFailure("PuppetOstrel.destroy");
     }
     m_puppet = nullptr;
     m_clipNode = nullptr;

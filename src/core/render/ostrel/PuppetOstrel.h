@@ -74,7 +74,6 @@ private:
     // The end listener sits on the clip's current animation state (a load makes a new one).
     void listenForEnd();
     void onClipEnd(int p_track);
-    void warnState() const;
 
     base::Ref<QMPuppet> m_puppet;
     base::Ref<ostrel::Node> m_clipNode;
