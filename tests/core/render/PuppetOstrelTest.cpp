@@ -136,6 +136,7 @@ TEST_F(PuppetOstrelTest, AFailedStepDoesNotStopTheNextOnesAndMissingDataLogsNoth
 
 TEST_F(PuppetOstrelTest, FreeingAClipKeepsTheSharedStandInPicture) {
     clip->disposeResources();  // its missing part stood on "dev"
+    log.lines.clear();
     EXPECT_TRUE(textures().has("dev"));
     base::Owned<core::iPuppet> again = renderSystem->createPuppet();
     again->load("hero_again", std::string(cliptest::HERO_ATLAS), heroPage(), std::string(cliptest::HERO_JSON));
