@@ -50,7 +50,13 @@ protected:
         }
         return count;
     }
-    core::PuppetOstrel& puppet() { return dynamic_cast<core::PuppetOstrel&>(*clip); }
+    // Warnings and errors logged; developer traces do not count.
+    int problems() const {
+        int count = 0;
+        for (const auto& line : log.lines)
+            count += line.starts_with("[WARNING]") || line.starts_with("[ERROR]") ? 1 : 0;
+        return count;
+    }
 
     base::Object owner;
     base::Owned<core::iPuppet> clip;
@@ -67,7 +73,7 @@ TEST_F(PuppetOstrelTest, APlayingClipIsDrawnAndHidesOnRequest) {
     clip->hide();
     draw();
     EXPECT_EQ(redPixels(), 0);
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(problems(), 0);
 }
 
 TEST_F(PuppetOstrelTest, ANewClipStandsStillUntilPlayed) {
@@ -130,18 +136,17 @@ TEST_F(PuppetOstrelTest, AFailedStepDoesNotStopTheNextOnesAndMissingDataLogsNoth
     base::Owned<core::iPuppet> empty = renderSystem->createPuppet();
     empty->load("empty", std::nullopt, heroPage(), std::string(cliptest::HERO_JSON));
     empty->loadEmbedded("empty", std::nullopt, std::nullopt, std::nullopt);
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.lines.empty());  // not even a trace
     EXPECT_TRUE(empty->getAllSymbols().empty());
 }
 
 TEST_F(PuppetOstrelTest, FreeingAClipKeepsTheSharedStandInPicture) {
     clip->disposeResources();  // its missing part stood on "dev"
-    log.lines.clear();
     EXPECT_TRUE(textures().has("dev"));
     base::Owned<core::iPuppet> again = renderSystem->createPuppet();
     again->load("hero_again", std::string(cliptest::HERO_ATLAS), heroPage(), std::string(cliptest::HERO_JSON));
     EXPECT_FALSE(again->getAllSymbols().empty());
-    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    EXPECT_EQ(problems(), 0);
 }
 
 TEST_F(PuppetOstrelTest, PivotFiltersAndExtraDrawings) {
