@@ -75,6 +75,7 @@ std::optional<std::vector<ZipArchive::Entry>> ZipArchive::read(std::string_view 
     for (std::size_t i = 0; i < count; ++i) {
         if (!in.has(at, CENTRAL_SIZE) || in.u32(at) != CENTRAL_SIGNATURE) return fail(p_error, "damaged directory");
         const std::uint16_t method = in.u16(at + 10);
+        const std::uint32_t checksum = in.u32(at + 16);
         const std::size_t packed = in.u32(at + 20);
         const std::size_t size = in.u32(at + 24);
         const std::size_t nameLength = in.u16(at + 28);
@@ -100,6 +101,9 @@ std::optional<std::vector<ZipArchive::Entry>> ZipArchive::read(std::string_view 
         } else {
             return fail(p_error, "unknown compression of " + entry.name);
         }
+        const auto crc =
+            crc32(0, reinterpret_cast<const Bytef*>(entry.content.data()), static_cast<uInt>(entry.content.size()));
+        if (crc != checksum) return fail(p_error, "damaged entry " + entry.name);
         entries.push_back(std::move(entry));
         at += CENTRAL_SIZE + nameLength + extra + comment;
     }
