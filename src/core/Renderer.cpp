@@ -1,5 +1,7 @@
 #include "core/Renderer.h"
 
+#include <utility>
+
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/Session.h"
@@ -31,7 +33,13 @@ ostrel::PixelRect Renderer::surface() const { return {0, 0, m_screen->width(), m
 
 void Renderer::initOstrel(runtime::iStage& p_stage) {
     if (!m_engine || !m_screen) return;
-    m_engine->start(p_stage, surface());
+    // Solver runs draw nothing and need no GPU: the start is reported on the
+    // first frame all the same, and the scene is built without a context.
+    if (Switches::isGRAPHIC_ON) {
+        m_engine->start(p_stage, surface());
+    } else {
+        m_startWithoutGraphics = true;
+    }
     ostrel::Node& root = m_engine->root();
 
     ostrel::Node* mainNode = root.addChild(ostrel::Node::create());
@@ -56,6 +64,10 @@ void Renderer::initOstrel(runtime::iStage& p_stage) {
 
 void Renderer::frame(double p_milliseconds, bool p_draw) {
     if (!m_engine) return;
+    if (std::exchange(m_startWithoutGraphics, false)) {
+        onEngineStarted();
+        if (!m_engine) return;
+    }
     if (p_draw || !m_engine->running()) {
         m_engine->frame(p_milliseconds);
     } else {

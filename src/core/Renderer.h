@@ -42,7 +42,9 @@ public:
     // signals and the engine, and switches the statistics overlay.
     void init(runtime::iStage& p_stage, const runtime::SystemInfo& p_system);
     // Starts the engine and builds the cameras and the scene node; the engine
-    // reports on its first frame (s_onInitialized or s_onInitFailed).
+    // reports on its first frame (s_onInitialized or s_onInitFailed). With
+    // graphics off (solver runs) no GPU is asked for and the first frame reports
+    // the start.
     void initOstrel(runtime::iStage& p_stage);
     // One engine frame: its per-frame callback (clips, frame animations,
     // emitters), then drawing unless p_draw is false (tests draw only when they
@@ -104,6 +106,7 @@ private:
     base::Ref<ostrel::Camera> m_mainCamera;
     base::Ref<ostrel::Camera> m_uiCamera;
     bool m_initialized = false;
+    bool m_startWithoutGraphics = false;
     bool m_listening = false;
     std::vector<ostrel::PixelRect> m_pendingResizes;
     base::Owned<iDisplayObject> m_game, m_gui, m_ui, m_tutorial, m_effects, m_loading;

@@ -90,9 +90,11 @@ TEST_F(GpuObjectsTest, CallsOnObjectsWhoseNodesAreGoneAreLoggedAndHarmless) {
     base::Owned<core::iDisplayObject> inner = renderSystem->createContainer();
     base::Owned<core::iDisplayObject> loose = renderSystem->createContainer();
     base::Owned<core::iText> label = renderSystem->createText("marvin_bold");
+    base::Owned<core::iSprite> picture = renderSystem->createSprite();
     outer->add(inner.get());
     inner->add(loose.get());
     inner->add(label.get());
+    picture->addToContainer(inner.get());
     outer->add(nullptr);
     outer = nullptr;  // disposes the nodes of inner, loose and label
 
@@ -104,19 +106,23 @@ TEST_F(GpuObjectsTest, CallsOnObjectsWhoseNodesAreGoneAreLoggedAndHarmless) {
     label->setText("A");
     EXPECT_EQ(label->text(), "");
     label->setX(3);
+    picture->removeFromContainer();  // the container tells, the sprite forgets it
+    picture->removeFromContainer();
     EXPECT_EQ(log.lines, (std::vector<std::string>{
                              "[WARNING] NodeOstrel.addChild: p_child is null.",
                              "[WARNING] NodeOstrel.addChild: Node already disposed.",
                              "[WARNING] NodeOstrel.removeChild : Node already disposed.",
                              "[WARNING] NodeOstrel: node already disposed.",
                              "[WARNING] TextOstrel: node already disposed.",
+                             "[WARNING] NodeOstrel.removeChild : Node already disposed.",
                          }));
     // Released by their owners: quiet.
     loose = nullptr;
     inner->remove(loose.get());
     inner = nullptr;
     label = nullptr;
-    EXPECT_EQ(log.lines.size(), 5u);
+    picture = nullptr;
+    EXPECT_EQ(log.lines.size(), 6u);
 }
 
 TEST_F(GpuObjectsTest, SpritesKnowTheirTextureSizeAndTheirContainer) {
@@ -154,6 +160,25 @@ TEST_F(GpuObjectsTest, SpritesKnowTheirTextureSizeAndTheirContainer) {
     red->setTexture("blue");
     EXPECT_EQ(ui->content()->numChildren(), 0u);
     EXPECT_EQ(log.lines.size(), 1u);
+}
+
+TEST_F(GpuObjectsTest, ADownloadedPictureBelongsToItsSpriteAlone) {
+    base::Owned<core::iSprite> friendPicture = renderSystem->createSprite();
+    friendPicture->initialize(std::nullopt);
+    friendPicture->setTextureDirect(nullptr);  // ignored
+    ostrel::TexturePtr picture = textures().makeFromBitmap("friend_17.png", solid(50, 50, {9, 9, 9, 255}));
+    friendPicture->setTextureDirect(picture);
+    EXPECT_EQ(friendPicture->width(), 50);
+    friendPicture->setPreMultiplied(true);
+    EXPECT_TRUE(picture->premultiplied());
+    friendPicture->disposeTexture();
+    EXPECT_EQ(friendPicture->width(), 0);
+    EXPECT_FALSE(textures().has("friend_17.png"));
+    EXPECT_TRUE(picture->released());
+    // Atlas regions are shared: a sprite that leaves one keeps it registered.
+    friendPicture->setTexture("red");
+    friendPicture->destroy();
+    EXPECT_TRUE(textures().has("red"));
 }
 
 TEST_F(GpuObjectsTest, ATextNeverReportsTheOutOfItsPointer) {

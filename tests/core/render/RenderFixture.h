@@ -57,8 +57,8 @@ protected:
     void SetUp() override {
         core::Switches::reset();
         support::VirtualDevice::Options options;
-        options.width = WIDTH;
-        options.height = HEIGHT;
+        options.width = stageWidth;
+        options.height = stageHeight;
         options.graphics = true;
         device = std::make_unique<support::VirtualDevice>(options);
         if (device->virtualStage().gl() == nullptr) GTEST_SKIP() << "no off-screen GL context on this machine";
@@ -131,7 +131,7 @@ protected:
         m_pixels = device->virtualStage().gl()->readPixels();
     }
     Rgba pixel(int p_x, int p_y) const {
-        const std::size_t at = (static_cast<std::size_t>(p_y) * WIDTH + p_x) * 4;
+        const std::size_t at = (static_cast<std::size_t>(p_y) * stageWidth + p_x) * 4;
         return {m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]};
     }
     static ::testing::AssertionResult near(const Rgba& p_actual, const Rgba& p_expected, int p_tolerance = 3) {
@@ -145,6 +145,9 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // A fixture may choose another stage in its constructor.
+    int stageWidth = WIDTH;
+    int stageHeight = HEIGHT;
     LogCapture log;
     std::unique_ptr<support::VirtualDevice> device;
     base::Owned<core::Renderer> renderer;
