@@ -3,6 +3,7 @@
 // single pictures made into textures.
 #include <gtest/gtest.h>
 
+#include "EmbeddedFiles.h"
 #include "RenderFixture.h"
 #include "core/GfxLoader.h"
 #include "core/LoaderFixture.h"
@@ -99,6 +100,44 @@ TEST_F(AtlasRegistrationTest, TheSetsRegisterTheirAtlasesFromTheCompiledInLists)
     EXPECT_EQ(criticals("loadAtlas ingame07.png"), 0);
     core::GfxLoader::unloadInGame(7);
     EXPECT_FALSE(textures().has("particle"));
+}
+
+// The game's own atlases, as this build baked and compiled them in, loaded
+// together as the menus and each disease's levels load them: no region name
+// may stand in two of them, and the pictures the code names are there.
+TEST_F(AtlasRegistrationTest, TheBakedAtlasesLoadTogetherWithoutATakenName) {
+    core::GfxLoader::setEmbeddedFiles(embeddedFile);
+    const char* atlases[] = {"ui",     "ui_popups", "global",   "room",     "cards",
+                             "ingame", "ingame01",  "ingame02", "ingame03", "ingame04"};
+    for (const char* atlas : atlases) {
+        const std::string page = std::string("exports/ATLASES/") + atlas;
+        device->memoryFiles().install(page + ".png", loadertest::bakedFile(page + ".png"));
+        core::GfxLoader::load(page);
+    }
+    core::GfxLoader::start();
+    for (int frame = 0; frame < 10 && core::GfxLoader::running(); ++frame) core::GfxLoader::onTick();
+    for (const char* atlas : {"ui", "ui_popups", "global", "room"}) {
+        const std::string page = std::string("exports/ATLASES/") + atlas;
+        core::TextureManager::loadAtlas(std::string(atlas) + ".png", core::GfxLoader::getGfx(page),
+                                        embeddedFile(page + ".xml"));
+    }
+    core::GfxLoader::parseCardsAtlas();
+    for (int disease = 1; disease <= 4; ++disease) {
+        SCOPED_TRACE(disease);
+        if (disease > 1) {
+            core::GfxLoader::unloadInGame(disease - 1);
+            core::GfxLoader::load("exports/ATLASES/ingame");
+            core::GfxLoader::start();
+            for (int frame = 0; frame < 3 && core::GfxLoader::running(); ++frame) core::GfxLoader::onTick();
+        }
+        core::GfxLoader::parseIngameAtlas(disease);
+        for (const char* name :
+             {"dev", "img_black", "particle", "Gr_Enemy_die_pt_2", "hviezda_zlta", "hviezda_biela"}) {
+            EXPECT_TRUE(textures().has(name)) << name;
+        }
+    }
+    for (const auto& line : log.lines)
+        EXPECT_FALSE(line.starts_with("[CRITICAL]") || line.starts_with("[ERROR]")) << line;
 }
 
 TEST_F(AtlasRegistrationTest, APictureBecomesATextureOnceAndIsFetchedAgainAfterDisposal) {

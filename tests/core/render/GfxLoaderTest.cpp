@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/LoaderFixture.h"
+#include "core/render/ostrel/TextureManager.h"
 #include "runtime/desktop/Http.h"
 
 namespace loadertest {
@@ -142,6 +143,21 @@ TEST_F(GfxLoaderTest, ACachedCopyThatDoesNotDecodeGivesWayToThePackage) {
     core::GfxLoader::start();
     EXPECT_NE(core::GfxLoader::getGfx("pic"), nullptr);
     EXPECT_EQ(device->memoryFiles().read("assets/pic.png"), png);  // the package's copy replaced it
+}
+
+TEST_F(GfxLoaderTest, ASolverRunWithoutPicturesOrEngineRegistersNothingAndStaysQuiet) {
+    core::GfxLoader::init("");
+    core::Switches::isSOLVER = true;
+    core::Switches::isGRAPHIC_ON = false;
+    core::GfxLoader::parseIngameAtlas(1);
+    core::GfxLoader::parseCardsAtlas();
+    core::TextureManager::loadAtlas("ui.png", nullptr, "<TextureAtlas/>");
+    EXPECT_EQ(core::GfxLoader::getTexture("default/loading_screen_1"), nullptr);
+    for (const auto& line : lines) EXPECT_FALSE(line.starts_with("[CRITICAL]")) << line;
+
+    core::Switches::reset();  // with graphics a missing page is a fault
+    core::TextureManager::loadAtlas("ui.png", nullptr, "<TextureAtlas/>");
+    EXPECT_EQ(count("[CRITICAL] loadAtlas ui.png"), 1);
 }
 
 }  // namespace
