@@ -84,9 +84,9 @@ std::string backgroundId(int p_disease) { return BACKGROUND + std::to_string(p_d
 
 }  // namespace
 
-// Names the loader as the receiver of its downloads, so an init drops the
-// answers meant for the loader it replaced.
-class GfxLoader::Receiver : public base::Object {};
+// The loader is static: its downloads name this plain receiver, which never
+// goes away, and an init tells the answers of an older batch by their generation.
+struct GfxLoader::Receiver {};
 
 void GfxLoader::setDevice(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps, runtime::iFiles* p_files) {
     s_http = &p_http;
@@ -100,7 +100,6 @@ void GfxLoader::reset() {
     s_bitmaps = nullptr;
     s_files = nullptr;
     s_embedded = nullptr;
-    s_receiver = nullptr;
     AssetsCache::reset();
 }
 
@@ -116,7 +115,6 @@ void GfxLoader::init(const std::string& p_url) {
     s_running = false;
     ++s_generation;
     s_signalOnAllLoaded = std::make_unique<base::Signal<>>();
-    s_receiver = base::makeOwned<Receiver>();
 
     AssetsCache::init(s_files);
     if (Session::platform() == FACEBOOK) {
@@ -209,10 +207,10 @@ bool GfxLoader::fetch(const std::string& p_path) {
     runtime::HttpRequest request;
     request.url = m_url + file + versionQuery();
     const std::uint64_t generation = s_generation;
-    s_http->request(std::move(request), s_receiver.get(),
-                    [generation, p_path](const runtime::HttpResponse& p_response) {
-                        onDownloaded(generation, p_path, p_response);
-                    });
+    static Receiver receiver;
+    s_http->request(std::move(request), &receiver, [generation, p_path](const runtime::HttpResponse& p_response) {
+        onDownloaded(generation, p_path, p_response);
+    });
     return false;
 }
 

@@ -98,7 +98,7 @@ public:
     static void reset();
 
 private:
-    class Receiver;
+    struct Receiver;
     static void next();
     // True when the file was served at once, false when a download is on its way.
     static bool fetch(const std::string& p_path);
@@ -126,7 +126,6 @@ private:
     static inline bool s_stepping = false;
     // Each init starts a new generation: a download of an older one is dropped.
     static inline std::uint64_t s_generation = 0;
-    static inline base::Owned<base::Object> s_receiver;
 };
 
 }  // namespace core
