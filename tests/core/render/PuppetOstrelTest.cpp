@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "clip/ClipFixture.h"
+#include "core/LoaderFixture.h"
 #include "core/render/ostrel/ColorizeFilter.h"
 #include "core/render/ostrel/PuppetOstrel.h"
 
@@ -179,6 +180,30 @@ TEST_F(PuppetOstrelTest, AnEndCallbackMayDestroyItsClip) {
     device->runFrames(30);
     EXPECT_EQ(ends, 1);
     EXPECT_FALSE(clip);
+}
+
+// The baked page and atlas of a unit, posed by a small JSON written here: the
+// body part shows in the unit's blue.
+TEST_F(PuppetOstrelTest, ABakedClipPageIsDrawnThroughItsAtlas) {
+    const std::string folder = "exports/ANIMATION/An_Unit_Blue_1/An_Unit_Blue_1";
+    const std::optional<runtime::Bitmap> page = device->bitmaps().decode(loadertest::bakedFile(folder + ".png"));
+    const std::string atlas = loadertest::bakedFile(folder + ".atlas");
+    ASSERT_TRUE(page && !atlas.empty()) << "the unit's art was not baked";
+    base::Owned<core::iPuppet> unit = renderSystem->createPuppet();
+    unit->load("An_Unit_Blue_1", atlas, std::make_shared<const runtime::Bitmap>(*page), std::string(R"({
+      "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
+      "slots": [{"name": "body", "bone": "body", "attachment": "body"}],
+      "skins": {"default": {"body": {"body": {"width": 80, "height": 80}}}},
+      "animations": {"idle": {"type": "loop", "bones": {"body": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 0}]}}}}
+    })"));
+    unit->setState("idle", true);
+    unit->playAnimation();
+    unit->setPosition(160, 284);
+    unit->addToContainer(renderer->uiContainer());
+    draw();
+    const Rgba centre = pixel(160, 284);
+    EXPECT_GT(centre[2], centre[0]) << centre[0] << " " << centre[1] << " " << centre[2];  // blue over red
+    EXPECT_EQ(problems(), 0);
 }
 
 }  // namespace
