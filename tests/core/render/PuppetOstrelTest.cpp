@@ -170,16 +170,22 @@ TEST_F(PuppetOstrelTest, PivotFiltersAndExtraDrawings) {
     EXPECT_EQ(redPixels(), 0);
 }
 
-TEST_F(PuppetOstrelTest, AnEndCallbackMayDestroyItsClip) {
-    clip->addOnEndCallback(&owner, [this](core::iPuppet&) {
-        ++ends;
-        clip = nullptr;
+TEST_F(PuppetOstrelTest, AnEndCallbackMayRestateOrDestroyItsClip) {
+    clip->addOnEndCallback(&owner, [this](core::iPuppet& p_clip) {
+        if (++ends == 1) {
+            p_clip.setState("blink", false);  // once more, from inside the clip's own step
+        } else {
+            clip = nullptr;
+        }
     });
     clip->setState("blink", false);
     clip->playAnimation();
     device->runFrames(30);
     EXPECT_EQ(ends, 1);
+    device->runFrames(30);
+    EXPECT_EQ(ends, 2);
     EXPECT_FALSE(clip);
+    device->runFrames(2);
 }
 
 // The baked page and atlas of a unit, posed by a small JSON written here: the
