@@ -6,6 +6,7 @@
 #include "RenderFixture.h"
 #include "core/ParticleSystem.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/ostrel/GPhysicsComponent.h"
 #include "core/render/ostrel/ParticleNode.h"
 #include "ostrel/particles/ParticlePreset.h"
 
@@ -122,6 +123,34 @@ TEST_F(ParticleNodeTest, TheHostLaysItsGridAndLetsGoOfEmittersUntilDestroyed) {
     EXPECT_FALSE(host->hitTest(0, 0));
     host->destroy();
     EXPECT_FALSE(host->removeEmitter(*emitter));
+}
+
+TEST(GPhysicsComponent, UnitsOfTheOtherSideNearbyAreItsNeighbours) {
+    base::Owned<ostrel::Node> node = ostrel::Node::create();
+    auto* physics = node->addComponent<core::GPhysicsComponent>();
+    physics->setScale(0.4, 128, 227);
+    EXPECT_EQ(physics->system().grid().columns(), 7);
+    EXPECT_EQ(physics->system().grid().rows(), 12);
+    auto emitter = base::makeOwned<ostrel::ParticleEmitter>();
+    emitter->setNeighbourInteraction(true);
+    ostrel::ParticleEmitter* army = emitter.get();
+    physics->addEmitter(std::move(emitter));
+    ostrel::Particle* unit = army->burst(1);
+    ostrel::Particle* friendNear = army->burst(1);
+    ostrel::Particle* germNear = army->burst(1);
+    ostrel::Particle* germFar = army->burst(1);
+    unit->x = unit->y = friendNear->x = friendNear->y = 50;
+    germNear->x = 55;
+    germNear->y = 50;
+    germFar->x = germFar->y = 120;
+    germNear->type = germFar->type = 2;
+    unit->type = friendNear->type = 1;
+    physics->update(0);
+    EXPECT_EQ(physics->getNeighbours(*unit), std::vector<ostrel::Particle*>{germNear});
+    EXPECT_EQ(physics->getEmitter(1), nullptr);
+    physics->reinit();  // a fresh system: no emitters, no grid
+    EXPECT_EQ(physics->getEmitter(0), nullptr);
+    EXPECT_TRUE(physics->system().neighbourInteraction());
 }
 
 TEST_F(ParticleNodeTest, AnEmitterHolderPassesItsSettingsOn) {
