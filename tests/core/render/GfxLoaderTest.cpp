@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <regex>
 #include <thread>
 
 #include "core/LoaderFixture.h"
@@ -81,7 +80,12 @@ TEST_F(GfxLoaderTest, DownloadsCarryTheVersionQueryAndAFailureKeepsTheQueueGoing
     core::Switches::ENVIRONMENT = core::Switches::DEVELOPMENT;
     device->setEpoch(1'700'000'000);
     const std::string first = core::GfxLoader::versionQuery();
-    EXPECT_TRUE(std::regex_match(first, std::regex(R"(\?v=13\.9\.5\.5029\.1700000000\d{1,4})"))) << first;
+    const std::string prefix = "?v=13.9.5.5029.1700000000";  // then a random 0..1000, written straight on
+    ASSERT_TRUE(first.starts_with(prefix)) << first;
+    const std::string random = first.substr(prefix.size());
+    EXPECT_TRUE(!random.empty() && random.size() <= 4 && random.find_first_not_of("0123456789") == std::string::npos &&
+                std::stoi(random) <= 1000)
+        << first;
     bool differs = false;
     for (int i = 0; i < 20 && !differs; ++i) differs = core::GfxLoader::versionQuery() != first;
     EXPECT_TRUE(differs);
