@@ -4,6 +4,8 @@
 #include "core/Debug.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/NodeOstrel.h"
+#include "core/render/ostrel/ParticleNode.h"
+#include "core/render/ostrel/PuppetOstrel.h"
 #include "core/render/ostrel/SpriteOstrel.h"
 #include "core/render/ostrel/TextOstrel.h"
 
@@ -11,7 +13,11 @@ namespace core {
 
 RenderSystem::RenderSystem() { clip::ClipConfig::useExactTime = true; }
 
-void RenderSystem::init() { m_live = true; }
+void RenderSystem::init() {
+    m_live = true;
+    // Clips advance by the frame's real time, not by fixed steps.
+    clip::ClipConfig::useExactTime = true;
+}
 
 void RenderSystem::_destroy() {
     m_update.removeAll();
@@ -29,16 +35,10 @@ base::Owned<iText> RenderSystem::createText(const std::string& p_fontName) {
 
 base::Owned<iAnimation> RenderSystem::createAnimation() { return base::makeOwned<AnimationOstrel>(); }
 
-// Skeletal clips and emitters of this backend join with the clip and particle
-// layers; until then the factory makes none and says so.
-base::Owned<iPuppet> RenderSystem::createPuppet() {
-    Debug::warning("[Rend] skeletal clips are not available in this build");
-    return nullptr;
-}
+base::Owned<iPuppet> RenderSystem::createPuppet() { return base::makeOwned<PuppetOstrel>(); }
 
-base::Owned<iParticle> RenderSystem::createParticle(const ostrel::ParticlePreset&) {
-    Debug::warning("[Rend] particle emitters are not available in this build");
-    return nullptr;
+base::Owned<iParticle> RenderSystem::createParticle(const ostrel::ParticlePreset& p_preset) {
+    return base::makeOwned<ParticleNode>(p_preset);
 }
 
 void RenderSystem::update(int p_milliseconds) {

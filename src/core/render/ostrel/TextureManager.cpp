@@ -1,7 +1,12 @@
 #include "core/render/ostrel/TextureManager.h"
 
+#include "clip/GClip.h"
+#include "core/Debug.h"
+#include "core/ErrorScreen.h"
+#include "core/Switches.h"
 #include "ostrel/Engine.h"
 #include "ostrel/TextureStore.h"
+#include "runtime/Device.h"
 
 namespace core {
 
@@ -31,6 +36,38 @@ std::vector<ostrel::TexturePtr> TextureManager::getTextures(const std::vector<st
     const ostrel::TextureStore* textures = store();
     for (const std::string& id : p_ids) result.push_back(textures != nullptr ? textures->get(id) : nullptr);
     return result;
+}
+
+void TextureManager::loadAtlas(const std::string& p_name, std::shared_ptr<const runtime::Bitmap> p_page,
+                               std::optional<std::string_view> p_xml) {
+    Debug::trace("PARSE atlas: " + p_name);
+    ostrel::TextureStore* textures = store();
+    // A solver run fetches no pictures: its atlas stages find none, by design.
+    if (!Switches::isGRAPHIC_ON && (!p_page || textures == nullptr)) return;
+    const std::string failure = "loadAtlas " + p_name;
+    if (textures == nullptr || !p_page || !p_xml) {
+        ErrorScreen::showError(failure);
+        return;
+    }
+    if (!textures->makeFromBitmap(p_name, *p_page) || !textures->cutAtlas(p_name, *p_xml, true)) {
+        Debug::error(textures->lastError());
+        ErrorScreen::showError(failure);
+    }
+}
+
+void TextureManager::unloadAtlas(const std::string& p_name) {
+    Debug::trace("DISPOSE atlas: " + p_name);
+    ostrel::TextureStore* textures = store();
+    if (textures == nullptr || !textures->has(p_name)) {
+        Debug::trace("texture nenajdena: " + p_name);
+        return;
+    }
+    textures->release(p_name);
+}
+
+void TextureManager::dispose() {
+    clip::GClip::disposeAll();
+    if (ostrel::TextureStore* textures = store()) textures->releaseAll();
 }
 
 }  // namespace core

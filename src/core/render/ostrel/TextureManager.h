@@ -3,13 +3,19 @@
 // look their pictures up here.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ostrel/Texture.h"
 
 namespace ostrel {
 class TextureStore;
+}
+namespace runtime {
+struct Bitmap;
 }
 
 namespace core {
@@ -23,6 +29,17 @@ public:
     static ostrel::TexturePtr getTexture(const std::string& p_id);
     // One entry per id, in order, looked up exactly as given (nullptr where unknown).
     static std::vector<ostrel::TexturePtr> getTextures(const std::vector<std::string>& p_ids);
+
+    // Registers an atlas: its page under p_name and every region of the XML both
+    // under its own name and as p_name + "_" + region. A missing page or XML, an
+    // unreadable XML or a region name already taken ends on the error screen;
+    // without graphics (the solver) a missing page is expected and skipped.
+    static void loadAtlas(const std::string& p_name, std::shared_ptr<const runtime::Bitmap> p_page,
+                          std::optional<std::string_view> p_xml);
+    // The page of that name with every region cut from it.
+    static void unloadAtlas(const std::string& p_name);
+    // Every clip's cached data, then every texture of the store (a restart).
+    static void dispose();
 };
 
 }  // namespace core

@@ -1,0 +1,356 @@
+#include "core/GfxLoader.h"
+
+#include <cmath>
+
+#include "core/Debug.h"
+#include "core/Duration.h"
+#include "core/Now.h"
+#include "core/Session.h"
+#include "core/Switches.h"
+#include "core/Version.h"
+#include "core/cache/AssetsCache.h"
+#include "core/render/ostrel/PuppetOstrel.h"
+#include "core/render/ostrel/TextureManager.h"
+#include "core/utils/MathUtil.h"
+#include "ostrel/TextureStore.h"
+#include "runtime/Device.h"
+
+namespace core {
+
+namespace {
+
+constexpr const char* PNG = ".png";
+constexpr const char* FACEBOOK = "facebook";
+constexpr const char* CARDS = "cards";
+constexpr const char* BACKGROUND = "An_Ingame_Background_";
+constexpr int FIRST_DISEASE = 1;
+constexpr int LAST_DISEASE = 4;
+
+constexpr GfxLoader::ClipPage IN_GAME[] = {
+    {"BOOSTS", "An_Boost"},
+    {"BOOSTS", "An_Boost_2_die"},
+    {"BOOSTS", "An_Boost_Enemy_Damage_beam"},
+    {"BOOSTS", "An_Boost_Enemy_Damage_Hit"},
+    {"BOOSTS", "An_Boost_Enemy_Damage_Fire"},
+    {"BOOSTS", "An_Boost_Picker_Shot"},
+    {"BOOSTS", "An_Boost_Picker_Blast"},
+    {"BOOSTS", "An_Boost_Picker_flash"},
+    {"BOOSTS", "An_Boost_Horizontal_Call_blast"},
+    {"BOOSTS", "An_Boost_Horizontal_Call_Shot"},
+    {"UI", "An_Ui_Icon_Ingame_Boost_Reach"},
+    {"UNITS", "An_Unit_Blue_1"},
+    {"UNITS", "An_Unit_Green_1"},
+    {"UNITS", "An_Unit_Red_1"},
+    {"UNITS", "An_Unit_Violet_1"},
+    {"UNITS", "An_Unit_Yellow_1"},
+    {"UNITS", "An_Unit_All_Connect_1"},
+    {"OBSTACLE", "An_Obstacle_Thin_Destructible_1_hit"},
+    {"OBSTACLE", "An_Obstacle_Big_Destructible_1_hit"},
+    {"ENEMY", "An_Enemy_Unit_Dry_1_die"},
+    {"ENEMY", "An_Enemy_Unit_Wet_1_die"},
+    {"ENEMY", "BB_An_Obstacle_Teleport_In_1_idle"},
+    {"ENEMY", "BB_An_Obstacle_Teleport_Out_1_idle"},
+    {"ENEMY", "SS_An_Enemy_1_die"},
+    {"ENEMY", "SS_An_Enemy_Young_1"},
+    {"ENEMY", "SS_An_Enemy_Adult_1"},
+    {"ENEMY", "SS_An_Enemy_Alpha_1"},
+    {"ENEMY", "WW_An_Enemy_1_die"},
+    {"ENEMY", "WW_An_Enemy_Young_1"},
+    {"ENEMY", "WW_An_Enemy_Adult_1"},
+    {"ENEMY", "WW_An_Enemy_Alpha_1"},
+    {"ENEMY", "DM_An_Enemy_1_die"},
+    {"ENEMY", "DM_An_Enemy_Young_1"},
+    {"ENEMY", "DM_An_Enemy_Adult_1"},
+    {"ENEMY", "DM_An_Enemy_Alpha_1"},
+    {"ENEMY", "BB_An_Enemy_1_die"},
+    {"ENEMY", "BB_An_Enemy_Young_1"},
+    {"ENEMY", "BB_An_Enemy_Adult_1"},
+    {"ENEMY", "BB_An_Enemy_Alpha_1"},
+    {"ENEMY", "BB_An_Enemy_Mud_1_idle"},
+    {"ENEMY", "BB_An_Enemy_Thickmud_1_idle"},
+    {"ENEMY", "DM_An_Enemy_Chameleon_1_create"},
+    {"ENEMY", "SS_An_Enemy_Regegg_1_idle"},
+    {"ENEMY", "WW_An_Enemy_Obstacler_1_create"},
+    {"POWERUPS", "An_Powerup_Bomb"},
+    {"POWERUPS", "An_Powerup_Damage"},
+    {"POWERUPS", "An_Powerup_Recolor"},
+    {"POWERUPS", "An_Powerup_Radar"},
+};
+
+constexpr const char* IN_MENU[] = {"An_Ui_Character_transform", "An_Background_Map_Room_Door_1",
+                                   "An_Ui_Button_Menu_Wheel_turning", "An_Ui_Map_Level_Unlock"};
+
+std::string backgroundId(int p_disease) { return BACKGROUND + std::to_string(p_disease); }
+
+}  // namespace
+
+// The loader is static: its downloads name this plain receiver, which never
+// goes away, and an init tells the answers of an older batch by their generation.
+struct GfxLoader::Receiver {};
+
+void GfxLoader::setDevice(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps, runtime::iFiles* p_files) {
+    s_http = &p_http;
+    s_bitmaps = &p_bitmaps;
+    s_files = p_files;
+}
+
+void GfxLoader::reset() {
+    init("");
+    s_http = nullptr;
+    s_bitmaps = nullptr;
+    s_files = nullptr;
+    s_embedded = nullptr;
+    AssetsCache::reset();
+}
+
+void GfxLoader::init(const std::string& p_url) {
+    m_url = p_url;
+    m_toLoad.clear();
+    m_current.clear();
+    m_gfx.clear();
+    m_textures.clear();
+    m_parsed.clear();
+    m_cnt_to_pause = 0;
+    m_load_next_tick = false;
+    s_running = false;
+    ++s_generation;
+    s_signalOnAllLoaded = std::make_unique<base::Signal<>>();
+
+    AssetsCache::init(s_files);
+    if (Session::platform() == FACEBOOK) {
+        AssetsCache::setEnabled(false);
+        return;
+    }
+    AssetsCache::setEnabled(true);
+    AssetsCache::setAssetsFromPackageEnabled(true);
+    const std::string version = AssetsCache::expectedVersion(BUILD_VERSION);
+    if (AssetsCache::enabled() && AssetsCache::getVersion() != version) {
+        AssetsCache::deleteAll();
+        AssetsCache::setVersion(version);
+    }
+}
+
+void GfxLoader::load(const std::string& p_path) { m_toLoad.push_back(p_path); }
+
+void GfxLoader::start() {
+    if (s_running) return;
+    next();
+}
+
+void GfxLoader::onTick() {
+    if (!m_load_next_tick) return;
+    m_load_next_tick = false;
+    next();
+}
+
+// A loop, not recursion: files served at once from the cache or the installed
+// content finish inside this call, and a long batch would otherwise nest deep.
+void GfxLoader::next() {
+    if (s_stepping) return;
+    s_stepping = true;
+    while (true) {
+        if (m_toLoad.empty()) {
+            s_running = false;
+            m_current.clear();
+            s_stepping = false;
+            signalOnAllLoaded().dispatch();
+            return;
+        }
+        s_running = true;
+        m_current = m_toLoad.back();
+        m_toLoad.pop_back();
+        if (!fetch(m_current) || !afterFile()) break;
+    }
+    s_stepping = false;
+}
+
+bool GfxLoader::afterFile() {
+    if (++m_cnt_to_pause < FILES_BETWEEN_PAUSES) return true;
+    m_cnt_to_pause = 0;
+    m_load_next_tick = true;
+    return false;
+}
+
+bool GfxLoader::keep(const std::string& p_path, const std::string& p_bytes) {
+    if (s_bitmaps == nullptr) return false;
+    std::optional<runtime::Bitmap> decoded = s_bitmaps->decode(p_bytes);
+    if (!decoded) return false;
+    m_gfx[p_path] = std::make_shared<const runtime::Bitmap>(std::move(*decoded));
+    return true;
+}
+
+bool GfxLoader::fetch(const std::string& p_path) {
+    const std::string file = p_path + PNG;
+    if (AssetsCache::enabled()) {
+        AssetsCache::assetsFromPackage()[AssetsCache::normalizePath(file)] = AssetsCache::PACKAGE_FOLDER + file;
+        CacheStruct found = AssetsCache::getCacheStruct(file);
+        if (found.type == CacheStruct::CACHE_TYPE_LOCAL_FILESYSTEM) {
+            if (keep(p_path, *found.byteArray)) return true;
+            // A cached copy that does not decode would hide the good one for good.
+            Debug::warning("[Gfx] the cached copy of " + file + " does not decode; it is dropped");
+            AssetsCache::drop(file);
+            found = AssetsCache::getCacheStruct(file);
+        }
+        if (found.type == CacheStruct::CACHE_TYPE_APK_PACKAGE) {
+            std::string copy = *found.byteArray;
+            AssetsCache::saveByteArray(copy, file);
+            if (!keep(p_path, *found.byteArray)) {
+                Debug::error("could not decode " + file, "GfxLoader.png_ioError_handler");
+            }
+            return true;
+        }
+    }
+    if (s_http == nullptr) {
+        Debug::error("no HTTP for " + file, "GfxLoader.ioError_handler");
+        return true;
+    }
+    runtime::HttpRequest request;
+    request.url = m_url + file + versionQuery();
+    const std::uint64_t generation = s_generation;
+    static Receiver receiver;
+    s_http->request(std::move(request), &receiver, [generation, p_path](const runtime::HttpResponse& p_response) {
+        onDownloaded(generation, p_path, p_response);
+    });
+    return false;
+}
+
+void GfxLoader::onDownloaded(std::uint64_t p_generation, const std::string& p_path,
+                             const runtime::HttpResponse& p_response) {
+    if (p_generation != s_generation) return;
+    if (!p_response.ok()) {
+        Debug::error(p_response.error.empty() ? "HTTP " + std::to_string(p_response.status) : p_response.error,
+                     "GfxLoader.ioError_handler");
+    } else if (!keep(p_path, p_response.body)) {
+        Debug::error("could not decode " + p_path + PNG, "GfxLoader.ioError_handler");
+    }
+    if (afterFile()) next();
+}
+
+std::string GfxLoader::versionQuery() {
+    std::string query = std::string("?v=") + BUILD_VERSION;
+    if (Switches::isDevelopment()) {
+        query += "." + std::to_string(Now::timestamp()) +
+                 std::to_string(MathUtil::intervalRandomInt(0, DEV_QUERY_RANDOM_MAX));
+    }
+    return query;
+}
+
+GfxLoader::BitmapPtr GfxLoader::getGfx(const std::string& p_path) {
+    const auto found = m_gfx.find(p_path);
+    if (found != m_gfx.end()) return found->second;
+    Debug::error(NOT_LOADED + p_path);
+    return nullptr;
+}
+
+void GfxLoader::unloadGfx(const std::string& p_path) { m_gfx.erase(p_path); }
+
+GfxLoader::BitmapPtr GfxLoader::getAnimationGfx(const std::string& p_name, bool p_withMessage) {
+    const auto found = m_gfx.find(ANIMATION_FOLDER + p_name);
+    if (found != m_gfx.end()) return found->second;
+    if (p_withMessage) Debug::error(NOT_LOADED + p_name);
+    return nullptr;
+}
+
+ostrel::TexturePtr GfxLoader::getTexture(const std::string& p_path) {
+    if (!m_textures.contains(p_path)) {
+        const auto bitmap = m_gfx.find(p_path);
+        ostrel::TextureStore* store = TextureManager::store();
+        if (bitmap != m_gfx.end() && store != nullptr) {
+            if (ostrel::TexturePtr texture = store->makeFromBitmap(p_path, *bitmap->second)) {
+                m_textures[p_path] = std::move(texture);
+            }
+            m_gfx.erase(bitmap);
+        }
+    }
+    const auto found = m_textures.find(p_path);
+    return found != m_textures.end() ? found->second : nullptr;
+}
+
+void GfxLoader::disposeTexture(const std::string& p_path) {
+    Debug::trace("DISPOSE GfxLoader.disposeTexture: " + p_path);
+    const auto found = m_textures.find(p_path);
+    if (found == m_textures.end()) return;
+    if (ostrel::TextureStore* store = TextureManager::store()) store->release(p_path);
+    m_textures.erase(found);
+}
+
+std::string GfxLoader::clipPage(std::string_view p_folder, std::string_view p_id) {
+    std::string path = ANIMATION_FOLDER;
+    path.append(p_folder).append("/").append(p_id).append("/").append(p_id);
+    return path;
+}
+
+const std::vector<GfxLoader::ClipPage>& GfxLoader::inGameSet() {
+    static const std::vector<ClipPage> set(std::begin(IN_GAME), std::end(IN_GAME));
+    return set;
+}
+
+const std::vector<const char*>& GfxLoader::inMenuSet() {
+    static const std::vector<const char*> set(std::begin(IN_MENU), std::end(IN_MENU));
+    return set;
+}
+
+void GfxLoader::loadInGame(int p_disease) {
+    for (const auto& [folder, id] : inGameSet()) load(clipPage(folder, id));
+    const std::string disease = std::to_string(p_disease);
+    load(std::string(ATLAS_FOLDER) + "ingame");
+    load(std::string(ATLAS_FOLDER) + "ingame0" + disease);
+    load(clipPage("INGAME", backgroundId(p_disease)));
+    start();
+}
+
+void GfxLoader::unloadInGame(int p_disease) {
+    for (const auto& [folder, id] : inGameSet()) {
+        PuppetOstrel::disposeResources(id);
+        unloadGfx(clipPage(folder, id));
+    }
+    TextureManager::unloadAtlas("ingame.png");
+    TextureManager::unloadAtlas("ingame0" + std::to_string(p_disease) + PNG);
+    unloadGfx(clipPage("INGAME", backgroundId(p_disease)));
+    PuppetOstrel::disposeResources(backgroundId(p_disease));
+    // The board's pool of item pictures is emptied by the board itself when the
+    // level goes; nothing of it is held here.
+}
+
+void GfxLoader::registerAtlas(const std::string& p_name, const std::string& p_page, const char* p_xmlFile) {
+    std::optional<std::string_view> xml;
+    if (s_embedded) xml = s_embedded(std::string(ATLAS_FOLDER) + p_xmlFile);
+    const auto page = m_gfx.find(p_page);
+    TextureManager::loadAtlas(p_name, page != m_gfx.end() ? page->second : nullptr, xml);
+    unloadGfx(p_page);
+}
+
+void GfxLoader::parseIngameAtlas(int p_disease) {
+    registerAtlas("ingame.png", std::string(ATLAS_FOLDER) + "ingame", "ingame.xml");
+    if (p_disease < FIRST_DISEASE || p_disease > LAST_DISEASE) return;
+    const std::string name = "ingame0" + std::to_string(p_disease);
+    registerAtlas(name + PNG, ATLAS_FOLDER + name, (name + ".xml").c_str());
+}
+
+void GfxLoader::loadInMenu() {
+    for (const char* id : inMenuSet()) load(clipPage("UI", id));
+    start();
+}
+
+void GfxLoader::unloadInMenu() {
+    for (const char* id : inMenuSet()) {
+        PuppetOstrel::disposeResources(id);
+        unloadGfx(clipPage("UI", id));
+    }
+}
+
+void GfxLoader::parseCardsAtlas() {
+    if (m_parsed[CARDS] == 1) return;
+    Duration::start("parse_cards");
+    registerAtlas("cards.png", std::string(ATLAS_FOLDER) + CARDS, "cards.xml");
+    Duration::end("parse_cards");
+    m_parsed[CARDS] = 1;
+}
+
+void GfxLoader::disposeCardsAtlas() {
+    if (m_parsed[CARDS] != 1) return;
+    TextureManager::unloadAtlas("cards.png");
+    m_parsed[CARDS] = 0;
+}
+
+}  // namespace core

@@ -1,0 +1,131 @@
+// Brings the game's bitmaps in, one file at a time: from the asset cache, from
+// the content installed with the game, or from the assets address, the file
+// queued last first. It keeps the decoded bitmaps by asset path, turns single
+// pictures into textures, and knows the fixed sets of clip pages and atlases
+// that the start-up, the map and a level need.
+//
+// A batch is a run of load() calls and one start(); it ends when the queue runs
+// empty and signalOnAllLoaded() fires. After every third finished file the next
+// one waits for the next frame, so a batch's decoding spreads over frames.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "ostrel/Texture.h"
+
+namespace runtime {
+class iBitmaps;
+class iFiles;
+class iHttp;
+struct Bitmap;
+struct HttpResponse;
+}  // namespace runtime
+
+namespace core {
+
+class GfxLoader {
+public:
+    using BitmapPtr = std::shared_ptr<const runtime::Bitmap>;
+    // Finds a compiled-in file by its path in the baked content.
+    using FileLookup = std::function<std::optional<std::string_view>(std::string_view)>;
+    // A clip of a set: the folder below "exports/ANIMATION/" and the clip id.
+    using ClipPage = std::pair<const char*, const char*>;
+
+    static constexpr const char* ANIMATION_FOLDER = "exports/ANIMATION/";
+    static constexpr const char* ATLAS_FOLDER = "exports/ATLASES/";
+    static constexpr const char* NOT_LOADED = "textura nie je loadnuta: ";
+    static constexpr int FILES_BETWEEN_PAUSES = 3;
+    static constexpr int DEV_QUERY_RANDOM_MAX = 1000;
+
+    // The device services the loader fetches and decodes with; files is the
+    // storage of the asset cache (nullptr where there is none).
+    static void setDevice(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps, runtime::iFiles* p_files);
+    // Where the atlas XML files compiled into the game are found.
+    static void setEmbeddedFiles(FileLookup p_lookup) { s_embedded = std::move(p_lookup); }
+
+    // Starts over with the assets address (ending in "/"): empty queue and
+    // maps, a new signal, the cache policy set for the platform.
+    static void init(const std::string& p_url);
+    static void load(const std::string& p_path);
+    // Fetches the next file; nothing more while a batch is already running.
+    static void start();
+    // The frame hook: fetches the next file after a pause.
+    static void onTick();
+    // Fires each time the queue runs empty; made anew by every init.
+    static base::Signal<>& signalOnAllLoaded() { return *s_signalOnAllLoaded; }
+    static bool running() { return s_running; }
+    // The decoder the loader uses; compiled-in clip pages are decoded with it too.
+    static runtime::iBitmaps* bitmaps() { return s_bitmaps; }
+
+    static BitmapPtr getGfx(const std::string& p_path);
+    static void unloadGfx(const std::string& p_path);
+    static BitmapPtr getAnimationGfx(const std::string& p_name, bool p_withMessage = true);
+    static void loadAnimationGfx(const std::string& p_name) { load(ANIMATION_FOLDER + p_name); }
+    static void unLoadAnimationGfx(const std::string& p_name) { unloadGfx(ANIMATION_FOLDER + p_name); }
+
+    // The texture made from the path's bitmap (which is then let go), or none.
+    static ostrel::TexturePtr getTexture(const std::string& p_path);
+    static void disposeTexture(const std::string& p_path);
+
+    // The fixed sets.
+    static void loadInGame(int p_disease);
+    static void unloadInGame(int p_disease);
+    static void parseIngameAtlas(int p_disease);
+    static void loadInMenu();
+    static void unloadInMenu();
+    static void parseCardsAtlas();
+    static void disposeCardsAtlas();
+    static const std::vector<ClipPage>& inGameSet();
+    static const std::vector<const char*>& inMenuSet();
+    // The clip page path of a clip: "exports/ANIMATION/" folder "/" id "/" id.
+    static std::string clipPage(std::string_view p_folder, std::string_view p_id);
+
+    // "?v=" and the build version; in development also the epoch second and a
+    // random number, so no two downloads share an address.
+    static std::string versionQuery();
+
+    // Forgets everything, services included, as a new process would (tests).
+    static void reset();
+
+private:
+    struct Receiver;
+    static void next();
+    // True when the file was served at once, false when a download is on its way.
+    static bool fetch(const std::string& p_path);
+    // Counts a finished file; true when the next may follow at once.
+    static bool afterFile();
+    static void onDownloaded(std::uint64_t p_generation, const std::string& p_path,
+                             const runtime::HttpResponse& p_response);
+    static bool keep(const std::string& p_path, const std::string& p_bytes);
+    static void registerAtlas(const std::string& p_name, const std::string& p_page, const char* p_xmlFile);
+
+    static inline runtime::iHttp* s_http = nullptr;
+    static inline runtime::iBitmaps* s_bitmaps = nullptr;
+    static inline runtime::iFiles* s_files = nullptr;
+    static inline FileLookup s_embedded;
+    static inline std::unique_ptr<base::Signal<>> s_signalOnAllLoaded = std::make_unique<base::Signal<>>();
+    static inline std::string m_url;
+    static inline std::vector<std::string> m_toLoad;
+    static inline std::string m_current;
+    static inline std::map<std::string, BitmapPtr> m_gfx;
+    static inline std::map<std::string, ostrel::TexturePtr> m_textures;
+    static inline std::map<std::string, int> m_parsed;
+    static inline int m_cnt_to_pause = 0;
+    static inline bool m_load_next_tick = false;
+    static inline bool s_running = false;
+    static inline bool s_stepping = false;
+    // Each init starts a new generation: a download of an older one is dropped.
+    static inline std::uint64_t s_generation = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,168 @@
+// The bitmap loader: its order and pauses, the version query of downloads,
+// files from the installed content, the file: address of the baked content
+// and failures that never stop the queue.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "core/LoaderFixture.h"
+#include "core/render/ostrel/TextureManager.h"
+#include "runtime/desktop/Http.h"
+
+namespace loadertest {
+namespace {
+
+class GfxLoaderTest : public LoaderFixture {
+protected:
+    void install(const std::vector<std::string>& p_paths) {
+        for (const auto& path : p_paths) device->memoryFiles().install(path + ".png", png);
+    }
+    bool held(const std::string& p_path) const {
+        core::Debug::setOutput([](const std::string&) {});  // getGfx complains about a missing one
+        const bool found = core::GfxLoader::getGfx(p_path) != nullptr;
+        core::Debug::setOutput(
+            [this](const std::string& p_line) { const_cast<GfxLoaderTest*>(this)->lines.push_back(p_line); });
+        return found;
+    }
+};
+
+TEST_F(GfxLoaderTest, TheLastQueuedComesFirstWithAFramesPauseAfterEveryThirdFile) {
+    install({"a", "b", "c", "d", "e", "f", "g"});
+    core::GfxLoader::init("");
+    core::GfxLoader::signalOnAllLoaded().add(this, &GfxLoaderTest::onAllLoaded);
+    for (const char* path : {"a", "b", "c", "d"}) core::GfxLoader::load(path);
+    core::GfxLoader::start();
+    EXPECT_TRUE(held("d") && held("c") && held("b"));
+    EXPECT_FALSE(held("a"));
+    EXPECT_EQ(allLoaded, 0);
+    core::GfxLoader::start();  // a batch is running: nothing more
+    EXPECT_FALSE(held("a"));
+    core::GfxLoader::onTick();
+    EXPECT_TRUE(held("a"));
+    EXPECT_EQ(allLoaded, 1);
+
+    // The count goes on across batches: this one pauses after its second file.
+    for (const char* path : {"e", "f", "g"}) core::GfxLoader::load(path);
+    core::GfxLoader::start();
+    EXPECT_TRUE(held("g") && held("f"));
+    EXPECT_FALSE(held("e"));
+    core::GfxLoader::onTick();
+    EXPECT_TRUE(held("e"));
+    EXPECT_EQ(allLoaded, 2);
+    EXPECT_TRUE(device->memoryFiles().contents().contains("assets/g.png"));  // copied into the cache
+}
+
+TEST_F(GfxLoaderTest, AnEmptyQueueReportsAtOnce) {
+    core::GfxLoader::init("");
+    core::GfxLoader::signalOnAllLoaded().add(this, &GfxLoaderTest::onAllLoaded);
+    core::GfxLoader::start();
+    EXPECT_EQ(allLoaded, 1);
+}
+
+TEST_F(GfxLoaderTest, DownloadsCarryTheVersionQueryAndAFailureKeepsTheQueueGoing) {
+    core::Session::setPlatform("facebook");  // no cache: every file is downloaded
+    core::GfxLoader::init("http://assets.test/");
+    core::GfxLoader::signalOnAllLoaded().add(this, &GfxLoaderTest::onAllLoaded);
+    device->scriptedHttp().route("http://assets.test/good.png", runtime::HttpResponse{200, png, ""});
+    core::GfxLoader::load("good");
+    core::GfxLoader::load("missing");
+    core::GfxLoader::start();
+    device->runFrames(4);
+    ASSERT_EQ(device->scriptedHttp().requests().size(), 2u);
+    EXPECT_EQ(device->scriptedHttp().requests()[0].url, "http://assets.test/missing.png?v=13.9.5.5029");
+    EXPECT_EQ(count("[ERROR] GfxLoader.ioError_handler"), 1);
+    EXPECT_EQ(allLoaded, 1);
+    EXPECT_NE(core::GfxLoader::getGfx("good"), nullptr);
+    EXPECT_EQ(core::GfxLoader::getGfx("missing"), nullptr);
+    EXPECT_EQ(count("[ERROR] textura nie je loadnuta: missing"), 1);
+
+    core::Switches::ENVIRONMENT = core::Switches::DEVELOPMENT;
+    device->setEpoch(1'700'000'000);
+    const std::string first = core::GfxLoader::versionQuery();
+    const std::string prefix = "?v=13.9.5.5029.1700000000";  // then a random 0..1000, written straight on
+    ASSERT_TRUE(first.starts_with(prefix)) << first;
+    const std::string random = first.substr(prefix.size());
+    EXPECT_TRUE(!random.empty() && random.size() <= 4 && random.find_first_not_of("0123456789") == std::string::npos &&
+                std::stoi(random) <= 1000)
+        << first;
+    bool differs = false;
+    for (int i = 0; i < 20 && !differs; ++i) differs = core::GfxLoader::versionQuery() != first;
+    EXPECT_TRUE(differs);
+}
+
+TEST_F(GfxLoaderTest, TheBakedContentLoadsFromItsFileAddressDespiteTheQuery) {
+    runtime::desktop::Http http;
+    http.allowFileRoot(device->contentRoot());
+    core::GfxLoader::setDevice(http, device->bitmaps(), &device->files());
+    core::Session::setPlatform("facebook");
+    core::GfxLoader::init("file:" + device->contentRoot() + "/");
+    core::GfxLoader::signalOnAllLoaded().add(this, &GfxLoaderTest::onAllLoaded);
+    core::GfxLoader::load("default/LoadingBar1");
+    core::GfxLoader::start();
+    for (int i = 0; i < 400 && allLoaded == 0; ++i) {
+        http.poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(allLoaded, 1);
+    const core::GfxLoader::BitmapPtr bar = core::GfxLoader::getGfx("default/LoadingBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GT(bar->width, 0);
+}
+
+TEST_F(GfxLoaderTest, TheSetsQueueTheirPagesInOrder) {
+    EXPECT_EQ(core::GfxLoader::inGameSet().size(), 48u);
+    EXPECT_EQ(core::GfxLoader::inMenuSet().size(), 4u);
+    core::Session::setPlatform("facebook");
+    device->scriptedHttp().setHoldUnanswered(true);
+    core::GfxLoader::init("http://assets.test/");
+    core::GfxLoader::loadInGame(3);
+    ASSERT_EQ(device->scriptedHttp().requests().size(), 1u);
+    EXPECT_EQ(device->scriptedHttp().requests()[0].url,
+              "http://assets.test/exports/ANIMATION/INGAME/An_Ingame_Background_3/An_Ingame_Background_3.png"
+              "?v=13.9.5.5029");
+    EXPECT_EQ(core::GfxLoader::clipPage("POWERUPS", "An_Powerup_Radar"),
+              "exports/ANIMATION/POWERUPS/An_Powerup_Radar/An_Powerup_Radar");
+}
+
+TEST_F(GfxLoaderTest, AStaleCacheGoesWholeAndTheContentStampCounts) {
+    device->memoryFiles().install("stamp.txt", "aaaa\n");
+    core::GfxLoader::init("");
+    EXPECT_EQ(device->memoryFiles().read("assets/version.txt"), "13.9.5.5029 aaaa");
+    device->memoryFiles().write("assets/exports/x.png", png);
+    core::GfxLoader::init("");  // same build, same art: the copies stay
+    EXPECT_TRUE(device->memoryFiles().exists("assets/exports/x.png"));
+    device->memoryFiles().install("stamp.txt", "bbbb\n");  // rebuilt art
+    core::GfxLoader::init("");
+    EXPECT_FALSE(device->memoryFiles().exists("assets/exports/x.png"));
+    EXPECT_EQ(device->memoryFiles().list("assets"), std::vector<std::string>{"version.txt"});
+}
+
+TEST_F(GfxLoaderTest, ACachedCopyThatDoesNotDecodeGivesWayToThePackage) {
+    install({"pic"});
+    core::GfxLoader::init("");
+    // Whole to the cache's eye (it ends as a PNG does) but no picture.
+    device->memoryFiles().write("assets/pic.png", png.substr(0, 40) + png.substr(png.size() - 12));
+    core::GfxLoader::load("pic");
+    core::GfxLoader::start();
+    EXPECT_NE(core::GfxLoader::getGfx("pic"), nullptr);
+    EXPECT_EQ(device->memoryFiles().read("assets/pic.png"), png);  // the package's copy replaced it
+}
+
+TEST_F(GfxLoaderTest, ASolverRunWithoutPicturesOrEngineRegistersNothingAndStaysQuiet) {
+    core::GfxLoader::init("");
+    core::Switches::isSOLVER = true;
+    core::Switches::isGRAPHIC_ON = false;
+    core::GfxLoader::parseIngameAtlas(1);
+    core::GfxLoader::parseCardsAtlas();
+    core::TextureManager::loadAtlas("ui.png", nullptr, "<TextureAtlas/>");
+    EXPECT_EQ(core::GfxLoader::getTexture("default/loading_screen_1"), nullptr);
+    for (const auto& line : lines) EXPECT_FALSE(line.starts_with("[CRITICAL]")) << line;
+
+    core::Switches::reset();  // with graphics a missing page is a fault
+    core::TextureManager::loadAtlas("ui.png", nullptr, "<TextureAtlas/>");
+    EXPECT_EQ(count("[CRITICAL] loadAtlas ui.png"), 1);
+}
+
+}  // namespace
+}  // namespace loadertest
