@@ -346,7 +346,7 @@ public:
     static constexpr EmbeddedAsset BoostsXML{"definitions/boosts.xml"};
     static constexpr EmbeddedAsset Box_gradesXML{"definitions/box_grades.xml"};
     static constexpr EmbeddedAsset BoxesXML{"definitions/boxes.xml"};
-    static constexpr EmbeddedAsset BoxesXML_15_5{"definitions/boxes_15_5.xml"};
+    static constexpr EmbeddedAsset BoxesXML_15_5{"definitions/boxes.15.5.xml"};
     static constexpr EmbeddedAsset Card_categoriesXML{"definitions/card_categories.xml"};
     static constexpr EmbeddedAsset Card_setsXML{"definitions/card_sets.xml"};
     static constexpr EmbeddedAsset Cards_XML{"definitions/cards.xml"};

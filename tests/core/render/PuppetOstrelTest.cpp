@@ -191,7 +191,7 @@ TEST_F(PuppetOstrelTest, AnEndCallbackMayRestateOrDestroyItsClip) {
 // The baked page and atlas of a unit, posed by a small JSON written here: the
 // body part shows in the unit's blue.
 TEST_F(PuppetOstrelTest, ABakedClipPageIsDrawnThroughItsAtlas) {
-    const std::string folder = "exports/ANIMATION/An_Unit_Blue_1/An_Unit_Blue_1";
+    const std::string folder = "exports/ANIMATION/UNITS/An_Unit_Blue_1/An_Unit_Blue_1";
     const std::optional<runtime::Bitmap> page = device->bitmaps().decode(loadertest::bakedFile(folder + ".png"));
     const std::string atlas = loadertest::bakedFile(folder + ".atlas");
     ASSERT_TRUE(page && !atlas.empty()) << "the unit's art was not baked";
