@@ -5,7 +5,7 @@
 #include <chrono>
 #include <set>
 
-#include "BoardFixture.h"
+#include "PlainBoard.h"
 #include "base/Random.h"
 
 namespace game::test {

@@ -389,8 +389,10 @@ void GridObstacle::setAlpha(double p_alpha) {
 void GridObstacle::fadeIn() {
     if (!m_image) return;
     m_image->setAlpha(FADE_IN_START_ALPHA);
-    core::QMActuator::create(m_image.get(), FADE_IN_SECONDS,
-                             {base::prop(&core::iSprite::alpha, &core::iSprite::setAlpha, 1.0)});
+    // The tween reaches the picture through the class that declares alpha.
+    core::iDisplayObject* picture = m_image.get();
+    core::QMActuator::create(picture, FADE_IN_SECONDS,
+                             {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 1.0)});
 }
 
 void GridObstacle::_destroy() {
