@@ -81,7 +81,7 @@ void GridTile::setIconPosition(double p_x, double p_y) {
     m_icon_x = p_x;
     m_icon_y = p_y;
     if (m_item) m_item->setIconPosition(p_x, p_y);
-    if (m_obstacle) m_obstacle->setIconPosition(p_x, p_y);
+    if (m_obstacle && !m_obstacleBorrowed) m_obstacle->setIconPosition(p_x, p_y);
 }
 
 void GridTile::setTween(double p_x, double p_y, int p_steps) {
@@ -306,7 +306,7 @@ void GridTile::onEnemyOrdersFinished() {
 
 void GridTile::_destroy() {
     m_item = nullptr;
-    if (m_obstacle) m_obstacle->destroy();
+    if (m_obstacle && !m_obstacleBorrowed) m_obstacle->destroy();
     m_obstacle = nullptr;
     for (auto& dying : m_dyingObstacles) dying->destroy();
     m_dyingObstacles.clear();

@@ -84,6 +84,12 @@ public:
     GridObstacle* obstacle() const { return m_obstacle.get(); }
     const std::shared_ptr<GridObstacle>& obstaclePtr() const { return m_obstacle; }
     void addObstacle(std::shared_ptr<GridObstacle> p_obstacle);
+    // A planning copy looks at the live cell's obstacle without placing,
+    // owning or destroying it.
+    void borrowObstacle(std::shared_ptr<GridObstacle> p_obstacle) {
+        m_obstacle = std::move(p_obstacle);
+        m_obstacleBorrowed = true;
+    }
     // The tile forgets the obstacle at once; with p_withDestroy the item wakes up
     // and the obstacle is destroyed, after p_delay seconds when given.
     void removeObstacle(bool p_withDestroy, double p_delay = 0);
@@ -192,6 +198,7 @@ private:
     double m_backupAlpha = 1;
     double m_currentAlpha = 1;
     bool m_wasMove = false;
+    bool m_obstacleBorrowed = false;
 };
 
 using GridTilePtr = std::shared_ptr<GridTile>;
