@@ -2,6 +2,7 @@
 
 #include "core/Switches.h"
 #include "game/definitions/PawnDefinition.h"
+#include "game/grid/GridEffectClip.h"
 #include "game/grid/GridTile.h"
 #include "game/grid/obstacles/GridObstacle.h"
 #include "game/progress/ProgressBoost.h"
@@ -166,12 +167,9 @@ void GridItem::showExplodeAnimation() {
         returnToPool = unitClip;
         poolID = m_gridItemGraphics->poolID();
         if (!unitClip) clip->setVisible(true);
-        // The die clip outlives its item (the release destroys the tile at once)
-        // and goes in its own end callback.
-        auto holder = std::make_shared<base::Owned<core::iPuppet>>(std::move(die));
+        // The die clip outlives its item: the release destroys the tile at once.
         base::Ref<GridItem> self(this);
-        clip->addOnEndCallback(clip, [holder, self](core::iPuppet&) {
-            *holder = nullptr;
+        GridEffectClip::releaseAtEnd(std::move(die), [self] {
             if (GridItem* item = self.live()) item->signalOnExplodeAnimationFinished.dispatch(item);
         });
     }

@@ -1,6 +1,7 @@
 #include "game/grid/GridTile.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
@@ -136,21 +137,23 @@ GridItem& GridTile::createItem(int p_id, const std::string& p_type, bool p_wasDe
     return *m_item;
 }
 
-void GridTile::addObstacle(std::shared_ptr<GridObstacle> p_obstacle) {
+void GridTile::addObstacle(std::shared_ptr<GridObstacle> p_obstacle, bool p_borrowed) {
     m_obstacle = std::move(p_obstacle);
-    if (m_obstacle) m_obstacle->setIconPosition(m_icon_x, m_icon_y);
+    m_obstacleBorrowed = p_borrowed;
+    if (m_obstacle && !p_borrowed) m_obstacle->setIconPosition(m_icon_x, m_icon_y);
 }
 
 void GridTile::removeObstacle(bool p_withDestroy, double p_delay) {
     if (p_withDestroy && m_item) m_item->showIdleAnimation();
     std::shared_ptr<GridObstacle> obstacle = std::move(m_obstacle);
     m_obstacle = nullptr;
+    const bool borrowed = std::exchange(m_obstacleBorrowed, false);
     // A tried order taken back leaves the tile as free to fall as before it.
     if (p_withDestroy && m_staticBeforeOrder) {
         m_staticTile = *m_staticBeforeOrder;
         m_staticBeforeOrder.reset();
     }
-    if (!p_withDestroy || !obstacle) return;
+    if (!p_withDestroy || !obstacle || borrowed) return;
     if (p_delay <= 0) {
         obstacle->destroy();
         return;
@@ -298,6 +301,18 @@ void GridTile::setObstacleScale(double p_scale) {
 
 void GridTile::fadeIn() {
     if (m_obstacle) m_obstacle->fadeIn();
+}
+
+void GridTile::setOrderFrame(int p_frame) {
+    if (m_obstacle) m_obstacle->setOrderFrame(p_frame);
+}
+
+void GridTile::setOrderUnActive() {
+    if (m_obstacle) m_obstacle->setOrderUnActive();
+}
+
+std::optional<EnemyOrderParams> GridTile::orderParams() const {
+    return m_obstacle ? m_obstacle->orderParams() : std::nullopt;
 }
 
 void GridTile::onEnemyOrdersFinished() {

@@ -18,6 +18,7 @@
 #include "core/render/iDisplayObject.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridServices.h"
+#include "game/grid/obstacles/GridEnemyObstacle.h"
 
 namespace game {
 
@@ -83,13 +84,9 @@ public:
     GridItem& createItem(int p_id, const std::string& p_type, bool p_wasDefined);
     GridObstacle* obstacle() const { return m_obstacle.get(); }
     const std::shared_ptr<GridObstacle>& obstaclePtr() const { return m_obstacle; }
-    void addObstacle(std::shared_ptr<GridObstacle> p_obstacle);
-    // A planning copy looks at the live cell's obstacle without placing,
-    // owning or destroying it.
-    void borrowObstacle(std::shared_ptr<GridObstacle> p_obstacle) {
-        m_obstacle = std::move(p_obstacle);
-        m_obstacleBorrowed = true;
-    }
+    // A borrowed obstacle (a planning copy consulting the live one) is only
+    // looked at: the tile never destroys it.
+    void addObstacle(std::shared_ptr<GridObstacle> p_obstacle, bool p_borrowed = false);
     // The tile forgets the obstacle at once; with p_withDestroy the item wakes up
     // and the obstacle is destroyed, after p_delay seconds when given.
     void removeObstacle(bool p_withDestroy, double p_delay = 0);
@@ -140,6 +137,10 @@ public:
     double scale() const;
     void setObstacleScale(double p_scale);
     void fadeIn();
+    void setOrderFrame(int p_frame);
+    void setOrderUnActive();
+    // The obstacle's order parameters; none without obstacle.
+    std::optional<EnemyOrderParams> orderParams() const;
 
     // An enemy order chose this tile as its target; never cleared.
     void lockForOrder() { m_locked = true; }
@@ -174,6 +175,7 @@ protected:
 private:
     base::Owned<GridItem> m_item;
     std::shared_ptr<GridObstacle> m_obstacle;
+    bool m_obstacleBorrowed = false;
     // An obstacle removed with a delay, destroyed when its timer ends.
     std::vector<std::shared_ptr<GridObstacle>> m_dyingObstacles;
     base::Owned<core::iDisplayObject> m_container;
@@ -198,7 +200,6 @@ private:
     double m_backupAlpha = 1;
     double m_currentAlpha = 1;
     bool m_wasMove = false;
-    bool m_obstacleBorrowed = false;
 };
 
 using GridTilePtr = std::shared_ptr<GridTile>;

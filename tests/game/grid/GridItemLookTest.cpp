@@ -139,6 +139,27 @@ TEST_F(GridItemLookTest, AReleasedUnitHandsOverItsOwnClipPlayingDie) {
     EXPECT_EQ(reward->item()->graphics()->getPuppetExplode().get(), nullptr);
 }
 
+TEST_F(GridItemLookTest, AnExplodingUnitReportsTheEndOfItsDieClipWhichThenGoes) {
+    auto tile = putUnit(3, 3, 9);
+    tile->item()->setPuppet();
+    auto* clip = &clipOf(tile);
+    base::Ref<core::iPuppet> watched(static_cast<core::iPuppet*>(clip));
+    struct Listener : base::Object {
+        int ends = 0;
+        void onEnd() { ++ends; }
+    } listener;
+    tile->item()->signalOnExplodeAnimationFinished.add(&listener, &Listener::onEnd);
+    tile->showExplodeAnimation();
+    EXPECT_EQ(tile->item()->graphics(), nullptr);
+    EXPECT_EQ(clip->state(), "die");
+    clip->finish();
+    clip->finish();
+    EXPECT_EQ(listener.ends, 1);
+    EXPECT_FALSE(watched.isDestroyed());
+    base::TweenClock::shared().advance(0.01);
+    EXPECT_TRUE(watched.isDestroyed());
+}
+
 TEST_F(GridItemLookTest, AUnitUnderAJailSleepsAndThePillShowsItsIcon) {
     // Jail 5 has no picture: the sleeping unit is all the player sees of it.
     game::LevelObstacleDefinition jail;

@@ -166,6 +166,32 @@ TEST_F(GridSetUpTest, ATriedOrderTakenBackLetsTheTileFallAgain) {
     EXPECT_TRUE(unit->staticTile());
 }
 
+TEST_F(GridSetUpTest, TheFirstLevelsBuildTheirBoards) {
+    for (int number = 1; number <= 3; ++number) {
+        pugi::xml_document document;
+        const std::string text =
+            gametest::sourceFile("content/levels/001/level_001_00" + std::to_string(number) + ".xml");
+        ASSERT_TRUE(document.load_string(text.c_str())) << number;
+        auto definition = std::make_shared<game::LevelDefinition>(*definitions);
+        definition->load(document);
+        level = std::make_unique<gridtest::FakeLevel>(definition);
+        grid = base::Owned<game::Grid>(new game::Grid(*level, containers, services, *definitions));
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                const bool outside = definition->grid()[r][c] == "0";
+                const auto* obstacle = grid->getObstacle(r, c);
+                if (outside) {
+                    ASSERT_NE(obstacle, nullptr) << number;
+                    EXPECT_TRUE(obstacle->isDurable()) << number;
+                } else if (!definition->obstacles()[r][c]) {
+                    EXPECT_EQ(grid->getObstacleTile(r, c), nullptr) << number;
+                }
+            }
+        }
+        EXPECT_EQ(grid->inputs().size(), definition->inputs().size());
+    }
+}
+
 TEST_F(GridSetUpTest, NothingIsPlacedOnABoardThatWasDestroyed) {
     build();
     grid->destroy();

@@ -128,6 +128,23 @@ TEST_F(GridTileTest, ARewardsExplosionEndsAtOnceAndATileReadAfterDestroyKeepsIts
     reward->setScale(1.3);
 }
 
+TEST_F(GridTileTest, APlanningCopyOnlyBorrowsTheLiveObstacle) {
+    game::LevelObstacleDefinition box;
+    box.boxDefinition = kind(3);
+    box.boxLevel = 2;
+    auto live = grid->ensureTile(1, 1);
+    grid->addObstacleTotal(1, 1, box, live->containerObstacle(), nullptr);
+    {
+        auto copy = std::make_shared<GridTile>(services, 1, 1);
+        copy->addObstacle(live->obstaclePtr(), true);
+        EXPECT_TRUE(copy->isTotal());
+        copy->setIconPosition(0, 999);
+        copy->destroy();
+    }
+    EXPECT_FALSE(live->obstacle()->isDestroyed());
+    EXPECT_TRUE(live->isTotal());
+}
+
 TEST_F(GridTileTest, AnOrdersTargetStaysLockedForTheTilesLife) {
     auto unit = putUnit(2, 2, 6);
     unit->lockForOrder();

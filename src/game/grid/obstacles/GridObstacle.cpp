@@ -8,6 +8,7 @@
 #include "core/utils/MathUtil.h"
 #include "game/definitions/RewardDefinition.h"
 #include "game/grid/Grid.h"
+#include "game/grid/GridEffectClip.h"
 #include "game/grid/GridTile.h"
 
 namespace game {
@@ -228,8 +229,8 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
             clipName = DRY_DIE;
             folder = ENEMY_FOLDER;
         }
-        auto effect = std::make_shared<base::Owned<core::iPuppet>>(m_services.renderSystem->createPuppet());
-        core::iPuppet* clip = effect->get();
+        base::Owned<core::iPuppet> effect = m_services.renderSystem->createPuppet();
+        core::iPuppet* clip = effect.get();
         if (m_services.clips != nullptr) {
             m_services.clips->loadClip(*clip, clipName, std::string(folder) + clipName + "/");
         }
@@ -237,7 +238,7 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
         clip->setScale(scale, scale);
         clip->setPosition(Grid::cellX(m_c), Grid::cellY(m_r));
         m_effectsContainer->add(clip);
-        clip->addOnEndCallback(clip, [effect](core::iPuppet&) { *effect = nullptr; });
+        GridEffectClip::releaseAtEnd(std::move(effect));
         clip->setState(clipName, false);
         clip->playAnimation();
     }

@@ -6,6 +6,7 @@
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
 #include "game/grid/Grid.h"
+#include "game/grid/GridEffectClip.h"
 
 namespace game {
 
@@ -84,8 +85,8 @@ void GridObstacleLine::showHitEffect(Side p_side) {
     SideState& side = m_sides[index(p_side)];
     if (m_destroyed || !side.picture) return;
     if (m_effectsContainer != nullptr && m_services.renderSystem != nullptr) {
-        auto effect = std::make_shared<base::Owned<core::iPuppet>>(m_services.renderSystem->createPuppet());
-        core::iPuppet* clip = effect->get();
+        base::Owned<core::iPuppet> effect = m_services.renderSystem->createPuppet();
+        core::iPuppet* clip = effect.get();
         if (m_services.clips != nullptr) {
             m_services.clips->loadClip(*clip, HIT_CLIP, std::string(OBSTACLE_FOLDER) + HIT_CLIP + "/");
         }
@@ -93,7 +94,7 @@ void GridObstacleLine::showHitEffect(Side p_side) {
         clip->setScale(scale, scale);
         clip->setPosition(side.picture->x(), side.picture->y());
         m_effectsContainer->add(clip);
-        clip->addOnEndCallback(clip, [effect](core::iPuppet&) { *effect = nullptr; });
+        GridEffectClip::releaseAtEnd(std::move(effect));
         clip->setState(HIT_CLIP, false);
         clip->playAnimation();
     }
