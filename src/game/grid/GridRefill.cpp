@@ -7,6 +7,7 @@
 #include "game/definitions/obstacle/ObstacleDefinition.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridMoveSimulator.h"
+#include "game/grid/GridTileEmitter.h"
 #include "game/grid/obstacles/GridObstacle.h"
 #include "game/progress/ProgressBoost.h"
 
@@ -54,6 +55,7 @@ void GridRefill::_destroy() {
     m_newTiles.clear();
     m_grid = nullptr;
     m_boosts = nullptr;
+    m_emitter = nullptr;
     AbstractClass::_destroy();
 }
 
@@ -224,6 +226,7 @@ void GridRefill::onTick(int p_delta) {
         if (--m_timeToNextStep == 0) generate();
     }
     if (m_grid != nullptr) m_grid->onTickActuators(p_delta);
+    if (m_emitter != nullptr) m_emitter->onTick(p_delta);
 }
 
 void GridRefill::keepPace() {

@@ -20,6 +20,7 @@
 namespace game {
 
 class Grid;
+class GridTileEmitter;
 class iBoostFactory;
 class ProgressBoost;
 
@@ -48,8 +49,8 @@ public:
 
     // Arms the animated refill.
     void prepareGenerate(bool p_createNew, std::vector<GridTilePtr> p_newTiles);
-    // One game tick of the board: tile tweens, the refill and the board's own
-    // tweens.
+    // One game tick of the board: tile tweens, the refill, the board's own
+    // tweens and the release of a chain.
     void onTick(int p_delta);
     // Ends the refill at once and signals rest.
     void generateWithoutAnimation();
@@ -69,6 +70,8 @@ public:
     GridTilePtr generateItem(int p_r, int p_c, int p_id, const std::shared_ptr<const ProgressBoost>& p_boost,
                              int p_targetX, int p_targetY, bool p_wasDefined);
     base::Owned<BoostInGrid> createBoost(const std::shared_ptr<const ProgressBoost>& p_boost);
+    // The emitter the board ticks after its own tweens.
+    void setEmitter(GridTileEmitter* p_emitter) { m_emitter = p_emitter; }
 
 protected:
     void _destroy() override;
@@ -89,6 +92,7 @@ private:
 
     Grid* m_grid;
     iBoostFactory* m_boosts;
+    GridTileEmitter* m_emitter = nullptr;
     int m_timeToGenerate = 0;
     int m_timeToNextStep = 0;
     bool m_generating = false;
