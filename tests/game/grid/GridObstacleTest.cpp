@@ -34,7 +34,10 @@ protected:
         void onStart(const game::GridTilePtr& p_tile) {
             heard.push_back("start");
             seenWith = p_tile;
+            // As the level does: the obstacle leaves its cell and ends by itself.
+            if (takeOff) p_tile->removeObstacle(false);
         }
+        bool takeOff = false;
         void onEnd(const game::GridTilePtr&) { heard.push_back("end"); }
     } listener;
 };
@@ -81,6 +84,11 @@ TEST_F(GridObstacleTest, ABoxTakesOnePointPerStepAndReportsItsDestructionOnce) {
     base::TweenClock::shared().advance(0.5);
     EXPECT_EQ(picture(box), assets[1]);
     EXPECT_EQ(sounds.played, std::vector<std::string>{"sfx_obstacle_hit_01"});
+    // The picture flashes brighter and comes back to its colour.
+    base::TweenClock::shared().advance(0.1);
+    EXPECT_GT(box.flashLevel(), 1);
+    base::TweenClock::shared().advance(0.4);
+    EXPECT_DOUBLE_EQ(box.flashLevel(), 1);
     EXPECT_TRUE(box.hitTotal(3, false));
     base::TweenClock::shared().advance(0.5);
     EXPECT_EQ(picture(box), assets[2]);
@@ -115,13 +123,17 @@ TEST_F(GridObstacleTest, FullHitsAndIndestructibleObstacles) {
 TEST_F(GridObstacleTest, HeadlessTheObstacleEndsInsideItsHitAndStillTellsItsType) {
     grid->signalOnObstacleDestroyedStart.add(&listener, &Listener::onStart);
     grid->signalOnObstacleDestroyedEnd.add(&listener, &Listener::onEnd);
+    listener.takeOff = true;
     GridObstacle& mud = place(16, 1);
     std::shared_ptr<GridObstacle> held = grid->getObstacleTile(3, 3)->obstaclePtr();
-    grid->getObstacleTile(3, 3)->removeObstacle(false);
     EXPECT_TRUE(mud.hitTotal(2, false));
+    EXPECT_EQ(grid->getObstacle(3, 3), nullptr);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
     EXPECT_TRUE(held->isDestroyed());
     EXPECT_TRUE(held->isMud());
+    EXPECT_EQ(level->mudGoals, 1);
+    EXPECT_EQ(level->obstacleGoals, std::vector<int>{16});
+    EXPECT_EQ(level->boxGoals, 0);
 }
 
 TEST_F(GridObstacleTest, MudShowsItsClipAtLevelOneAndAnEggCountsDownItsPictures) {

@@ -185,7 +185,7 @@ bool GridObstacle::hitTotal(int p_step, bool p_full) {
     if (p_step <= m_lastHitStep && !p_full) return false;
     if (m_totalPower <= 0) return false;
     // The level may take the obstacle off its cell below: hold it to the end.
-    std::shared_ptr<GridObstacle> self = shared_from_this();
+    std::shared_ptr<GridObstacle> self = weak_from_this().lock();
     m_lastHitStep = p_step;
     const int levelBefore = level();
     m_totalPower = p_full ? 0 : m_totalPower - 1;
@@ -247,7 +247,8 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
     }
     if (m_totalPower == 0) {
         if (auto tile = parent(); tile && tile->item() != nullptr) tile->item()->showIdleAnimation();
-        m_selfHold = nullptr;
+        // The hold may be the last owner: it goes once the obstacle is done.
+        const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
         destroy();
         return;
     }
@@ -263,13 +264,10 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
 
 void GridObstacle::flash(core::iDisplayObject& p_target) {
     // Brightens the picture twice, then puts its colour back.
-    auto* sprite = dynamic_cast<core::iSprite*>(&p_target);
-    if (sprite == nullptr) return;
-    auto tween = core::QMActuator::create(sprite, FLASH_SECONDS,
-                                          {base::prop(&core::iSprite::red, &core::iSprite::setRed, FLASH_COLOUR),
-                                           base::prop(&core::iSprite::green, &core::iSprite::setGreen, FLASH_COLOUR),
-                                           base::prop(&core::iSprite::blue, &core::iSprite::setBlue, FLASH_COLOUR)},
-                                          false);
+    m_flashTarget = &p_target;
+    auto tween = core::QMActuator::create(
+        this, FLASH_SECONDS, {base::prop(&GridObstacle::flashLevel, &GridObstacle::setFlashLevel, FLASH_COLOUR)},
+        false);
     if (!tween) return;
     tween->resetAfterStop();
     tween->repeat(1);
@@ -277,6 +275,16 @@ void GridObstacle::flash(core::iDisplayObject& p_target) {
     core::QMActuator::create(this, 2 * FLASH_SECONDS, {}, false)->onComplete(this, [handle] {
         if (core::QMActuator* running = handle.live()) running->remove(false);
     });
+}
+
+void GridObstacle::setFlashLevel(double p_level) {
+    m_flashLevel = p_level;
+    if (m_destroyed || m_flashTarget == nullptr) return;
+    if (m_flashTarget == m_puppet.get() && m_puppet) {
+        m_puppet->setColor(p_level, p_level, p_level);
+    } else if (m_flashTarget == m_image.get() && m_image) {
+        m_image->setColor(p_level, p_level, p_level);
+    }
 }
 
 void GridObstacle::setEnemyOrder(std::shared_ptr<const iEnemyOrderDefinition> p_definition) {
@@ -397,6 +405,8 @@ void GridObstacle::fadeIn() {
 }
 
 void GridObstacle::_destroy() {
+    // Letting go of the hold may free the obstacle: only after the last line.
+    const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
     m_enemyOrder = nullptr;
     signalOnObstacleDestroyed.removeAll();
     signalOnObstacleDestroyedStart.removeAll();
@@ -408,7 +418,6 @@ void GridObstacle::_destroy() {
     m_actionReceiver = nullptr;
     m_parentContainer = nullptr;
     m_effectsContainer = nullptr;
-    m_selfHold = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -100,6 +100,9 @@ public:
     void setAlpha(double p_alpha);
     void fadeIn();
     void onStart() {}
+    // The colour factor of the picture that flashes on a hit; 1 at rest.
+    double flashLevel() const { return m_flashLevel; }
+    void setFlashLevel(double p_level);
 
     TileSignal signalOnObstacleDestroyed;
     TileSignal signalOnObstacleDestroyedStart;
@@ -142,6 +145,8 @@ private:
     std::function<void()> m_actionCallback;
     // Held from the start of the destruction until the hit effect has run.
     std::shared_ptr<GridObstacle> m_selfHold;
+    core::iDisplayObject* m_flashTarget = nullptr;
+    double m_flashLevel = 1;
 };
 
 }  // namespace game
