@@ -18,6 +18,9 @@
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
+#include "game/grid/effects/EffectActivator.h"
+#include "game/grid/effects/EffectFlash.h"
+#include "game/grid/effects/EffectLaser.h"
 #include "game/iActorsFactory.h"
 #include "game/iFlyingResources.h"
 #include "game/progress/ProgressBoost.h"
@@ -54,6 +57,9 @@ GridTileEmitter::GridTileEmitter(Grid& p_grid, GameLevel& p_level, const Definit
 }
 
 void GridTileEmitter::_destroy() {
+    m_laser = nullptr;
+    m_flash = nullptr;
+    m_activator = nullptr;
     m_connectLines = nullptr;
     m_snake = nullptr;
     m_tiles.clear();
@@ -110,6 +116,9 @@ BattlePack GridTileEmitter::flush() {
 void GridTileEmitter::onTick(int p_delta) {
     if (m_destroyed) return;
     m_snake->onTick(p_delta);
+    if (m_laser) m_laser->onUpdate(p_delta);
+    if (m_flash) m_flash->onUpdate(p_delta);
+    if (m_activator) m_activator->onUpdate(p_delta);
     if (m_tiles.empty()) return;
     m_timeToFlush -= p_delta;
     if (m_timeToFlush <= 0) unitFlush();
@@ -154,22 +163,37 @@ void GridTileEmitter::actBoost(GridTile& p_tile) {
     BoostInGrid* boost = p_tile.boost();
     GridItem* item = p_tile.item();
     const std::string type = boostType(*boost);
-    if (type == BOOST_PICKER || type == BOOST_RANDOM_RECOLOR) {
-        // The recolour of the boost's targets is for good.
-        for (const GridTilePtr& target : boost->tiles()) {
-            if (!target || target->destroyed() || target->item() == nullptr) continue;
-            target->changeColor(p_tile.connectID());
-            target->applyColor();
+    const std::optional<GridColor> colour = GridTile::getColorByItem(p_tile.connectID());
+    const GraphicContainers& layers = m_grid->containers();
+    const GridServices& services = m_grid->services();
+    if (item->isPill()) {
+        if (!m_laser) {
+            m_laser = base::makeOwned<EffectLaser>(layers, services, m_services.attackX, m_services.attackY);
         }
+        if (colour) m_laser->show(p_tile.r(), p_tile.c(), *colour);
+    } else if (type == BOOST_PICKER || type == BOOST_RANDOM_RECOLOR) {
+        if (!m_flash) m_flash = base::makeOwned<EffectFlash>(layers, services);
+        std::vector<EffectFlash::Target> targets;
+        for (const GridTilePtr& target : boost->tiles()) {
+            if (target) targets.push_back({target->icon_x(), target->icon_y(), target});
+        }
+        // The flash recolours its targets for good as it reaches them.
+        m_flash->show(p_tile.r(), p_tile.c(), targets, colour.value_or(GridColor{1, 1, 1}), p_tile.connectID());
     } else if (type == BOOST_ACTIVATOR) {
+        if (!m_activator) m_activator = base::makeOwned<EffectActivator>(layers, services);
+        std::vector<EffectActivator::Target> targets;
+        for (const GridTilePtr& target : boost->tiles()) {
+            if (target) targets.push_back({target->icon_x(), target->icon_y()});
+        }
+        if (colour) m_activator->show(p_tile.r(), p_tile.c(), targets, *colour, p_tile.connectID());
         m_nextTimeout = AFTER_ACTIVATOR_MS;
     }
     if (m_grid->services().sounds != nullptr) m_grid->services().sounds->playFx(SOUND_BOOST);
     boost->applyHit(p_tile, *m_grid);
     // The tile sends the units of its boost's colour, as a plain unit.
-    const int colour = item->connectID();
+    const int colourId = item->connectID();
     const std::string itemType = item->type();
-    item->setIdDef(colour, itemType, false);
+    item->setIdDef(colourId, itemType, false);
     item->clearBoost();
     item->setBoostDefinition(nullptr);
 }

@@ -23,6 +23,9 @@ namespace game {
 class Actors;
 class ArmyDefinition;
 class DefinitionsSystem;
+class EffectActivator;
+class EffectFlash;
+class EffectLaser;
 class GameLevel;
 class Grid;
 class iActorsFactory;
@@ -53,6 +56,9 @@ public:
         ProgressResources* progress = nullptr;
         iFlyingResources* flying = nullptr;
         iActorsFactory* units = nullptr;
+        // The point above the board that the units fly at.
+        double attackX = 0;
+        double attackY = 0;
     };
 
     GridTileEmitter(Grid& p_grid, GameLevel& p_level, const DefinitionsSystem& p_definitions,
@@ -107,6 +113,10 @@ private:
     base::Owned<GridConnectLines> m_connectLines;
     std::vector<GridTilePtr> m_tiles;
     std::shared_ptr<Actors> m_pendingPawns;
+    // Made at first use, kept for the level.
+    base::Owned<EffectLaser> m_laser;
+    base::Owned<EffectFlash> m_flash;
+    base::Owned<EffectActivator> m_activator;
     int m_timeToFlush = 0;
     int m_nextTimeout = NEXT_TILE_MS;
     bool m_emitting = false;
