@@ -5,10 +5,12 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace game {
 
 class ArmyDefinition;
+class BoostSlot;
 class LevelDefinition;
 
 class GameLevel {
@@ -31,6 +33,8 @@ public:
     // done; 0 without such a goal.
     virtual int getGoalCnt(int p_unitId) const = 0;
     virtual int getCollectedCnt(int p_unitId) const = 0;
+    // The charged and unlocked boost slots, in slot order.
+    virtual std::vector<BoostSlot*> getReadyBoost() { return {}; }
     // The damage of each doctor, by the pawn id of the colour it fights with.
     virtual std::map<int, int> getDamages() const = 0;
 

@@ -81,6 +81,18 @@ public:
         m_scaleX = p_x;
         m_scaleY = p_y;
     }
+    void addRenderState(const std::string& p_id, double p_x, double p_y, double, double, double p_rotation,
+                        double) override {
+        drawings.push_back({p_id, p_x, p_y, p_rotation});
+    }
+    void removeRenderState(const std::string& p_id) override {
+        for (auto it = drawings.begin(); it != drawings.end(); ++it) {
+            if (it->id == p_id) {
+                drawings.erase(it);
+                return;
+            }
+        }
+    }
     bool hasEndCallback() const { return static_cast<bool>(m_end); }
     // The animation ran out, as the engine reports it.
     void finish() {
@@ -93,6 +105,14 @@ public:
     bool loop = false;
     bool playing = false;
     std::vector<std::string> states;
+    // The extra drawings, in the order added.
+    struct Drawing {
+        std::string id;
+        double x = 0;
+        double y = 0;
+        double rotation = 0;
+    };
+    std::vector<Drawing> drawings;
 
 private:
     std::string m_state;

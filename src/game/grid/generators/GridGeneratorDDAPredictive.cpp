@@ -1,0 +1,99 @@
+#include "game/grid/generators/GridGeneratorDDAPredictive.h"
+
+#include <cmath>
+#include <limits>
+
+#include "game/GameLevel.h"
+#include "game/GameTurn.h"
+#include "game/PlayerInput.h"
+#include "game/definitions/ArmyDefinition.h"
+#include "game/definitions/ConfigDefinition.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridItem.h"
+#include "game/grid/GridOperations.h"
+#include "game/iDevelopScreen.h"
+
+namespace game {
+
+namespace {
+
+// The gem chance in percent of bands 1 and 2; none in the others.
+constexpr double GEM_CHANCE_BEHIND = 30;
+constexpr double GEM_CHANCE_SLIGHTLY_BEHIND = 15;
+constexpr int BANDS = 5;
+
+}  // namespace
+
+bool GridGeneratorDDAPredictive::onGeneratingFinished(GameLevel& /*p_level*/, int /*p_shuffleCount*/) {
+    return GridOperations(*m_grid).existMatch();
+}
+
+double GridGeneratorDDAPredictive::projection(GameLevel& p_level, int p_unit) const {
+    const double goal = p_level.getGoalCnt(p_unit);
+    const double collected = p_level.getCollectedCnt(p_unit);
+    const double turns = m_turn->turn;
+    const ConfigDefinition* config = m_definitions->configDefinition();
+    const double allowance = (config ? config->predictive_koef1 : 0) * p_level.difficulty();
+    if (collected == 0) {
+        return turns > 0 ? std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
+    }
+    return goal * turns / collected - allowance;
+}
+
+int GridGeneratorDDAPredictive::band(GameLevel& p_level, double p_projection) const {
+    const ConfigDefinition* config = m_definitions->configDefinition();
+    const double moves = p_level.moves();
+    const double margin = config ? config->predictive_koef2 : 0;
+    if (std::isnan(p_projection)) return BANDS;
+    if (std::isinf(p_projection) && p_projection > 0) return 1;
+    if (p_projection >= moves + margin) return 1;
+    if (p_projection > moves) return 2;
+    if (p_projection == moves) return 3;
+    if (p_projection > moves - margin) return 4;
+    return BANDS;
+}
+
+void GridGeneratorDDAPredictive::prepare(GameLevel& p_level, const TileGrid* p_planned) {
+    const ConfigDefinition* config = m_definitions->configDefinition();
+    const auto* rows = config ? config->getBalance(BALANCE_GROUP) : nullptr;
+    const bool afterStart = m_turn->generateStep > 1;
+
+    m_gemChance = 0;
+    if (!plannedReward(p_planned, true) && afterStart && p_level.getGoalCnt(GEM) > 0) {
+        const int gemBand = band(p_level, projection(p_level, GEM));
+        m_gemChance = gemBand == 1 ? GEM_CHANCE_BEHIND : gemBand == 2 ? GEM_CHANCE_SLIGHTLY_BEHIND : 0;
+    }
+    if (m_develop != nullptr) m_develop->setBalance(GEM, twoDecimals(m_gemChance), "");
+
+    m_weights.clear();
+    for (const auto& entry : p_level.definition().army()) {
+        if (!entry) continue;
+        const int unit = entry->unit ? entry->unit->id_def() : 0;
+        const std::string type = entry->unit ? entry->unit->type : std::string();
+        double weight = entry->probability;
+        std::string flag;
+        const int goal = p_level.getGoalCnt(unit);
+        if (afterStart && goal > 0 && type != GridItem::TYPE_REWARD && type != GridItem::TYPE_BOX &&
+            p_level.getCollectedCnt(unit) != goal) {
+            const int unitBand = band(p_level, projection(p_level, unit));
+            const bool trail = m_input != nullptr && m_input->existTrail(unit);
+            if (rows != nullptr && static_cast<int>(rows->size()) >= unitBand) {
+                const auto& row = (*rows)[static_cast<std::size_t>(unitBand - 1)];
+                weight = entry->probability * (trail ? row.value2 : row.value);
+            }
+            flag = std::string(trail ? "true " : "false ") + std::to_string(unitBand);
+        }
+        bool listed = false;
+        for (auto& known : m_weights) {
+            if (known.first == unit) {
+                known.second = weight;
+                listed = true;
+            }
+        }
+        if (!listed) m_weights.emplace_back(unit, weight);
+        if (m_develop != nullptr) m_develop->setBalance(unit, twoDecimals(weight), flag);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,134 @@
+#include "game/grid/generators/GridGeneratorFrame.h"
+
+#include <fmt/format.h>
+#include <cstdlib>
+
+#include "core/utils/MathUtil.h"
+#include "game/BoostSlot.h"
+#include "game/GameLevel.h"
+#include "game/GameTurn.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "game/definitions/PawnDefinitions.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridItem.h"
+#include "game/progress/ProgressBoost.h"
+
+namespace game {
+
+namespace {
+
+constexpr int GEM_CHANCE_OF = 100;
+
+std::string boostType(const ProgressBoost& p_boost) {
+    return p_boost.boostDefinition() ? p_boost.boostDefinition()->type() : std::string();
+}
+
+}  // namespace
+
+void GridGeneratorFrame::_destroy() {
+    m_grid = nullptr;
+    m_turn = nullptr;
+    m_definitions = nullptr;
+    m_input = nullptr;
+    m_weights.clear();
+    iGridGenerator::_destroy();
+}
+
+std::shared_ptr<PawnDefinition> GridGeneratorFrame::pawn(int p_unit) const {
+    const PawnDefinitions* army = m_definitions->armyDefinitions();
+    return army != nullptr ? army->getDefinition(p_unit) : nullptr;
+}
+
+void GridGeneratorFrame::setUnit(GridTile& p_tile, int p_unit, bool p_wasDefined) const {
+    const auto found = pawn(p_unit);
+    p_tile.setIdDef(p_unit, found ? found->type : GridItem::TYPE_ARMY, p_wasDefined);
+}
+
+bool GridGeneratorFrame::plannedReward(const TileGrid* p_planned, bool p_notDefinedOnly) {
+    if (p_planned == nullptr) return false;
+    for (const auto& row : *p_planned) {
+        for (const auto& tile : row) {
+            if (!tile || tile->item() == nullptr) continue;
+            const std::string type = tile->type();
+            if (type != GridItem::TYPE_REWARD && type != GridItem::TYPE_BOX) continue;
+            if (!p_notDefinedOnly || !tile->wasDefined()) return true;
+        }
+    }
+    return false;
+}
+
+std::string GridGeneratorFrame::twoDecimals(double p_value) { return fmt::format("{:.2f}", p_value); }
+
+std::vector<GridTilePtr> GridGeneratorFrame::generate(GameLevel& p_level, const TileGrid* p_planned,
+                                                      std::vector<GridTilePtr>& p_newTiles,
+                                                      const LevelDefinition::Grid* p_definition,
+                                                      const BoostGrid* p_boosts) {
+    std::vector<BoostSlot*> ready = p_level.getReadyBoost();
+    int remaining = static_cast<int>(m_grid->snakePositions.size());
+    m_gemRolled = false;
+    prepare(p_level, p_planned);
+    for (const GridTilePtr& tile : p_newTiles) {
+        if (!tile) continue;
+        const int r = tile->r();
+        const int c = tile->c();
+        std::string prescribed = LevelDefinition::RANDOM_TILE;
+        if (p_definition != nullptr) {
+            prescribed = (*p_definition)[r][c];
+        } else if (const int unit = p_level.definition().generateForMove(m_turn->generateStep, r, c); unit != 0) {
+            prescribed = std::to_string(unit);
+        }
+        bool done = false;
+        if (p_boosts != nullptr && (*p_boosts)[r][c]) {
+            const auto& boost = (*p_boosts)[r][c];
+            tile->setIdDef(0, boostType(*boost));
+            tile->setBoostInstance(boost);
+            done = true;
+        } else if (prescribed != LevelDefinition::RANDOM_TILE && prescribed != LevelDefinition::NO_TILE) {
+            const int unit = static_cast<int>(std::strtol(prescribed.c_str(), nullptr, 10));
+            // A unit the catalogue does not know becomes a random one.
+            if (const auto found = pawn(unit); found && takePrescribed(p_level, unit, *found)) {
+                tile->setIdDef(unit, found->type, p_definition != nullptr);
+                done = true;
+            }
+        }
+        if (!done) {
+            if (p_definition == nullptr && !ready.empty() && static_cast<int>(ready.size()) >= remaining &&
+                ready.front()->boost()) {
+                BoostSlot* slot = ready.front();
+                const auto boost = slot->boost();
+                tile->setIdDef(0, boostType(*boost));
+                tile->setBoostInstance(boost);
+                slot->reset();
+                ready.erase(ready.begin());
+            } else {
+                chooseRandom(p_level, p_planned, *tile);
+            }
+        }
+        --remaining;
+    }
+    finish(p_level, p_planned);
+    return p_newTiles;
+}
+
+void GridGeneratorFrame::chooseRandom(GameLevel& /*p_level*/, const TileGrid* /*p_planned*/, GridTile& p_tile) {
+    chooseByWeights(p_tile);
+}
+
+void GridGeneratorFrame::chooseByWeights(GridTile& p_tile) {
+    if (m_gemChance > 0 && !m_gemRolled) {
+        m_gemRolled = true;
+        if (core::MathUtil::randomIndexByWeights({m_gemChance, GEM_CHANCE_OF - m_gemChance}) == 0) {
+            setUnit(p_tile, GEM);
+            return;
+        }
+    }
+    // An empty army leaves the tile without a colour, as the level asked.
+    if (m_weights.empty()) return;
+    std::vector<double> weights;
+    weights.reserve(m_weights.size());
+    for (const auto& entry : m_weights) weights.push_back(entry.second);
+    const int index = core::MathUtil::randomIndexByWeights(weights);
+    setUnit(p_tile, m_weights[static_cast<std::size_t>(index)].first);
+}
+
+}  // namespace game

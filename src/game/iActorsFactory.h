@@ -1,0 +1,17 @@
+// Where the board gets a fresh unit group for each released chain. Level play
+// implements it.
+#pragma once
+
+#include <memory>
+
+#include "game/Actors.h"
+
+namespace game {
+
+class iActorsFactory {
+public:
+    virtual ~iActorsFactory() = default;
+    virtual std::shared_ptr<Actors> createActors() = 0;
+};
+
+}  // namespace game
