@@ -449,59 +449,87 @@ const ReadClip* findClip(const std::string& p_id) {
     return nullptr;
 }
 
-// What the game's flows play, by clip id: animations and the parts they reach.
+// What the game plays, by clip id: the animations it asks for, those of them
+// whose end a flow waits for (they must not be looping ones, or the flow
+// stalls), and the parts it reaches by name.
 struct ClipNeeds {
     std::string id;
     std::vector<std::string> animations;
+    std::vector<std::string> waited = {};
     std::vector<std::string> parts = {};
 };
 
 std::vector<ClipNeeds> clipNeeds() {
+    using Names = std::vector<std::string>;
     std::vector<ClipNeeds> needs;
-    for (const char* colour : {"Blue", "Green", "Red", "Violet", "Yellow"}) {
+    for (const std::string colour : {"Green", "Blue", "Red", "Violet", "Yellow"}) {
         needs.push_back(
-            {std::string("An_Unit_") + colour + "_1", {"idle", "tap", "tap_glow", "jump", "shake", "blocked", "die"}});
-        needs.push_back({std::string("An_Boost_") + colour + "_1", {}});
-    }
-    for (const char* family : {"SS", "WW", "DM", "BB"}) {
-        for (const char* age : {"Young", "Adult", "Alpha"}) {
-            needs.push_back({std::string(family) + "_An_Enemy_" + age + "_1",
-                             {"idle", "spit", "hit01", "hit02", "hit03", "taunt", "fear", "die"}});
+            {"An_Unit_" + colour + "_1", {"idle", "tap", "tap_glow", "jump", "shake", "blocked", "die"}, {"die"}});
+        // A boost's tap and glow animations: its kind's stem, then its colour.
+        Names taps;
+        for (const char* stem :
+             {"Horizontal_Call", "Vertical_Call", "Recolor", "Enemy_Damage", "Picker", "Enemy_Activator"}) {
+            const std::string tap = std::string("An_Boost_") + stem + "_" + colour + "_1_tap";
+            taps.push_back(tap);
+            taps.push_back(tap + "glow");
         }
-        needs.push_back({std::string(family) + "_An_Enemy_1_die", {"die"}});
+        needs.push_back({"An_Boost_" + colour + "_1", taps});
+    }
+    for (const std::string family : {"SS", "WW", "DM", "BB"}) {
+        for (const char* age : {"Young", "Adult", "Alpha"}) {
+            needs.push_back({family + "_An_Enemy_" + age + "_1",
+                             {"idle", "spit", "hit01", "hit02", "hit03", "taunt", "fear", "die"},
+                             {"spit", "hit01", "hit02", "hit03", "die"}});
+        }
+        needs.push_back({family + "_An_Enemy_1_die", {"die"}, {"die"}});
     }
     for (int disease = 1; disease <= 4; ++disease) {
         for (int room = 1; room <= 4; ++room) {
-            needs.push_back(
-                {"An_Ingame_Background_" + std::to_string(disease) + "_" + std::to_string(room), {"idle", "hit"}});
+            needs.push_back({"An_Ingame_Background_" + std::to_string(disease) + "_" + std::to_string(room),
+                             {"idle", "hit"},
+                             {"hit"}});
         }
     }
     for (int box = 1; box <= 7; ++box) {
         needs.push_back({"An_Object_Boxopen_" + std::to_string(box),
                          {"idle", "shake", "opening", "opened"},
-                         box == 4 ? std::vector<std::string>{"shadow_1"} : std::vector<std::string>{}});
+                         {"opening"},
+                         box == 4 ? Names{"shadow_1"} : Names{}});
     }
-    needs.push_back({"An_Powerup_Bomb", {"idle", "tap", "jump", "taunt", "die"}});
-    needs.push_back({"An_Powerup_Recolor", {"idle", "tap", "jump", "taunt", "die"}});
-    needs.push_back({"An_Powerup_Damage", {"idle", "tap", "jump", "taunt", "die", "fly"}});
-    for (const char* named :
-         {"An_Powerup_Radar", "An_Ui_Icon_Ingame_Boost_Reach", "An_Sucess", "IntroScreen", "An_Ui_Map_Level_Unlock",
-          "An_Ui_Effect_Reward_1_light", "An_Ui_Resources_Light_Purple", "An_Ui_Resources_Light_Yellow",
-          "An_Ui_Doctor_Upgrade_1_transform", "An_Ui_Map_Level_Active_shine", "An_Ui_Character_transform"}) {
-        needs.push_back({named, {named}});
+    for (const char* powerUp : {"An_Powerup_Bomb", "An_Powerup_Recolor", "An_Powerup_Damage"}) {
+        needs.push_back({powerUp, {"idle", "tap", "jump", "taunt", "die"}, {"die"}});
     }
-    needs.push_back({"An_Boost_Horizontal_Call_blast", {"blast"}, {"glow_1"}});
-    needs.push_back({"An_Boost_Horizontal_Call_Shot", {"shot"}, {"glow_1"}});
-    for (const char* effect : {"An_Boost_Enemy_Damage_beam", "An_Boost_Enemy_Damage_Fire", "An_Boost_Picker_Blast",
-                               "An_Boost_Picker_Shot", "An_Boost_Picker_flash"}) {
-        needs.push_back({effect, {}, {"glow_1"}});
+    needs.back().animations.push_back("fly");
+    // Clips whose one animation is named as the clip.
+    for (const char* looping :
+         {"An_Powerup_Radar", "An_Ui_Icon_Ingame_Boost_Reach", "An_Ui_Effect_Reward_1_light",
+          "An_Ui_Resources_Light_Purple", "An_Ui_Resources_Light_Yellow", "An_Ui_Map_Level_Active_shine",
+          "An_Ui_Icon_Menu_Loader_loading", "BB_An_Obstacle_Teleport_In_1_idle", "BB_An_Obstacle_Teleport_Out_1_idle",
+          "SS_An_Enemy_Regegg_1_idle", "BB_An_Enemy_Mud_1_idle", "BB_An_Enemy_Thickmud_1_idle"}) {
+        needs.push_back({looping, {looping}});
     }
-    needs.push_back({"An_Boost_2_die", {}});
+    for (const char* ending : {"An_Sucess", "IntroScreen", "An_Ui_Map_Level_Unlock", "An_Ui_Doctor_Upgrade_1_transform",
+                               "An_Ui_Character_transform", "An_Boost_2_die", "WW_An_Enemy_Obstacler_1_create",
+                               "DM_An_Enemy_Chameleon_1_create"}) {
+        needs.push_back({ending, {ending}, {ending}});
+    }
+    // Board effects and hits: each plays its first animation once and goes.
+    needs.push_back({"An_Boost_Horizontal_Call_blast", {"blast"}, {"blast"}, {"glow_1"}});
+    needs.push_back({"An_Boost_Horizontal_Call_Shot", {"shot"}, {"shot"}, {"glow_1"}});
+    needs.push_back({"An_Boost_Picker_Blast", {"blast"}, {"blast"}, {"glow_1"}});
+    needs.push_back({"An_Boost_Picker_Shot", {"shot"}, {"shot"}, {"glow_1"}});
+    needs.push_back({"An_Boost_Enemy_Damage_beam", {"beam"}, {"beam"}, {"glow_1"}});
+    needs.push_back({"An_Boost_Enemy_Damage_Fire", {"fire"}, {"fire"}, {"glow_1"}});
+    needs.push_back({"An_Boost_Picker_flash", {"flash"}, {}, {"glow_1"}});
+    needs.push_back({"An_Enemy_Unit_Dry_1_die", {"die"}, {"die"}});
+    needs.push_back({"An_Enemy_Unit_Wet_1_die", {"die"}, {"die"}});
+    needs.push_back({"An_Obstacle_Big_Destructible_1_hit", {"hit"}, {"hit"}});
+    needs.push_back({"An_Obstacle_Thin_Destructible_1_hit", {"hit"}, {"hit"}});
     needs.push_back({"An_Unit_All_Connect_1", {"small"}});
-    needs.push_back({"An_Win_Screen", {"dance", "open"}});
+    needs.push_back({"An_Win_Screen", {"dance", "open"}, {"open"}});
     needs.push_back({"An_Failed_Screen", {"idle", "sleep", "out of moves"}});
     needs.push_back({"An_Ui_Button_Menu_Wheel_turning", {"sleep", "idle"}});
-    needs.push_back({"An_Background_Map_Room_Door_1", {"closed", "shine", "open"}});
+    needs.push_back({"An_Background_Map_Room_Door_1", {"closed", "shine", "open"}, {"open"}});
     return needs;
 }
 
@@ -515,6 +543,12 @@ TEST(Content, CompiledInClipsHoldTheAnimationsAndPartsTheGamePlays) {
         for (const std::string& animation : need.animations) {
             const std::string name = need.id + "/" + animation;
             expectPresent(clip->data->getAnimation(animation) != nullptr, name, "animation");
+        }
+        for (const std::string& animation : need.waited) {
+            const auto found = clip->data->getAnimation(animation);
+            if (found) {
+                EXPECT_NE(found->type(), "loop") << need.id << "/" << animation << " never ends";
+            }
         }
         for (const std::string& part : need.parts) {
             const std::string name = need.id + "#" + part;
@@ -567,12 +601,13 @@ TEST(Content, AOneShotWhoseScaleRestsOnItsEndKeyIsCaught) {
     clip::ClipStructureParser::knownStructures().erase("content_snap");
 }
 
-TEST(Content, EveryOneShotAnimationEndsWithinItsDurationAndAFrame) {
+// Played once, every animation ends within its duration and a frame; a flow
+// that waits for it would stall otherwise.
+TEST(Content, EveryAnimationPlayedOnceEndsWithinItsDurationAndAFrame) {
     constexpr double FRAME_SECONDS = 1.0 / 60;
     int checked = 0;
     for (const ReadClip& clip : compiledInClips()) {
         for (const auto& animation : clip.data->animations) {
-            if (animation->type() == "loop") continue;
             SCOPED_TRACE(clip.id + "/" + animation->name());
             EXPECT_GT(animation->duration, 0);
             clip::ClipStructure structure(clip.data);
@@ -587,10 +622,11 @@ TEST(Content, EveryOneShotAnimationEndsWithinItsDurationAndAFrame) {
                 state.update(FRAME_SECONDS);
             }
             EXPECT_TRUE(watch.completed && watch.ended) << "still playing after " << frames << " frames";
+            ++checked;
+            if (animation->type() == "loop") continue;
             for (const std::string& bone : scalesThatSnapBack(*animation, *clip.data)) {
                 ADD_FAILURE() << "the scale of " << bone << " wraps to its first key on the last frame";
             }
-            ++checked;
         }
     }
     EXPECT_GT(checked, 0);
