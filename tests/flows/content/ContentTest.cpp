@@ -776,7 +776,8 @@ TEST(Content, TheFontHasAGlyphForEveryCharacterOfEveryLanguage) {
     for (const std::string& code : LANGUAGES) {
         std::set<char32_t> lacking;
         for (const auto& [key, text] : keysOf(code)) {
-            for (const char32_t character : base::utf8::decode(text)) {
+            for (const char32_t character :
+                 base::utf8::decode(base::utf8::replaceAll(text, core::LocalizationSystem::LINE_BREAK_MARK, "\n"))) {
                 if (character != '\n' && font->glyph(character) == nullptr) lacking.insert(character);
             }
         }
