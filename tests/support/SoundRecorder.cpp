@@ -6,11 +6,12 @@ namespace support {
 
 void SoundRecorder::record(std::string p_action, std::string p_id, int p_channel, double p_volume, int p_loops,
                            double p_seconds) {
-    m_log.push_back(Entry{std::move(p_action), std::move(p_id), p_channel, p_volume, p_loops, p_seconds});
+    m_log.push_back(Entry{std::move(p_action), std::move(p_id), p_channel, p_volume, p_loops, p_seconds, {}});
 }
 
 void SoundRecorder::load(const std::string& p_id, const std::string& p_path) {
     record("load", p_id);
+    m_log.back().path = p_path;
     m_loadReports.emplace_back(p_id, m_available && m_failing.count(p_id) == 0);
 }
 

@@ -19,6 +19,7 @@ public:
         double volume = 0;
         int loops = 0;
         double seconds = 0;
+        std::string path;  // what a load was asked to read
     };
 
     bool available() const override { return m_available; }
