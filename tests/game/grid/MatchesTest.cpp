@@ -194,13 +194,12 @@ TEST(MatchesTest, TheStepBoundEndsAHopelessSearchWithTheBestSoFar) {
     for (int r = 1; r < GRID_SIZE; ++r) {
         for (int c = 0; c < GRID_SIZE - 1; ++c) board.wall(r, c, true, false);
     }
+    // Its time is measured by the grid benchmark, not here: a busy machine
+    // or a sanitized build would make a clock check flaky.
     Matches matches(3, 99);
-    const auto start = std::chrono::steady_clock::now();
     const auto full = matches.findLong(board.grid, board.checker.get());
-    const auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_GE(full.size(), 19U);
     EXPECT_LT(full.size(), 49U);
-    EXPECT_LT(milliseconds(spent), 20.0);
 
     matches.setStepBound(50);
     const auto cut = matches.findLong(board.grid, board.checker.get());
