@@ -118,19 +118,38 @@ TEST_F(SecureStoreTest, AFrameNotCommittedIsLostWhole) {
 TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
     constexpr int KEYS = 20;
     constexpr int GENERATIONS = 1000000;  // far more than a kill lets it write
-    // Kills at different moments of the commit cycle.
-    for (const int delayMs : {3, 11, 27, 50}) {
+    // Kills at different moments of the commit cycle: some before the child may
+    // have committed at all, some a while after its first whole frame.
+    struct Kill {
+        bool afterFirstFrame;
+        int delayMs;
+    };
+    for (const Kill kill : {Kill{false, 3}, Kill{false, 11}, Kill{true, 0}, Kill{true, 7}, Kill{true, 27}}) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            ::close(ready[0]);
             SecureStore store(m_folder);
             for (int generation = 0; generation < GENERATIONS; ++generation) {
                 for (int k = 0; k < KEYS; ++k) store.setItem("key" + std::to_string(k), std::to_string(generation));
                 store.commitFrame();
+                if (generation == 0) {
+                    const char byte = 1;
+                    if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+                    ::close(ready[1]);
+                }
             }
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        ::close(ready[1]);
+        if (kill.afterFirstFrame) {
+            char byte = 0;
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the child never committed";
+        }
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kill.delayMs));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
@@ -139,11 +158,12 @@ TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
         const auto report = store.damageReport();
         ASSERT_FALSE(report) << *report;
         const auto first = store.getItem("key0");
-        if (delayMs == 50) {
-            EXPECT_TRUE(first) << "the child had time to commit";
+        if (kill.afterFirstFrame) {
+            EXPECT_TRUE(first) << "a whole frame was committed before the kill";
         }
         for (int k = 1; k < KEYS; ++k) {
-            EXPECT_EQ(store.getItem("key" + std::to_string(k)), first) << "key " << k << " after " << delayMs << " ms";
+            EXPECT_EQ(store.getItem("key" + std::to_string(k)), first)
+                << "key " << k << " after " << kill.delayMs << " ms";
         }
     }
 }

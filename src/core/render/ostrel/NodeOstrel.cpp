@@ -9,9 +9,12 @@ namespace core {
 
 NodeOstrel::NodeOstrel() : NodeOstrel(ostrel::Node::create()) {}
 
-NodeOstrel::NodeOstrel(base::Owned<ostrel::Node> p_node) : m_handle(std::move(p_node)) { subscribe(); }
+NodeOstrel::NodeOstrel(base::Owned<ostrel::Node> p_node)
+    : OstrelDisplay(NodeHandle(std::move(p_node)), "NodeOstrel", 1) {
+    subscribe();
+}
 
-NodeOstrel::NodeOstrel(ostrel::Node& p_node) : m_handle(p_node) { subscribe(); }
+NodeOstrel::NodeOstrel(ostrel::Node& p_node) : OstrelDisplay(NodeHandle(p_node), "NodeOstrel", 1) { subscribe(); }
 
 void NodeOstrel::subscribe() {
     ostrel::Node* n = m_handle.node();
@@ -62,89 +65,6 @@ void NodeOstrel::remove(iDisplayObject* p_child) {
         return;
     }
     child->detachFrom(*parent);  // a child that is not there is ignored
-}
-
-bool NodeOstrel::visible() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr && n->visible();
-}
-
-void NodeOstrel::setVisible(bool p_visible) {
-    if (ostrel::Node* n = use()) n->setVisible(p_visible);
-}
-
-double NodeOstrel::scaleX() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->scaleX() : 1;
-}
-
-double NodeOstrel::scaleY() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->scaleY() : 1;
-}
-
-void NodeOstrel::setScaleX(double p_scale) {
-    if (ostrel::Node* n = use()) n->setScaleX(p_scale);
-}
-
-void NodeOstrel::setScaleY(double p_scale) {
-    if (ostrel::Node* n = use()) n->setScaleY(p_scale);
-}
-
-void NodeOstrel::setPosition(double p_x, double p_y) {
-    if (ostrel::Node* n = use()) n->setPosition(p_x, p_y);
-}
-
-double NodeOstrel::x() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->x() : 0;
-}
-
-double NodeOstrel::y() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->y() : 0;
-}
-
-void NodeOstrel::setX(double p_x) {
-    if (ostrel::Node* n = use()) n->setX(p_x);
-}
-
-void NodeOstrel::setY(double p_y) {
-    if (ostrel::Node* n = use()) n->setY(p_y);
-}
-
-void NodeOstrel::setMouseEnabled(bool p_enabled) {
-    if (ostrel::Node* n = use()) n->setMouseEnabled(p_enabled);
-}
-
-double NodeOstrel::alpha() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->alpha() : 1;
-}
-
-void NodeOstrel::setAlpha(double p_alpha) {
-    if (ostrel::Node* n = use()) n->setAlpha(p_alpha);
-}
-
-void NodeOstrel::setActive(bool p_active) {
-    if (ostrel::Node* n = use()) n->setActive(p_active);
-}
-
-double NodeOstrel::rotation() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->rotation() : 0;
-}
-
-void NodeOstrel::setRotation(double p_radians) {
-    if (ostrel::Node* n = use()) n->setRotation(p_radians);
-}
-
-void NodeOstrel::maskRect(int p_x, int p_y, int p_width, int p_height) {
-    if (ostrel::Node* n = use()) n->setMaskRect(ostrel::PixelRect{p_x, p_y, p_width, p_height});
-}
-
-void NodeOstrel::setCameraGroup(int p_group) {
-    if (ostrel::Node* n = use()) n->setCameraGroup(static_cast<std::uint32_t>(p_group));
 }
 
 }  // namespace core

@@ -5,12 +5,12 @@
 #pragma once
 
 #include "core/render/iDisplayObject.h"
-#include "core/render/ostrel/NodeHandle.h"
+#include "core/render/ostrel/OstrelDisplay.h"
 #include "ostrel/PointerInput.h"
 
 namespace core {
 
-class NodeOstrel : public virtual iDisplayObject, public HasNodeHandle {
+class NodeOstrel : public OstrelDisplay<iDisplayObject> {
 public:
     using MoveSignal = base::Signal<const MouseEvent&, const ostrel::PointerInput&>;
 
@@ -21,24 +21,8 @@ public:
     // Wraps a node that someone else keeps.
     explicit NodeOstrel(ostrel::Node& p_node);
 
-    ostrel::Node* content() const override { return m_handle.node(); }
-    NodeHandle& nodeHandle() override { return m_handle; }
-
     void add(iDisplayObject* p_child, int p_index = -1) override;
     void remove(iDisplayObject* p_child) override;
-
-    bool visible() const override;
-    void setVisible(bool p_visible) override;
-    double scaleX() const override;
-    double scaleY() const override;
-    void setScaleX(double p_scale) override;
-    void setScaleY(double p_scale) override;
-    void setPosition(double p_x, double p_y) override;
-    double x() const override;
-    double y() const override;
-    void setX(double p_x) override;
-    void setY(double p_y) override;
-    void setMouseEnabled(bool p_enabled) override;
 
     MouseSignal* signalOnMouseClick() override { return live(m_click); }
     MouseSignal* signalOnMouseUp() override { return live(m_up); }
@@ -47,20 +31,8 @@ public:
     // The pointer moving over it, with the engine's event.
     MoveSignal* signalOnMouseMove() { return m_signalsDropped ? nullptr : &m_move; }
 
-    double alpha() const override;
-    void setAlpha(double p_alpha) override;
-    void setActive(bool p_active) override;
-    double rotation() const override;
-    void setRotation(double p_radians) override;
-    void maskRect(int p_x, int p_y, int p_width, int p_height) override;
-    void setCameraGroup(int p_group) override;
-
 protected:
     void _destroy() override;
-    // The node for a change; logs once when it went with an ancestor.
-    ostrel::Node* use() { return m_handle.use("NodeOstrel"); }
-
-    NodeHandle m_handle;
 
 private:
     void subscribe();

@@ -11,7 +11,7 @@
 
 namespace core {
 
-SpriteOstrel::SpriteOstrel() : m_handle(ostrel::Node::create()) {
+SpriteOstrel::SpriteOstrel() : OstrelDisplay(NodeHandle(ostrel::Node::create()), "SpriteOstrel", 0) {
     if (ostrel::Node* n = m_handle.node()) m_sprite = n->addComponent<ostrel::Sprite>();
 }
 
@@ -128,91 +128,8 @@ void SpriteOstrel::removeFromContainer() {
 
 // --- Placement and look: applied while the node is there ---------------------------
 
-bool SpriteOstrel::visible() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr && n->visible();
-}
-
-void SpriteOstrel::setVisible(bool p_visible) {
-    if (ostrel::Node* n = use()) n->setVisible(p_visible);
-}
-
-double SpriteOstrel::scaleX() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->scaleX() : 0;
-}
-
-double SpriteOstrel::scaleY() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->scaleY() : 0;
-}
-
-void SpriteOstrel::setScaleX(double p_scale) {
-    if (ostrel::Node* n = use()) n->setScaleX(p_scale);
-}
-
-void SpriteOstrel::setScaleY(double p_scale) {
-    if (ostrel::Node* n = use()) n->setScaleY(p_scale);
-}
-
 void SpriteOstrel::setScale(double p_x, double p_y) {
     if (ostrel::Node* n = use()) n->setScale(p_x, p_y);
-}
-
-void SpriteOstrel::setPosition(double p_x, double p_y) {
-    if (ostrel::Node* n = use()) n->setPosition(p_x, p_y);
-}
-
-double SpriteOstrel::x() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->x() : 0;
-}
-
-double SpriteOstrel::y() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->y() : 0;
-}
-
-void SpriteOstrel::setX(double p_x) {
-    if (ostrel::Node* n = use()) n->setX(p_x);
-}
-
-void SpriteOstrel::setY(double p_y) {
-    if (ostrel::Node* n = use()) n->setY(p_y);
-}
-
-void SpriteOstrel::setMouseEnabled(bool p_enabled) {
-    if (ostrel::Node* n = use()) n->setMouseEnabled(p_enabled);
-}
-
-double SpriteOstrel::alpha() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->alpha() : 0;
-}
-
-void SpriteOstrel::setAlpha(double p_alpha) {
-    if (ostrel::Node* n = use()) n->setAlpha(p_alpha);
-}
-
-void SpriteOstrel::setActive(bool p_active) {
-    if (ostrel::Node* n = use()) n->setActive(p_active);
-}
-
-double SpriteOstrel::rotation() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->rotation() : 0;
-}
-
-void SpriteOstrel::setRotation(double p_radians) {
-    if (ostrel::Node* n = use()) n->setRotation(p_radians);
-}
-
-void SpriteOstrel::maskRect(int p_x, int p_y, int p_width, int p_height) {
-    if (ostrel::Node* n = use()) n->setMaskRect(ostrel::PixelRect{p_x, p_y, p_width, p_height});
-}
-
-void SpriteOstrel::setCameraGroup(int p_group) {
-    if (ostrel::Node* n = use()) n->setCameraGroup(static_cast<std::uint32_t>(p_group));
 }
 
 void SpriteOstrel::setColor(double p_red, double p_green, double p_blue) {

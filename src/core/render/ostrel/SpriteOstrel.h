@@ -4,34 +4,18 @@
 #pragma once
 
 #include "core/render/iSprite.h"
-#include "core/render/ostrel/NodeHandle.h"
+#include "core/render/ostrel/OstrelDisplay.h"
 #include "ostrel/PointerInput.h"
 #include "ostrel/Sprite.h"
 
 namespace core {
 
-class SpriteOstrel : public virtual iSprite, public HasNodeHandle {
+class SpriteOstrel : public OstrelDisplay<iSprite> {
 public:
     SpriteOstrel();
 
-    ostrel::Node* content() const override { return m_handle.node(); }
-    NodeHandle& nodeHandle() override { return m_handle; }
-
     void add(iDisplayObject* p_child, int p_index = -1) override;
     void remove(iDisplayObject* p_child) override;
-
-    bool visible() const override;
-    void setVisible(bool p_visible) override;
-    double scaleX() const override;
-    double scaleY() const override;
-    void setScaleX(double p_scale) override;
-    void setScaleY(double p_scale) override;
-    void setPosition(double p_x, double p_y) override;
-    double x() const override;
-    double y() const override;
-    void setX(double p_x) override;
-    void setY(double p_y) override;
-    void setMouseEnabled(bool p_enabled) override;
 
     MouseSignal* signalOnMouseClick() override { return live(m_click); }
     MouseSignal* signalOnMouseUp() override { return live(m_up); }
@@ -39,14 +23,6 @@ public:
     MouseSignal* signalOnMouseOut() override { return live(m_out); }
     // The pointer moving over it, in the sprite's own units from its centre.
     MouseSignal* signalOnMouseMove() { return live(m_move); }
-
-    double alpha() const override;
-    void setAlpha(double p_alpha) override;
-    void setActive(bool p_active) override;
-    double rotation() const override;
-    void setRotation(double p_radians) override;
-    void maskRect(int p_x, int p_y, int p_width, int p_height) override;
-    void setCameraGroup(int p_group) override;
 
     void initialize(const std::optional<std::string>& p_textureId) override;
     void setTexture(const std::string& p_textureId) override;
@@ -76,11 +52,9 @@ public:
 
 protected:
     void _destroy() override;
-    ostrel::Node* use() { return m_handle.use("SpriteOstrel"); }
     // Looks the id up and shows it, or logs the missing texture.
     void showTexture(const std::string& p_textureId);
 
-    NodeHandle m_handle;
     base::Ref<ostrel::Sprite> m_sprite;
 
 private:

@@ -9,7 +9,8 @@
 
 namespace core {
 
-TextOstrel::TextOstrel(const std::string& p_fontName) : m_handle(ostrel::Node::create()) {
+TextOstrel::TextOstrel(const std::string& p_fontName)
+    : OstrelDisplay(NodeHandle(ostrel::Node::create()), "TextOstrel", 1) {
     ostrel::Node* n = m_handle.node();
     ostrel::Engine* engine = ostrel::Engine::current();
     ostrel::Text* text = n->addComponent<ostrel::Text>(engine != nullptr ? engine->font(p_fontName) : nullptr);
@@ -67,76 +68,6 @@ void TextOstrel::remove(iDisplayObject* p_child) {
         return;
     }
     child->detachFrom(*parent);
-}
-
-bool TextOstrel::visible() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr && n->visible();
-}
-
-void TextOstrel::setVisible(bool p_visible) {
-    if (ostrel::Node* n = use()) n->setVisible(p_visible);
-}
-
-double TextOstrel::scaleX() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->scaleX() : 1;
-}
-
-double TextOstrel::scaleY() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->scaleY() : 1;
-}
-
-void TextOstrel::setScaleX(double p_scale) {
-    if (ostrel::Node* n = use()) n->setScaleX(p_scale);
-}
-
-void TextOstrel::setScaleY(double p_scale) {
-    if (ostrel::Node* n = use()) n->setScaleY(p_scale);
-}
-
-void TextOstrel::setPosition(double p_x, double p_y) {
-    if (ostrel::Node* n = use()) n->setPosition(p_x, p_y);
-}
-
-double TextOstrel::x() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->x() : 0;
-}
-
-double TextOstrel::y() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->y() : 0;
-}
-
-void TextOstrel::setX(double p_x) {
-    if (ostrel::Node* n = use()) n->setX(p_x);
-}
-
-void TextOstrel::setY(double p_y) {
-    if (ostrel::Node* n = use()) n->setY(p_y);
-}
-
-void TextOstrel::setMouseEnabled(bool p_enabled) {
-    if (ostrel::Node* n = use()) n->setMouseEnabled(p_enabled);
-}
-
-double TextOstrel::alpha() const {
-    const ostrel::Node* n = m_handle.node();
-    return n != nullptr ? n->alpha() : 1;
-}
-
-void TextOstrel::setAlpha(double p_alpha) {
-    if (ostrel::Node* n = use()) n->setAlpha(p_alpha);
-}
-
-void TextOstrel::setActive(bool p_active) {
-    if (ostrel::Node* n = use()) n->setActive(p_active);
-}
-
-void TextOstrel::setCameraGroup(int p_group) {
-    if (ostrel::Node* n = use()) n->setCameraGroup(static_cast<std::uint32_t>(p_group));
 }
 
 // --- The text component's own properties -------------------------------------------

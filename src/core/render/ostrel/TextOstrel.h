@@ -6,37 +6,22 @@
 #include <memory>
 
 #include "core/render/iText.h"
-#include "core/render/ostrel/NodeHandle.h"
+#include "core/render/ostrel/OstrelDisplay.h"
 #include "ostrel/PointerInput.h"
 #include "ostrel/Text.h"
 
 namespace core {
 
-class TextOstrel : public virtual iText, public HasNodeHandle {
+class TextOstrel : public OstrelDisplay<iText> {
 public:
     static constexpr double DEFAULT_LINE_SPACE = 10;
 
     explicit TextOstrel(const std::string& p_fontName);
 
-    ostrel::Node* content() const override { return m_handle.node(); }
-    NodeHandle& nodeHandle() override { return m_handle; }
     ostrel::Text* textComponent() const { return m_text.live(); }
 
     void add(iDisplayObject* p_child, int p_index = -1) override;
     void remove(iDisplayObject* p_child) override;
-
-    bool visible() const override;
-    void setVisible(bool p_visible) override;
-    double scaleX() const override;
-    double scaleY() const override;
-    void setScaleX(double p_scale) override;
-    void setScaleY(double p_scale) override;
-    void setPosition(double p_x, double p_y) override;
-    double x() const override;
-    double y() const override;
-    void setX(double p_x) override;
-    void setY(double p_y) override;
-    void setMouseEnabled(bool p_enabled) override;
 
     MouseSignal* signalOnMouseClick() override { return m_signalsLive ? &m_click : nullptr; }
     MouseSignal* signalOnMouseUp() override { return m_signalsLive ? &m_up : nullptr; }
@@ -44,13 +29,9 @@ public:
     // A text reports no out: every read gives a new signal that never fires.
     MouseSignal* signalOnMouseOut() override;
 
-    double alpha() const override;
-    void setAlpha(double p_alpha) override;
-    void setActive(bool p_active) override;
     double rotation() const override { return 0; }
     void setRotation(double) override {}
     void maskRect(int, int, int, int) override {}
-    void setCameraGroup(int p_group) override;
 
     std::string text() const override;
     void setText(const std::string& p_text) override;
@@ -72,12 +53,10 @@ protected:
     void _destroy() override;
 
 private:
-    ostrel::Node* use() { return m_handle.use("TextOstrel"); }
     void onNodeClick() { m_click.dispatch(MouseEvent{this}); }
     void onNodeDown(const ostrel::PointerInput& p_input);
     void onNodeUp(const ostrel::PointerInput& p_input);
 
-    NodeHandle m_handle;
     base::Ref<ostrel::Text> m_text;
     MouseSignal m_click, m_down, m_up;
     bool m_signalsLive = true;
