@@ -84,14 +84,7 @@ void GridGeneratorDDAPredictive::prepare(GameLevel& p_level, const TileGrid* p_p
             }
             flag = std::string(trail ? "true " : "false ") + std::to_string(unitBand);
         }
-        bool listed = false;
-        for (auto& known : m_weights) {
-            if (known.first == unit) {
-                known.second = weight;
-                listed = true;
-            }
-        }
-        if (!listed) m_weights.emplace_back(unit, weight);
+        setWeight(unit, weight);
         if (m_develop != nullptr) m_develop->setBalance(unit, twoDecimals(weight), flag);
     }
 }

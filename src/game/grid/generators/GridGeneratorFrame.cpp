@@ -131,4 +131,14 @@ void GridGeneratorFrame::chooseByWeights(GridTile& p_tile) {
     setUnit(p_tile, m_weights[static_cast<std::size_t>(index)].first);
 }
 
+void GridGeneratorFrame::setWeight(int p_unit, double p_weight) {
+    for (auto& [unit, weight] : m_weights) {
+        if (unit == p_unit) {
+            weight = p_weight;
+            return;
+        }
+    }
+    m_weights.emplace_back(p_unit, p_weight);
+}
+
 }  // namespace game

@@ -45,6 +45,8 @@ protected:
     // The gem roll (once per call) and the weighted unit choice.
     void chooseByWeights(GridTile& p_tile);
     void setUnit(GridTile& p_tile, int p_unit, bool p_wasDefined = false) const;
+    // Sets the unit's weight for this call, listing the unit if it is new.
+    void setWeight(int p_unit, double p_weight);
     std::shared_ptr<PawnDefinition> pawn(int p_unit) const;
     // Whether a planned reward or box stands on the board; with p_notDefinedOnly
     // only those the level's start grid did not place.
