@@ -47,11 +47,6 @@ const std::set<std::string> KNOWN_MISSING = {
     "WW_Gr_Background_Level_2", "WW_Gr_Background_Level_2_1", "WW_Gr_Background_Level_2_2",
     "WW_Gr_Background_Level_2_3",
     // Germ pictures
-    "BB_Gr_Enemy_Adult_12", "BB_Gr_Enemy_Alpha_13", "BB_Gr_Enemy_Alpha_16", "BB_Gr_Enemy_Young_11",
-    "BB_Gr_Enemy_Young_15", "DM_Gr_Enemy_Adult_9", "DM_Gr_Enemy_Alpha_10", "DM_Gr_Enemy_Chameleon_1",
-    "DM_Gr_Enemy_Stop_1", "DM_Gr_Enemy_Young_8", "SS_Gr_Enemy_Adult_14", "SS_Gr_Enemy_Adult_2", "SS_Gr_Enemy_Alpha_3",
-    "SS_Gr_Enemy_Young_1", "SS_Gr_Enemy_Young_4", "WW_Gr_Enemy_Adult_6", "WW_Gr_Enemy_Alpha_7", "WW_Gr_Enemy_Worm_1",
-    "WW_Gr_Enemy_Young_5",
     // Obstacles
     // Other pictures
     "Gr_Ui_Boost_Ring_Blue_Bottom", "Gr_Ui_Boost_Ring_Blue_Top", "Gr_Ui_Boost_Ring_Green_Bottom",
