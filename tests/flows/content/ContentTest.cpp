@@ -49,11 +49,6 @@ const std::set<std::string> KNOWN_MISSING = {
     // Germ pictures
     // Obstacles
     // Other pictures
-    "Gr_Ui_Boost_Ring_Blue_Bottom", "Gr_Ui_Boost_Ring_Blue_Top", "Gr_Ui_Boost_Ring_Green_Bottom",
-    "Gr_Ui_Boost_Ring_Green_Top", "Gr_Ui_Boost_Ring_Red_Bottom", "Gr_Ui_Boost_Ring_Red_Top",
-    "Gr_Ui_Boost_Ring_Violet_Bottom", "Gr_Ui_Boost_Ring_Violet_Top", "Gr_Ui_Boost_Ring_Yellow_Bottom",
-    "Gr_Ui_Boost_Ring_Yellow_Top", "Gr_Ui_Goal_Box_1", "Gr_Ui_Goal_Germ_1", "Gr_Ui_Goal_Germ_Boss_1",
-    "Gr_Ui_Goal_Mud_1", "Gr_Ui_Icon_Unit_Pill", "Gr_Unit_Pill_1",
     // Cards and card sets
     // Atlases
 };
