@@ -40,12 +40,6 @@ namespace fs = std::filesystem;
 const std::set<std::string> KNOWN_MISSING = {
     // Map characters (clips)
     // Level and room backgrounds
-    "BB_Gr_Background_Level_4", "BB_Gr_Background_Level_4_1", "BB_Gr_Background_Level_4_2",
-    "BB_Gr_Background_Level_4_3", "BB_Gr_Background_Level_5", "DM_Gr_Background_Level_3", "DM_Gr_Background_Level_3_1",
-    "DM_Gr_Background_Level_3_2", "DM_Gr_Background_Level_3_3", "SS_Gr_Background_Level_1",
-    "SS_Gr_Background_Level_1_1", "SS_Gr_Background_Level_1_2", "SS_Gr_Background_Level_1_3",
-    "WW_Gr_Background_Level_2", "WW_Gr_Background_Level_2_1", "WW_Gr_Background_Level_2_2",
-    "WW_Gr_Background_Level_2_3",
     // Germ pictures
     // Obstacles
     // Other pictures
