@@ -40,41 +40,9 @@ namespace fs = std::filesystem;
 const std::set<std::string> KNOWN_MISSING = {
     // Map characters (clips)
     // Level and room backgrounds
-    "BB_Gr_Background_Level_4", "BB_Gr_Background_Level_4_1", "BB_Gr_Background_Level_4_2",
-    "BB_Gr_Background_Level_4_3", "BB_Gr_Background_Level_5", "DM_Gr_Background_Level_3", "DM_Gr_Background_Level_3_1",
-    "DM_Gr_Background_Level_3_2", "DM_Gr_Background_Level_3_3", "SS_Gr_Background_Level_1",
-    "SS_Gr_Background_Level_1_1", "SS_Gr_Background_Level_1_2", "SS_Gr_Background_Level_1_3",
-    "WW_Gr_Background_Level_2", "WW_Gr_Background_Level_2_1", "WW_Gr_Background_Level_2_2",
-    "WW_Gr_Background_Level_2_3",
     // Germ pictures
-    "BB_Gr_Enemy_Adult_12", "BB_Gr_Enemy_Alpha_13", "BB_Gr_Enemy_Alpha_16", "BB_Gr_Enemy_Young_11",
-    "BB_Gr_Enemy_Young_15", "DM_Gr_Enemy_Adult_9", "DM_Gr_Enemy_Alpha_10", "DM_Gr_Enemy_Chameleon_1",
-    "DM_Gr_Enemy_Stop_1", "DM_Gr_Enemy_Young_8", "SS_Gr_Enemy_Adult_14", "SS_Gr_Enemy_Adult_2", "SS_Gr_Enemy_Alpha_3",
-    "SS_Gr_Enemy_Young_1", "SS_Gr_Enemy_Young_4", "WW_Gr_Enemy_Adult_6", "WW_Gr_Enemy_Alpha_7", "WW_Gr_Enemy_Worm_1",
-    "WW_Gr_Enemy_Young_5",
     // Obstacles
-    "BB_Gr_Obstacle_Block_1", "BB_Gr_Obstacle_Box_1", "BB_Gr_Obstacle_Box_2", "BB_Gr_Obstacle_Box_3",
-    "BB_Gr_Obstacle_Crate_1", "BB_Gr_Obstacle_Crate_2", "BB_Gr_Obstacle_Crate_3", "BB_Gr_Obstacle_Wall_1",
-    "BB_Gr_Obstacle_Wall_2", "BB_Gr_Obstacle_Wall_3", "BB_Gr_Obstacle_Wall_Steel_1", "BX_Gr_Obstacle_Block_1",
-    "BX_Gr_Obstacle_Box_1", "BX_Gr_Obstacle_Box_2", "BX_Gr_Obstacle_Box_3", "BX_Gr_Obstacle_Crate_1",
-    "BX_Gr_Obstacle_Crate_2", "BX_Gr_Obstacle_Crate_3", "BX_Gr_Obstacle_Wall_1", "BX_Gr_Obstacle_Wall_2",
-    "BX_Gr_Obstacle_Wall_3", "BX_Gr_Obstacle_Wall_Steel_1", "DM_Gr_Obstacle_Block_1", "DM_Gr_Obstacle_Box_1",
-    "DM_Gr_Obstacle_Box_2", "DM_Gr_Obstacle_Box_3", "DM_Gr_Obstacle_Crate_1", "DM_Gr_Obstacle_Crate_2",
-    "DM_Gr_Obstacle_Crate_3", "DM_Gr_Obstacle_Wall_1", "DM_Gr_Obstacle_Wall_2", "DM_Gr_Obstacle_Wall_3",
-    "DM_Gr_Obstacle_Wall_Steel_1", "Gr_Obstacle_Box_Big_1", "Gr_Obstacle_Box_Big_2", "Gr_Obstacle_Box_Big_3",
-    "Gr_Obstacle_Box_Big_4", "Gr_Obstacle_Portal_In_1", "Gr_Obstacle_Portal_Out_1", "Gr_Obstacle_Wall_Steel_1",
-    "Gr_Obstacle_Wall_Wood_1", "Gr_Obstacle_Wall_Wood_2", "Gr_Obstacle_Wall_Wood_3", "SS_Gr_Obstacle_Box_1",
-    "SS_Gr_Obstacle_Box_2", "SS_Gr_Obstacle_Box_3", "SS_Gr_Obstacle_Chest_1", "SS_Gr_Obstacle_Chest_2",
-    "SS_Gr_Obstacle_Chest_3", "SS_Gr_Obstacle_Pillar_1", "SS_Gr_Obstacle_Stone_1", "WW_Gr_Obstacle_Block_1",
-    "WW_Gr_Obstacle_Box_1", "WW_Gr_Obstacle_Box_2", "WW_Gr_Obstacle_Box_3", "WW_Gr_Obstacle_Crate_1",
-    "WW_Gr_Obstacle_Crate_2", "WW_Gr_Obstacle_Crate_3", "WW_Gr_Obstacle_Wall_1", "WW_Gr_Obstacle_Wall_2",
-    "WW_Gr_Obstacle_Wall_3", "WW_Gr_Obstacle_Wall_Steel_1",
     // Other pictures
-    "Gr_Ui_Boost_Ring_Blue_Bottom", "Gr_Ui_Boost_Ring_Blue_Top", "Gr_Ui_Boost_Ring_Green_Bottom",
-    "Gr_Ui_Boost_Ring_Green_Top", "Gr_Ui_Boost_Ring_Red_Bottom", "Gr_Ui_Boost_Ring_Red_Top",
-    "Gr_Ui_Boost_Ring_Violet_Bottom", "Gr_Ui_Boost_Ring_Violet_Top", "Gr_Ui_Boost_Ring_Yellow_Bottom",
-    "Gr_Ui_Boost_Ring_Yellow_Top", "Gr_Ui_Goal_Box_1", "Gr_Ui_Goal_Germ_1", "Gr_Ui_Goal_Germ_Boss_1",
-    "Gr_Ui_Goal_Mud_1", "Gr_Ui_Icon_Unit_Pill", "Gr_Unit_Pill_1",
     // Cards and card sets
     // Atlases
 };
