@@ -78,6 +78,8 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     core::SystemUtil::init(p_device);
     core::NetworkStatus::init(p_device.native());
     m_params = p_device.parameters();
+    // The build's own addresses and ids, before any of them is chosen.
+    Build::applySettings(Build::settings());
 
     const std::string environment = parameter(m_params, "ENVIRONMENT");
     Switches::ENVIRONMENT = environment.empty() ? p_environment : environment;
