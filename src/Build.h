@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace app {
 
@@ -21,6 +22,15 @@ struct Build {
     // file: folders of the baked content, each ending in "/".
     static std::string definitionsUrl(const std::string& p_contentRoot);
     static std::string assetsUrl(const std::string& p_contentRoot);
+
+    // The build's own addresses, ids and keys: a JSON object of names and
+    // texts compiled in from the file the QUILLOMAR_SETTINGS option names
+    // ("{}" without one).
+    static std::string_view settings();
+    // Puts each setting into the address or platform value of its name; a
+    // name that is neither, a value that is no text or a text that is no
+    // JSON object is logged and changes nothing. False when anything was refused.
+    static bool applySettings(std::string_view p_json);
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
+#include "core/GfxLoader.h"
 #include "core/Now.h"
 #include "core/Session.h"
 #include "core/SessionData.h"
@@ -20,6 +21,7 @@
 #include "core/platform/NCommon.h"
 #include "core/platform/Platform.h"
 #include "core/push/PushNotificationSystem.h"
+#include "core/render/ostrel/TextureManager.h"
 #include "core/server/NetworkStatus.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
@@ -55,6 +57,15 @@ std::optional<std::string> environmentEndpoint(const std::string& p_environment,
 // it decides whether to open a window: the two must agree.
 bool isNonZeroInteger(const std::string& p_text) { return base::textToInt(p_text, 0) != 0; }
 
+// The pictures of the preloader, asked for as soon as the engine runs.
+constexpr const char* PRELOADER_SET[] = {"default/loading_screen_1", "default/LoadingBar1", "default/LoadingBar2",
+                                         "default/LoadingBar3"};
+constexpr const char* UI_PAGE = "exports/ATLASES/ui";
+constexpr const char* UI_POPUPS_PAGE = "exports/ATLASES/ui_popups";
+constexpr const char* GLOBAL_PAGE = "exports/ATLASES/global";
+// The page that several interface clips share.
+constexpr const char* AN_UI_PAGE = "exports/ANIMATION/UI/An_Ui/An_Ui";
+
 }  // namespace
 
 Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environment, std::string p_platform)
@@ -67,6 +78,8 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     core::SystemUtil::init(p_device);
     core::NetworkStatus::init(p_device.native());
     m_params = p_device.parameters();
+    // The build's own addresses and ids, before any of them is chosen.
+    Build::applySettings(Build::settings());
 
     const std::string environment = parameter(m_params, "ENVIRONMENT");
     Switches::ENVIRONMENT = environment.empty() ? p_environment : environment;
@@ -120,11 +133,15 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
 
     const std::string level = parameter(m_params, "LEVEL");
     if (!level.empty()) {
+        Switches::LEVEL_GIVEN = true;
         const auto unpacked = m_classes.unpackLevel ? m_classes.unpackLevel(level) : std::nullopt;
         if (unpacked) {
             Switches::LEVEL_DATA = *unpacked;
         } else {
-            core::Debug::warning("[Main] the LEVEL parameter could not be unpacked; playing the usual levels");
+            // Refused like any bad level file; the map stays usable, on a copy of the progress.
+            core::Debug::error(
+                "[Main] refused the level of the LEVEL parameter: it does not unpack to a level file "
+                "(Base64 text of zlib-packed XML expected)");
         }
     }
     if (isNonZeroInteger(parameter(m_params, "IS_SOLVER"))) {
@@ -174,6 +191,9 @@ void Main::init() {
         m_device.stage().signalOnKey.add(this, &Main::onStageKey);
         // The error screen's restart label answers before anything else.
         m_device.stage().signalOnPointer.add(this, &Main::onStagePointer);
+
+        core::GfxLoader::setDevice(m_device.http(), m_device.bitmaps(), &m_device.files());
+        core::GfxLoader::setEmbeddedFiles(&embeddedFile);
 
         m_renderer = base::makeOwned<core::Renderer>();
         m_renderer->init(m_device.stage(), m_device.system());
@@ -297,8 +317,10 @@ void Main::loadPreLoaderGFX() {
     core::Debug::info("[Appl] loadPreLoaderGFX");
     core::Duration::start("Main.loadPreloader");
     report("preloader_assets", true);
-    // The preloader's pictures are compiled in; nothing to wait for.
-    onPreLoaderGFXLoaded();
+    core::GfxLoader::init(ASSETS_URL);
+    for (const char* path : PRELOADER_SET) core::GfxLoader::load(path);
+    core::GfxLoader::signalOnAllLoaded().addOnce(this, &Main::onPreLoaderGFXLoaded);
+    core::GfxLoader::start();
 }
 
 void Main::onPreLoaderGFXLoaded() {
@@ -322,7 +344,26 @@ void Main::onAtlasLoaded() {
     m_loadGfxInNextTick = true;
 }
 
+void Main::loadGlobalAtlases() {
+    core::GfxLoader::signalOnAllLoaded().addOnce(this, &Main::onGfxLoaded);
+    for (const char* path : {UI_PAGE, UI_POPUPS_PAGE, GLOBAL_PAGE, AN_UI_PAGE}) core::GfxLoader::load(path);
+    core::GfxLoader::loadInMenu();
+}
+
+void Main::parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml) {
+    // A solver run fetches no pictures: there is nothing to register.
+    if (Switches::isGRAPHIC_ON) {
+        // A page that did not come is logged by the loader; the game goes on
+        // without its pictures rather than stopping at the start.
+        if (const core::GfxLoader::BitmapPtr page = core::GfxLoader::getGfx(p_page)) {
+            core::TextureManager::loadAtlas(p_name, page, embeddedFile(p_xml));
+        }
+    }
+    core::GfxLoader::unloadGfx(p_page);
+}
+
 void Main::onGfxLoaded() {
+    if (!Switches::isSOLVER) core::Duration::end("loadGlobalAtlases");
     m_parse_ui = true;
     core::Duration::end("======== 0.3");
     core::Duration::start("======== 0.6");
@@ -332,7 +373,7 @@ void Main::onGfxLoaded() {
 void Main::onFrame(double p_milliseconds) {
     ++m_frames;
     if (m_restartPending) doRestart();
-    // No bitmap loader is plugged in: nothing to step.
+    core::GfxLoader::onTick();
     if (m_application) m_application->appTimer().update();
 
     if (m_loadGfxInNextTick && m_application) {
@@ -341,9 +382,10 @@ void Main::onFrame(double p_milliseconds) {
         if (!Switches::isSOLVER) {
             report("assets", true);
             core::Duration::start("loadGlobalAtlases");
+            loadGlobalAtlases();
+        } else {
+            onGfxLoaded();
         }
-        // Without a loader the atlases are as good as loaded at once.
-        onGfxLoaded();
     }
     if (m_loadDefinitions && m_application) {
         m_loadDefinitions = false;
@@ -360,13 +402,17 @@ void Main::onFrame(double p_milliseconds) {
     if (m_parse_global) {
         m_parse_global = false;
         m_stages.parseGlobal = m_frames;
-        core::Duration::print("parse_global");
+        core::Duration::start("parse_global");
+        parseAtlas("global.png", GLOBAL_PAGE, "exports/ATLASES/global.xml");
+        core::Duration::end("parse_global");
         m_loadDefinitions = true;
     }
     if (m_parse_ui) {
         m_parse_ui = false;
         m_stages.parseUi = m_frames;
-        core::Duration::print("parse_ui");
+        core::Duration::start("parse_ui");
+        parseAtlas("ui.png", UI_PAGE, "exports/ATLASES/ui.xml");
+        core::Duration::end("parse_ui");
         m_parse_global = true;
     }
 
@@ -460,10 +506,8 @@ void Main::restart() { m_restartPending = true; }
 void Main::doRestart() {
     m_restartPending = false;
     m_application = nullptr;
-    // Every picture goes with the old application; the new one loads its own.
-    if (ostrel::Engine* engine = m_renderer ? m_renderer->getContext() : nullptr) {
-        engine->textures().releaseAll();
-    }
+    // Every picture and clip goes with the old application; the new one loads its own.
+    core::TextureManager::dispose();
     destroyPreLoaderScreen();
     newApplication();
     start(true);
@@ -487,6 +531,10 @@ void Main::_destroy() {
     m_statsSystem.reset();
     m_application = nullptr;
     m_preLoaderScreen = nullptr;
+    // The pictures go before the engine that holds them; the loader forgets
+    // this device.
+    core::TextureManager::dispose();
+    core::GfxLoader::reset();
     m_renderer = nullptr;
     m_errorScreen = nullptr;
     m_console = nullptr;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/Object.h"
 #include "core/Application.h"
@@ -94,6 +95,9 @@ private:
     void loadPreLoaderGFX();
     void onPreLoaderGFXLoaded();
     void onAtlasLoaded();
+    void loadGlobalAtlases();
+    // Registers an atlas from its fetched page and compiled-in XML, then lets the page go.
+    void parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml);
     void onGfxLoaded();
     void onFrame(double p_milliseconds);
     void drawOverlays();

@@ -24,6 +24,7 @@ class NetworkSystem;
 class iAdsSystem;
 class LocalizationSystem;
 class SoundsSystem;
+class GParticlesComponent;
 
 struct AppServices {
     runtime::iDevice* device = nullptr;
@@ -40,6 +41,8 @@ struct AppServices {
     SoundsSystem* sounds = nullptr;
     Friends* friends = nullptr;
     Platform* platform = nullptr;
+    // The shared particle host of the effects layer (plasma, fireworks).
+    GParticlesComponent* particles = nullptr;
     // The plain overlay (console, error screen, developer panels).
     runtime::iDisplayList* displayList = nullptr;
 };

@@ -21,6 +21,8 @@
 #include "core/platform/AuthDeviceId.h"
 #include "core/render/RenderSystem.h"
 #include "core/render/dummy/DummyRenderSystem.h"
+#include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/ostrel/NodeOstrel.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/server/tracking/DeviceInfo.h"
 
@@ -202,6 +204,13 @@ void Application::init(Setup p_setup) {
     m_ads->init();
     m_services.ads = m_ads.get();
 
+    m_particleNode = base::makeOwned<NodeOstrel>();
+    m_particles = m_particleNode->content()->addComponent<GParticlesComponent>();
+    m_services.particles = m_particles.get();
+    if (m_setup.renderer != nullptr && m_setup.renderer->effectsContainer() != nullptr) {
+        m_setup.renderer->effectsContainer()->add(m_particleNode.get());
+    }
+
     if (m_setup.classes.gui) {
         m_guiSystem = m_setup.classes.gui();
         m_guiSystem->initialize(m_services);
@@ -313,6 +322,7 @@ void Application::onTick(int p_milliseconds) {
         if (m_initialized) {
             if (m_progress != nullptr) m_progress->onTick(p_milliseconds);
             if (m_gameSystem) m_gameSystem->onUpdate(p_milliseconds);
+            if (GParticlesComponent* particles = m_particles.live()) particles->update(p_milliseconds);
             if (m_renderSystem) m_renderSystem->update(p_milliseconds);
         }
     }
@@ -765,6 +775,9 @@ void Application::_destroy() {
     m_intro = nullptr;
     m_gameSystem = nullptr;
     m_progress = nullptr;
+    m_particles.reset();
+    m_services.particles = nullptr;
+    m_particleNode = nullptr;
     // The connect, login and friends replies go with the client.
     m_network = nullptr;
     m_platform = nullptr;

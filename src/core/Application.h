@@ -40,6 +40,8 @@
 namespace core {
 
 class iProgressSystem;
+class GParticlesComponent;
+class NodeOstrel;
 
 // How the application makes the systems it does not know by class. Any may be
 // empty: that part of the game is then missing and the start-up skips it.
@@ -133,6 +135,8 @@ public:
     // Made after the first answered connect of this application.
     PushNotificationSystem* pushSystem() const { return m_push.get(); }
     iAvatarGraphics* avatarGraphics() const { return m_avatars.get(); }
+    // The shared particle host on the effects layer, stepped once per tick.
+    GParticlesComponent* particles() const { return m_particles.live(); }
     LocalizationSystem* localization() const { return m_localization.get(); }
     iIntro* intro() const { return m_intro.get(); }
     // The language the start chose: the device's, unless the saved settings name one.
@@ -189,6 +193,9 @@ private:
     base::Owned<Friends> m_friends;
     base::Owned<Platform> m_platform;
     base::Owned<VideoOffAdsSystem> m_ads;
+    // The node of the shared particle host; the host lives and goes with it.
+    base::Owned<NodeOstrel> m_particleNode;
+    base::Ref<GParticlesComponent> m_particles;
     base::Owned<iGuiSystem> m_guiSystem;
     base::Owned<iGameSystem> m_gameSystem;
     base::Owned<iIntro> m_intro;

@@ -95,11 +95,12 @@ void GfxLoader::setDevice(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps, 
 }
 
 void GfxLoader::reset() {
-    init("");
+    // The services go first, so starting over touches no file of the old device.
     s_http = nullptr;
     s_bitmaps = nullptr;
     s_files = nullptr;
     s_embedded = nullptr;
+    init("");
     AssetsCache::reset();
 }
 

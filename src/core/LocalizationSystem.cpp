@@ -59,8 +59,11 @@ std::string LocalizationSystem::trans(const std::string& p_key, const std::vecto
 
 void LocalizationSystem::loadCode(const std::string& p_code) {
     if (!m_parsed || p_code != m_current_lang) {
-        m_current_lang = p_code;
+        // A file that does not read leaves the texts as they were, and so the
+        // language that they are in: the connect reports that one, and asking
+        // for the broken one again tries it again.
         if (!parse(p_code)) return;
+        m_current_lang = p_code;
         m_parsed = true;
     }
     // A copy: the callback may load again.

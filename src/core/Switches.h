@@ -27,6 +27,10 @@ struct Switches {
     static inline std::string AB;
     // A level file handed to the program at start; "" while none.
     static inline std::string LEVEL_DATA;
+    // A level was handed in at start, readable or not (the editor or the
+    // solver): such a run works on a copy of the progress and never writes
+    // over the player's save.
+    static inline bool LEVEL_GIVEN = false;
 
     static bool isDevelopment() { return ENVIRONMENT == DEVELOPMENT; }
     static bool isProduction() { return ENVIRONMENT == PRODUCTION; }
@@ -41,6 +45,7 @@ struct Switches {
         GAME_ENABLED = true;
         AB.clear();
         LEVEL_DATA.clear();
+        LEVEL_GIVEN = false;
     }
 };
 

@@ -103,6 +103,12 @@ TEST_F(LocalizationTest, ChangeOfLanguageIsAnnouncedAndABrokenFileIsFatal) {
     localization.load("FR");
     EXPECT_TRUE(screen.shown());
     EXPECT_NE(core::Debug::traceStack().back().find("[CRITICAL] [Loc]"), std::string::npos);
+    // The English texts stay, and so does the language they are in.
+    EXPECT_EQ(localization.current_lang(), "EN");
+    EXPECT_EQ(core::LocalizationSystem::trans("main104"), "Get XXX free gems!");
+    const int before = lookups;
+    localization.load("FR");
+    EXPECT_GT(lookups, before);  // asked again, the file is tried again
 }
 
 }  // namespace

@@ -99,7 +99,10 @@ public:
         m_log.add(std::string("gui.onConnectFBConfirmed ") + (p_reward ? "1" : "0"));
     }
     void onPackageConsumed(const std::string&) override {}
-    void initialize(const core::AppServices&) override { m_log.add("gui.initialize"); }
+    void initialize(const core::AppServices& p_services) override {
+        m_log.add("gui.initialize");
+        services = p_services;
+    }
     base::Signal<>& signalOnFBLogin() override { return m_login; }
     base::Signal<>& signalOnFBLogout() override { return m_logout; }
     base::Signal<>& signalOnReset() override { return m_reset; }
@@ -108,6 +111,8 @@ public:
         return m_gifts;
     }
     base::Signal<>& signalShowIntro() override { return m_intro; }
+
+    core::AppServices services;
 
 protected:
     void _destroy() override {

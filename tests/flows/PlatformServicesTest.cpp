@@ -14,6 +14,17 @@
 namespace flows {
 namespace {
 
+// The servers stay silent; the pictures, which the start-up waits for, are
+// simply not there.
+void holdTheServerButNotThePictures(support::VirtualDevice& p_device) {
+    p_device.scriptedHttp().setHoldUnanswered(true);
+    runtime::HttpResponse missing;
+    missing.status = 404;
+    missing.error = "not found";
+    p_device.scriptedHttp().route("file:", missing);
+    p_device.scriptedHttp().route(core::Session::PATH_ASSETS_DEVICE, missing);  // a phone's
+}
+
 using runtime::OperatingSystem;
 
 constexpr const char* SERVER = "http://game.test/server.php";
@@ -196,7 +207,7 @@ TEST_F(AppFlow, ASilentPhoneLoginLinksTheConnectItself) {
     native.service(native.socialSdk()).on = true;
     native.socialSdk().token = runtime::SocialAccessToken{"sdk-token", "5550001"};
     native.socialSdk().graph["me"] = R"({"name": "Eva"})";
-    device.scriptedHttp().setHoldUnanswered(true);
+    holdTheServerButNotThePictures(device);
     start(device);
     std::optional<Json> connect;
     for (int i = 0; i < 300 && !connect; ++i) {
@@ -218,7 +229,7 @@ TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
     support::VirtualDevice& device = makeDevice(withGraphics({{"SERVER_URL", SERVER}, {"PLATFORM", "1"}}));
     support::FakePageBridge& page = device.scriptedNative().pageBridge();
     page.on = true;
-    device.scriptedHttp().setHoldUnanswered(true);
+    holdTheServerButNotThePictures(device);
     start(device);
     for (int i = 0; i < 300 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
     // Without a social user the canvas start-up finishes with no connect.
@@ -262,7 +273,7 @@ TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
 TEST_F(AppFlow, ACanvasUserHandedInAtStartConnectsAtOnce) {
     support::VirtualDevice& device = makeDevice(
         withGraphics({{"SERVER_URL", SERVER}, {"PLATFORM", "1"}, {"FBID", "5550002"}, {"FBTOKEN", "start-token"}}));
-    device.scriptedHttp().setHoldUnanswered(true);
+    holdTheServerButNotThePictures(device);
     start(device);
     std::optional<Json> connect;
     for (int i = 0; i < 300 && !connect; ++i) {

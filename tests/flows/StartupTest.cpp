@@ -2,7 +2,14 @@
 // stages, the order in which a tick reaches its listeners, input, a restart
 // from inside a click and the solver's windowless start.
 #include "AppFakes.h"
+#include "EmbeddedAssets.h"
+#include "clip/ClipStructureParser.h"
+#include "core/GfxLoader.h"
+#include "core/render/RenderSystem.h"
+#include "core/render/ostrel/GParticlesComponent.h"
 #include "game/definitions/DefinitionsSystem.h"
+#include "ostrel/Engine.h"
+#include "ostrel/particles/ParticleEmitter.h"
 #include "runtime/desktop/Http.h"
 #include "support/Polling.h"
 
@@ -32,7 +39,8 @@ TEST_F(AppFlow, FrameStagesRunOneAFrameAndTickStagesOneATick) {
     const app::Main::Stages& stages = main->stages();
     ASSERT_GT(stages.preloaderLoaded, 0);
     EXPECT_EQ(stages.globalAtlasesRequested, stages.preloaderLoaded + 1);
-    EXPECT_EQ(stages.parseUi, stages.globalAtlasesRequested);  // the atlases are in at once
+    // The stage waits for the atlases; each of their files fails a frame later here.
+    EXPECT_GT(stages.parseUi, stages.globalAtlasesRequested);
     EXPECT_EQ(stages.parseGlobal, stages.parseUi + 1);
     EXPECT_EQ(stages.definitions, stages.parseGlobal + 1);
     EXPECT_EQ(definitions->address, "file:" + device.contentRoot() + "/definitions/");
@@ -132,6 +140,68 @@ TEST_F(AppFlow, TheErrorScreensRestartLabelRebuildsTheApplication) {
     EXPECT_TRUE(main->renderer()->getContext()->textures().has(app::Main::FONT_TEXTURE));
 }
 
+TEST_F(AppFlow, ARestartLetsGoOfEveryPictureAndClipOfTheOldApplication) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    ostrel::TextureStore& textures = main->renderer()->getContext()->textures();
+
+    // A clip shown by the old application, and a picture it made.
+    const std::string clipId = "An_Ui_Icon_Menu_Loader_loading";
+    core::RenderSystem renderSystem;
+    renderSystem.init();
+    base::Owned<core::iPuppet> puppet = renderSystem.createPuppet();
+    puppet->loadEmbedded(clipId, EmbeddedAssets::An_Ui_Icon_Menu_Loader_loading_ATLAS.bytes(),
+                         EmbeddedAssets::An_Ui_Icon_Menu_Loader_loading_GFX.bytes(),
+                         EmbeddedAssets::An_Ui_Icon_Menu_Loader_loading_JSON.text());
+    puppet = nullptr;
+    const auto bitmap = EmbeddedAssets::An_Ui_Icon_Menu_Loader_loading_GFX.bitmap(device.bitmaps());
+    ASSERT_TRUE(bitmap);
+    textures.makeFromBitmap("old_picture", *bitmap);
+    ASSERT_TRUE(clip::ClipStructureParser::knownStructures().contains(clipId));
+    const std::vector<std::string> before = textures.ids();
+    ASSERT_GT(before.size(), 2u);
+
+    main->restart();
+    device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_FALSE(clip::ClipStructureParser::knownStructures().contains(clipId));
+    // Only what the new application made again is there: the compiled-in font.
+    for (const std::string& id : textures.ids()) EXPECT_TRUE(id.starts_with(app::Main::FONT_TEXTURE)) << id;
+    EXPECT_TRUE(textures.has(app::Main::FONT_TEXTURE));
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_TRUE(main->application()->initialized());
+    EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+}
+
+TEST_F(AppFlow, TheSharedParticleHostHangsOnTheEffectsLayerAndMovesOnceTheStartUpIsDone) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    device.runFrames(1, TICK_FRAME_MS);
+    core::GParticlesComponent* host = main->application()->particles();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(gui->services.particles, host);
+    const ostrel::Node* effects = main->renderer()->effectsContainer()->content();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(host->node()->parent(), effects);
+
+    auto emitter = base::makeOwned<ostrel::ParticleEmitter>();
+    ostrel::ParticleEmitter* sparks = emitter.get();
+    host->addEmitter(std::move(emitter));
+    device.runFrames(3, TICK_FRAME_MS);
+    EXPECT_EQ(sparks->time(), 0);  // still loading: the host waits
+
+    for (int i = 0; i < 200 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    const double time = sparks->time();
+    device.runFrames(2, TICK_FRAME_MS);
+    EXPECT_GT(sparks->time(), time);
+
+    const base::Ref<core::GParticlesComponent> kept(host);
+    main->restart();
+    device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_TRUE(kept.isDestroyed());
+    EXPECT_NE(main->application()->particles(), nullptr);
+}
+
 TEST_F(AppFlow, WithNoScreensToCloseEscapeEndsTheDesktopProgram) {
     extraClasses = [](app::Main::Classes& p_classes) {
         p_classes.systems.gui = nullptr;
@@ -186,6 +256,24 @@ TEST_F(AppFlow, AStartThatFailsWithoutAnExceptionObjectStillNamesWhereItFailed) 
         << main->errorScreen().message();
 }
 
+TEST_F(AppFlow, ALevelParameterThatDoesNotUnpackIsRefusedAndTheRunKeepsToACopy) {
+    std::vector<std::string> lines;
+    core::Debug::setOutput([&lines](const std::string& p_line) { lines.push_back(p_line); });
+    extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.unpackLevel = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    };
+    support::VirtualDevice& device = makeDevice(withGraphics({{"LEVEL", "not packed"}}));
+    start(device);
+    EXPECT_TRUE(core::Switches::LEVEL_GIVEN);
+    EXPECT_TRUE(core::Switches::LEVEL_DATA.empty());
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& p_line) {
+        return p_line.find("[ERROR] [Main] refused the level of the LEVEL parameter") != std::string::npos;
+    }));
+    for (int i = 0; i < 300 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_TRUE(main->application()->initialized());  // the map stays usable
+    core::Debug::setOutput(nullptr);
+}
+
 // The desktop opens no window for a number whose whole part is not 0; the game
 // must then draw nothing, or it would wait for a window that never comes.
 TEST_F(AppFlow, TheSolverSwitchReadsTheWholePartAsTheDeviceDoes) {
@@ -223,6 +311,49 @@ TEST_F(AppFlow, TheShippedDefinitionsLoadFromTheBakedContentWithNoServer) {
                                             [&] { return log.count("game.onAppInitialized") > 0; });
     EXPECT_TRUE(started);
     EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+}
+
+TEST_F(AppFlow, TheStartUpWaitsForItsPicturesAndRegistersTheGlobalAtlases) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    auto http = std::make_unique<runtime::desktop::Http>();
+    http->allowFileRoot(device.contentRoot());
+    device.useHttp(std::move(http));
+    start(device);
+    const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
+                                            [&] { return log.count("game.onAppInitialized") > 0; });
+    ASSERT_TRUE(started);
+    EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+
+    const app::Main::Stages& stages = main->stages();
+    EXPECT_GT(stages.parseUi, stages.globalAtlasesRequested);
+    EXPECT_EQ(stages.parseGlobal, stages.parseUi + 1);
+    const ostrel::TextureStore& textures = main->renderer()->getContext()->textures();
+    EXPECT_TRUE(textures.has("ui.png"));
+    EXPECT_TRUE(textures.has("global.png"));
+    EXPECT_TRUE(textures.has("dev"));  // a region of a start-up atlas
+    // Registered pages are let go; the GUI's own atlas and clips stay for it.
+    EXPECT_EQ(core::GfxLoader::getGfx("exports/ATLASES/ui"), nullptr);
+    EXPECT_NE(core::GfxLoader::getGfx("exports/ATLASES/ui_popups"), nullptr);
+    EXPECT_NE(core::GfxLoader::getAnimationGfx("UI/An_Ui/An_Ui"), nullptr);
+    EXPECT_NE(core::GfxLoader::getAnimationGfx("UI/An_Ui_Map_Level_Unlock/An_Ui_Map_Level_Unlock"), nullptr);
+    EXPECT_NE(core::GfxLoader::getTexture("default/loading_screen_1"), nullptr);
+}
+
+TEST_F(AppFlow, PicturesThatDoNotComeAreLoggedAndTheStartUpGoesOn) {
+    std::vector<std::string> lines;
+    core::Debug::setOutput([&lines](const std::string& p_line) { lines.push_back(p_line); });
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    for (int i = 0; i < 300 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_TRUE(main->application()->initialized());
+    EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+    const auto logged = [&lines](const std::string& p_text) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& p_line) { return p_line.find(p_text) != std::string::npos; });
+    };
+    EXPECT_TRUE(logged("textura nie je loadnuta: exports/ATLASES/ui"));
+    EXPECT_TRUE(logged("GfxLoader.ioError_handler"));
+    core::Debug::setOutput(nullptr);
 }
 
 TEST_F(AppFlow, DefinitionsFromAFolderNamedByParameterAreRead) {

@@ -1,10 +1,11 @@
 // The social network's, the push service's and the attribution service's ids
 // and addresses for each environment. They are build settings: the entry point
-// overwrites these from them. The attribution developer key is a secret and
-// has no built-in value.
+// overwrites these from them (set). The attribution developer key is a secret
+// and has no built-in value.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/Switches.h"
 
@@ -39,6 +40,34 @@ struct PlatformSettings {
         if (Switches::ENVIRONMENT == Switches::DEVELOPMENT) return p_dev;
         return p_other;
     }
+    // Sets a value by its field's name ("ATTRIBUTION_DEV_KEY"); false for a
+    // name that is none of them.
+    static bool set(const std::string& p_name, const std::string& p_value) {
+        const std::pair<const char*, std::string*> fields[] = {
+            {"FB_APP_ID_LIVE", &FB_APP_ID_LIVE},
+            {"FB_APP_ID_TEST", &FB_APP_ID_TEST},
+            {"FB_APP_ID_DEV", &FB_APP_ID_DEV},
+            {"FB_GIFT_OBJECT_LIVE", &FB_GIFT_OBJECT_LIVE},
+            {"FB_GIFT_OBJECT_TEST", &FB_GIFT_OBJECT_TEST},
+            {"FB_GIFT_OBJECT_DEV", &FB_GIFT_OBJECT_DEV},
+            {"CANVAS_PAGE_LIVE", &CANVAS_PAGE_LIVE},
+            {"CANVAS_PAGE_TEST", &CANVAS_PAGE_TEST},
+            {"CANVAS_PAGE_DEV", &CANVAS_PAGE_DEV},
+            {"CANVAS_PAGE_LOCALHOST", &CANVAS_PAGE_LOCALHOST},
+            {"PUSH_SENDER_LIVE", &PUSH_SENDER_LIVE},
+            {"PUSH_SENDER_DEV", &PUSH_SENDER_DEV},
+            {"ATTRIBUTION_DEV_KEY", &ATTRIBUTION_DEV_KEY},
+            {"ATTRIBUTION_APP_ID_LIVE", &ATTRIBUTION_APP_ID_LIVE},
+            {"ATTRIBUTION_APP_ID_DEV", &ATTRIBUTION_APP_ID_DEV},
+        };
+        for (const auto& [name, field] : fields) {
+            if (p_name != name) continue;
+            *field = p_value;
+            return true;
+        }
+        return false;
+    }
+
     static std::string giftObjectId() {
         return byEnvironment(FB_GIFT_OBJECT_LIVE, FB_GIFT_OBJECT_TEST, FB_GIFT_OBJECT_DEV, "");
     }

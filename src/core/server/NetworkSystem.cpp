@@ -206,12 +206,31 @@ void NetworkSystem::checkConnection() {
 void NetworkSystem::onCheckResponse(const runtime::HttpResponse& p_response) {
     if (m_destroyed) return;
     const bool failed = (p_response.status != 200 && p_response.status != 0) || !p_response.error.empty();
-    signalOnCheckResult.dispatch(failed ? 0 : 1);
+    try {
+        signalOnCheckResult.dispatch(failed ? 0 : 1);
+    } catch (const std::exception& p_failure) {
+        Debug::error("onCheckResponse", Debug::maskTokens(p_failure.what()));
+    } catch (...) {
+        Debug::error("onCheckResponse", "unknown error");
+    }
 }
 
 // --- replies -------------------------------------------------------------------------
 
 void NetworkSystem::onServerResponse(const runtime::HttpResponse& p_response) {
+    // No failure of a listener leaves the client: it is logged, and the packet
+    // stays as the failure found it.
+    try {
+        handleResponse(p_response);
+    } catch (const std::exception& p_failure) {
+        Debug::error("onServerResponse: [" + Debug::maskTokens(p_response.body) + "]",
+                     Debug::maskTokens(p_failure.what()));
+    } catch (...) {
+        Debug::error("onServerResponse: [" + Debug::maskTokens(p_response.body) + "]", "unknown error");
+    }
+}
+
+void NetworkSystem::handleResponse(const runtime::HttpResponse& p_response) {
     if (m_destroyed) return;
     if (p_response.status != 200 && p_response.status != 0) {
         if (m_last_packet_sent >= 1) {
@@ -283,12 +302,9 @@ void NetworkSystem::handleReply(const std::string& p_text) {
     }
     if (m_destroyed) return;
 
-    try {
-        deliver(reply, code < RESULT_ERROR || code > RESULT_BAD_PACKET);
-    } catch (const std::exception& p_failure) {
-        // The reply may carry the session's token: the log is uploaded.
-        Debug::error("onServerResponse: [" + Debug::maskTokens(p_text) + "]", Debug::maskTokens(p_failure.what()));
-    }
+    // A failure while delivering is caught by onServerResponse: the reply may
+    // carry the session's token, and the log is uploaded, so it is masked there.
+    deliver(reply, code < RESULT_ERROR || code > RESULT_BAD_PACKET);
 }
 
 void NetworkSystem::deliver(const Json& p_reply, bool p_accepted) {

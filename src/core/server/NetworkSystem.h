@@ -103,6 +103,7 @@ private:
     void post(const Packet& p_packet);
     void onServerResponse(const runtime::HttpResponse& p_response);
     void onCheckResponse(const runtime::HttpResponse& p_response);
+    void handleResponse(const runtime::HttpResponse& p_response);
     void handleReply(const std::string& p_text);
     // p_accepted: the result is no error code.
     void deliver(const nlohmann::ordered_json& p_reply, bool p_accepted);

@@ -56,6 +56,9 @@ Grid::Grid(GameLevel& p_level, const GraphicContainers& p_containers, const Grid
       m_definitions(&p_definitions),
       m_actuators(base::makeOwned<core::Actuators>()),
       m_gridDefinition(p_level.definition().grid()) {
+    // First: every tile, obstacle and wall made below copies these services.
+    m_effectClips = base::makeOwned<GridEffectClip>();
+    m_services.effectClips = m_effectClips;
     m_obstaclesChecker = base::makeOwned<GridObstaclesChecker>(m_grid, m_obstaclesLine, m_lockedTiles);
     m_inputs = p_level.definition().inputs();
     m_portals = base::makeOwned<GridPortals>();
@@ -408,6 +411,8 @@ void Grid::_destroy() {
     for (auto& row : m_lockedTiles) row.fill(false);
     if (m_moveSimulator) m_moveSimulator->destroy();
     m_moveSimulator = nullptr;
+    // Clips still playing go with the board that showed them.
+    m_effectClips = nullptr;
     signalOnObstacleDestroyedStart.removeAll();
     signalOnObstacleDestroyedEnd.removeAll();
     signalOnGeneratingFinished.removeAll();

@@ -24,6 +24,7 @@
 #include "game/definitions/enemy/iEnemyOrderDefinition.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/definitions/level/LevelObstacleDefinition.h"
+#include "game/grid/GridEffectClip.h"
 #include "game/grid/GridMoveSimulator.h"
 #include "game/grid/GridPortal.h"
 #include "game/grid/GridPortals.h"
@@ -121,6 +122,8 @@ public:
     GameLevel& level() const { return *m_level; }
     GameTurn& gameTurn() const { return *m_services.gameTurn; }
     const GridServices& services() const { return m_services; }
+    // The one-shot clips still playing on this board.
+    const GridEffectClip& effectClips() const { return *m_effectClips; }
     const GraphicContainers& containers() const { return m_containers; }
     const DefinitionsSystem& definitions() const { return *m_definitions; }
 
@@ -164,6 +167,7 @@ private:
     std::vector<base::Owned<GridPortal>> m_portalList;
     base::Owned<GridObstaclesChecker> m_obstaclesChecker;
     std::unique_ptr<GridMoveSimulator> m_moveSimulator;
+    base::Owned<GridEffectClip> m_effectClips;
     int m_tweenSpeed = 3;
 };
 

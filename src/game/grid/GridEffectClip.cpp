@@ -1,45 +1,56 @@
 #include "game/grid/GridEffectClip.h"
 
-#include <memory>
-#include <vector>
-
 #include "core/tweens/QMActuator.h"
+#include "game/grid/GridServices.h"
 
 namespace game {
 
-namespace {
-using Holder = std::shared_ptr<base::Owned<core::iPuppet>>;
-
-// Clips waiting for their end. Held here rather than by their own end callback,
-// which would make each one own itself and never be freed if it never ends.
-std::vector<Holder>& pendingClips() {
-    static auto* s_pending = new std::vector<Holder>();
-    return *s_pending;
+void GridEffectClip::releaseAtEnd(const GridServices& p_services, base::Owned<core::iPuppet> p_clip,
+                                  std::function<void()> p_onEnd) {
+    if (!p_clip) return;
+    if (GridEffectClip* board = p_services.effectClips.live()) {
+        board->hold(std::move(p_clip), std::move(p_onEnd));
+        return;
+    }
+    p_clip = nullptr;
+    if (p_onEnd) p_onEnd();
 }
-}  // namespace
 
-void GridEffectClip::releaseAtEnd(base::Owned<core::iPuppet> p_clip, std::function<void()> p_onEnd) {
+void GridEffectClip::hold(base::Owned<core::iPuppet> p_clip, std::function<void()> p_onEnd) {
     core::iPuppet* clip = p_clip.get();
-    if (clip == nullptr) return;
+    if (clip == nullptr || isDestroyed()) return;
     auto holder = std::make_shared<base::Owned<core::iPuppet>>(std::move(p_clip));
-    pendingClips().push_back(holder);
+    m_pending.push_back(holder);
     const std::weak_ptr<base::Owned<core::iPuppet>> weak = holder;
+    const base::Ref<GridEffectClip> self(this);
     auto ended = std::make_shared<bool>(false);
     // The callback stays in place: taking it out would free it while it runs.
-    clip->addOnEndCallback(clip, [weak, ended, p_onEnd](core::iPuppet& p_ended) {
+    clip->addOnEndCallback(clip, [weak, self, ended, p_onEnd](core::iPuppet& p_ended) {
         if (*ended) return;
         *ended = true;
         p_ended.setVisible(false);
         // The clip's own callback is running: release it a moment later.
         core::iDisplayObject* target = &p_ended;
-        core::QMActuator::create(target, RELEASE_DELAY_S, {}, false)->onComplete(target, [weak] {
+        core::QMActuator::create(target, RELEASE_DELAY_S, {}, false)->onComplete(target, [weak, self] {
             const Holder held = weak.lock();
-            if (!held) return;
-            std::erase(pendingClips(), held);
-            *held = nullptr;
+            GridEffectClip* board = self.live();
+            if (held && board != nullptr) board->letGo(held);
         });
         if (p_onEnd) p_onEnd();
     });
+}
+
+void GridEffectClip::letGo(const Holder& p_holder) {
+    std::erase(m_pending, p_holder);
+    *p_holder = nullptr;
+}
+
+void GridEffectClip::_destroy() {
+    // Taken out first: a clip's destruction must not find itself in the list.
+    std::vector<Holder> pending = std::move(m_pending);
+    m_pending.clear();
+    for (const Holder& holder : pending) *holder = nullptr;
+    base::Object::_destroy();
 }
 
 }  // namespace game

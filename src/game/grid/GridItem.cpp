@@ -169,7 +169,7 @@ void GridItem::showExplodeAnimation() {
         if (!unitClip) clip->setVisible(true);
         // The die clip outlives its item: the release destroys the tile at once.
         base::Ref<GridItem> self(this);
-        GridEffectClip::releaseAtEnd(std::move(die), [self] {
+        GridEffectClip::releaseAtEnd(m_services, std::move(die), [self] {
             if (GridItem* item = self.live()) item->signalOnExplodeAnimationFinished.dispatch(item);
         });
     }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/Object.h"
+
 namespace core {
 class iPuppet;
 class iRenderSystem;
@@ -15,6 +17,7 @@ class iScreen;
 namespace game {
 
 struct GameTurn;
+class GridEffectClip;
 
 // The sounds of the board. The application's sound system implements it.
 class iGridSounds {
@@ -46,6 +49,8 @@ struct GridServices {
     iGridSounds* sounds = nullptr;
     iGridClips* clips = nullptr;
     GameTurn* gameTurn = nullptr;
+    // The board's one-shot clips; set by the board for everything it makes.
+    base::Ref<GridEffectClip> effectClips;
 
     // The scale art is drawn at; 0.5 without a screen.
     double assetsScale() const;

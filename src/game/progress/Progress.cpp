@@ -171,7 +171,9 @@ std::optional<Json> Progress::readStoredJson(const std::string& p_key) {
 
 void Progress::loadFromLocalStore() {
     // A run with a level handed in works on a copy: nothing it does reaches the save.
-    if (core::Switches::isEditor || !core::Switches::LEVEL_DATA.empty()) m_store.setCopy(true);
+    if (core::Switches::isEditor || core::Switches::LEVEL_GIVEN || !core::Switches::LEVEL_DATA.empty()) {
+        m_store.setCopy(true);
+    }
 
     Json data = newPlayer();
     Json settings{{"gfx", 1}, {"music", 1}, {"lang", m_localization ? m_localization->current_lang() : ""}};

@@ -430,6 +430,39 @@ TEST_F(NetworkSystemTest, ProbeReportsWhetherTheServerAnswers) {
     EXPECT_FALSE(net->lastPacket());
 }
 
+// Whatever a listener throws stays inside the client: it is logged, and the
+// client goes on with the next reply.
+TEST_F(NetworkSystemTest, AListenerThatThrowsIsLoggedAndTheClientGoesOn) {
+    auto loggedFailure = [this](const std::string& p_text) {
+        return std::any_of(printed.begin(), printed.end(),
+                           [&](const std::string& p_line) { return p_line.find(p_text) != std::string::npos; });
+    };
+    int owner = 0;
+    net->signalOnConnection.add(&owner, [](bool) { throw 7; });
+    net->addAction("game:first");
+    server.queue(GAME, Reply::json(okReply(1)));
+    tickRefresh();
+    ASSERT_TRUE(waitFor([&] { return loggedFailure("unknown error"); }));
+    net->signalOnConnection.removeReceiver(&owner);
+    printed.clear();
+
+    int calls = 0;
+    std::vector<Json> answers;
+    net->addAction("game:a").add(this, [&](const Json&) {
+        ++calls;
+        throw std::runtime_error("the listener fell over");
+    });
+    listen(net->addAction("game:b"), answers);
+    server.queue(GAME, Reply::json(okReply(1, R"([{"action":"game:a"},{"action":"game:b"}])")));
+    tickRefresh();  // gives the first packet up
+    tickRefresh();
+    ASSERT_TRUE(waitFor([&] { return calls > 0; }));
+    settle();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(answers.empty());  // the delivery ends where the failure was
+    EXPECT_TRUE(loggedFailure("the listener fell over"));
+}
+
 TEST_F(NetworkSystemTest, RepliesAfterDestroyAreIgnored) {
     std::vector<Json> answers;
     listen(net->addAction("game:x"), answers);

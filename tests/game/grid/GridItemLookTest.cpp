@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "game/grid/GridEffectClip.h"
 #include "game/grid/GridItemGraphics.h"
 
 namespace {
@@ -157,6 +158,29 @@ TEST_F(GridItemLookTest, AnExplodingUnitReportsTheEndOfItsDieClipWhichThenGoes) 
     EXPECT_EQ(listener.ends, 1);
     EXPECT_FALSE(watched.isDestroyed());
     base::TweenClock::shared().advance(0.01);
+    EXPECT_TRUE(watched.isDestroyed());
+}
+
+TEST_F(GridItemLookTest, ADieClipThatNeverEndsGoesWithItsBoard) {
+    auto tile = putUnit(3, 3, 9);
+    tile->item()->setPuppet();
+    base::Ref<core::iPuppet> watched(static_cast<core::iPuppet*>(&clipOf(tile)));
+    tile->showExplodeAnimation();
+    EXPECT_EQ(grid->effectClips().pending(), 1u);
+    tile = nullptr;
+    grid = nullptr;
+    EXPECT_TRUE(watched.isDestroyed());
+    base::Reaper::collect();
+    EXPECT_FALSE(watched);
+}
+
+TEST_F(GridItemLookTest, AClipWithNoBoardToHoldItGoesAtOnceAndReportsItsEnd) {
+    game::GridServices loose = services;  // made by no board
+    base::Owned<core::iPuppet> clip = recording.createPuppet();
+    base::Ref<core::iPuppet> watched(clip);
+    int ends = 0;
+    game::GridEffectClip::releaseAtEnd(loose, std::move(clip), [&ends] { ++ends; });
+    EXPECT_EQ(ends, 1);
     EXPECT_TRUE(watched.isDestroyed());
 }
 

@@ -150,6 +150,23 @@ TEST_F(ProgressTest, ARunWithAStartLevelNeverWritesOverTheRealSave) {
     EXPECT_EQ(core::Metadata::getItem(core::Metadata::LEVEL_UNLOCKED), "8");
 }
 
+TEST_F(ProgressTest, ARunWhoseStartLevelWasRefusedStillLeavesTheSaveAlone) {
+    play(startProgress());
+    progress = nullptr;
+    device.memoryStore().commit();
+    const auto before = device.memoryStore().committed();
+
+    core::Switches::LEVEL_GIVEN = true;  // handed in, but it did not unpack
+    restartProcess();
+    game::Progress& run = startProgress();
+    EXPECT_TRUE(run.editorMode());
+    run.setCompleted_level(30);
+    run.resources().addResource(ProgressResources::ID_GOLD, -5, core::ReasonStat("buy"));
+    progress = nullptr;
+    device.memoryStore().commit();
+    EXPECT_EQ(device.memoryStore().committed(), before);
+}
+
 TEST_F(ProgressTest, ACopyFromANewerGameChangesNothing) {
     game::Progress& progress = startProgress();
     const Json before = saved(progress);

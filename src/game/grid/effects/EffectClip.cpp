@@ -31,7 +31,7 @@ void EffectClip::playOnce(const GridServices& p_services, const std::string& p_c
     if (!clip) return;
     clip->setRotation(p_rotation);
     tint(*clip, p_colour);
-    GridEffectClip::releaseAtEnd(std::move(clip));
+    GridEffectClip::releaseAtEnd(p_services, std::move(clip));
 }
 
 void EffectClip::tint(core::iPuppet& p_clip, const GridColor& p_colour) {

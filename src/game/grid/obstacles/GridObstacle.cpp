@@ -238,7 +238,7 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
         clip->setScale(scale, scale);
         clip->setPosition(Grid::cellX(m_c), Grid::cellY(m_r));
         m_effectsContainer->add(clip);
-        GridEffectClip::releaseAtEnd(std::move(effect));
+        GridEffectClip::releaseAtEnd(m_services, std::move(effect));
         clip->setState(clipName, false);
         clip->playAnimation();
     }

@@ -94,7 +94,7 @@ void GridObstacleLine::showHitEffect(Side p_side) {
         clip->setScale(scale, scale);
         clip->setPosition(side.picture->x(), side.picture->y());
         m_effectsContainer->add(clip);
-        GridEffectClip::releaseAtEnd(std::move(effect));
+        GridEffectClip::releaseAtEnd(m_services, std::move(effect));
         clip->setState(HIT_CLIP, false);
         clip->playAnimation();
     }
