@@ -38,9 +38,7 @@ void GuiElement::_destroy() {
     sOnMouseUp.removeAll();
     m_actuators = nullptr;
     // Children first: their nodes hang under the container that goes next.
-    std::vector<base::Owned<GuiElement>> children = std::move(m_elements);
-    m_elements.clear();
-    for (auto& child : children) child = nullptr;
+    destroyChildren();
     m_skin = nullptr;
     m_label = nullptr;
     m_container = nullptr;
@@ -50,6 +48,12 @@ void GuiElement::_destroy() {
     m_languageSource.reset();
     m_modules = nullptr;
     AbstractClass::_destroy();
+}
+
+void GuiElement::destroyChildren() {
+    std::vector<base::Owned<GuiElement>> children = std::move(m_elements);
+    m_elements.clear();
+    for (auto& child : children) child = nullptr;
 }
 
 void GuiElement::replaceContainer(base::Owned<iDisplayObject> p_container) { m_container = std::move(p_container); }

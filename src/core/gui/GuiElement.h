@@ -150,6 +150,9 @@ public:
 protected:
     void _afterInit() override;
     void _destroy() override;
+    // Destroys the child elements now, in list order; subclasses call it before
+    // releasing containers that hold the children's nodes.
+    void destroyChildren();
     // A new container in place of the one made at construction (buttons).
     void replaceContainer(base::Owned<iDisplayObject> p_container);
 
