@@ -231,18 +231,6 @@ namespace core {
 
 namespace {
 
-// Layout texts are decimal, or hexadecimal after "0x".
-double layoutNumber(const std::string& p_text) {
-    if (p_text.rfind("0x", 0) == 0 || p_text.rfind("0X", 0) == 0) {
-        try {
-            return static_cast<double>(std::stoll(p_text.substr(2), nullptr, 16));
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return base::textToNumber(p_text, 0);
-}
-
 struct NumberProperty {
     const char* name;
     double GuiElement::*field;
@@ -256,6 +244,17 @@ constexpr NumberProperty NUMBER_PROPERTIES[] = {
 };
 
 }  // namespace
+
+double GuiElement::layoutNumber(const std::string& p_text) {
+    if (p_text.rfind("0x", 0) == 0 || p_text.rfind("0X", 0) == 0) {
+        try {
+            return static_cast<double>(std::stoll(p_text.substr(2), nullptr, 16));
+        } catch (const std::exception&) {
+            return 0;
+        }
+    }
+    return base::textToNumber(p_text, 0);
+}
 
 bool GuiElement::setProperty(const std::string& p_name, const std::string& p_value) {
     for (const auto& property : NUMBER_PROPERTIES) {

@@ -131,6 +131,8 @@ public:
     std::pair<double, double> placeByAnchors();
     // Applies one parsed layout node and builds its children.
     void bind(const GuiPrototype& p_prototype, const Skins& p_skins);
+    // A layout text as a number: decimal, or hexadecimal after "0x"; 0 otherwise.
+    static double layoutNumber(const std::string& p_text);
     // Sets one layout property from its text; false for a name the element lacks.
     virtual bool setProperty(const std::string& p_name, const std::string& p_value);
 
