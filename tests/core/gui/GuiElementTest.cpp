@@ -137,6 +137,19 @@ TEST_F(GuiElementTest, TweensRunOnTheElementsTicksAndEndAtTheirValuesOnDestroy) 
     raw->destroy();              // nor does a second destroy
 }
 
+TEST_F(GuiElementTest, ASpriteMeasuresAtTheArtScaleAndStretchesToAWidth) {
+    auto sprite = base::makeOwned<core::NormalSprite>(&modules, "wide");
+    EXPECT_EQ(sprite->width(), 100);  // 200 pixels at the art scale of 0.5
+    EXPECT_EQ(sprite->height(), 5);
+    sprite->setScale(2, 2);
+    sprite->setWidth(300);
+    EXPECT_EQ(sprite->width(), 300);
+    EXPECT_DOUBLE_EQ(sprite->sprite()->scaleX(), 0.75);
+    auto missing = base::makeOwned<core::NormalSprite>(&modules, "no such picture");
+    missing->setWidth(50);  // nothing to stretch
+    EXPECT_EQ(missing->width(), 0);
+}
+
 TEST_F(GuiElementTest, ATapOnASpriteClimbsThroughEveryAncestorNearestFirst) {
     Recorder recorder;
     auto root = base::makeOwned<core::GuiElement>(&modules);
