@@ -33,20 +33,7 @@ protected:
     void SetUp() override {
         WidgetFixture::SetUp();
         if (IsSkipped()) return;
-        // Art sizes as the atlases give them, in pixels before the art scale.
-        addPicture("img_black.png", 60, 60, {0, 0, 0, 255});
-        addPicture("bg_blue_top.png", 300, 48, {40, 90, 200, 255});
-        addPicture("bg_blue_center.png", 300, 16, {40, 90, 200, 255});
-        addPicture("bg_blue_bottom.png", 300, 48, {40, 90, 200, 255});
-        addPicture("btn_round_x.png", 80, 80, {220, 60, 60, 255});
-        addPicture("btn_hud.png", 180, 52, {30, 30, 80, 255});
-        for (const char* icon :
-             {"Gr_Object_Resource_Gold_1.png", "Gr_Object_Resource_Gem_1.png", "Gr_Object_Resource_Energy_1.png"}) {
-            addPicture(icon, 80, 80, {230, 200, 40, 255});
-        }
-        addPicture("Gr_Ui_Resource_Plus.png", 36, 36, {40, 200, 40, 255});
-        addPicture("icon_infinite.png", 60, 40, {255, 255, 255, 255});
-
+        if (ownArt) addOwnArt();
         network = base::makeOwned<core::NetworkSystem>(nullptr, device->http(), device->clock());
         network->init("http://game.test/", "1");
         core::NetworkSystem::setServer_time(services.now);
@@ -73,6 +60,22 @@ protected:
         WidgetFixture::TearDown();
     }
 
+    // Plain pictures of the sizes the atlases give, in pixels before the art scale.
+    void addOwnArt() {
+        addPicture("img_black.png", 60, 60, {0, 0, 0, 255});
+        addPicture("bg_blue_top.png", 300, 48, {40, 90, 200, 255});
+        addPicture("bg_blue_center.png", 300, 16, {40, 90, 200, 255});
+        addPicture("bg_blue_bottom.png", 300, 48, {40, 90, 200, 255});
+        addPicture("btn_round_x.png", 80, 80, {220, 60, 60, 255});
+        addPicture("btn_hud.png", 180, 52, {30, 30, 80, 255});
+        for (const char* icon :
+             {"Gr_Object_Resource_Gold_1.png", "Gr_Object_Resource_Gem_1.png", "Gr_Object_Resource_Energy_1.png"}) {
+            addPicture(icon, 80, 80, {230, 200, 40, 255});
+        }
+        addPicture("Gr_Ui_Resource_Plus.png", 36, 36, {40, 200, 40, 255});
+        addPicture("icon_infinite.png", 60, 40, {255, 255, 255, 255});
+    }
+
     // The bytes of a file this build baked.
     static std::string bakedFile(const std::string& p_path) {
         std::ifstream in(support::VirtualDevice::buildFolder() + "/content/" + p_path, std::ios::binary);
@@ -87,13 +90,16 @@ protected:
         device->memoryFiles().install(p_path + ".png", png);
     }
 
-    core::iDisplayObject* guiLayer() const { return renderer->guiContainer(); }
+    // Where the GUI controller hangs its screens: the renderer's interface container.
+    core::iDisplayObject* guiLayer() const { return renderer->uiContainer(); }
     // Interface units of a screen to device pixels of the stage.
     void tapUi(double p_x, double p_y) {
         const double scale = renderer->screen()->transformScale();
         tapAt(p_x * scale, p_y * scale);
     }
 
+    // Off for tests that load the game's own atlases.
+    bool ownArt = true;
     ClockServices services;
     base::Owned<core::NetworkSystem> network;
     std::unique_ptr<game::DefinitionsSystem> definitions;
