@@ -218,7 +218,7 @@ void TweenClock::advance(double p_seconds) {
     m_joining.clear();
 }
 
-void TweenClock::stopTarget(const void* p_target, bool p_complete) {
+void TweenClock::stopAddress(const void* p_target, bool p_complete) {
     for (auto* list : {&m_tweens, &m_joining}) {
         for (std::size_t i = 0; i < list->size(); ++i) {
             Tween* tween = (*list)[i].get();

@@ -10,10 +10,12 @@
 //       .onComplete(this, &Popup::onHidden);
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -60,7 +62,20 @@ struct MemberClass<R (C::*)(A...) noexcept> {
     using type = C;
 };
 
-// One animated property, type-erased over its target.
+// The address under which the library keeps a tween's target: its Object part
+// when it is an Object, so that a property declared on any of its classes finds
+// its own part again, however the classes are inherited; else the address itself,
+// whose type the property's class must then be.
+template <class T>
+void* tweenAddress(T* p_target) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+        return static_cast<Object*>(const_cast<std::remove_cv_t<T>*>(p_target));
+    } else {
+        return const_cast<void*>(static_cast<const void*>(p_target));
+    }
+}
+
+// One animated property, type-erased over its target (kept by tweenAddress).
 struct TweenValue {
     ListenerKey key;  // the getter's identity, for overwrite and filters
     std::function<double(void*)> get;
@@ -68,15 +83,33 @@ struct TweenValue {
     double end = 0;
 };
 
+// The property's own class inside a target kept by tweenAddress; nullptr when the
+// target is not of that class.
+template <class C>
+C* tweenOwner(void* p_target) {
+    if constexpr (std::is_base_of_v<Object, C>) {
+        return dynamic_cast<C*>(static_cast<Object*>(p_target));
+    } else {
+        return static_cast<C*>(p_target);
+    }
+}
+
 // prop(&Node::alpha, &Node::setAlpha, 1.0): a getter returning a number and a
-// setter taking one, and the value to reach.
+// setter taking one, and the value to reach. A target of another class reads as
+// not a number and takes no writes.
 template <class G, class S>
 TweenValue prop(G p_getter, S p_setter, double p_end) {
     using T = std::remove_cv_t<typename MemberClass<G>::type>;
+    using U = std::remove_cv_t<typename MemberClass<S>::type>;
     TweenValue value;
     value.key = makeListenerKey<T>(nullptr, p_getter);
-    value.get = [p_getter](void* p_target) { return static_cast<double>((static_cast<T*>(p_target)->*p_getter)()); };
-    value.set = [p_setter](void* p_target, double p_v) { (static_cast<T*>(p_target)->*p_setter)(p_v); };
+    value.get = [p_getter](void* p_target) {
+        const T* owner = tweenOwner<T>(p_target);
+        return owner != nullptr ? static_cast<double>((owner->*p_getter)()) : std::nan("");
+    };
+    value.set = [p_setter](void* p_target, double p_v) {
+        if (U* owner = tweenOwner<U>(p_target)) (owner->*p_setter)(p_v);
+    };
     value.end = p_end;
     return value;
 }
@@ -181,7 +214,7 @@ public:
     Ref<TweenT> start(T* p_target, double p_duration, std::vector<TweenValue> p_values = {}, bool p_overwrite = true) {
         auto owned = makeOwned<TweenT>();
         Ref<TweenT> ref = owned.ref();
-        launch(Owned<Tween>(std::move(owned)), static_cast<void*>(p_target), lifeOf(p_target), p_duration,
+        launch(Owned<Tween>(std::move(owned)), tweenAddress(p_target), lifeOf(p_target), p_duration,
                std::move(p_values), p_overwrite);
         return ref;
     }
@@ -190,11 +223,15 @@ public:
 
     void advance(double p_seconds);
     // Stops every tween of a target, optionally jumping to the end values.
-    void stopTarget(const void* p_target, bool p_complete = false);
+    template <class T>
+    void stopTarget(T* p_target, bool p_complete = false) {
+        stopAddress(tweenAddress(p_target), p_complete);
+    }
     void stopAll();
     std::size_t count() const;
 
 private:
+    void stopAddress(const void* p_target, bool p_complete);
     void launch(Owned<Tween> p_tween, void* p_target, std::shared_ptr<Life> p_life, double p_duration,
                 std::vector<TweenValue> p_values, bool p_overwrite);
 

@@ -103,6 +103,36 @@ TEST(Tween, StopWithCompleteAndEventsRunsBothHandlers) {
     EXPECT_EQ(counter.completed, 1);
 }
 
+// Interfaces that share a virtual base, as the display objects do: a property
+// declared on the base must reach it through whichever class the tween was given.
+struct Shown : virtual base::Object {
+    double m_alpha = 1;
+    double alpha() const { return m_alpha; }
+    void setAlpha(double p_a) { m_alpha = p_a; }
+};
+struct Picture : virtual Shown {
+    double m_red = 1;
+};
+struct Animated : virtual Shown {
+    int m_frame = 0;
+};
+struct Clip : Picture, Animated {};
+
+TEST(Tween, APropertyOfAVirtualBaseReachesItThroughAnyDerivedClass) {
+    TweenClock clock;
+    Clip clip;
+    Animated* asAnimated = &clip;
+    clock.start(asAnimated, 1, {prop(&Shown::alpha, &Shown::setAlpha, 0)});
+    clock.advance(0.5);
+    EXPECT_NEAR(clip.alpha(), 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(clip.m_red, 1);  // nothing written beside it
+    EXPECT_EQ(clip.m_frame, 0);
+    // Stopping by another of its classes finds the same tween.
+    clock.stopTarget(static_cast<Picture*>(&clip), true);
+    EXPECT_DOUBLE_EQ(clip.alpha(), 0);
+    EXPECT_EQ(clock.count(), 0u);
+}
+
 TEST(Easing, EndsAreFixedAndShapesAreRight) {
     using namespace base::ease;
     for (auto f :

@@ -31,7 +31,7 @@ public:
     explicit Actuator(double p_duration);
     template <class T>
     Actuator(T* p_target, double p_duration, std::vector<base::TweenValue> p_values)
-        : Actuator(static_cast<void*>(p_target), base::lifeOf(p_target), p_duration, std::move(p_values)) {}
+        : Actuator(base::tweenAddress(p_target), base::lifeOf(p_target), p_duration, std::move(p_values)) {}
 
     // With p_filter the tween stops only if it moves one of those properties.
     void stop(bool p_complete = false, bool p_sendEvents = false);
