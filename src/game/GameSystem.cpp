@@ -54,6 +54,8 @@ int parameterInt(const std::map<std::string, std::string>& p_params, const char*
 GameSystem::GameSystem(iGameSystemParts& p_parts, iProgressServices& p_progressServices)
     : m_parts(&p_parts), m_progressServices(&p_progressServices) {}
 
+GameSystem::~GameSystem() = default;
+
 bool GameSystem::lockedInput() const { return m_game && m_endingLevel; }
 
 core::iProgressSystem* GameSystem::progress() { return m_progress.get(); }
