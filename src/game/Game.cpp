@@ -10,9 +10,11 @@
 #include "core/ErrorScreen.h"
 #include "core/SoundsSystem.h"
 #include "core/Switches.h"
+#include "core/render/iPuppet.h"
 #include "core/render/iScreen.h"
 #include "core/server/stats/StatsStateData.h"
 #include "core/server/stats/iStatsSystem.h"
+#include "core/tweens/QMActuator.h"
 #include "core/utils/MathUtil.h"
 #include "game/GameLevel.h"
 #include "game/GraphicContainers.h"
@@ -23,6 +25,7 @@
 #include "game/definitions/hero/DoctorDefinition.h"
 #include "game/definitions/hero/DoctorDefinitions.h"
 #include "game/grid/Grid.h"
+#include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/GridTileEmitter.h"
 #include "game/grid/effects/GridConnectLines.h"
@@ -856,12 +859,50 @@ void Game::onCloseDialog() {
 void Game::throwBoost(int p_r, int p_c) {
     if (!m_started) return;
     GridTilePtr tile = m_playerInput->grid().getTileOnPosition(p_r, p_c);
-    // Without the boost the script expects, the throw is skipped and the lock lifts.
-    if (!tile || tile->boost() == nullptr) {
-        onBoostThrown();
+    core::iDisplayObject* layer = m_context.tutorial != nullptr ? m_context.tutorial->container() : nullptr;
+    const core::iScreen* screen = m_context.screen;
+    // Without the boost the script expects (or anything to draw it on) the throw
+    // is skipped and the lock lifts, so the input never stays closed.
+    if (!tile || tile->boost() == nullptr || tile->item() == nullptr || layer == nullptr || screen == nullptr ||
+        !core::Switches::isGRAPHIC_ON) {
+        onBoostLanded(tile);
         return;
     }
-    // The flight itself is the tutorial's picture; the level only needs its end.
+    m_thrownClip = tile->item()->createTapPuppet();
+    core::iPuppet& clip = *m_thrownClip;
+    clip.removeFromContainer();
+    clip.setVisible(true);
+    clip.addToContainer(layer);
+    const double guiScale = screen->guiScale();
+    const double scale = clip.scaleX() * guiScale;
+    clip.setScale(scale, scale);
+    const int appHeight = screen->appHeight();
+    clip.setPosition(THROW_START_X, std::trunc(appHeight - 56.25 - (appHeight / 2.0 + 20)) + screen->gameOffsetY());
+    // The library's clock: it runs while the level is paused for the dialog.
+    core::iDisplayObject* target = m_thrownClip.get();
+    const double x = std::trunc(tile->icon_x() * guiScale);
+    const double y = std::trunc((tile->icon_y() - screen->gameOffsetY()) * guiScale);
+    core::QMActuator::create(target, THROW_S,
+                             {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x),
+                              base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
+        ->delay(THROW_DELAY_S)
+        .onComplete(this, [this, tile] { onBoostLanded(tile); });
+    core::QMActuator::create(target, THROW_GROW_S,
+                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, scale * 1.5),
+                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, scale * 1.5)},
+                             false)
+        ->delay(THROW_DELAY_S)
+        .reflect()
+        .repeat(1);
+}
+
+void Game::onBoostLanded(GridTilePtr p_tile) {
+    m_thrownClip = nullptr;
+    if (!m_started) return;
+    if (p_tile && p_tile->item() != nullptr && p_tile->boost() != nullptr) {
+        p_tile->item()->setBoostPuppet();
+        p_tile->item()->setIconPosition(p_tile->icon_x(), p_tile->icon_y());
+    }
     onBoostThrown();
 }
 
@@ -915,6 +956,7 @@ void Game::_destroy() {
         m_resourceTweens.clear();
         m_started = false;
         m_actuators = nullptr;
+        m_thrownClip = nullptr;
         m_powerUpSystem = nullptr;
         m_connectLines = nullptr;
         m_stateMoveRewards = nullptr;
