@@ -267,7 +267,7 @@ void GameSystem::onAllLoaded() {
     core::Duration::print("[Game] init gui");
     if (m_guiSystem != nullptr) m_guiSystem->onAllLoaded();
     if (m_developScreen && m_services.screen != nullptr) {
-        m_developScreen->init(m_services.screen->appWidth(), m_services.screen->displaySize());
+        m_developScreen->init(m_services.screen->appWidth(), m_services.screen->appHeight());
         m_developScreen->setVersion(VERSION_TEXT);
     }
 }
