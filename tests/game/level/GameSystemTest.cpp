@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "LevelFixture.h"
+#include "base/Random.h"
 #include "core/AppServices.h"
 #include "core/gui/iGuiSystem.h"
 #include "core/server/NetworkSystem.h"
@@ -232,6 +233,50 @@ TEST_F(GameSystemTest, GivingUpTearsTheLevelDownAtOnce) {
     // A second end without a level changes nothing.
     gui.signalOnEnd.dispatch("exit");
     EXPECT_EQ(player().levels().getLevel(4)->exit_cnt, 1);
+}
+
+TEST_F(GameSystemTest, SeededRandomPlayWithPausesRestartsAndGiveUpsNeverLeavesTheInputLocked) {
+    base::Random random(7);
+    open(13, 6);
+    for (int step = 0; step < 400; ++step) {
+        if (system->game() == nullptr && !system->lockedInput()) open(13, 6);
+        game::Game* level = system->game();
+        switch (random.range(0, 9)) {
+            case 0:
+                if (level != nullptr) level->pause();
+                break;
+            case 1:
+                if (level != nullptr) level->unPause();
+                break;
+            case 2:
+                if (level != nullptr && !system->lockedInput()) gui.signalOnRestart.dispatch();
+                break;
+            case 3:
+                if (level != nullptr && !system->lockedInput()) gui.signalOnEnd.dispatch("exit");
+                break;
+            case 4:
+            case 5:
+                if (level == nullptr || level->locked()) break;
+                // With no moves left the offer is open: the player declines it.
+                if (level->level().current_moves() > 0) {
+                    parts->input->release(random.range(3, 6));
+                } else {
+                    level->movesNotBought();
+                }
+                break;
+            default:
+                update(random.range(1, 40));
+        }
+    }
+    // Whatever came last, the level opens its input or ends within a few seconds.
+    if (system->game() != nullptr) system->game()->unPause();
+    for (int k = 0; k < 400 && system->game() != nullptr && system->game()->locked() && !system->lockedInput(); ++k) {
+        if (system->game()->level().current_moves() <= 0) system->game()->movesNotBought();
+        update(1);
+    }
+    ASSERT_TRUE(system->game() == nullptr || !system->game()->locked() || system->lockedInput());
+    update(2000 / FRAME);
+    EXPECT_FALSE(system->lockedInput());
 }
 
 }  // namespace
