@@ -235,6 +235,25 @@ TEST_F(GameSystemTest, GivingUpTearsTheLevelDownAtOnce) {
     EXPECT_EQ(player().levels().getLevel(4)->exit_cnt, 1);
 }
 
+TEST_F(GameSystemTest, AGemPackagePaidWithItsExactGoldIsCreditedWithoutTheServer) {
+    game::ProgressResources& resources = player().resources();
+    resources.setResource(game::ProgressResources::ID_GOLD, 30);
+    const int gems = resources.gems();
+    const std::size_t queued = network->queued();
+    std::vector<std::string> consumed;
+    system->signalOnPackageConsumed().add(this, [&consumed](const std::string& p_id) { consumed.push_back(p_id); });
+    system->onBuyPackage(6);
+    EXPECT_EQ(resources.gold(), 0);
+    EXPECT_EQ(resources.gems(), gems + 300);
+    EXPECT_EQ(consumed, (std::vector<std::string>{"6"}));
+    EXPECT_EQ(network->queued(), queued);
+    // Without the gold, or for a package that does not exist, nothing changes.
+    system->onBuyPackage(6);
+    system->onBuyPackage(999);
+    EXPECT_EQ(resources.gems(), gems + 300);
+    EXPECT_EQ(consumed.size(), 1u);
+}
+
 TEST_F(GameSystemTest, SeededRandomPlayWithPausesRestartsAndGiveUpsNeverLeavesTheInputLocked) {
     base::Random random(7);
     open(13, 6);
