@@ -183,17 +183,20 @@ bool Game::isSomeEnemy() const {
 int Game::selectedPowerUp() const { return m_powerUpSystem ? m_powerUpSystem->selectedPowerUp() : 0; }
 
 void Game::onTick(int p_milliseconds) {
+    // Any report below may end the level inside this tick (a restart asked from
+    // a handler): every step checks that the level still runs.
     if (!m_started) return;
     m_playerInput->onUpdate(p_milliseconds);
     // The move rewards' flights run on their own clock, as the tween library's would.
-    if (m_stateMoveRewards) m_stateMoveRewards->onTick(p_milliseconds);
-    if (m_paused) return;
+    if (m_started && m_stateMoveRewards) m_stateMoveRewards->onTick(p_milliseconds);
+    if (!m_started || m_paused) return;
     m_actuators->onUpdate(p_milliseconds);
-    if (!m_started) return;
-    for (const auto& group : m_enemyGroups) {
-        if (group) group->onTick(p_milliseconds);
+    for (std::size_t k = 0; m_started && k < m_enemyGroups.size(); ++k) {
+        if (m_enemyGroups[k]) m_enemyGroups[k]->onTick(p_milliseconds);
     }
+    if (!m_started) return;
     m_powerUpSystem->onTick(p_milliseconds);
+    if (!m_started) return;
     m_stateGoalCompleted->onTick(p_milliseconds);
     if (m_timeToOrders > 0) {
         m_timeToOrders -= p_milliseconds;
@@ -204,11 +207,15 @@ void Game::onTick(int p_milliseconds) {
     }
     if (!m_started) return;
     m_playerInput->onFrame(p_milliseconds);
+    if (!m_started) return;
     if (!m_playerInput->placing()) {
         m_playerActors->onTick(p_milliseconds);
+        if (!m_started) return;
         m_enemyFactory->onTick(p_milliseconds);
+        if (!m_started) return;
         m_playerInput->onTick(p_milliseconds);
-        if (m_started && m_enemyFactory->state() == iEnemyFactory::State::Running &&
+        if (!m_started) return;
+        if (m_enemyFactory->state() == iEnemyFactory::State::Running &&
             m_playerInput->state() == iPlayerInput::State::Running) {
             battleWatch(p_milliseconds);
         }
@@ -403,13 +410,14 @@ void Game::endSimulation() {
     // A level already ending (a stuck board) keeps the result it has.
     if (!m_ending && m_level->completed()) {
         signalOnLevelCompleted.dispatch();
+        if (!m_started) return;
         m_ending = true;
         m_result = RESULT_WIN;
         m_enemyFactory->setState(iEnemyFactory::State::Ending);
         m_enemyFactory->reset();
     }
     m_gameTurn.hideComboLbl();
-    signalOnEndSimulation.dispatch();
+    if (m_started) signalOnEndSimulation.dispatch();
 }
 
 void Game::onGeneratingFinished() {
@@ -575,6 +583,7 @@ void Game::battleWatch(int p_milliseconds) {
                     target->setKilledUnits(target->killedUnits() - hits);
                     target->hit(hits * target->killRatio());
                     signalOnEnemyHit.dispatch();
+                    if (!m_started) return;
                     removed += hits;
                 }
                 if (removed > 0 && target->currentMaxHealth() > 0) {
@@ -588,6 +597,7 @@ void Game::battleWatch(int p_milliseconds) {
                     if (target->calculationHealth() == 0) {
                         core::Debug::debug(resultLine("enemy killed: ", order));
                         killEnemy(*target);
+                        if (!m_started) return;
                     }
                 }
             }
@@ -601,6 +611,7 @@ void Game::battleWatch(int p_milliseconds) {
                 core::Debug::debug("enemy killed: " + std::to_string(group->definition().idOrder) +
                                    " (minula sa army)");
                 killEnemy(*group);
+                if (!m_started) return;
             }
         }
     }
@@ -608,6 +619,7 @@ void Game::battleWatch(int p_milliseconds) {
 
 void Game::killEnemy(iEnemyGroup& p_group) {
     signalOnEnemyKilled.dispatch();
+    if (!m_started) return;
     m_gameTurn.enemyKilled = true;
     p_group.setKilled(true);
     p_group.destroyShield();
