@@ -222,6 +222,20 @@ TEST_F(GameSystemTest, ARestartAskedFromInsideTheLevelBuildsAFreshOneAndAnUntouc
     EXPECT_EQ(system->game()->turn(), 0);
 }
 
+TEST_F(GameSystemTest, AGiveUpFromAKillInTheMiddleOfTheLevelsTickIsSafe) {
+    open(4, 10);
+    untilOpen();
+    // The level is torn down inside its own battle watch, inside its own tick.
+    system->game()->signalOnEnemyKilled.add(this, [this] { gui.signalOnEnd.dispatch("exit"); });
+    parts->input->release(3);
+    update(5);
+    EXPECT_EQ(system->game(), nullptr);
+    EXPECT_EQ(gui.ended, (std::vector<std::string>{"exit"}));
+    base::Reaper::collect();
+    open(4, 10);
+    untilOpen();
+}
+
 TEST_F(GameSystemTest, GivingUpTearsTheLevelDownAtOnce) {
     open(4, 10);
     untilOpen();
