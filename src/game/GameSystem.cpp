@@ -156,6 +156,14 @@ void GameSystem::onGuiPlay(base::Owned<GameLevel>& p_level, bool p_restart, int 
 
 void GameSystem::setCurrentLevel(base::Owned<GameLevel> p_level) { m_currentLevel = std::move(p_level); }
 
+int GameSystem::startPrice(const GameLevel& p_level, const Progress& p_progress, bool p_restart, int p_movesLeft) {
+    if (p_progress.unlimitedEnergy()) return 0;
+    const LevelDefinition& definition = p_level.definition();
+    const bool untouched =
+        p_restart && p_movesLeft == definition.getMoves(p_level.level().win_cnt, p_level.level().fail_cnt);
+    return untouched ? 0 : definition.energy();
+}
+
 void GameSystem::onBtnPlay(base::Owned<GameLevel> p_level, bool p_restart, int p_moves) {
     if (!p_level || !m_progress) return;
     m_endingLevel = false;
@@ -163,15 +171,12 @@ void GameSystem::onBtnPlay(base::Owned<GameLevel> p_level, bool p_restart, int p
     if (m_game) readyToEnd();
     m_currentLevel = std::move(p_level);
     GameLevel& level = *m_currentLevel;
-    const LevelDefinition& definition = level.definition();
     const int id = level.id();
 
     if (!m_progress->unlimitedEnergy()) {
-        // An untouched restart is free: the moves left are the level's own for the player's counts.
-        const bool untouched =
-            p_restart && p_moves == definition.getMoves(level.level().win_cnt, level.level().fail_cnt);
-        const int price = untouched ? 0 : definition.energy();
-        m_progress->resources().addResource(ENERGY, -price, core::ReasonStat("level_start", id));
+        // A free restart still records its change of 0.
+        m_progress->resources().addResource(ENERGY, -startPrice(level, *m_progress, p_restart, p_moves),
+                                            core::ReasonStat("level_start", id));
     }
     core::StatsStateData* counters = m_statsSystem != nullptr ? &m_statsSystem->stateData() : nullptr;
     if (counters != nullptr) {
