@@ -106,5 +106,44 @@ TEST_F(GameTest, APauseHoldsTheOrdersWaitWhereItStood) {
     EXPECT_FALSE(level.locked());
 }
 
+TEST_F(GameTest, APowerUpAppliesASecondAfterItsReleaseAndTheDamageOneAtOnce) {
+    game::Game& level = play(3, 10, TOUGH);
+    ASSERT_TRUE(tickUntilOpen());
+    std::vector<int> ended;
+    level.signalCancelPowerUp.add(this, [&ended](int p_id) { ended.push_back(p_id); });
+    parts->powerUps->signalEndPowerUp.dispatch(true, 2, 3, 3);
+    EXPECT_EQ(ended, (std::vector<int>{2}));
+    EXPECT_EQ(parts->powerUps->prepared, (std::vector<int>{2}));
+    EXPECT_TRUE(level.locked());
+    ticks(50);
+    EXPECT_TRUE(parts->powerUps->applied.empty());
+    ticks(12);
+    EXPECT_EQ(parts->powerUps->applied, (std::vector<int>{2}));
+    parts->powerUps->signalEndPowerUp.dispatch(true, 3, 3, 3);
+    ticks(2);
+    EXPECT_EQ(parts->powerUps->applied, (std::vector<int>{2, 3}));
+    // One withdrawn is only reported.
+    parts->powerUps->signalEndPowerUp.dispatch(false, 1, 0, 0);
+    EXPECT_EQ(ended, (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(parts->powerUps->prepared.size(), 2u);
+}
+
+TEST_F(GameTest, ADestroyedObstaclesRewardsAreCollectedAsItsDestructionStarts) {
+    play(3, 10,
+         TOUGH +
+             "<obstacles><obstacle r=\"2\" c=\"2\" id_obstacle=\"2\" level=\"1\"><rewards>"
+             "<reward id_reward=\"2\" cnt=\"3\"/></rewards></obstacle></obstacles>");
+    game::Grid& board = parts->input->grid();
+    game::GridTilePtr cell = board.getObstacleTile(2, 2);
+    ASSERT_TRUE(cell && cell->obstacle() != nullptr);
+    board.signalOnObstacleDestroyedStart.dispatch(cell);
+    EXPECT_EQ(progress->resources().collected.at(2), 3);
+    EXPECT_EQ(cell->obstacle(), nullptr);
+    board.signalOnObstacleDestroyedEnd.dispatch(cell);
+    // A second report of the cell finds nothing left to give.
+    board.signalOnObstacleDestroyedStart.dispatch(cell);
+    EXPECT_EQ(progress->resources().collected.at(2), 3);
+}
+
 }  // namespace
 }  // namespace leveltest

@@ -156,8 +156,10 @@ public:
     void setState(State) override {}
     int selectedPowerUp() const override { return 0; }
     void addPowerUp(int) override {}
-    void preparePowerUp(int, int, int) override {}
-    void applyPowerUp(int, int, int) override {}
+    void preparePowerUp(int p_id, int, int) override { prepared.push_back(p_id); }
+    void applyPowerUp(int p_id, int, int) override { applied.push_back(p_id); }
+    std::vector<int> prepared;
+    std::vector<int> applied;
     void onTick(int) override {}
     void onMouseMove(double, double) override {}
     void onMouseUp(double, double) override {}
@@ -265,12 +267,15 @@ public:
     }
     base::Owned<game::iPowerUpSystem> createPowerUpSystem(const game::LevelContext&, game::iPlayerInput&,
                                                           game::EnemyGroupList&, game::iEnemyFactory&) override {
-        return base::makeOwned<FakePowerUps>();
+        auto made = base::makeOwned<FakePowerUps>();
+        powerUps = made.get();
+        return made;
     }
 
     std::set<std::pair<int, game::iPlayerInput::Phase>> stuckAfter;
     FakeFactory* factory = nullptr;
     FakeInput* input = nullptr;
+    FakePowerUps* powerUps = nullptr;
 
 private:
     const game::DefinitionsSystem* m_definitions;
