@@ -114,6 +114,11 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
             p_services.renderer != nullptr ? p_services.renderer->tutorialContainer() : nullptr;
         if (layer != nullptr && m_tutorial->container() != nullptr) layer->add(m_tutorial->container());
     }
+    if (m_guiSystem != nullptr) {
+        m_guiSystem->setGameSystem(this);
+        m_guiSystem->setTutorial(m_tutorial.get());
+        m_guiSystem->setProgress(m_progress.get());
+    }
     if (p_services.screen != nullptr) Grid::onResize(*p_services.screen);
 }
 

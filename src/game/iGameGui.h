@@ -12,6 +12,9 @@ namespace game {
 
 class Game;
 class GameLevel;
+class GameSystem;
+class iTutorial;
+class Progress;
 struct GraphicContainers;
 
 class iGameGui {
@@ -27,6 +30,11 @@ public:
     base::Signal<int> signalOnBuyPackage;
     base::Signal<> signalOnMenuScreenInitialized;
 
+    // What the GUI keeps of the game side, handed over once at start.
+    virtual void setGameSystem(GameSystem* p_system) = 0;
+    virtual void setTutorial(iTutorial* p_tutorial) = 0;
+    virtual void setProgress(Progress* p_progress) = 0;
+
     // A new layer tree for the next level, kept and updated by the GUI.
     virtual GraphicContainers& createContainers() = 0;
     virtual void destroyContainers() = 0;
@@ -34,7 +42,6 @@ public:
     virtual void endGame(const std::string& p_result, GameLevel& p_level, int p_turn, int p_strong, int p_weak) = 0;
     // Whether an open shop popup shows the package's rewards (and credits them itself).
     virtual bool consumePackage(int p_packageId, const std::string& p_packType) = 0;
-    virtual void onPackageConsumed(const std::string& p_packageId) = 0;
     virtual void setLevelInstance(GameLevel* p_level) = 0;
     virtual void playLevel(int p_levelId) = 0;
     virtual void closeAll() = 0;

@@ -57,6 +57,9 @@ public:
         return *layers;
     }
     void destroyContainers() override { layers = nullptr; }
+    void setGameSystem(game::GameSystem*) override {}
+    void setTutorial(game::iTutorial*) override {}
+    void setProgress(game::Progress*) override {}
     void startGame(game::Game& p_game) override { started.push_back(&p_game); }
     void endGame(const std::string& p_result, game::GameLevel&, int, int, int) override {
         ended.push_back(p_result);
