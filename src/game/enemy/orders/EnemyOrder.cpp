@@ -249,8 +249,10 @@ void EnemyOrder::onTweenCompleted(const std::shared_ptr<Spit>& p_spit) {
     if (m_destroyed) return;
     std::erase(m_spits, p_spit);
     if (m_owner != nullptr) m_owner->removeOrder();
-    if (m_grid == nullptr || p_spit->tile->destroyed()) return;
-    m_grid->addEnemyOrder(p_spit->tile->r(), p_spit->tile->c(), p_spit->record, m_spitting.destroyItem, p_spit->params);
+    // A target that left the board has no cell to land on.
+    const GridTile& target = *p_spit->tile;
+    if (m_grid == nullptr || m_grid->getObstacleTile(target.r(), target.c()) != p_spit->tile) return;
+    m_grid->addEnemyOrder(target.r(), target.c(), p_spit->record, m_spitting.destroyItem, p_spit->params);
     onLanded(*p_spit);
 }
 

@@ -96,12 +96,9 @@ void EnemyOrderMud::grow(const GridTilePtr& p_target, const std::shared_ptr<cons
     removeAction();
     if (grid() == nullptr) return;
     grid()->addEnemyOrder(p_target->r(), p_target->c(), p_record, true);
-    // New mud starts thin, whatever the source's level; a target cleared
-    // meanwhile has no obstacle of its own and keeps the record's level.
-    if (GridObstacle* obstacle = p_target->obstacle()) {
-        obstacle->setLevel(1);
-        obstacle->fadeIn();
-    }
+    // New mud starts thin (and fades in), whatever the source's level; a target
+    // cleared meanwhile has no obstacle of its own and keeps the record's level.
+    if (GridObstacle* obstacle = p_target->obstacle()) obstacle->setLevel(1);
 }
 
 }  // namespace game
