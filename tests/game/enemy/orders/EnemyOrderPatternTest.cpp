@@ -6,7 +6,14 @@
 #include <algorithm>
 
 #include "OrdersFixture.h"
+#include "base/Random.h"
 #include "game/definitions/enemy/EnemyEggDefinition.h"
+#include "game/definitions/enemy/EnemyFoodDefinition.h"
+#include "game/definitions/enemy/EnemyMassRecolorDefinition.h"
+#include "game/definitions/enemy/EnemyMassSneezeDefinition.h"
+#include "game/definitions/enemy/EnemyRecolorDefinition.h"
+#include "game/definitions/enemy/EnemySleepDefinition.h"
+#include "game/definitions/enemy/EnemySneezeDefinition.h"
 #include "game/definitions/enemy/EnemyStopDefinition.h"
 #include "game/definitions/enemy/EnemyWormDefinition.h"
 #include "game/enemy/orders/EnemyOrderWorm.h"
@@ -291,6 +298,64 @@ TEST_F(EnemyOrderPatternTest, WithoutGraphicsTheLevelsOwnOrdersStillActAndNothin
     EXPECT_EQ(typeAt(5, 5), "");
     orders->onStep(1, 2);
     EXPECT_FALSE(orders->has_orders());
+}
+
+TEST_F(EnemyOrderPatternTest, AllTenKindsLandAndActInLaterTurns) {
+    base::Random::shared().seed(7);
+    start();
+    factory.wave(1).health = 100;
+    const auto record = [](auto p_record, int p_obstacle, int p_moves) {
+        p_record->setId_obstacle(p_obstacle);
+        p_record->setLevel(1);
+        p_record->setMoves(p_moves);
+        return p_record;
+    };
+    auto egg = record(std::make_shared<game::EnemyEggDefinition>(), 11, 1);
+    egg->health = 40;
+    factory.enemy("regeneration").records->egg.push_back(egg);
+    factory.enemy("transform").records->food.push_back(record(std::make_shared<game::EnemyFoodDefinition>(), 12, 1));
+    factory.enemy("sleep").records->obstacles.push_back(record(std::make_shared<game::EnemySleepDefinition>(), 5, 0));
+    factory.enemy("recolor").records->recolors.push_back(std::make_shared<game::EnemyRecolorDefinition>());
+    factory.enemy("stop").records->stops.push_back(record(std::make_shared<game::EnemyStopDefinition>(), 14, 1));
+    auto worm = record(std::make_shared<game::EnemyWormDefinition>(), 13, 0);
+    worm->obstacle_edge_definition = kind(1);
+    factory.enemy("worm").records->worms.push_back(worm);
+    factory.enemy("massrecolor")
+        .records->massRecolor.push_back(record(std::make_shared<game::EnemyMassRecolorDefinition>(), 15, 1));
+    factory.enemy("mud").records->mud.push_back(mudRecord());
+    factory.enemy("sneeze").records->sneeze.push_back(record(std::make_shared<game::EnemySneezeDefinition>(), 19, 3));
+    factory.enemy("masssneeze")
+        .records->massSneeze.push_back(record(std::make_shared<game::EnemyMassSneezeDefinition>(), 20, 3));
+
+    orders->onStep(1, 0);
+    EXPECT_EQ(orders->number_of_orders(), 10);
+    run(3);
+    EXPECT_EQ(orders->number_of_orders(), 0);
+    for (const char* type : {"egg", "food", "jail", "stop", "worm", "massrecolor", "mud", "sneeze", "masssneeze"}) {
+        EXPECT_EQ(count(type), 1) << type;
+    }
+    int reservedPlain = 0;
+    for (int r = 0; r < 7; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            const game::GridTilePtr tile = grid->getObstacleTile(r, c);
+            if (tile && tile->locked() && tile->obstacle() == nullptr) ++reservedPlain;
+        }
+    }
+    EXPECT_EQ(reservedPlain, 1);
+
+    orders->processGrid(1, 2);
+    run(3);
+    EXPECT_EQ(orders->number_of_actions(), 0);
+    EXPECT_EQ(factory.healed, std::vector<int>{40});
+    EXPECT_EQ(factory.transformed.size(), 1u);
+    for (const char* type : {"egg", "food", "stop", "massrecolor"}) EXPECT_EQ(count(type), 0) << type;
+    EXPECT_EQ(count("mud"), 2);
+    EXPECT_EQ(count("worm"), 1);
+    EXPECT_EQ(count("sneeze"), 1);
+
+    orders->processGrid(1, 3);
+    EXPECT_EQ(count("sneeze"), 0);
+    EXPECT_EQ(count("masssneeze"), 0);
 }
 
 }  // namespace
