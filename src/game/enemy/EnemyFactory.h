@@ -1,0 +1,151 @@
+// The enemy side of one running level: it creates the level's waves with a
+// health bar each, keeps the number of the current wave, brings the next wave
+// in when the current one is beaten (its health changed by the dynamic
+// difficulty), spawns the germs of each wave's formations, and runs the
+// enemies' orders in the two enemy phases of every turn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "core/AbstractClass.h"
+#include "game/enemy/EnemyGroup.h"
+#include "game/enemy/iEnemyOrders.h"
+#include "game/physics/Vector2D.h"
+#include "game/units/UnitServices.h"
+
+namespace core {
+class iScreen;
+}
+
+namespace game {
+
+class DefinitionsSystem;
+class Enemy;
+class EnemyFormationDefinition;
+class GameLevel;
+struct GameTurn;
+struct GraphicContainers;
+class HealthBarData;
+class iDevelopScreen;
+class PawnDefinition;
+
+class EnemyFactory : public core::AbstractClass {
+public:
+    static constexpr const char* STATE_GENERATE = "generate";
+    static constexpr const char* STATE_WAITING = "waiting";
+    static constexpr const char* STATE_RUNNING = "running";
+    static constexpr const char* STATE_ENDING = "ending";
+    // From a beaten wave to the next; a next wave already beaten comes at once.
+    static constexpr int SWITCH_DELAY_MS = 1000;
+    static constexpr int SWITCH_AT_ONCE_MS = 1;
+    // From this multiplier of the chain being drawn the active wave is afraid.
+    static constexpr double FEAR_MULTIPLIER = 1.5;
+    static constexpr const char* SOUND_TRANSFORM = "sfx_enemy_transform_01";
+
+    struct Setup {
+        // The level's wave list, which the factory fills and the level owns.
+        EnemyGroups* waves = nullptr;
+        const GraphicContainers* layers = nullptr;
+        const DefinitionsSystem* definitions = nullptr;
+        const core::iScreen* screen = nullptr;
+        GameLevel* level = nullptr;
+        GameTurn* turn = nullptr;
+        // Where the waves stand.
+        Vector2D spawnPosition;
+        // The germs' services; the actors layer and the art scale come from the layers and screen.
+        UnitServices units;
+        // The developer read-out of difficulty changes; may be null.
+        iDevelopScreen* develop = nullptr;
+    };
+
+    EnemyFactory();
+    ~EnemyFactory() override;
+
+    void initialize(const Setup& p_setup);
+    // The orders the factory runs; it owns them.
+    void setOrders(base::Owned<iEnemyOrders> p_orders);
+    iEnemyOrders* orders() const { return m_orders.get(); }
+    void setPlayerGrid(Grid* p_grid);
+
+    // A chain went into battle.
+    void start() { m_state = STATE_RUNNING; }
+    const std::string& state() const { return m_state; }
+    void setState(const std::string& p_state) { m_state = p_state; }
+    void onTick(int p_milliseconds);
+
+    // The enemy phases of a turn: the orders on the board act, then the enemies spit.
+    void gridOrders(int p_turn);
+    void enemyOrders(int p_turn);
+
+    // Switches to the next wave when one is due (after its delay, or at once when forced).
+    void generateNextGroup(int p_milliseconds, bool p_forced);
+
+    // What the orders ask for.
+    void transform(Enemy& p_enemy);
+    void regenerate(double p_health, EnemyGroup& p_wave);
+    void addHP(EnemyGroup& p_wave, double p_amount);
+
+    // Every bar back to its wave's decided health.
+    void resetHealthBar();
+    HealthBarData* getHealthBarData(int p_order) const;
+    void setTargetHealth(int p_order, double p_health);
+    // Lowers the bar to that share of its most; never raises it.
+    void setCurrentHP(int p_order, double p_fraction);
+    void setCurrentHPInt(int p_order, double p_health);
+    // The level is won: the germs go without dying and the bars are dropped.
+    void reset();
+
+    EnemyGroups& enemyLayers() const { return *m_waves; }
+    EnemyGroup* getEnemyGroupByOrderID(int p_order) const;
+    // The number of the wave being fought or about to come in.
+    int getActiveGroup() const;
+    // The first wave with health left.
+    EnemyGroup* getActiveLayer() const;
+    int calculationHealth() const;
+    bool allKilled() const;
+    bool running() const;
+    void hideTargets();
+    int currentGroup() const { return m_currentGroup; }
+    int lastGroup() const { return m_lastGroup; }
+
+    void onChangeDamage(double p_previous, double p_multiplier);
+    void onStartBattle();
+
+    // The health change the difficulty gives the wave now switched in.
+    int difficultyChange(const EnemyGroup& p_wave, std::string* p_band = nullptr) const;
+    // The goal waves' health at the start, and what of it is left from wave p_from on.
+    int totalGoalHP() const;
+    int getRemainingHP(int p_from) const;
+
+    base::Signal<> signalOnActionsFinished;
+    base::Signal<> signalOnEnemyOrdersFinished;
+    base::Signal<> signalOnBackgroundMove;
+    base::Signal<int> signalOnChangeGroup;
+    base::Signal<HealthBarData*> signalOnRegenerateOrTransform;
+
+protected:
+    void _destroy() override;
+
+private:
+    void createGroups();
+    void switchGroup();
+    void createActors(Enemy& p_formation, int p_count, int p_radiusStart, int p_radiusEnd, bool p_fixed,
+                      const std::shared_ptr<PawnDefinition>& p_pawn, bool p_fadeIn);
+    bool isKillGoalGroup(int p_waveId) const;
+
+    Setup m_setup;
+    EnemyGroups* m_waves = nullptr;
+    UnitServices m_units;
+    std::vector<base::Owned<HealthBarData>> m_bars;
+    base::Owned<iEnemyOrders> m_orders;
+    std::string m_state = STATE_GENERATE;
+    int m_currentGroup = 0;
+    int m_lastGroup = 0;
+    int m_switchTimer = 0;
+};
+
+}  // namespace game
