@@ -1,6 +1,5 @@
 #include "game/enemy/orders/EnemyOrders.h"
 
-#include "game/enemy/orders/EnemyFactoryOrderSide.h"
 #include "game/enemy/orders/EnemyOrderMassRecolor.h"
 #include "game/enemy/orders/EnemyOrderMassSneeze.h"
 #include "game/enemy/orders/EnemyOrderMud.h"
@@ -14,15 +13,7 @@
 
 namespace game {
 
-EnemyOrders::EnemyOrders(const EnemyOrderServices& p_services) { createKinds(p_services); }
-
-EnemyOrders::EnemyOrders(EnemyOrderServices p_services, EnemyFactory& p_factory)
-    : m_side(std::make_unique<EnemyFactoryOrderSide>(p_factory)) {
-    p_services.factory = m_side.get();
-    createKinds(p_services);
-}
-
-void EnemyOrders::createKinds(const EnemyOrderServices& p_services) {
+EnemyOrders::EnemyOrders(const EnemyOrderServices& p_services) {
     // This order is the order of every pass over the kinds.
     m_kinds.push_back(base::makeOwned<EnemyOrderRegeneration>());
     m_kinds.push_back(base::makeOwned<EnemyOrderTransform>());
@@ -78,12 +69,12 @@ void EnemyOrders::addAction() {
     m_has_actions = true;
 }
 
-void EnemyOrders::setHasOrders(bool p_value) {
+void EnemyOrders::setHas_orders(bool p_value) {
     m_has_orders = p_value;
     if (!p_value) m_number_of_orders = 0;
 }
 
-void EnemyOrders::setHasActions(bool p_value) {
+void EnemyOrders::setHas_actions(bool p_value) {
     m_has_actions = p_value;
     if (!p_value) m_number_of_actions = 0;
 }
@@ -91,8 +82,7 @@ void EnemyOrders::setHasActions(bool p_value) {
 void EnemyOrders::_destroy() {
     for (auto& kind : m_kinds) kind = nullptr;
     m_kinds.clear();
-    m_side.reset();
-    iEnemyOrders::_destroy();
+    AbstractClass::_destroy();
 }
 
 }  // namespace game

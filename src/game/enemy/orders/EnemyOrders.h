@@ -1,50 +1,44 @@
 // The ten kinds of enemy order of one running level, run in one fixed order in
 // both phases of the enemy turn, with the counts of what they still have
 // pending: spits in flight (second phase) and animated board actions (first
-// phase). The enemy factory owns them and reads the counts to end each phase.
+// phase). The enemy factory reads the counts to end each phase.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include <memory>
-
 #include "base/Object.h"
-#include "game/enemy/iEnemyOrders.h"
+#include "core/AbstractClass.h"
 #include "game/enemy/orders/EnemyOrder.h"
 #include "game/enemy/orders/EnemyOrderServices.h"
 
 namespace game {
 
-class EnemyFactory;
 class Grid;
 
-class EnemyOrders : public iEnemyOrders {
+class EnemyOrders : public core::AbstractClass {
 public:
-    // Over the enemy side the services name.
     explicit EnemyOrders(const EnemyOrderServices& p_services);
-    // Over the waves and formations of the level's enemy factory.
-    EnemyOrders(EnemyOrderServices p_services, EnemyFactory& p_factory);
     ~EnemyOrders() override;
 
-    void setPlayerGrid(Grid* p_grid) override;
+    void setPlayerGrid(Grid* p_grid);
     // The first phase: p_group is the active wave's number, p_step the level's turn.
-    void processGrid(int p_group, int p_step) override;
+    void processGrid(int p_group, int p_step);
     // The second phase.
-    void onStep(int p_group, int p_step) override;
-    void onTick(int p_delta) override;
+    void onStep(int p_group, int p_step);
+    void onTick(int p_delta);
 
     void addOrder();
     void removeOrder() { --m_number_of_orders; }
     void addAction();
     void removeAction() { --m_number_of_actions; }
-    int numberOfOrders() const override { return m_number_of_orders; }
-    int numberOfActions() const override { return m_number_of_actions; }
-    bool hasOrders() const override { return m_has_orders; }
-    bool hasActions() const override { return m_has_actions; }
+    std::int32_t number_of_orders() const { return m_number_of_orders; }
+    std::int32_t number_of_actions() const { return m_number_of_actions; }
+    bool has_orders() const { return m_has_orders; }
+    bool has_actions() const { return m_has_actions; }
     // Lowering a flag also clears its count.
-    void setHasOrders(bool p_value) override;
-    void setHasActions(bool p_value) override;
+    void setHas_orders(bool p_value);
+    void setHas_actions(bool p_value);
 
     // The kinds in processing order.
     const std::vector<base::Owned<EnemyOrder>>& kinds() const { return m_kinds; }
@@ -55,9 +49,6 @@ protected:
     void _destroy() override;
 
 private:
-    void createKinds(const EnemyOrderServices& p_services);
-
-    std::unique_ptr<iEnemyOrderFactory> m_side;
     std::vector<base::Owned<EnemyOrder>> m_kinds;
     std::int32_t m_number_of_orders = 0;
     bool m_has_orders = false;

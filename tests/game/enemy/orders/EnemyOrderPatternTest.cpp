@@ -59,8 +59,8 @@ TEST_F(EnemyOrderPatternTest, OnlyAnEnteredLivingEnemyOfTheActiveWaveWithTheKind
         factory.wave(row.wave).health = row.health;
         enemy.records->mud.push_back(mudRecord());
         orders->onStep(1, 0);
-        EXPECT_EQ(orders->numberOfOrders(), row.spits) << row.what;
-        EXPECT_EQ(orders->hasOrders(), row.spits > 0) << row.what;
+        EXPECT_EQ(orders->number_of_orders(), row.spits) << row.what;
+        EXPECT_EQ(orders->has_orders(), row.spits > 0) << row.what;
     }
 }
 
@@ -74,8 +74,8 @@ TEST_F(EnemyOrderPatternTest, ARecordFiresOnItsMoveAndEveryRepeatCountedFromTheE
     std::vector<int> fired;
     for (int step = 0; step <= 9; ++step) {
         orders->onStep(1, step);
-        for (int i = 0; i < orders->numberOfOrders(); ++i) fired.push_back(step);
-        orders->setHasOrders(false);
+        for (int i = 0; i < orders->number_of_orders(); ++i) fired.push_back(step);
+        orders->setHas_orders(false);
     }
     EXPECT_EQ(fired, (std::vector<int>{3, 4, 6, 8}));
     EXPECT_EQ(std::count(printed.begin(), printed.end(), "[INFO] generate mud"), 4);
@@ -90,14 +90,14 @@ TEST_F(EnemyOrderPatternTest, MaxCapsTheBoardTogetherWithTheSpitsOfThePassAndRec
     noObstacle->setId_obstacle(0);
     enemy.records->mud = {noObstacle, mudRecord(0, 0, 3), mudRecord(0, 0, 3)};
     orders->onStep(1, 0);
-    EXPECT_EQ(orders->numberOfOrders(), 1);
+    EXPECT_EQ(orders->number_of_orders(), 1);
 }
 
 TEST_F(EnemyOrderPatternTest, ASpitNeverTakesTheLastChainAndEveryTriedTileStaysHeld) {
     start({".......", ".......", ".......", "..555..", ".......", ".......", "......."});
     factory.enemy("mud").records->mud.push_back(mudRecord());
     orders->onStep(1, 0);
-    EXPECT_EQ(orders->numberOfOrders(), 0);
+    EXPECT_EQ(orders->number_of_orders(), 0);
     EXPECT_EQ(std::count(printed.begin(), printed.end(), "[INFO] generate mud"), 1);
     for (int c = 2; c <= 4; ++c) {
         EXPECT_TRUE(grid->getObstacleTile(3, c)->staticTile()) << c;
@@ -108,7 +108,7 @@ TEST_F(EnemyOrderPatternTest, ASpitNeverTakesTheLastChainAndEveryTriedTileStaysH
     // A fourth tile: only an end may go, and the chosen one is reserved.
     putUnit(3, 5, 5);
     orders->onStep(1, 0);
-    ASSERT_EQ(orders->numberOfOrders(), 1);
+    ASSERT_EQ(orders->number_of_orders(), 1);
     const bool left = grid->getObstacleTile(3, 2)->locked();
     const bool right = grid->getObstacleTile(3, 5)->locked();
     EXPECT_NE(left, right);
@@ -178,7 +178,7 @@ TEST_F(EnemyOrderPatternTest, StaggeredSpitsOfOnePassFollowOneAnotherOnTheLibrar
     enemy.records->mud = {mudRecord(), mudRecord()};
     orders->onStep(1, 0);
     EXPECT_EQ(enemy.spits, 1);
-    EXPECT_EQ(orders->numberOfOrders(), 2);
+    EXPECT_EQ(orders->number_of_orders(), 2);
     EXPECT_EQ(sounds.played, (std::vector<std::string>{"sfx_enemy_spit_eggs_01", "sfx_enemy_spit_eggs_01"}));
     // Row 0: each flight takes 0.4 s after the 0.4 s of the spit animation.
     run(0.45);
@@ -189,16 +189,16 @@ TEST_F(EnemyOrderPatternTest, StaggeredSpitsOfOnePassFollowOneAnotherOnTheLibrar
     EXPECT_EQ(count("mud"), 0);
     run(0.1);
     EXPECT_EQ(count("mud"), 1);
-    EXPECT_EQ(orders->numberOfOrders(), 1);
+    EXPECT_EQ(orders->number_of_orders(), 1);
     run(0.4);
     EXPECT_EQ(count("mud"), 1);
     run(0.1);
     EXPECT_EQ(count("mud"), 2);
     // The flag stays up until the factory ends the phase.
-    EXPECT_EQ(orders->numberOfOrders(), 0);
-    EXPECT_TRUE(orders->hasOrders());
-    orders->setHasOrders(false);
-    EXPECT_FALSE(orders->hasOrders());
+    EXPECT_EQ(orders->number_of_orders(), 0);
+    EXPECT_TRUE(orders->has_orders());
+    orders->setHas_orders(false);
+    EXPECT_FALSE(orders->has_orders());
 }
 
 TEST_F(EnemyOrderPatternTest, SleepSpitsStandStillWhileTheLevelDoesNotTick) {
@@ -215,7 +215,7 @@ TEST_F(EnemyOrderPatternTest, SleepSpitsStandStillWhileTheLevelDoesNotTick) {
     EXPECT_EQ(count("jail"), 0);
     for (int i = 0; i < 100; ++i) orders->onTick(10);
     EXPECT_EQ(count("jail"), 2);
-    EXPECT_EQ(orders->numberOfOrders(), 0);
+    EXPECT_EQ(orders->number_of_orders(), 0);
     // The jailed items stay, asleep.
     for (int c = 0; c < 7; ++c) EXPECT_NE(grid->getObstacleTile(1, c)->item(), nullptr);
 }
@@ -249,13 +249,13 @@ TEST_F(EnemyOrderPatternTest, TheFirstPhaseHandsItsDelayThroughTheKindsAndAStopR
 
     // The enemy turns of the start and of the first move have no board actions.
     orders->processGrid(1, 1);
-    EXPECT_FALSE(orders->hasActions());
+    EXPECT_FALSE(orders->has_actions());
     EXPECT_EQ(typeAt(4, 0), "egg");
 
     orders->processGrid(1, 2);
     EXPECT_EQ(typeAt(4, 0), "");
     EXPECT_EQ(typeAt(0, 6), "");
-    EXPECT_EQ(orders->numberOfActions(), 2);
+    EXPECT_EQ(orders->number_of_actions(), 2);
     EXPECT_TRUE(grid->isTileLocked(6, 6) == false);
     // The egg flies for 0.5 s; the worm starts at the stop's 0.3 s, shrinks
     // for 0.5 s and eats.
@@ -275,10 +275,10 @@ TEST_F(EnemyOrderPatternTest, TheFirstPhaseHandsItsDelayThroughTheKindsAndAStopR
     run(0.15);
     EXPECT_LT(wormTile->scale(), wormScale / 2);
     run(0.1);
-    EXPECT_EQ(orders->numberOfActions(), 1);
+    EXPECT_EQ(orders->number_of_actions(), 1);
     // The worm's clip here never reports its end: the move still finishes.
     run(game::EnemyOrderWorm::ACTION_LIMIT_S + 0.6);
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_EQ(orders->number_of_actions(), 0);
     EXPECT_DOUBLE_EQ(wormTile->scale(), wormScale);
 }
 
@@ -292,12 +292,12 @@ TEST_F(EnemyOrderPatternTest, WithoutGraphicsTheLevelsOwnOrdersStillActAndNothin
     EXPECT_EQ(count("egg"), 0);
     EXPECT_EQ(factory.healed, std::vector<int>{50});
     EXPECT_DOUBLE_EQ(factory.wave(1).health, 200);
-    EXPECT_TRUE(orders->hasActions());
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_TRUE(orders->has_actions());
+    EXPECT_EQ(orders->number_of_actions(), 0);
     EXPECT_EQ(count("worm"), 1);
     EXPECT_EQ(typeAt(5, 5), "");
     orders->onStep(1, 2);
-    EXPECT_FALSE(orders->hasOrders());
+    EXPECT_FALSE(orders->has_orders());
 }
 
 TEST_F(EnemyOrderPatternTest, AllTenKindsLandAndActInLaterTurns) {
@@ -328,9 +328,9 @@ TEST_F(EnemyOrderPatternTest, AllTenKindsLandAndActInLaterTurns) {
         .records->massSneeze.push_back(record(std::make_shared<game::EnemyMassSneezeDefinition>(), 20, 3));
 
     orders->onStep(1, 0);
-    EXPECT_EQ(orders->numberOfOrders(), 10);
+    EXPECT_EQ(orders->number_of_orders(), 10);
     run(3);
-    EXPECT_EQ(orders->numberOfOrders(), 0);
+    EXPECT_EQ(orders->number_of_orders(), 0);
     for (const char* type : {"egg", "food", "jail", "stop", "worm", "massrecolor", "mud", "sneeze", "masssneeze"}) {
         EXPECT_EQ(count(type), 1) << type;
     }
@@ -345,7 +345,7 @@ TEST_F(EnemyOrderPatternTest, AllTenKindsLandAndActInLaterTurns) {
 
     orders->processGrid(1, 2);
     run(3);
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_EQ(orders->number_of_actions(), 0);
     EXPECT_EQ(factory.healed, std::vector<int>{40});
     EXPECT_EQ(factory.transformed.size(), 1u);
     for (const char* type : {"egg", "food", "stop", "massrecolor"}) EXPECT_EQ(count(type), 0) << type;

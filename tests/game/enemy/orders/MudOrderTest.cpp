@@ -41,8 +41,8 @@ TEST_F(MudOrderTest, MudThickensAndSpreadsOnceAnActingTurnUnlessTheMoveHitMud) {
     const auto grown = cells[0] == std::make_pair(3, 3) ? cells[1] : cells[0];
     EXPECT_EQ(std::abs(grown.first - 3) + std::abs(grown.second - 3), 1);
     EXPECT_EQ(mudLevel(grown.first, grown.second), 1);
-    EXPECT_EQ(orders->numberOfActions(), 0);
-    EXPECT_TRUE(orders->hasActions());
+    EXPECT_EQ(orders->number_of_actions(), 0);
+    EXPECT_TRUE(orders->has_actions());
 
     turn.affectedMud = true;
     EXPECT_DOUBLE_EQ(mud.processGrid(1, 3, 0.7), 0.7);
@@ -99,9 +99,9 @@ TEST_F(MudOrderTest, AGrowthWhoseTargetWasBlownAwayLandsOnTheEmptiedCell) {
     // sneeze clears the only free neighbour at once.
     orders->processGrid(1, 2);
     EXPECT_EQ(grid->getObstacleTile(3, 4), nullptr);
-    EXPECT_EQ(orders->numberOfActions(), 1);
+    EXPECT_EQ(orders->number_of_actions(), 1);
     run(0.6);
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_EQ(orders->number_of_actions(), 0);
     EXPECT_EQ(typeAt(3, 4), "mud");
     EXPECT_EQ(mudLevel(3, 4), 1);
     EXPECT_NE(grid->getObstacleTile(3, 4), target.lock());

@@ -34,7 +34,7 @@ TEST_F(RegenerationOrderTest, AHatchedEggHealsALivingWaveUpToItsMaximum) {
         EXPECT_EQ(grid->getObstacleTile(2, 2), nullptr);
         EXPECT_DOUBLE_EQ(factory.wave(1).health, row.after) << row.health;
         EXPECT_EQ(factory.healed.size(), row.heals ? 1u : 0u) << row.health;
-        EXPECT_EQ(orders->hasActions(), row.heals) << row.health;
+        EXPECT_EQ(orders->has_actions(), row.heals) << row.health;
     }
 }
 
@@ -47,7 +47,7 @@ TEST_F(RegenerationOrderTest, EggsFlyHalfASecondApartOnTheLevelsTicksAndAreTeste
     // A wave with another number gains nothing.
     factory.wave(2).health = 10;
     orders->processGrid(1, 2);
-    EXPECT_EQ(orders->numberOfActions(), 2);
+    EXPECT_EQ(orders->number_of_actions(), 2);
     EXPECT_EQ(count("egg"), 0);
     // The library clock alone moves nothing.
     base::TweenClock::shared().advance(2);
@@ -59,7 +59,7 @@ TEST_F(RegenerationOrderTest, EggsFlyHalfASecondApartOnTheLevelsTicksAndAreTeste
     EXPECT_EQ(factory.healed.size(), 2u);
     EXPECT_DOUBLE_EQ(factory.wave(1).health, 200);
     EXPECT_DOUBLE_EQ(factory.wave(2).health, 10);
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_EQ(orders->number_of_actions(), 0);
 }
 
 TEST_F(RegenerationOrderTest, EggsInFlightWhenTheLevelEndsGiveNothing) {

@@ -40,7 +40,7 @@ TEST_F(SneezeOrderTest, ASneezeGoesOffOnItsSecondActingTurnSwappingEachPlainNeig
     EXPECT_EQ(grid->getObstacleTile(3, 3)->movesToEnemyOrder(), 2);
     EXPECT_EQ(cellsAround(3, 3), middle);
     orders->processGrid(1, 3);
-    EXPECT_FALSE(orders->hasActions());
+    EXPECT_FALSE(orders->has_actions());
 
     int moved = 0;
     for (const auto& [tile, cell] : middle) {

@@ -34,7 +34,7 @@ TEST_F(StopOrderTest, AStopRunsOutAfterItsCountdownAndUnlocksItsColumn) {
     EXPECT_FALSE(grid->isTileLocked(1, 5));
     EXPECT_EQ(grid->getObstacleTile(0, 2)->movesToEnemyOrder(), 1);
     EXPECT_TRUE(columnLocked(2));
-    EXPECT_FALSE(orders->hasActions());
+    EXPECT_FALSE(orders->has_actions());
 
     EXPECT_DOUBLE_EQ(stop.processGrid(1, 3, 0.1), 0.3);
     EXPECT_EQ(grid->getObstacleTile(0, 2), nullptr);

@@ -43,7 +43,7 @@ TEST_F(TransformOrderTest, FoodJumpsAndEatsUntilItsCountdownRunsOutThenTransform
         EXPECT_EQ(foodTile(), food) << step;
         EXPECT_NE(std::make_pair(food->r(), food->c()), std::make_pair(r, c)) << step;
         EXPECT_EQ(food->item(), nullptr) << step;
-        EXPECT_EQ(orders->numberOfActions(), 0) << step;
+        EXPECT_EQ(orders->number_of_actions(), 0) << step;
     }
     EXPECT_EQ(food->movesToEnemyOrder(), 1);
     const int r = food->r();
@@ -71,13 +71,13 @@ TEST_F(TransformOrderTest, TheJumpGlidesOverHalfASecondAndEatsWhenItLands) {
     const game::GridTilePtr food = grid->getObstacleTile(3, 3);
     transform().processGrid(1, 2, 0.3);
     std::weak_ptr<game::GridTile> target;
-    ASSERT_EQ(orders->numberOfActions(), 1);
+    ASSERT_EQ(orders->number_of_actions(), 1);
     const double toX = game::Grid::cellX(food->c());
     run(0.5);
     EXPECT_NE(food->icon_x(), toX);
     run(0.35);
     EXPECT_DOUBLE_EQ(food->icon_x(), toX);
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_EQ(orders->number_of_actions(), 0);
     auto* picture = dynamic_cast<gridtest::RecordingSprite*>(food->obstacle()->image());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->texture, EnemyJump::CLOSED);

@@ -72,8 +72,8 @@ TEST_F(WormOrderTest, WormsBurrowOneAfterAnotherEatAndWallTheirNewCell) {
     EXPECT_EQ(middleWorm->item(), nullptr);
     EXPECT_EQ(count("worm"), 4);
     EXPECT_EQ(walls(), 3);
-    EXPECT_EQ(orders->numberOfActions(), 0);
-    EXPECT_TRUE(orders->hasActions());
+    EXPECT_EQ(orders->number_of_actions(), 0);
+    EXPECT_TRUE(orders->has_actions());
     EXPECT_EQ(worm().movesPending(), 0u);
 }
 
@@ -85,13 +85,13 @@ TEST_F(WormOrderTest, TheMoveWaitsForTheWormsClipToEnd) {
     worm().processGrid(1, 2, 0);
     run(1.05);
     EXPECT_EQ(walls(), 0);
-    EXPECT_EQ(orders->numberOfActions(), 1);
+    EXPECT_EQ(orders->number_of_actions(), 1);
     // The clip plays once and reports its end as the engine does.
     auto* clip = dynamic_cast<gridtest::RecordingPuppet*>(wormTile->obstacle()->puppet());
     ASSERT_NE(clip, nullptr);
     clip->finish();
     EXPECT_EQ(walls(), 1);
-    EXPECT_EQ(orders->numberOfActions(), 0);
+    EXPECT_EQ(orders->number_of_actions(), 0);
     run(EnemyOrderWorm::ACTION_LIMIT_S);
     EXPECT_EQ(walls(), 1);
 }
