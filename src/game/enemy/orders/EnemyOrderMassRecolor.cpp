@@ -1,5 +1,6 @@
 #include "game/enemy/orders/EnemyOrderMassRecolor.h"
 
+#include "game/GameLevel.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/obstacles/GridObstacle.h"
@@ -58,10 +59,11 @@ void EnemyOrderMassRecolor::doGridAction() {
 void EnemyOrderMassRecolor::doRecolor(GridTile& p_tile) {
     if (GridObstacle* obstacle = p_tile.obstacle())
         obstacle->onGridAction(this, &EnemyOrderMassRecolor::onRecolorShown);
+    if (services().level == nullptr) return;
     for (const auto& tile : neighbours(p_tile.r(), p_tile.c())) {
         if (!isCandidate(tile.get())) continue;
         // Each neighbour draws its own colour, never the one it has.
-        const int colour = grid()->level().getRandomArmy(tile->connectID());
+        const int colour = services().level->getRandomArmy(tile->connectID());
         if (colour == 0) continue;
         tile->changeColor(colour);
         tile->applyColor();

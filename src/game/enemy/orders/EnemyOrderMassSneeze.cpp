@@ -1,5 +1,6 @@
 #include "game/enemy/orders/EnemyOrderMassSneeze.h"
 
+#include "game/GameLevel.h"
 #include "game/enemy/orders/EnemyOrderSneeze.h"
 #include "game/grid/Grid.h"
 
@@ -29,8 +30,8 @@ constexpr EnemyOrder::Spitting MASS_SNEEZE = {
 EnemyOrderMassSneeze::EnemyOrderMassSneeze() : EnemyOrder(MASS_SNEEZE) {}
 
 std::optional<EnemyOrderParams> EnemyOrderMassSneeze::spitParams() {
-    if (grid() == nullptr) return std::nullopt;
-    return EnemyOrderParams{grid()->level().getRandomArmy()};
+    if (services().level == nullptr) return std::nullopt;
+    return EnemyOrderParams{services().level->getRandomArmy()};
 }
 
 double EnemyOrderMassSneeze::processGrid(int, int p_step, double p_delay) {

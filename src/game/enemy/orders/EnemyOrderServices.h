@@ -1,7 +1,6 @@
 // What every enemy order borrows from the running level: the sounds, the
 // render system and screen it draws the spits with, the scene layers, the
-// enemy side and the turn state. The level owns them all; the level itself
-// the orders reach through the board they are handed.
+// enemy side, the level and its turn state. The level owns them all.
 #pragma once
 
 namespace core {
@@ -11,6 +10,7 @@ class iScreen;
 
 namespace game {
 
+class GameLevel;
 class iEnemyOrderFactory;
 class iGridSounds;
 struct GameTurn;
@@ -22,6 +22,7 @@ struct EnemyOrderServices {
     const core::iScreen* screen = nullptr;
     const GraphicContainers* containers = nullptr;
     iEnemyOrderFactory* factory = nullptr;
+    GameLevel* level = nullptr;
     GameTurn* gameTurn = nullptr;
 };
 

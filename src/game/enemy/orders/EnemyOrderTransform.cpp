@@ -3,6 +3,7 @@
 #include "base/Tween.h"
 #include "core/Debug.h"
 #include "core/tweens/QMActuator.h"
+#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/level/LevelDefinition.h"
@@ -36,11 +37,12 @@ constexpr EnemyOrder::Spitting TRANSFORM = {
 EnemyOrderTransform::EnemyOrderTransform() : EnemyOrder(TRANSFORM) {}
 
 GridTilePtr EnemyOrderTransform::findTarget(const std::shared_ptr<const EnemyOrderDefinition>& p_record) {
-    const GameTurn* turn = services().gameTurn;
-    const bool scripted = grid() != nullptr && turn != nullptr && turn->generateStep == TUTORIAL_STEP &&
-                          grid()->level().definition().id_def() == TUTORIAL_LEVEL;
+    const EnemyOrderServices& with = services();
+    const bool scripted = with.level != nullptr && with.gameTurn != nullptr &&
+                          with.level->definition().id_def() == TUTORIAL_LEVEL &&
+                          with.gameTurn->generateStep == TUTORIAL_STEP;
     // The scripted level teaches the eater on one cell, whatever stands there.
-    if (scripted) return grid()->getObstacleTile(TUTORIAL_ROW, TUTORIAL_COLUMN);
+    if (scripted) return grid() != nullptr ? grid()->getObstacleTile(TUTORIAL_ROW, TUTORIAL_COLUMN) : nullptr;
     return EnemyOrder::findTarget(p_record);
 }
 

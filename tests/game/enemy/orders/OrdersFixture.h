@@ -134,6 +134,7 @@ protected:
         with.renderSystem = services.renderSystem;
         with.containers = &containers;
         with.factory = &factory;
+        with.level = level.get();
         with.gameTurn = &turn;
         orders = base::makeOwned<game::EnemyOrders>(with);
         orders->setPlayerGrid(grid.get());
