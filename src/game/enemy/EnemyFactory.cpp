@@ -40,9 +40,17 @@ void EnemyFactory::initialize(const Setup& p_setup) {
     m_currentGroup = 0;
     m_lastGroup = 0;
     m_switchTimer = 0;
+    EnemyOrderServices orders;
+    orders.sounds = p_setup.gridSounds;
+    orders.renderSystem = m_units.renderSystem;
+    orders.screen = p_setup.screen;
+    orders.containers = p_setup.layers;
+    orders.factory = this;
+    orders.level = p_setup.level;
+    orders.gameTurn = p_setup.turn;
+    m_orders = base::makeOwned<EnemyOrders>(orders);
+    m_orders->init();
 }
-
-void EnemyFactory::setOrders(base::Owned<iEnemyOrders> p_orders) { m_orders = std::move(p_orders); }
 
 void EnemyFactory::setPlayerGrid(Grid* p_grid) {
     if (m_orders) m_orders->setPlayerGrid(p_grid);
@@ -55,13 +63,13 @@ void EnemyFactory::onTick(int p_milliseconds) {
     if (m_orders) {
         m_orders->onTick(p_milliseconds);
         if (m_destroyed) return;
-        if (m_orders && m_orders->hasActions() && m_orders->numberOfActions() <= 0) {
-            m_orders->setHasActions(false);
+        if (m_orders && m_orders->has_actions() && m_orders->number_of_actions() <= 0) {
+            m_orders->setHas_actions(false);
             signalOnActionsFinished.dispatch();
             if (m_destroyed) return;
         }
-        if (m_orders && m_orders->hasOrders() && m_orders->numberOfOrders() <= 0) {
-            m_orders->setHasOrders(false);
+        if (m_orders && m_orders->has_orders() && m_orders->number_of_orders() <= 0) {
+            m_orders->setHas_orders(false);
             signalOnEnemyOrdersFinished.dispatch();
             if (m_destroyed) return;
         }
@@ -81,7 +89,7 @@ void EnemyFactory::gridOrders(int p_turn) {
     const int active = getActiveGroup();
     if (m_orders && m_setup.turn != nullptr && m_setup.turn->doEnemyOrders) m_orders->processGrid(active, p_turn);
     if (m_destroyed) return;
-    if (!m_orders || !m_orders->hasActions()) signalOnActionsFinished.dispatch();
+    if (!m_orders || !m_orders->has_actions()) signalOnActionsFinished.dispatch();
 }
 
 void EnemyFactory::enemyOrders(int p_turn) {
@@ -89,7 +97,7 @@ void EnemyFactory::enemyOrders(int p_turn) {
     const int active = getActiveGroup();
     if (m_orders) m_orders->onStep(active, p_turn);
     if (m_destroyed) return;
-    if (!m_orders || !m_orders->hasOrders()) signalOnEnemyOrdersFinished.dispatch();
+    if (!m_orders || !m_orders->has_orders()) signalOnEnemyOrdersFinished.dispatch();
 }
 
 // --- Waves ------------------------------------------------------------------
@@ -161,8 +169,8 @@ void EnemyFactory::switchGroup() {
                 createActors(*formation, basic->cnt, basic->radius_start, basic->radius_end, basic->fixed,
                              basic->pawnDefinition, false);
             }
-            formation->needGenerate = false;
-            formation->spawn_turn = turn;
+            formation->setNeedGenerate(false);
+            formation->setSpawn_turn(turn);
         }
     }
     core::Debug::debug("generateNextGroup: " + base::numberToText(m_currentGroup));
@@ -204,7 +212,7 @@ void EnemyFactory::transform(Enemy& p_enemy) {
     if (m_destroyed) return;
     if (m_units.sounds != nullptr) m_units.sounds->playFx(SOUND_TRANSFORM);
     if (const auto next = p_enemy.transformFromation()) {
-        p_enemy.spawn_turn = m_setup.turn != nullptr ? m_setup.turn->turn : 0;
+        p_enemy.setSpawn_turn(m_setup.turn != nullptr ? m_setup.turn->turn : 0);
         p_enemy.setFormation(next, p_enemy.angle);
         createActors(p_enemy, next->cnt, next->radius_start, next->radius_end, next->fixed, next->pawnDefinition, true);
     }
@@ -216,6 +224,22 @@ void EnemyFactory::regenerate(double p_health, EnemyGroup& p_wave) {
     if (m_destroyed) return;
     p_wave.regenerate(p_health, 0);
     signalOnRegenerateOrTransform.dispatch(p_wave.healthBar());
+}
+
+std::vector<iEnemyOrderWave*> EnemyFactory::orderWaves() const {
+    std::vector<iEnemyOrderWave*> waves;
+    if (m_waves == nullptr) return waves;
+    waves.reserve(m_waves->size());
+    for (const auto& wave : *m_waves) waves.push_back(wave.get());
+    return waves;
+}
+
+void EnemyFactory::regenerate(const EnemyEggDefinition& p_egg, iEnemyOrderWave& p_wave) {
+    if (auto* wave = dynamic_cast<EnemyGroup*>(&p_wave)) regenerate(p_egg.health, *wave);
+}
+
+void EnemyFactory::transform(iEnemyOrderEnemy& p_enemy) {
+    if (auto* enemy = dynamic_cast<Enemy*>(&p_enemy)) transform(*enemy);
 }
 
 void EnemyFactory::addHP(EnemyGroup& p_wave, double p_amount) {

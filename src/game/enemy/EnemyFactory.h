@@ -13,7 +13,8 @@
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
 #include "game/enemy/EnemyGroup.h"
-#include "game/enemy/iEnemyOrders.h"
+#include "game/enemy/orders/EnemyOrders.h"
+#include "game/enemy/orders/iEnemyOrderFactory.h"
 #include "game/physics/Vector2D.h"
 #include "game/units/UnitServices.h"
 
@@ -31,9 +32,10 @@ struct GameTurn;
 struct GraphicContainers;
 class HealthBarData;
 class iDevelopScreen;
+class iGridSounds;
 class PawnDefinition;
 
-class EnemyFactory : public core::AbstractClass {
+class EnemyFactory : public core::AbstractClass, public iEnemyOrderFactory {
 public:
     static constexpr const char* STATE_GENERATE = "generate";
     static constexpr const char* STATE_WAITING = "waiting";
@@ -58,6 +60,8 @@ public:
         Vector2D spawnPosition;
         // The germs' services; the actors layer and the art scale come from the layers and screen.
         UnitServices units;
+        // The sounds of the orders' spits.
+        iGridSounds* gridSounds = nullptr;
         // The developer read-out of difficulty changes; may be null.
         iDevelopScreen* develop = nullptr;
     };
@@ -67,8 +71,7 @@ public:
 
     void initialize(const Setup& p_setup);
     // The orders the factory runs; it owns them.
-    void setOrders(base::Owned<iEnemyOrders> p_orders);
-    iEnemyOrders* orders() const { return m_orders.get(); }
+    EnemyOrders* orders() const { return m_orders.get(); }
     void setPlayerGrid(Grid* p_grid);
 
     // A chain went into battle.
@@ -88,6 +91,10 @@ public:
     void transform(Enemy& p_enemy);
     void regenerate(double p_health, EnemyGroup& p_wave);
     void addHP(EnemyGroup& p_wave, double p_amount);
+    // The same as the orders ask it.
+    std::vector<iEnemyOrderWave*> orderWaves() const override;
+    void regenerate(const EnemyEggDefinition& p_egg, iEnemyOrderWave& p_wave) override;
+    void transform(iEnemyOrderEnemy& p_enemy) override;
 
     // Every bar back to its wave's decided health.
     void resetHealthBar();
@@ -141,7 +148,7 @@ private:
     EnemyGroups* m_waves = nullptr;
     UnitServices m_units;
     std::vector<base::Owned<HealthBarData>> m_bars;
-    base::Owned<iEnemyOrders> m_orders;
+    base::Owned<EnemyOrders> m_orders;
     std::string m_state = STATE_GENERATE;
     int m_currentGroup = 0;
     int m_lastGroup = 0;

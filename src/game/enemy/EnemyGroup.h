@@ -15,6 +15,7 @@
 #include "game/definitions/enemy/EnemyGroupDefinition.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyLayerBody.h"
+#include "game/enemy/orders/iEnemyOrderWave.h"
 #include "game/physics/Vector2D.h"
 #include "game/units/UnitServices.h"
 
@@ -22,7 +23,7 @@ namespace game {
 
 class HealthBarData;
 
-class EnemyGroup : public core::AbstractClass {
+class EnemyGroup : public core::AbstractClass, public iEnemyOrderWave {
 public:
     static constexpr double BODY_RADIUS_START = 10;
     static constexpr double BODY_RADIUS_END = 30;
@@ -44,7 +45,7 @@ public:
     const std::vector<base::Owned<Enemy>>& enemies() const { return m_enemies; }
 
     // Health after every damage decided so far: 0 beaten, -1 a shield wave.
-    double calculationHealth() const { return m_calculationHealth; }
+    double calculationHealth() const override { return m_calculationHealth; }
     void setCalculationHealth(double p_health) { m_calculationHealth = p_health; }
     // Damage decided and not yet played off.
     double simulationHealth() const { return m_simulationHealth; }
@@ -65,15 +66,20 @@ public:
     bool killed() const { return m_killed; }
     void setKilled(bool p_killed) { m_killed = p_killed; }
     int currentMaxHealth() const { return m_currentMaxHealth; }
-    int maxHealth() const { return m_definition->max_health; }
+    double maxHealth() const override { return m_definition->max_health; }
 
     // The bar is the enemy factory's; null once it is gone.
     HealthBarData* healthBar() const;
     void setHealthBar(HealthBarData* p_bar);
 
     const EnemyLayerBody& body() const { return m_body; }
-    double x() const { return m_body.x; }
-    double y() const { return m_body.y; }
+    double x() const override { return m_body.x; }
+    double y() const override { return m_body.y; }
+
+    // As the orders see it.
+    std::shared_ptr<base::Life> orderLife() const override { return life(); }
+    int idOrder() const override { return m_definition->idOrder; }
+    std::vector<iEnemyOrderEnemy*> orderEnemies() const override;
 
     void onTick(int p_milliseconds);
     // Plays off that much decided damage; the formations show the hit one after another.
