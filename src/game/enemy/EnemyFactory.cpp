@@ -35,7 +35,7 @@ void EnemyFactory::initialize(const Setup& p_setup) {
     m_units = p_setup.units;
     if (p_setup.layers != nullptr) m_units.container = p_setup.layers->containerActors;
     if (p_setup.screen != nullptr) m_units.assetsScale = p_setup.screen->assetsScale();
-    m_state = STATE_GENERATE;
+    m_state = State::Generate;
     m_bars.clear();
     m_currentGroup = 0;
     m_lastGroup = 0;
@@ -52,8 +52,18 @@ void EnemyFactory::initialize(const Setup& p_setup) {
     m_orders->init();
 }
 
-void EnemyFactory::setPlayerGrid(Grid* p_grid) {
-    if (m_orders) m_orders->setPlayerGrid(p_grid);
+void EnemyFactory::setPlayerInput(iPlayerInput& p_input) {
+    if (m_orders) m_orders->setPlayerGrid(&p_input.grid());
+}
+
+std::vector<EnemyGroup*> EnemyFactory::groups() const {
+    std::vector<EnemyGroup*> waves;
+    if (m_waves == nullptr) return waves;
+    waves.reserve(m_waves->size());
+    for (const auto& wave : *m_waves) {
+        if (EnemyGroup* own = EnemyGroup::of(wave)) waves.push_back(own);
+    }
+    return waves;
 }
 
 // --- The tick and the phases ------------------------------------------------
@@ -74,11 +84,11 @@ void EnemyFactory::onTick(int p_milliseconds) {
             if (m_destroyed) return;
         }
     }
-    if (m_state == STATE_GENERATE) {
+    if (m_state == State::Generate) {
         if (m_waves != nullptr) m_waves->clear();
-        m_state = STATE_WAITING;
+        m_state = State::Waiting;
     }
-    if (m_state != STATE_WAITING || m_waves == nullptr) return;
+    if (m_state != State::Waiting || m_waves == nullptr) return;
     const int active = getActiveGroup();
     if (active == 0) createGroups();
     generateNextGroup(p_milliseconds, active == 0);
@@ -121,8 +131,9 @@ void EnemyFactory::createGroups() {
 
 int EnemyFactory::getActiveGroup() const {
     if (m_waves == nullptr || m_waves->empty()) return 0;
-    const bool currentAlive = std::any_of(m_waves->begin(), m_waves->end(), [this](const auto& wave) {
-        return wave->groupDefinition().idOrder == m_currentGroup && wave->calculationHealth() > 0;
+    const std::vector<EnemyGroup*> waves = groups();
+    const bool currentAlive = std::any_of(waves.begin(), waves.end(), [this](const EnemyGroup* p_wave) {
+        return p_wave->groupDefinition().idOrder == m_currentGroup && p_wave->calculationHealth() > 0;
     });
     if (!currentAlive) return m_currentGroup < m_lastGroup ? m_currentGroup + 1 : m_currentGroup;
     return m_currentGroup;
@@ -228,9 +239,7 @@ void EnemyFactory::regenerate(double p_health, EnemyGroup& p_wave) {
 
 std::vector<iEnemyOrderWave*> EnemyFactory::orderWaves() const {
     std::vector<iEnemyOrderWave*> waves;
-    if (m_waves == nullptr) return waves;
-    waves.reserve(m_waves->size());
-    for (const auto& wave : *m_waves) waves.push_back(wave.get());
+    for (EnemyGroup* wave : groups()) waves.push_back(wave);
     return waves;
 }
 
@@ -250,29 +259,15 @@ void EnemyFactory::addHP(EnemyGroup& p_wave, double p_amount) {
 
 // --- Difficulty ---------------------------------------------------------------
 
-bool EnemyFactory::isKillGoalGroup(int p_waveId) const {
-    if (m_setup.level == nullptr) return false;
-    const auto& goals = m_setup.level->definition().conditions();
-    return std::any_of(goals.begin(), goals.end(), [p_waveId](const auto& goal) {
-        return goal && goal->type == LevelConditionDefinition::TYPE_KILL && goal->hasGroup(p_waveId);
-    });
-}
-
-int EnemyFactory::totalGoalHP() const {
-    if (m_setup.level == nullptr) return 0;
-    int total = 0;
-    for (const auto& wave : m_setup.level->definition().groups()) {
-        if (wave && isKillGoalGroup(wave->id_def())) total += wave->health;
-    }
-    return total;
-}
+int EnemyFactory::totalGoalHP() const { return m_setup.level != nullptr ? m_setup.level->totalGoalHP() : 0; }
 
 int EnemyFactory::getRemainingHP(int p_from) const {
     double remaining = 0;
-    if (m_waves == nullptr) return 0;
-    for (const auto& wave : *m_waves) {
+    if (m_setup.level == nullptr) return 0;
+    for (EnemyGroup* wave : groups()) {
         const EnemyGroupDefinition& definition = wave->groupDefinition();
-        if (definition.idOrder < p_from || wave->killed() || !isKillGoalGroup(definition.id_def())) continue;
+        if (definition.idOrder < p_from || wave->killed() || !m_setup.level->isKillGoalGroup(definition.id_def()))
+            continue;
         remaining += wave->calculationHealth();
     }
     return base::truncate(remaining);
@@ -303,7 +298,7 @@ int EnemyFactory::difficultyChange(const EnemyGroup& p_wave, std::string* p_band
 
 void EnemyFactory::resetHealthBar() {
     if (m_waves == nullptr) return;
-    for (const auto& wave : *m_waves) {
+    for (EnemyGroup* wave : groups()) {
         HealthBarData* bar = wave->healthBar();
         if (bar == nullptr) continue;
         bar->setCurrentHealth(base::truncate(wave->calculationHealth()));
@@ -335,10 +330,8 @@ void EnemyFactory::setCurrentHPInt(int p_order, double p_health) {
 }
 
 void EnemyFactory::reset() {
-    if (m_waves != nullptr) {
-        for (const auto& wave : *m_waves) {
-            for (const auto& formation : wave->enemies()) formation->reset(true);
-        }
+    for (EnemyGroup* wave : groups()) {
+        for (const auto& formation : wave->enemies()) formation->reset(true);
     }
     std::vector<base::Owned<HealthBarData>> bars = std::move(m_bars);
     m_bars.clear();
@@ -349,41 +342,38 @@ void EnemyFactory::reset() {
 
 EnemyGroup* EnemyFactory::getEnemyGroupByOrderID(int p_order) const {
     if (m_waves == nullptr) return nullptr;
-    for (const auto& wave : *m_waves) {
-        if (wave->groupDefinition().idOrder == p_order) return wave.get();
+    for (EnemyGroup* wave : groups()) {
+        if (wave->groupDefinition().idOrder == p_order) return wave;
     }
     return nullptr;
 }
 
-EnemyGroup* EnemyFactory::getActiveLayer() const {
-    if (m_waves == nullptr) return nullptr;
-    for (const auto& wave : *m_waves) {
-        if (wave->calculationHealth() > 0) return wave.get();
+EnemyGroup* EnemyFactory::getActiveLayer() {
+    for (EnemyGroup* wave : groups()) {
+        if (wave->calculationHealth() > 0) return wave;
     }
     return nullptr;
 }
 
 int EnemyFactory::calculationHealth() const {
     double total = 0;
-    if (m_waves != nullptr) {
-        for (const auto& wave : *m_waves) total += wave->calculationHealth();
-    }
+    for (EnemyGroup* wave : groups()) total += wave->calculationHealth();
     return base::truncate(total);
 }
 
 bool EnemyFactory::allKilled() const {
-    return m_waves == nullptr ||
-           std::all_of(m_waves->begin(), m_waves->end(), [](const auto& w) { return w->killed(); });
+    const std::vector<EnemyGroup*> waves = groups();
+    return std::all_of(waves.begin(), waves.end(), [](const EnemyGroup* p_wave) { return p_wave->killed(); });
 }
 
 bool EnemyFactory::running() const {
-    return m_waves != nullptr &&
-           std::any_of(m_waves->begin(), m_waves->end(), [](const auto& w) { return w->active(); });
+    const std::vector<EnemyGroup*> waves = groups();
+    return std::any_of(waves.begin(), waves.end(), [](const EnemyGroup* p_wave) { return p_wave->active(); });
 }
 
 void EnemyFactory::hideTargets() {
     if (m_waves == nullptr) return;
-    for (const auto& wave : *m_waves) wave->hideTarget();
+    for (EnemyGroup* wave : groups()) wave->hideTarget();
 }
 
 void EnemyFactory::onChangeDamage(double p_previous, double p_multiplier) {

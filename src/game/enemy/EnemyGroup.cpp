@@ -121,6 +121,11 @@ Enemy* EnemyGroup::getEnemyByOrder(const std::string& p_order) const {
     return nullptr;
 }
 
+std::optional<iEnemyGroup::Point> EnemyGroup::firstEnemyPosition() const {
+    if (m_enemies.empty()) return std::nullopt;
+    return Point{m_enemies.front()->body.x, m_enemies.front()->body.y};
+}
+
 std::vector<iEnemyOrderEnemy*> EnemyGroup::orderEnemies() const {
     std::vector<iEnemyOrderEnemy*> formations;
     formations.reserve(m_enemies.size());

@@ -25,7 +25,7 @@ class BattleCalculatorTest : public WaveFixture {
 protected:
     void SetUp() override {
         WaveFixture::SetUp();
-        calculator = base::makeOwned<game::BattleCalculator>();
+        calculator = base::makeOwned<game::BattleCalculator>(*definitions, &combo, nullptr);
         calculator->signalOnShowDamage.add(this, [this](int p_total) { shown.push_back(p_total); });
     }
     void TearDown() override {
@@ -33,10 +33,13 @@ protected:
         WaveFixture::TearDown();
     }
     game::BattleCalculator::Result fight(const Formations& p_chain, bool p_preview = false) {
-        formations = calculator->calculateDamage(p_chain, {}, *definitions, nullptr);
-        return calculator->calculate(waves, p_preview, *factory, formations);
+        formations = p_chain;
+        Formations none;
+        calculator->calculateDamage(formations, none, false);
+        return calculator->share(waves, p_preview, *factory, formations);
     }
 
+    game::GameTurn combo;
     base::Owned<game::BattleCalculator> calculator;
     Formations formations;
     std::vector<int> shown;
@@ -72,7 +75,6 @@ TEST_F(BattleCalculatorTest, TheSumIsMadeWholeOnceAndTheFormationsEndEmpty) {
 
 TEST_F(BattleCalculatorTest, TheLengthMultiplierFollowsTheBandsAndShowsAsCombo) {
     start({{1000}});
-    game::GameTurn combo;
     std::vector<double> combos;
     int hidden = 0;
     combo.signalOnShowDamage.add(this, [&combos](double p_value) { combos.push_back(p_value); });
@@ -80,18 +82,27 @@ TEST_F(BattleCalculatorTest, TheLengthMultiplierFollowsTheBandsAndShowsAsCombo) 
     const std::vector<std::pair<int, double>> bands = {{2, 1},    {3, 1},     {5, 1},  {6, 1.25},
                                                        {11, 1.5}, {14, 1.75}, {15, 2}, {40, 2}};
     for (const auto& [length, multiplier] : bands) {
-        const Formations damaged =
-            calculator->calculateDamage(Formations(length, tile(5, 8)), {}, *definitions, &combo);
-        EXPECT_DOUBLE_EQ(damaged.front().damage, 8 * multiplier) << length << " tiles";
+        Formations chain(length, tile(5, 8));
+        Formations none;
+        calculator->calculateDamage(chain, none, true);
+        EXPECT_DOUBLE_EQ(chain.front().damage, 8 * multiplier) << length << " tiles";
     }
     EXPECT_EQ(combos, (std::vector<double>{1.25, 1.5, 1.75, 2, 2}));
     EXPECT_EQ(hidden, 3);
     EXPECT_EQ(combo.prevDamage, 2);
-    // The tiles the boosts reach count toward the length, after the chain.
-    const Formations both = calculator->calculateDamage({tile(5, 8)}, Formations(5, tile(6, 4)), *definitions, nullptr);
-    ASSERT_EQ(both.size(), 6U);
-    EXPECT_EQ(both.front().id_pawn, 5);
-    EXPECT_DOUBLE_EQ(both.back().damage, 5);
+    // The tiles the boosts reach count toward the length; without combo nothing shows.
+    Formations chain = {tile(5, 8)};
+    Formations reached(5, tile(6, 4));
+    calculator->calculateDamage(chain, reached, false);
+    EXPECT_DOUBLE_EQ(reached.back().damage, 5);
+    EXPECT_EQ(combos.size(), 5U);
+    // The level's call: the chain's formations, then the reached ones.
+    chain = {tile(5, 8, 2)};
+    reached = {tile(6, 8, 3)};
+    calculator->calculateDamage(chain, reached, false);
+    const auto result = calculator->calculate(chain, reached, waves, *factory, true);
+    EXPECT_EQ(result.damage, 16);
+    EXPECT_EQ(wave(1).killedUnits(), 5);
 }
 
 TEST_F(BattleCalculatorTest, AShieldWaveSwallowsItsPawnAndLetsOthersPass) {
@@ -122,7 +133,7 @@ TEST_F(BattleCalculatorTest, ANormalWaveWithAShieldSwallowsItsPawnFirst) {
 
 TEST_F(BattleCalculatorTest, BeatenWavesTakeNothingAndEveryAttackerIsLeft) {
     start({{30}, {40}});
-    for (auto& each : waves) each->setCalculationHealth(0);
+    for (auto& each : waves) game::EnemyGroup::of(each)->setCalculationHealth(0);
     const auto result = fight({tile(5, 10, 5), tile(5, 10, 5), tile(5, 10, 5)});
     EXPECT_EQ(result.damage, 0);
     EXPECT_EQ(result.attackers, 15);

@@ -10,6 +10,7 @@
 
 #include "../grid/BoardFixture.h"
 #include "core/render/iScreen.h"
+#include "game/GameLevel.h"
 #include "game/enemy/EnemyFactory.h"
 #include "game/enemy/EnemyGroup.h"
 #include "game/enemy/HealthBarData.h"
@@ -67,6 +68,7 @@ protected:
         factory = nullptr;
         waves.clear();
         simulation = nullptr;
+        running = nullptr;
         game::SimulationSystem::RUNNING = false;
         BoardFixture::TearDown();
     }
@@ -74,13 +76,16 @@ protected:
     // The factory of a level with those waves (and the elements given), after
     // its first tick has brought the first wave in.
     game::EnemyFactory& start(const std::vector<Wave>& p_waves, const std::string& p_elements = "") {
-        level = std::make_unique<gridtest::FakeLevel>(makeLevel(groupsXml(p_waves) + p_elements));
+        game::Progress& player = startProgress();
+        running = base::makeOwned<game::GameLevel>(makeLevel(groupsXml(p_waves) + p_elements),
+                                                   *player.levels().getLevel(1), player);
+        running->initConditions();
         game::EnemyFactory::Setup setup;
         setup.waves = &waves;
         setup.layers = &containers;
         setup.definitions = definitions.get();
         setup.screen = &screen;
-        setup.level = level.get();
+        setup.level = running.get();
         setup.turn = &turn;
         setup.spawnPosition = {SPAWN_X, SPAWN_Y};
         setup.gridSounds = &sounds;
@@ -98,9 +103,13 @@ protected:
     }
 
     game::EnemyGroup& wave(int p_order) { return *factory->getEnemyGroupByOrderID(p_order); }
+    void tick(int p_milliseconds, int p_times = 1) {
+        for (int i = 0; i < p_times; ++i) factory->onTick(p_milliseconds);
+    }
 
     FixedScreen screen;
-    game::EnemyGroups waves;
+    base::Owned<game::GameLevel> running;
+    game::EnemyGroupList waves;
     base::Owned<game::SimulationSystem> simulation;
     base::Owned<game::EnemyFactory> factory;
 };
