@@ -17,7 +17,8 @@ namespace game {
 
 class PlayerActor;
 
-class Actors : public core::AbstractClass {
+// The base is virtual: the player's army is also what the level sees of it.
+class Actors : public virtual core::AbstractClass {
 public:
     Actors();
     // New units take these services.

@@ -5,6 +5,7 @@
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
+#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -48,27 +49,35 @@ void writeBack(const BattleCalculator::Tally& p_tally) {
 }
 }  // namespace
 
-BattleCalculator::Formations BattleCalculator::calculateDamage(const Formations& p_snake, const Formations& p_army,
-                                                               const DefinitionsSystem& p_definitions,
-                                                               GameTurn* p_turn) const {
+BattleCalculator::BattleCalculator(const DefinitionsSystem& p_definitions, GameTurn* p_turn, GameLevel* p_level)
+    : m_definitions(&p_definitions), m_turn(p_turn), m_level(p_level) {}
+
+void BattleCalculator::calculateDamage(Formations& p_snake, Formations& p_army, bool p_combo) {
     const int length = static_cast<int>(p_snake.size() + p_army.size());
-    const ConfigDefinition* config = p_definitions.configDefinition();
+    const ConfigDefinition* config = m_definitions != nullptr ? m_definitions->configDefinition() : nullptr;
     const double multiplier = config != nullptr ? config->getDamageForLength(length) : 1;
-    if (p_turn != nullptr) {
+    if (p_combo && m_turn != nullptr) {
         if (multiplier > 1) {
-            p_turn->showComboLbl(multiplier);
+            m_turn->showComboLbl(multiplier);
         } else {
-            p_turn->hideComboLbl();
+            m_turn->hideComboLbl();
         }
     }
+    // Real numbers: made whole only when dealt.
+    for (Formations* list : {&p_snake, &p_army}) {
+        for (BattleFormation& formation : *list) {
+            formation.damage = formation.unitDamage * multiplier * formation.damageMultiplier;
+        }
+    }
+}
+
+BattleCalculator::Result BattleCalculator::calculate(const Formations& p_snake, const Formations& p_army,
+                                                     EnemyGroupList& p_waves, iEnemyFactory& p_factory, bool p_real) {
     Formations all;
     all.reserve(p_snake.size() + p_army.size());
     all.insert(all.end(), p_snake.begin(), p_snake.end());
     all.insert(all.end(), p_army.begin(), p_army.end());
-    // Real numbers: made whole only when dealt.
-    for (BattleFormation& formation : all)
-        formation.damage = formation.unitDamage * multiplier * formation.damageMultiplier;
-    return all;
+    return share(p_waves, !p_real, p_factory, all, p_real ? nullptr : m_level);
 }
 
 int BattleCalculator::getCountByID(int p_pawn, const Formations& p_formations) {
@@ -117,12 +126,14 @@ BattleCalculator::Tally* BattleCalculator::findTarget(std::vector<Tally>& p_tall
     return nullptr;
 }
 
-BattleCalculator::Result BattleCalculator::calculate(EnemyGroups& p_waves, bool p_simulation, EnemyFactory& p_factory,
-                                                     Formations& p_formations, GameLevel* p_level) {
+BattleCalculator::Result BattleCalculator::share(EnemyGroupList& p_waves, bool p_simulation, iEnemyFactory& p_factory,
+                                                 Formations& p_formations, GameLevel* p_level) {
     std::vector<Tally> tallies;
     tallies.reserve(p_waves.size());
-    for (const auto& wave : p_waves) {
-        if (!wave) continue;
+    auto* factory = dynamic_cast<EnemyFactory*>(&p_factory);
+    for (const auto& entry : p_waves) {
+        EnemyGroup* wave = EnemyGroup::of(entry);
+        if (wave == nullptr) continue;
         if (p_simulation) wave->calculateDefenders();
         Tally tally = tallyOf(*wave);
         // Damage shown of an earlier move stays owed.
@@ -178,7 +189,8 @@ BattleCalculator::Result BattleCalculator::calculate(EnemyGroups& p_waves, bool 
         }
         target->active = true;
         if (!p_simulation) writeBack(*target);
-        if (target->health != SHIELD) p_factory.setTargetHealth(target->idOrder, target->calculationHealth);
+        if (target->health != SHIELD && factory != nullptr)
+            factory->setTargetHealth(target->idOrder, target->calculationHealth);
         signalOnShowDamage.dispatch(total);
         if (m_destroyed) break;
         Tally* next = findTarget(tallies, p_formations);
@@ -193,7 +205,9 @@ BattleCalculator::Result BattleCalculator::calculate(EnemyGroups& p_waves, bool 
     if (!p_simulation) {
         for (const Tally& tally : tallies) writeBack(tally);
     }
-    (void)p_level;
+    if (p_level != nullptr) {
+        for (const BattleFormation& formation : p_formations) p_level->addPointToBoost(formation.id_color);
+    }
     return {total, getCountByID(0, p_formations)};
 }
 

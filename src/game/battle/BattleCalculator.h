@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "base/Signal.h"
-#include "core/AbstractClass.h"
 #include "game/battle/BattleFormation.h"
 #include "game/enemy/EnemyGroup.h"
+#include "game/iBattleCalculator.h"
 
 namespace game {
 
@@ -19,26 +19,25 @@ class EnemyFactory;
 class GameLevel;
 struct GameTurn;
 
-class BattleCalculator : public core::AbstractClass {
+class BattleCalculator : public iBattleCalculator {
 public:
-    using Formations = std::vector<BattleFormation>;
+    using Formations = FormationList;
 
-    struct Result {
-        // Whole damage dealt.
-        int damage = 0;
-        // Attackers left after every wave that could be served was served.
-        int attackers = 0;
-    };
+    // The turn shows the combo; the level takes the preview's boost charge. Either may be null.
+    BattleCalculator(const DefinitionsSystem& p_definitions, GameTurn* p_turn, GameLevel* p_level);
 
     // The damage of every tile: its doctor's damage times the chain's length
     // multiplier times its own multiplier. The chain's formations come first.
-    // With a turn the combo shows (or hides) the length multiplier.
-    Formations calculateDamage(const Formations& p_snake, const Formations& p_army,
-                               const DefinitionsSystem& p_definitions, GameTurn* p_turn) const;
-    // Shares the damage out. p_simulation: a preview on copies of the waves;
-    // with a level the preview also charges the boost slots.
-    Result calculate(EnemyGroups& p_waves, bool p_simulation, EnemyFactory& p_factory, Formations& p_formations,
-                     GameLevel* p_level = nullptr);
+    // With p_combo the turn shows (or hides) the length multiplier.
+    void calculateDamage(Formations& p_snake, Formations& p_army, bool p_combo) override;
+    // The chain's formations and then the army's, shared out; a preview
+    // (not p_real) also charges the level's boost slots.
+    Result calculate(const Formations& p_snake, const Formations& p_army, EnemyGroupList& p_waves,
+                     iEnemyFactory& p_factory, bool p_real) override;
+    // The same over one list, which it uses up. p_simulation: a preview on
+    // copies of the waves; with a level the preview charges the boost slots.
+    Result share(EnemyGroupList& p_waves, bool p_simulation, iEnemyFactory& p_factory, Formations& p_formations,
+                 GameLevel* p_level = nullptr);
 
     // Sums and removals over the formations of one pawn, in list order; pawn 0
     // means every formation.
@@ -71,6 +70,11 @@ public:
 
 protected:
     void _destroy() override;
+
+private:
+    const DefinitionsSystem* m_definitions;
+    GameTurn* m_turn;
+    GameLevel* m_level;
 };
 
 }  // namespace game

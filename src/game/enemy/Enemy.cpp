@@ -64,6 +64,12 @@ void Enemy::hit() {
     eachUnit([pawn](ActorGraphics& p_look) { p_look.showHitAnimation(pawn); });
 }
 
+void Enemy::showSpitAnimation() {
+    if (m_actors.empty()) return;
+    const Actor& first = *m_actors.front();
+    if (ActorGraphics* look = first.graphicsComponent()) look->showSpitAnimation(first.colourId());
+}
+
 void Enemy::taunt() {
     eachUnit([](ActorGraphics& p_look) { p_look.showTauntAnimation(); });
 }

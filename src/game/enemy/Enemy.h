@@ -11,6 +11,7 @@
 #include "game/definitions/enemy/EnemyDefinition.h"
 #include "game/definitions/enemy/EnemyFormationDefinition.h"
 #include "game/enemy/EnemyLayerBody.h"
+#include "game/enemy/orders/iEnemyOrderEnemy.h"
 #include "game/physics/Vector2D.h"
 
 namespace game {
@@ -18,7 +19,7 @@ namespace game {
 class EnemyActor;
 class EnemyGroup;
 
-class Enemy : public Actors {
+class Enemy : public Actors, public iEnemyOrderEnemy {
 public:
     // Degrees the body turns per unit of rotation and nominal tick.
     static constexpr double TURN_PER_ROTATION = 100;
@@ -29,8 +30,9 @@ public:
 
     // Drops the units (without dying) and takes the formation at that angle.
     void setFormation(std::shared_ptr<EnemyFormationDefinition> p_formation, double p_angle);
-    const std::shared_ptr<EnemyDefinition>& definition() const { return m_definition; }
-    const std::shared_ptr<EnemyFormationDefinition>& formationDefinition() const { return m_formation; }
+    const EnemyDefinition* definition() const override { return m_definition.get(); }
+    const EnemyFormationDefinition* formationDefinition() const override { return m_formation.get(); }
+    const std::shared_ptr<EnemyFormationDefinition>& formation() const { return m_formation; }
     std::shared_ptr<EnemyFormationDefinition> transformFromation() const;
     EnemyGroup* group() const;
     const std::optional<Vector2D>& spawnPosition() const { return m_spawnPosition; }
@@ -46,13 +48,21 @@ public:
     // The first p_count units die, in order; gives how many.
     int kill(int p_count);
 
+    // As the orders see it.
+    std::shared_ptr<base::Life> orderLife() const override { return life(); }
+    bool needGenerate() const override { return m_needGenerate; }
+    void setNeedGenerate(bool p_need) { m_needGenerate = p_need; }
+    int unitCount() const override { return static_cast<int>(size()); }
+    int spawn_turn() const override { return m_spawnTurn; }
+    void setSpawn_turn(int p_turn) { m_spawnTurn = p_turn; }
+    double bodyX() const override { return body.x; }
+    double bodyY() const override { return body.y; }
+    // The first germ spits.
+    void showSpitAnimation() override;
+
     EnemyLayerBody body;
     // Degrees on the formation's circle.
     double angle = 0;
-    // The turn at which the formation was spawned or last transformed.
-    int spawn_turn = 0;
-    // Until the wave switch has spawned it.
-    bool needGenerate = true;
 
 protected:
     void _destroy() override;
@@ -66,6 +76,10 @@ private:
     std::shared_ptr<EnemyDefinition> m_definition;
     std::shared_ptr<EnemyFormationDefinition> m_formation;
     std::optional<Vector2D> m_spawnPosition;
+    // The turn at which the formation was spawned or last transformed.
+    int m_spawnTurn = 0;
+    // Until the wave switch has spawned it.
+    bool m_needGenerate = true;
 };
 
 }  // namespace game

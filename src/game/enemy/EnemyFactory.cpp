@@ -35,17 +35,35 @@ void EnemyFactory::initialize(const Setup& p_setup) {
     m_units = p_setup.units;
     if (p_setup.layers != nullptr) m_units.container = p_setup.layers->containerActors;
     if (p_setup.screen != nullptr) m_units.assetsScale = p_setup.screen->assetsScale();
-    m_state = STATE_GENERATE;
+    m_state = State::Generate;
     m_bars.clear();
     m_currentGroup = 0;
     m_lastGroup = 0;
     m_switchTimer = 0;
+    EnemyOrderServices orders;
+    orders.sounds = p_setup.gridSounds;
+    orders.renderSystem = m_units.renderSystem;
+    orders.screen = p_setup.screen;
+    orders.containers = p_setup.layers;
+    orders.factory = this;
+    orders.level = p_setup.level;
+    orders.gameTurn = p_setup.turn;
+    m_orders = base::makeOwned<EnemyOrders>(orders);
+    m_orders->init();
 }
 
-void EnemyFactory::setOrders(base::Owned<iEnemyOrders> p_orders) { m_orders = std::move(p_orders); }
+void EnemyFactory::setPlayerInput(iPlayerInput& p_input) {
+    if (m_orders) m_orders->setPlayerGrid(&p_input.grid());
+}
 
-void EnemyFactory::setPlayerGrid(Grid* p_grid) {
-    if (m_orders) m_orders->setPlayerGrid(p_grid);
+std::vector<EnemyGroup*> EnemyFactory::groups() const {
+    std::vector<EnemyGroup*> waves;
+    if (m_waves == nullptr) return waves;
+    waves.reserve(m_waves->size());
+    for (const auto& wave : *m_waves) {
+        if (EnemyGroup* own = EnemyGroup::of(wave)) waves.push_back(own);
+    }
+    return waves;
 }
 
 // --- The tick and the phases ------------------------------------------------
@@ -55,22 +73,22 @@ void EnemyFactory::onTick(int p_milliseconds) {
     if (m_orders) {
         m_orders->onTick(p_milliseconds);
         if (m_destroyed) return;
-        if (m_orders && m_orders->hasActions() && m_orders->numberOfActions() <= 0) {
-            m_orders->setHasActions(false);
+        if (m_orders && m_orders->has_actions() && m_orders->number_of_actions() <= 0) {
+            m_orders->setHas_actions(false);
             signalOnActionsFinished.dispatch();
             if (m_destroyed) return;
         }
-        if (m_orders && m_orders->hasOrders() && m_orders->numberOfOrders() <= 0) {
-            m_orders->setHasOrders(false);
+        if (m_orders && m_orders->has_orders() && m_orders->number_of_orders() <= 0) {
+            m_orders->setHas_orders(false);
             signalOnEnemyOrdersFinished.dispatch();
             if (m_destroyed) return;
         }
     }
-    if (m_state == STATE_GENERATE) {
+    if (m_state == State::Generate) {
         if (m_waves != nullptr) m_waves->clear();
-        m_state = STATE_WAITING;
+        m_state = State::Waiting;
     }
-    if (m_state != STATE_WAITING || m_waves == nullptr) return;
+    if (m_state != State::Waiting || m_waves == nullptr) return;
     const int active = getActiveGroup();
     if (active == 0) createGroups();
     generateNextGroup(p_milliseconds, active == 0);
@@ -81,7 +99,7 @@ void EnemyFactory::gridOrders(int p_turn) {
     const int active = getActiveGroup();
     if (m_orders && m_setup.turn != nullptr && m_setup.turn->doEnemyOrders) m_orders->processGrid(active, p_turn);
     if (m_destroyed) return;
-    if (!m_orders || !m_orders->hasActions()) signalOnActionsFinished.dispatch();
+    if (!m_orders || !m_orders->has_actions()) signalOnActionsFinished.dispatch();
 }
 
 void EnemyFactory::enemyOrders(int p_turn) {
@@ -89,7 +107,7 @@ void EnemyFactory::enemyOrders(int p_turn) {
     const int active = getActiveGroup();
     if (m_orders) m_orders->onStep(active, p_turn);
     if (m_destroyed) return;
-    if (!m_orders || !m_orders->hasOrders()) signalOnEnemyOrdersFinished.dispatch();
+    if (!m_orders || !m_orders->has_orders()) signalOnEnemyOrdersFinished.dispatch();
 }
 
 // --- Waves ------------------------------------------------------------------
@@ -113,8 +131,9 @@ void EnemyFactory::createGroups() {
 
 int EnemyFactory::getActiveGroup() const {
     if (m_waves == nullptr || m_waves->empty()) return 0;
-    const bool currentAlive = std::any_of(m_waves->begin(), m_waves->end(), [this](const auto& wave) {
-        return wave->groupDefinition().idOrder == m_currentGroup && wave->calculationHealth() > 0;
+    const std::vector<EnemyGroup*> waves = groups();
+    const bool currentAlive = std::any_of(waves.begin(), waves.end(), [this](const EnemyGroup* p_wave) {
+        return p_wave->groupDefinition().idOrder == m_currentGroup && p_wave->calculationHealth() > 0;
     });
     if (!currentAlive) return m_currentGroup < m_lastGroup ? m_currentGroup + 1 : m_currentGroup;
     return m_currentGroup;
@@ -161,8 +180,8 @@ void EnemyFactory::switchGroup() {
                 createActors(*formation, basic->cnt, basic->radius_start, basic->radius_end, basic->fixed,
                              basic->pawnDefinition, false);
             }
-            formation->needGenerate = false;
-            formation->spawn_turn = turn;
+            formation->setNeedGenerate(false);
+            formation->setSpawn_turn(turn);
         }
     }
     core::Debug::debug("generateNextGroup: " + base::numberToText(m_currentGroup));
@@ -204,7 +223,7 @@ void EnemyFactory::transform(Enemy& p_enemy) {
     if (m_destroyed) return;
     if (m_units.sounds != nullptr) m_units.sounds->playFx(SOUND_TRANSFORM);
     if (const auto next = p_enemy.transformFromation()) {
-        p_enemy.spawn_turn = m_setup.turn != nullptr ? m_setup.turn->turn : 0;
+        p_enemy.setSpawn_turn(m_setup.turn != nullptr ? m_setup.turn->turn : 0);
         p_enemy.setFormation(next, p_enemy.angle);
         createActors(p_enemy, next->cnt, next->radius_start, next->radius_end, next->fixed, next->pawnDefinition, true);
     }
@@ -218,6 +237,20 @@ void EnemyFactory::regenerate(double p_health, EnemyGroup& p_wave) {
     signalOnRegenerateOrTransform.dispatch(p_wave.healthBar());
 }
 
+std::vector<iEnemyOrderWave*> EnemyFactory::orderWaves() const {
+    std::vector<iEnemyOrderWave*> waves;
+    for (EnemyGroup* wave : groups()) waves.push_back(wave);
+    return waves;
+}
+
+void EnemyFactory::regenerate(const EnemyEggDefinition& p_egg, iEnemyOrderWave& p_wave) {
+    if (auto* wave = dynamic_cast<EnemyGroup*>(&p_wave)) regenerate(p_egg.health, *wave);
+}
+
+void EnemyFactory::transform(iEnemyOrderEnemy& p_enemy) {
+    if (auto* enemy = dynamic_cast<Enemy*>(&p_enemy)) transform(*enemy);
+}
+
 void EnemyFactory::addHP(EnemyGroup& p_wave, double p_amount) {
     if (m_destroyed) return;
     p_wave.addHP(p_amount);
@@ -226,29 +259,15 @@ void EnemyFactory::addHP(EnemyGroup& p_wave, double p_amount) {
 
 // --- Difficulty ---------------------------------------------------------------
 
-bool EnemyFactory::isKillGoalGroup(int p_waveId) const {
-    if (m_setup.level == nullptr) return false;
-    const auto& goals = m_setup.level->definition().conditions();
-    return std::any_of(goals.begin(), goals.end(), [p_waveId](const auto& goal) {
-        return goal && goal->type == LevelConditionDefinition::TYPE_KILL && goal->hasGroup(p_waveId);
-    });
-}
-
-int EnemyFactory::totalGoalHP() const {
-    if (m_setup.level == nullptr) return 0;
-    int total = 0;
-    for (const auto& wave : m_setup.level->definition().groups()) {
-        if (wave && isKillGoalGroup(wave->id_def())) total += wave->health;
-    }
-    return total;
-}
+int EnemyFactory::totalGoalHP() const { return m_setup.level != nullptr ? m_setup.level->totalGoalHP() : 0; }
 
 int EnemyFactory::getRemainingHP(int p_from) const {
     double remaining = 0;
-    if (m_waves == nullptr) return 0;
-    for (const auto& wave : *m_waves) {
+    if (m_setup.level == nullptr) return 0;
+    for (EnemyGroup* wave : groups()) {
         const EnemyGroupDefinition& definition = wave->groupDefinition();
-        if (definition.idOrder < p_from || wave->killed() || !isKillGoalGroup(definition.id_def())) continue;
+        if (definition.idOrder < p_from || wave->killed() || !m_setup.level->isKillGoalGroup(definition.id_def()))
+            continue;
         remaining += wave->calculationHealth();
     }
     return base::truncate(remaining);
@@ -279,7 +298,7 @@ int EnemyFactory::difficultyChange(const EnemyGroup& p_wave, std::string* p_band
 
 void EnemyFactory::resetHealthBar() {
     if (m_waves == nullptr) return;
-    for (const auto& wave : *m_waves) {
+    for (EnemyGroup* wave : groups()) {
         HealthBarData* bar = wave->healthBar();
         if (bar == nullptr) continue;
         bar->setCurrentHealth(base::truncate(wave->calculationHealth()));
@@ -311,10 +330,8 @@ void EnemyFactory::setCurrentHPInt(int p_order, double p_health) {
 }
 
 void EnemyFactory::reset() {
-    if (m_waves != nullptr) {
-        for (const auto& wave : *m_waves) {
-            for (const auto& formation : wave->enemies()) formation->reset(true);
-        }
+    for (EnemyGroup* wave : groups()) {
+        for (const auto& formation : wave->enemies()) formation->reset(true);
     }
     std::vector<base::Owned<HealthBarData>> bars = std::move(m_bars);
     m_bars.clear();
@@ -325,41 +342,38 @@ void EnemyFactory::reset() {
 
 EnemyGroup* EnemyFactory::getEnemyGroupByOrderID(int p_order) const {
     if (m_waves == nullptr) return nullptr;
-    for (const auto& wave : *m_waves) {
-        if (wave->groupDefinition().idOrder == p_order) return wave.get();
+    for (EnemyGroup* wave : groups()) {
+        if (wave->groupDefinition().idOrder == p_order) return wave;
     }
     return nullptr;
 }
 
-EnemyGroup* EnemyFactory::getActiveLayer() const {
-    if (m_waves == nullptr) return nullptr;
-    for (const auto& wave : *m_waves) {
-        if (wave->calculationHealth() > 0) return wave.get();
+EnemyGroup* EnemyFactory::getActiveLayer() {
+    for (EnemyGroup* wave : groups()) {
+        if (wave->calculationHealth() > 0) return wave;
     }
     return nullptr;
 }
 
 int EnemyFactory::calculationHealth() const {
     double total = 0;
-    if (m_waves != nullptr) {
-        for (const auto& wave : *m_waves) total += wave->calculationHealth();
-    }
+    for (EnemyGroup* wave : groups()) total += wave->calculationHealth();
     return base::truncate(total);
 }
 
 bool EnemyFactory::allKilled() const {
-    return m_waves == nullptr ||
-           std::all_of(m_waves->begin(), m_waves->end(), [](const auto& w) { return w->killed(); });
+    const std::vector<EnemyGroup*> waves = groups();
+    return std::all_of(waves.begin(), waves.end(), [](const EnemyGroup* p_wave) { return p_wave->killed(); });
 }
 
 bool EnemyFactory::running() const {
-    return m_waves != nullptr &&
-           std::any_of(m_waves->begin(), m_waves->end(), [](const auto& w) { return w->active(); });
+    const std::vector<EnemyGroup*> waves = groups();
+    return std::any_of(waves.begin(), waves.end(), [](const EnemyGroup* p_wave) { return p_wave->active(); });
 }
 
 void EnemyFactory::hideTargets() {
     if (m_waves == nullptr) return;
-    for (const auto& wave : *m_waves) wave->hideTarget();
+    for (EnemyGroup* wave : groups()) wave->hideTarget();
 }
 
 void EnemyFactory::onChangeDamage(double p_previous, double p_multiplier) {

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "base/Object.h"
-#include "base/Signal.h"
-#include "core/AbstractClass.h"
 #include "game/enemy/EnemyGroup.h"
-#include "game/enemy/iEnemyOrders.h"
+#include "game/enemy/orders/EnemyOrders.h"
+#include "game/enemy/orders/iEnemyOrderFactory.h"
+#include "game/iEnemyFactory.h"
+#include "game/iPlayerInput.h"
 #include "game/physics/Vector2D.h"
 #include "game/units/UnitServices.h"
 
@@ -31,14 +32,11 @@ struct GameTurn;
 struct GraphicContainers;
 class HealthBarData;
 class iDevelopScreen;
+class iGridSounds;
 class PawnDefinition;
 
-class EnemyFactory : public core::AbstractClass {
+class EnemyFactory : public iEnemyFactory, public iEnemyOrderFactory {
 public:
-    static constexpr const char* STATE_GENERATE = "generate";
-    static constexpr const char* STATE_WAITING = "waiting";
-    static constexpr const char* STATE_RUNNING = "running";
-    static constexpr const char* STATE_ENDING = "ending";
     // From a beaten wave to the next; a next wave already beaten comes at once.
     static constexpr int SWITCH_DELAY_MS = 1000;
     static constexpr int SWITCH_AT_ONCE_MS = 1;
@@ -48,7 +46,7 @@ public:
 
     struct Setup {
         // The level's wave list, which the factory fills and the level owns.
-        EnemyGroups* waves = nullptr;
+        EnemyGroupList* waves = nullptr;
         const GraphicContainers* layers = nullptr;
         const DefinitionsSystem* definitions = nullptr;
         const core::iScreen* screen = nullptr;
@@ -58,6 +56,8 @@ public:
         Vector2D spawnPosition;
         // The germs' services; the actors layer and the art scale come from the layers and screen.
         UnitServices units;
+        // The sounds of the orders' spits.
+        iGridSounds* gridSounds = nullptr;
         // The developer read-out of difficulty changes; may be null.
         iDevelopScreen* develop = nullptr;
     };
@@ -67,44 +67,50 @@ public:
 
     void initialize(const Setup& p_setup);
     // The orders the factory runs; it owns them.
-    void setOrders(base::Owned<iEnemyOrders> p_orders);
-    iEnemyOrders* orders() const { return m_orders.get(); }
-    void setPlayerGrid(Grid* p_grid);
+    EnemyOrders* orders() const { return m_orders.get(); }
+    // The orders reach the board through the input.
+    void setPlayerInput(iPlayerInput& p_input) override;
 
     // A chain went into battle.
-    void start() { m_state = STATE_RUNNING; }
-    const std::string& state() const { return m_state; }
-    void setState(const std::string& p_state) { m_state = p_state; }
-    void onTick(int p_milliseconds);
+    void start() override { m_state = State::Running; }
+    State state() const override { return m_state; }
+    void setState(State p_state) override { m_state = p_state; }
+    void onTick(int p_milliseconds) override;
 
     // The enemy phases of a turn: the orders on the board act, then the enemies spit.
-    void gridOrders(int p_turn);
-    void enemyOrders(int p_turn);
+    void gridOrders(int p_turn) override;
+    void enemyOrders(int p_turn) override;
 
     // Switches to the next wave when one is due (after its delay, or at once when forced).
-    void generateNextGroup(int p_milliseconds, bool p_forced);
+    void generateNextGroup(int p_milliseconds, bool p_forced) override;
 
     // What the orders ask for.
     void transform(Enemy& p_enemy);
     void regenerate(double p_health, EnemyGroup& p_wave);
     void addHP(EnemyGroup& p_wave, double p_amount);
+    // The same as the orders ask it.
+    std::vector<iEnemyOrderWave*> orderWaves() const override;
+    void regenerate(const EnemyEggDefinition& p_egg, iEnemyOrderWave& p_wave) override;
+    void transform(iEnemyOrderEnemy& p_enemy) override;
 
     // Every bar back to its wave's decided health.
-    void resetHealthBar();
+    void resetHealthBar() override;
     HealthBarData* getHealthBarData(int p_order) const;
     void setTargetHealth(int p_order, double p_health);
     // Lowers the bar to that share of its most; never raises it.
-    void setCurrentHP(int p_order, double p_fraction);
-    void setCurrentHPInt(int p_order, double p_health);
+    void setCurrentHP(int p_order, double p_fraction) override;
+    void setCurrentHPInt(int p_order, double p_health) override;
     // The level is won: the germs go without dying and the bars are dropped.
-    void reset();
+    void reset() override;
 
-    EnemyGroups& enemyLayers() const { return *m_waves; }
+    EnemyGroupList& enemyLayers() const { return *m_waves; }
+    // The waves, in order.
+    std::vector<EnemyGroup*> groups() const;
     EnemyGroup* getEnemyGroupByOrderID(int p_order) const;
     // The number of the wave being fought or about to come in.
     int getActiveGroup() const;
     // The first wave with health left.
-    EnemyGroup* getActiveLayer() const;
+    EnemyGroup* getActiveLayer() override;
     int calculationHealth() const;
     bool allKilled() const;
     bool running() const;
@@ -112,20 +118,14 @@ public:
     int currentGroup() const { return m_currentGroup; }
     int lastGroup() const { return m_lastGroup; }
 
-    void onChangeDamage(double p_previous, double p_multiplier);
-    void onStartBattle();
+    void onChangeDamage(double p_previous, double p_multiplier) override;
+    void onStartBattle() override;
 
     // The health change the difficulty gives the wave now switched in.
     int difficultyChange(const EnemyGroup& p_wave, std::string* p_band = nullptr) const;
     // The goal waves' health at the start, and what of it is left from wave p_from on.
     int totalGoalHP() const;
     int getRemainingHP(int p_from) const;
-
-    base::Signal<> signalOnActionsFinished;
-    base::Signal<> signalOnEnemyOrdersFinished;
-    base::Signal<> signalOnBackgroundMove;
-    base::Signal<int> signalOnChangeGroup;
-    base::Signal<HealthBarData*> signalOnRegenerateOrTransform;
 
 protected:
     void _destroy() override;
@@ -135,14 +135,13 @@ private:
     void switchGroup();
     void createActors(Enemy& p_formation, int p_count, int p_radiusStart, int p_radiusEnd, bool p_fixed,
                       const std::shared_ptr<PawnDefinition>& p_pawn, bool p_fadeIn);
-    bool isKillGoalGroup(int p_waveId) const;
 
     Setup m_setup;
-    EnemyGroups* m_waves = nullptr;
+    EnemyGroupList* m_waves = nullptr;
     UnitServices m_units;
     std::vector<base::Owned<HealthBarData>> m_bars;
-    base::Owned<iEnemyOrders> m_orders;
-    std::string m_state = STATE_GENERATE;
+    base::Owned<EnemyOrders> m_orders;
+    State m_state = State::Generate;
     int m_currentGroup = 0;
     int m_lastGroup = 0;
     int m_switchTimer = 0;

@@ -20,7 +20,7 @@ EnemyGroup::EnemyGroup(std::shared_ptr<EnemyGroupDefinition> p_definition, std::
     for (const auto& enemy : m_definition->enemies()) {
         auto formation = base::makeOwned<Enemy>(this, enemy, p_spawnPosition, p_services);
         formation->init();
-        formation->needGenerate = true;
+        formation->setNeedGenerate(true);
         m_enemies.push_back(std::move(formation));
     }
     m_currentMaxHealth = m_definition->health;
@@ -110,7 +110,7 @@ void EnemyGroup::calculateDefenders() {
 }
 
 bool EnemyGroup::getNeedGenerate() const {
-    return std::any_of(m_enemies.begin(), m_enemies.end(), [](const auto& f) { return f->needGenerate; });
+    return std::any_of(m_enemies.begin(), m_enemies.end(), [](const auto& f) { return f->needGenerate(); });
 }
 
 Enemy* EnemyGroup::getEnemyByOrder(const std::string& p_order) const {
@@ -119,6 +119,18 @@ Enemy* EnemyGroup::getEnemyByOrder(const std::string& p_order) const {
         if (current && current->pawnDefinition && current->pawnDefinition->order == p_order) return formation.get();
     }
     return nullptr;
+}
+
+std::optional<iEnemyGroup::Point> EnemyGroup::firstEnemyPosition() const {
+    if (m_enemies.empty()) return std::nullopt;
+    return Point{m_enemies.front()->body.x, m_enemies.front()->body.y};
+}
+
+std::vector<iEnemyOrderEnemy*> EnemyGroup::orderEnemies() const {
+    std::vector<iEnemyOrderEnemy*> formations;
+    formations.reserve(m_enemies.size());
+    for (const auto& formation : m_enemies) formations.push_back(formation.get());
+    return formations;
 }
 
 void EnemyGroup::killActors() {

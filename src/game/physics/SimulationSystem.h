@@ -8,7 +8,7 @@
 #include <string>
 
 #include "base/Object.h"
-#include "core/AbstractClass.h"
+#include "game/iSimulationSystem.h"
 #include "game/physics/ActorParticle.h"
 #include "game/physics/Vector2D.h"
 
@@ -28,14 +28,8 @@ namespace game {
 class ModuleEnemyMovement;
 class ModulePlayerMovement2;
 
-class SimulationSystem : public core::AbstractClass {
+class SimulationSystem : public iSimulationSystem {
 public:
-    // Set at the release of a chain and cleared at the end of its battle; the
-    // particles move only while it is set. Shared by all levels: a level left
-    // during a battle leaves it set, and the next one moves until its first
-    // battle ends.
-    static inline bool RUNNING = false;
-
     // Simulation units per logical screen unit.
     static constexpr double SIM_SCALE = 0.4;
     // A step never covers more, however long the frame was.
@@ -49,7 +43,9 @@ public:
 
     // p_attackPosition: the level's spawn position, where the waves stand.
     void init(const core::iScreen& p_screen, const Vector2D& p_attackPosition);
-    void onTick(int p_milliseconds);
+    // Steps only while RUNNING is set (shared by all levels: a level left during
+    // a battle leaves it set, and the next one moves until its first battle ends).
+    void onTick(int p_milliseconds) override;
 
     // A particle for a unit of that type ("army", else an enemy). The emitter's
     // spawn hooks have run; the caller attaches the unit.
@@ -59,6 +55,11 @@ public:
 
     double simScale() const { return m_simScale; }
     // Set by the level; no step reads them.
+    void setScale(double p_scale) override { scale = p_scale; }
+    void setOffset(double p_x, double p_y) override {
+        offsetX = p_x;
+        offsetY = p_y;
+    }
     double scale = 1;
     double offsetX = 0;
     double offsetY = 0;

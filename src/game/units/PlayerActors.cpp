@@ -9,7 +9,9 @@ namespace game {
 
 EnemyGroup* PlayerActors::targetEnemyGroup() const { return m_target.live(); }
 
-void PlayerActors::setTargetEnemyGroup(EnemyGroup* p_group) { m_target = base::Ref<EnemyGroup>(p_group); }
+void PlayerActors::setTargetEnemyGroup(iEnemyGroup* p_group) {
+    m_target = base::Ref<EnemyGroup>(dynamic_cast<EnemyGroup*>(p_group));
+}
 
 int PlayerActors::kill(int p_count, int p_absorb, bool p_include, bool p_force) {
     const int count = std::min(p_count, static_cast<int>(m_actors.size()));

@@ -1,9 +1,9 @@
 #include "game/enemy/orders/EnemyOrderMassRecolor.h"
 
-#include "game/GameLevel.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/obstacles/GridObstacle.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/enemy/orders/EnemyOrderMassSneeze.h"
 
-#include "game/GameLevel.h"
 #include "game/enemy/orders/EnemyOrderSneeze.h"
 #include "game/grid/Grid.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 

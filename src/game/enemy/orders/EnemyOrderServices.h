@@ -10,7 +10,7 @@ class iScreen;
 
 namespace game {
 
-class GameLevel;
+class iGameLevel;
 class iEnemyOrderFactory;
 class iGridSounds;
 struct GameTurn;
@@ -22,7 +22,7 @@ struct EnemyOrderServices {
     const core::iScreen* screen = nullptr;
     const GraphicContainers* containers = nullptr;
     iEnemyOrderFactory* factory = nullptr;
-    GameLevel* level = nullptr;
+    iGameLevel* level = nullptr;
     GameTurn* gameTurn = nullptr;
 };
 

@@ -3,13 +3,13 @@
 #include "base/Tween.h"
 #include "core/Debug.h"
 #include "core/tweens/QMActuator.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/obstacles/GridObstacle.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 
