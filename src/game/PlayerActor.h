@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/iEnemyFactory.h"
 #include "game/units/Actor.h"
 
 namespace game {
@@ -36,6 +37,9 @@ public:
     int formationAngle() const { return m_formationAngle; }
     void setFormationAngle(int p_angle) { m_formationAngle = p_angle; }
     PlayerActors* playerGroup() const;
+    // The level's waves, kept for the unit.
+    void setEnemies(const EnemyGroupList* p_waves) { m_waves = p_waves; }
+    const EnemyGroupList* enemies() const { return m_waves; }
 
 protected:
     void _init() override;
@@ -43,6 +47,7 @@ protected:
 private:
     int m_formationAngle = 0;
     bool m_pending = false;
+    const EnemyGroupList* m_waves = nullptr;
 };
 
 }  // namespace game

@@ -23,6 +23,23 @@ constexpr double REST_FIXED = 2;
 constexpr double REST_FREE = 10;
 }  // namespace
 
+void ModuleEnemyMovement::capKeepingDirection(double& p_x, double& p_y) {
+    if (p_x > VELOCITY_CAP) {
+        p_y *= VELOCITY_CAP / p_x;
+        p_x = VELOCITY_CAP;
+    } else if (p_x < -VELOCITY_CAP) {
+        p_y *= VELOCITY_CAP / -p_x;
+        p_x = -VELOCITY_CAP;
+    }
+    if (p_y > VELOCITY_CAP) {
+        p_x *= VELOCITY_CAP / p_y;
+        p_y = VELOCITY_CAP;
+    } else if (p_y < -VELOCITY_CAP) {
+        p_x *= VELOCITY_CAP / -p_y;
+        p_y = -VELOCITY_CAP;
+    }
+}
+
 void ModuleEnemyMovement::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
     particle = &p_particle;
     static_cast<ActorParticle&>(p_particle).angularSpeed = core::MathUtil::intervalRandom(0.01, 0.07);
@@ -87,21 +104,7 @@ void ModuleEnemyMovement::update(ostrel::ParticleEmitter&, ostrel::Particle& p_p
         }
     }
 
-    // The cap keeps the direction.
-    if (vx > VELOCITY_CAP) {
-        vy *= VELOCITY_CAP / vx;
-        vx = VELOCITY_CAP;
-    } else if (vx < -VELOCITY_CAP) {
-        vy *= VELOCITY_CAP / -vx;
-        vx = -VELOCITY_CAP;
-    }
-    if (vy > VELOCITY_CAP) {
-        vx *= VELOCITY_CAP / vy;
-        vy = VELOCITY_CAP;
-    } else if (vy < -VELOCITY_CAP) {
-        vx *= VELOCITY_CAP / -vy;
-        vy = -VELOCITY_CAP;
-    }
+    capKeepingDirection(vx, vy);
 
     particle.x += vx * stepShare;
     particle.y += vy * stepShare;

@@ -18,6 +18,9 @@ public:
     static constexpr double VELOCITY_CAP = 2;
     static constexpr double STEP_MS = 30;
 
+    // Caps each component at 2 and scales the other with it, so the direction stays.
+    static void capKeepingDirection(double& p_x, double& p_y);
+
     void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
     void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
 
