@@ -119,8 +119,7 @@ void Game::initialize(const Setup& p_setup) {
     m_enemyFactory->signalOnBackgroundMove.add(this, &Game::onBackgroundMove);
     m_enemyFactory->signalOnRegenerateOrTransform.add(this, &Game::onRegenerateOrTransform);
 
-    m_playerInput =
-        parts.createPlayerInput(m_context, *m_playerActors, *m_simulation, m_enemyGroups, *m_enemyFactory);
+    m_playerInput = parts.createPlayerInput(m_context, *m_playerActors, *m_simulation, m_enemyGroups, *m_enemyFactory);
     m_playerInput->signalOnInput.add(this, &Game::onInput);
     m_playerInput->signalOnShuffle.add(this, &Game::onShuffle);
     m_playerInput->signalCancelTurn.add(this, &Game::onCancelTurn);
@@ -139,17 +138,15 @@ void Game::initialize(const Setup& p_setup) {
 
     m_battleCalculator = parts.createBattleCalculator(m_context);
 
-    m_stateGoalCompleted =
-        base::makeOwned<StateGoalCompleted>(m_context.containers, *m_playerInput, m_context.sounds);
+    m_stateGoalCompleted = base::makeOwned<StateGoalCompleted>(m_context.containers, *m_playerInput, m_context.sounds);
     m_stateGoalCompleted->signalOnGoalCompleted.add(this, &Game::onStateGoalCompleted);
-    m_stateMoveRewards = base::makeOwned<StateMoveRewards>(*m_level, screen, *m_context.progress, *m_playerInput,
-                                                           m_context.sounds, m_context.renderSystem,
-                                                           m_context.containers, m_context.flyingResources);
+    m_stateMoveRewards =
+        base::makeOwned<StateMoveRewards>(*m_level, screen, *m_context.progress, *m_playerInput, m_context.sounds,
+                                          m_context.renderSystem, m_context.containers, m_context.flyingResources);
     m_stateMoveRewards->signalOnFinished.add(this, &Game::finishGame);
 
     if (m_context.containers != nullptr) {
-        m_connectLines = base::makeOwned<GridConnectLines>(*m_context.containers,
-                                                           m_playerInput->grid().services());
+        m_connectLines = base::makeOwned<GridConnectLines>(*m_context.containers, m_playerInput->grid().services());
     }
     m_damages.clear();
 
@@ -341,7 +338,8 @@ void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_ar
     }
     for (const BattleFormation& formation : p_rewards) m_level->collectCondition(formation.id_color, 1);
 
-    const ConfigDefinition* config = m_context.definitions != nullptr ? m_context.definitions->configDefinition() : nullptr;
+    const ConfigDefinition* config =
+        m_context.definitions != nullptr ? m_context.definitions->configDefinition() : nullptr;
     const double multiplier =
         config != nullptr ? config->getDamageForLength(static_cast<int>(snake.size() + attack.size())) : 1;
     if (m_counters != nullptr) m_counters->incBonusMove(multiplier);
@@ -631,8 +629,7 @@ void Game::flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double 
     if (m_context.flyingResources == nullptr || m_context.containers == nullptr) return;
     double delay = 0;
     for (const auto& [id, count] : p_rewards) {
-        m_context.flyingResources->flyTweenResource(id, count, m_context.containers->containerGameGUI, p_x, p_y,
-                                                    delay);
+        m_context.flyingResources->flyTweenResource(id, count, m_context.containers->containerGameGUI, p_x, p_y, delay);
         delay += REWARD_GAP_S;
     }
 }
@@ -807,9 +804,9 @@ void Game::showTutorial(bool p_showDialog) {
             const char* type;
             bool* shown;
         };
-        for (const BoardDialog& entry : {BoardDialog{7, "jail", &m_was_blocked_dialog},
-                                         BoardDialog{9, "food", &m_was_food_dialog},
-                                         BoardDialog{11, "egg", &m_was_egg_dialog}}) {
+        for (const BoardDialog& entry :
+             {BoardDialog{7, "jail", &m_was_blocked_dialog}, BoardDialog{9, "food", &m_was_food_dialog},
+              BoardDialog{11, "egg", &m_was_egg_dialog}}) {
             if (level != entry.level || *entry.shown || board.getNumberOfType(entry.type) == 0) continue;
             *entry.shown = true;
             tutorial.showInGameDialog(level, 0);
@@ -884,7 +881,8 @@ nlohmann::ordered_json Game::extractStatDoctors(const GameLevel& p_level, Progre
     for (int k = 1; k <= static_cast<int>(p_level.selectedBoosts.size()); ++k) {
         const ProgressDoctor* doctor = p_progress.doctors().getDoctor(k);
         if (doctor == nullptr) continue;
-        doctors[std::to_string(k)] = {{"id", doctor->id_def()}, {"level", doctor->level()}, {"damage", doctor->damage()}};
+        doctors[std::to_string(k)] = {
+            {"id", doctor->id_def()}, {"level", doctor->level()}, {"damage", doctor->damage()}};
     }
     return doctors;
 }
@@ -928,11 +926,11 @@ void Game::_destroy() {
         m_playerInput = nullptr;
         m_enemyFactory = nullptr;
         m_simulation = nullptr;
-        for (auto* signal : {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled,
-                             &signalOnEnemyHit, &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation,
-                             &signalOnGoalCompleted, &signalOnLevelCompleted, &signalOnBackgroundMove,
-                             &signalOnShowGoalsTable, &signalOnCloseTutorial, &signalOnHideGoalsTable,
-                             &signalOnEnemyOrdersFinished}) {
+        for (auto* signal :
+             {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled, &signalOnEnemyHit,
+              &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation, &signalOnGoalCompleted,
+              &signalOnLevelCompleted, &signalOnBackgroundMove, &signalOnShowGoalsTable, &signalOnCloseTutorial,
+              &signalOnHideGoalsTable, &signalOnEnemyOrdersFinished}) {
             signal->removeAll();
         }
         signalOnShowDamage.removeAll();

@@ -54,6 +54,8 @@ int parameterInt(const std::map<std::string, std::string>& p_params, const char*
 GameSystem::GameSystem(iGameSystemParts& p_parts, iProgressServices& p_progressServices)
     : m_parts(&p_parts), m_progressServices(&p_progressServices) {}
 
+GameSystem::~GameSystem() = default;
+
 bool GameSystem::lockedInput() const { return m_game && m_endingLevel; }
 
 core::iProgressSystem* GameSystem::progress() { return m_progress.get(); }
@@ -91,9 +93,8 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
         m_guiSystem->signalOnMenuScreenInitialized.add(this, &GameSystem::onMenuScreenInitialized);
     }
     m_timeToEnd = 0;
-    m_finishLevel = std::make_unique<FinishLevel>(*m_progress, p_services.stats,
-                                                  m_statsSystem ? &m_statsSystem->stateData() : nullptr,
-                                                  p_services.network);
+    m_finishLevel = std::make_unique<FinishLevel>(
+        *m_progress, p_services.stats, m_statsSystem ? &m_statsSystem->stateData() : nullptr, p_services.network);
     m_finishLevel->init();
     m_wheelSystem = m_parts->createWheelSystem();
     if (m_wheelSystem) m_wheelSystem->init();
@@ -307,8 +308,7 @@ void GameSystem::onKeyUp(unsigned p_code) {
 
 void GameSystem::onBtnEndGame(const std::string& p_result) {
     if (!m_game || !m_currentLevel) return;
-    m_finishLevel->finish(m_currentLevel->definition(), m_currentLevel->level(), p_result, false,
-                          m_currentLevel.get());
+    m_finishLevel->finish(m_currentLevel->definition(), m_currentLevel->level(), p_result, false, m_currentLevel.get());
     m_endingLevel = true;
     m_timeToEnd = END_DELAY_MS;
     m_result = p_result;
@@ -345,8 +345,7 @@ void GameSystem::onBtnRestartLevel() {
     restartGame(std::move(definition), std::move(boosts), moves);
 }
 
-void GameSystem::restartGame(std::shared_ptr<LevelDefinition> p_definition, std::vector<int> p_boosts,
-                             int p_moves) {
+void GameSystem::restartGame(std::shared_ptr<LevelDefinition> p_definition, std::vector<int> p_boosts, int p_moves) {
     if (!p_definition || !m_progress) return;
     ProgressLevel* record = m_progress->levels().getLevel(p_definition->id_def());
     if (record == nullptr) return;
@@ -406,8 +405,8 @@ void GameSystem::onLevelDefinitionsLoaded() {
     const int completed = m_progress->completed_level();
     if (definitions != nullptr && m_tester_play_level > completed) {
         for (int id = completed + 1; id < m_tester_play_level; ++id) {
-            auto level = std::dynamic_pointer_cast<LevelDefinition>(
-                definitions->getDefinition("levels", std::to_string(id)));
+            auto level =
+                std::dynamic_pointer_cast<LevelDefinition>(definitions->getDefinition("levels", std::to_string(id)));
             ProgressLevel* record = m_progress->levels().getLevel(id);
             if (level && record != nullptr) skipLevel(*level, *record, Game::RESULT_WIN);
         }
@@ -418,8 +417,7 @@ void GameSystem::onLevelDefinitionsLoaded() {
     }
 }
 
-void GameSystem::skipLevel(const LevelDefinition& p_definition, ProgressLevel& p_record,
-                           const std::string& p_result) {
+void GameSystem::skipLevel(const LevelDefinition& p_definition, ProgressLevel& p_record, const std::string& p_result) {
     if (m_finishLevel) m_finishLevel->finish(p_definition, p_record, p_result, true, nullptr);
 }
 

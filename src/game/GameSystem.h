@@ -54,6 +54,7 @@ public:
     };
 
     GameSystem(iGameSystemParts& p_parts, iProgressServices& p_progressServices);
+    ~GameSystem() override;
 
     bool lockedInput() const override;
     core::iProgressSystem* progress() override;

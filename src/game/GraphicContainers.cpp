@@ -94,9 +94,8 @@ void GraphicContainers::onUpdate(int p_milliseconds) {
 void GraphicContainers::_destroy() {
     m_actuators = nullptr;
     m_overlay = nullptr;
-    for (auto* layer : {&m_black, &m_background, &m_main, &m_units1, &m_units2, &m_afterTiles, &m_tiles,
-                        &m_belowTiles, &m_belowGrid, &m_shake, &m_grid, &m_gridBackground, &m_hp, &m_gameGui,
-                        &m_particles}) {
+    for (auto* layer : {&m_black, &m_background, &m_main, &m_units1, &m_units2, &m_afterTiles, &m_tiles, &m_belowTiles,
+                        &m_belowGrid, &m_shake, &m_grid, &m_gridBackground, &m_hp, &m_gameGui, &m_particles}) {
         *layer = nullptr;
     }
     backgroundContainer = container = containerGrid = bellowGridContainer = containerGridBackground = nullptr;

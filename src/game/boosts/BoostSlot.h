@@ -20,8 +20,7 @@ class BoostSlot : public core::AbstractClass, public iBoostSlot {
 public:
     // p_boost is the player's record (read for its bought flag at each test);
     // the board gets a copy of it as the slot is made.
-    BoostSlot(ProgressBoost& p_boost, std::shared_ptr<const DoctorBoostDefinition> p_definition,
-              int p_completedLevel);
+    BoostSlot(ProgressBoost& p_boost, std::shared_ptr<const DoctorBoostDefinition> p_definition, int p_completedLevel);
 
     void add(int p_colorId, int p_count, bool p_temporary);
     // Both charges 0.

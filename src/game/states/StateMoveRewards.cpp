@@ -74,8 +74,7 @@ void StateMoveRewards::giveMoveReward(int p_count, GridTilePtr p_tile) {
             core::iSprite* flying = icon.get();
             m_icons.push_back(std::move(icon));
             m_actuators
-                ->addActuator(FLIGHT_S, flying,
-                              {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)})
+                ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)})
                 ->ease(base::ease::quadOut);
             m_actuators
                 ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
