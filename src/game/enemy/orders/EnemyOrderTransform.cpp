@@ -153,6 +153,7 @@ void EnemyOrderTransform::jump(const GridTilePtr& p_food, const GridTilePtr& p_t
 
 void EnemyOrderTransform::jumpAnimation(const std::shared_ptr<Jump>& p_jump) {
     GridTile* food = p_jump->food.get();
+    // Nothing is drawn without graphics: the jump lands at once.
     if (!graphicsOn()) {
         food->setIconPosition(p_jump->toX, p_jump->toY);
         destroyTile(p_jump);

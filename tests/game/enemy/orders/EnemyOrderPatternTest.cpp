@@ -230,6 +230,21 @@ TEST_F(EnemyOrderPatternTest, OrdersDestroyedWhileSpitsFlyPlaceNothing) {
     EXPECT_EQ(count("mud"), 0);
 }
 
+TEST_F(EnemyOrderPatternTest, ASpitWhoseTargetLeftTheBoardLandsNowhere) {
+    start({".......", ".......", ".......", "..5555.", ".......", ".......", "......."});
+    factory.enemy("mud").records->mud.push_back(mudRecord());
+    orders->onStep(1, 0);
+    const game::GridTilePtr target =
+        grid->getObstacleTile(3, 2)->locked() ? grid->getObstacleTile(3, 2) : grid->getObstacleTile(3, 5);
+    ASSERT_TRUE(target->locked());
+    grid->remove(target->r(), target->c());
+    const game::GridTilePtr newcomer = putUnit(target->r(), target->c(), 6);
+    run(2);
+    EXPECT_EQ(orders->number_of_orders(), 0);
+    EXPECT_EQ(count("mud"), 0);
+    EXPECT_NE(newcomer->item(), nullptr);
+}
+
 TEST_F(EnemyOrderPatternTest, TheFirstPhaseHandsItsDelayThroughTheKindsAndAStopReplacesIt) {
     drawn();
     start({"5555555", "5555555", "6666666", "7777777", "5555555", "6666666", "7777777"});
