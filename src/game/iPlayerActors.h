@@ -8,7 +8,8 @@ namespace game {
 
 class iEnemyGroup;
 
-class iPlayerActors : public core::AbstractClass {
+// Virtual: the army is also a unit list.
+class iPlayerActors : public virtual core::AbstractClass {
 public:
     virtual int aliveCount() const = 0;
     // Attackers the calculation left over.

@@ -1,0 +1,27 @@
+#include "game/enemy/orders/EnemyOrderSleep.h"
+
+namespace game {
+
+namespace {
+
+// Every jail counts, those the level placed as plain obstacles too.
+constexpr EnemyOrder::Spitting SLEEP = {
+    .order = "sleep",
+    .countedType = "jail",
+    .testObstacle = false,
+    .applyMax = true,
+    .staggered = false,
+    .sound = "sfx_enemy_spit_slime_01",
+    .tickTimers = true,
+    .firstRow = 1,
+    .lastRow = 6,
+    .destroyItem = false,
+    .logLine = "generate sleep",
+    .logInfo = false,
+};
+
+}  // namespace
+
+EnemyOrderSleep::EnemyOrderSleep() : EnemyOrder(SLEEP) {}
+
+}  // namespace game

@@ -1,0 +1,104 @@
+// Units drawn into recording display objects: army units' pictures, germs'
+// clips and the hit emitters, with the clips loaded by name as the board's
+// clip source does and the two hit presets at hand.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../grid/RecordingRender.h"
+#include "core/Switches.h"
+#include "core/render/dummy/DummyAnimation.h"
+#include "game/grid/GridServices.h"
+#include "game/units/UnitServices.h"
+#include "game/units/iParticlePresets.h"
+#include "ostrel/particles/ParticlePreset.h"
+
+namespace unittest {
+
+class RecordingAnimation : public gridtest::Recorded<core::DummyAnimation> {
+public:
+    void initialize(const std::optional<std::string>& p_texture) override { texture = p_texture.value_or(""); }
+    void setScale(double p_x, double p_y) override {
+        m_scaleX = p_x;
+        m_scaleY = p_y;
+    }
+    std::string texture;
+};
+
+class RecordingParticle : public gridtest::Recorded<core::DummyDisplayObject>, public virtual core::iParticle {
+public:
+    void burst() override { ++bursts; }
+    void setBlendMode(int) override {}
+    void initialColor(double p_red, double p_green, double p_blue) override { colour = {p_red, p_green, p_blue}; }
+    void setEmit(bool) override {}
+    void setBlendModeAdd() override { additive = true; }
+    int bursts = 0;
+    bool additive = false;
+    std::vector<double> colour;
+};
+
+class UnitRenderSystem : public gridtest::RecordingRenderSystem {
+public:
+    base::Owned<core::iAnimation> createAnimation() override {
+        auto animation = base::makeOwned<RecordingAnimation>();
+        animations.push_back(animation.get());
+        return animation;
+    }
+    base::Owned<core::iParticle> createParticle(const ostrel::ParticlePreset&) override {
+        auto particle = base::makeOwned<RecordingParticle>();
+        particles.push_back(particle.get());
+        return particle;
+    }
+    std::vector<RecordingAnimation*> animations;
+    std::vector<RecordingParticle*> particles;
+};
+
+class FakePresets : public game::iParticlePresets {
+public:
+    const ostrel::ParticlePreset* particlePreset(const std::string& p_name) override {
+        asked.push_back(p_name);
+        return &m_preset;
+    }
+    std::vector<std::string> asked;
+
+private:
+    ostrel::ParticlePreset m_preset;
+};
+
+class ClipsByName : public game::iGridClips {
+public:
+    bool loadClip(core::iPuppet& p_puppet, const std::string& p_clip, const std::string& p_folder,
+                  const std::string&) override {
+        p_puppet.load(p_clip, std::string(), nullptr, std::string());
+        folders.push_back(p_folder);
+        return true;
+    }
+    std::vector<std::string> folders;
+};
+
+class UnitsFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::Switches::isGRAPHIC_ON = true;
+        services.renderSystem = &render;
+        services.container = layer.get();
+        services.clips = &clips;
+        services.presets = &presets;
+    }
+    void TearDown() override {
+        core::Switches::reset();
+        base::Reaper::collect();
+    }
+
+    UnitRenderSystem render;
+    base::Owned<core::iDisplayObject> layer = render.createContainer();
+    ClipsByName clips;
+    FakePresets presets;
+    game::UnitServices services;
+};
+
+}  // namespace unittest
