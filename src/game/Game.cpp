@@ -92,6 +92,8 @@ void Game::initialize(const Setup& p_setup) {
     m_paused = false;
 
     m_actuators = base::makeOwned<core::Actuators>();
+    m_unitClips = base::makeOwned<GridEffectClip>();
+    m_context.effectClips = m_unitClips;
     m_locked = true;
     m_locked_by_boost = false;
 
@@ -980,6 +982,7 @@ void Game::_destroy() {
         m_playerInput = nullptr;
         m_enemyFactory = nullptr;
         m_simulation = nullptr;
+        m_unitClips = nullptr;
         for (auto* signal :
              {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled, &signalOnEnemyHit,
               &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation, &signalOnGoalCompleted,

@@ -194,6 +194,7 @@ private:
 
     core::iDisplayObject* m_scene = nullptr;
     LevelContext m_context;
+    base::Owned<GridEffectClip> m_unitClips;
     GameLevel* m_level = nullptr;
     core::iStatsSystem* m_stats = nullptr;
     core::StatsStateData* m_counters = nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "base/Object.h"
+#include "game/grid/GridEffectClip.h"
 #include "game/iBattleCalculator.h"
 #include "game/iEnemyFactory.h"
 #include "game/iPlayerActors.h"
@@ -47,6 +48,8 @@ struct LevelContext {
     iFlyingResources* flyingResources = nullptr;
     iTutorial* tutorial = nullptr;
     iDevelopScreen* developScreen = nullptr;
+    // The level's clips that play once and go after their unit (the level owns it).
+    base::Ref<GridEffectClip> effectClips;
     // Where the units fly and the waves stand, in game-area units.
     double spawnX = 0;
     double spawnY = 0;

@@ -18,6 +18,7 @@ UnitServices BattleParts::unitServices(const LevelContext& p_context, iSimulatio
     units.simulation = dynamic_cast<SimulationSystem*>(p_simulation);
     units.clips = m_assets.clips;
     units.presets = m_assets.presets;
+    units.effectClips = p_context.effectClips;
     return units;
 }
 

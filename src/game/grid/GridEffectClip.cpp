@@ -7,9 +7,14 @@ namespace game {
 
 void GridEffectClip::releaseAtEnd(const GridServices& p_services, base::Owned<core::iPuppet> p_clip,
                                   std::function<void()> p_onEnd) {
+    releaseAtEnd(p_services.effectClips.live(), std::move(p_clip), std::move(p_onEnd));
+}
+
+void GridEffectClip::releaseAtEnd(GridEffectClip* p_holder, base::Owned<core::iPuppet> p_clip,
+                                  std::function<void()> p_onEnd) {
     if (!p_clip) return;
-    if (GridEffectClip* board = p_services.effectClips.live()) {
-        board->hold(std::move(p_clip), std::move(p_onEnd));
+    if (p_holder != nullptr && !p_holder->isDestroyed()) {
+        p_holder->hold(std::move(p_clip), std::move(p_onEnd));
         return;
     }
     p_clip = nullptr;

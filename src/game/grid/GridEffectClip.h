@@ -26,6 +26,10 @@ public:
     // cannot come.
     static void releaseAtEnd(const GridServices& p_services, base::Owned<core::iPuppet> p_clip,
                              std::function<void()> p_onEnd = nullptr);
+    // The same with the holder named directly (the level's units have one of
+    // their own, as they outlive no board).
+    static void releaseAtEnd(GridEffectClip* p_holder, base::Owned<core::iPuppet> p_clip,
+                             std::function<void()> p_onEnd = nullptr);
 
     void hold(base::Owned<core::iPuppet> p_clip, std::function<void()> p_onEnd);
     std::size_t pending() const { return m_pending.size(); }

@@ -166,7 +166,7 @@ void ActorGraphics::showDieAnimation(int, const std::shared_ptr<AssetDefinition>
     m_clip->removeEndCallback();
     m_clip->setState(DIE, false);
     // The dying clip outlives the unit and goes when its animation ends.
-    GridEffectClip::releaseAtEnd(std::move(m_clip));
+    GridEffectClip::releaseAtEnd(m_services.effectClips.live(), std::move(m_clip));
     if (!p_explosion || m_services.renderSystem == nullptr) return;
     base::Owned<core::iPuppet> explosion = m_services.renderSystem->createPuppet();
     loadEnemyClip(*explosion, p_explosion->file, true);
@@ -176,7 +176,7 @@ void ActorGraphics::showDieAnimation(int, const std::shared_ptr<AssetDefinition>
     explosion->setScaleY(1);
     explosion->setPosition(m_x, m_y);
     if (m_services.container != nullptr) explosion->addToContainer(m_services.container);
-    GridEffectClip::releaseAtEnd(std::move(explosion));
+    GridEffectClip::releaseAtEnd(m_services.effectClips.live(), std::move(explosion));
 }
 
 void ActorGraphics::showHitParticles() {

@@ -5,6 +5,8 @@
 // left out.
 #pragma once
 
+#include "game/grid/GridEffectClip.h"
+
 namespace core {
 class iDisplayObject;
 class iRenderSystem;
@@ -25,6 +27,8 @@ struct UnitServices {
     SimulationSystem* simulation = nullptr;
     iGridClips* clips = nullptr;
     iParticlePresets* presets = nullptr;
+    // Holds the die and explosion clips that outlive their unit, for the level.
+    base::Ref<GridEffectClip> effectClips;
 };
 
 }  // namespace game

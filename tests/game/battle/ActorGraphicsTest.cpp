@@ -15,6 +15,7 @@ class ActorGraphicsTest : public UnitsFixture {
 protected:
     void SetUp() override {
         UnitsFixture::SetUp();
+        services.effectClips = oneShotClips;
         germ = base::makeOwned<game::EnemyActor>();
         germ->setServices(services);
         germ->init();
@@ -33,8 +34,10 @@ protected:
     }
     void TearDown() override {
         germ = nullptr;
+        oneShotClips = nullptr;
         UnitsFixture::TearDown();
     }
+    base::Owned<game::GridEffectClip> oneShotClips = base::makeOwned<game::GridEffectClip>();
     // The clip in that state, as an animation of it ran.
     void in(const std::string& p_state) {
         look->showIdleAnimation(true);
@@ -143,6 +146,7 @@ TEST_F(ActorGraphicsTest, ADyingGermLeavesItsClipToEndAloneWithAnExplosionWhereI
     EXPECT_EQ(clip->states.size(), states);
     germ = nullptr;
     EXPECT_TRUE(clip->hasEndCallback()) << "the dying clip goes when its animation ends";
+    EXPECT_EQ(oneShotClips->pending(), 2u) << "the level holds the die clip and the explosion";
 }
 
 TEST_F(ActorGraphicsTest, AnUnknownClipStaysEmpty) {
