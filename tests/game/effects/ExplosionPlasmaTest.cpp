@@ -3,6 +3,7 @@
 
 #include "EffectsFixture.h"
 #include "game/effects/ExplosionEffect.h"
+#include "game/effects/FireWorkEffect.h"
 #include "game/effects/PlasmaEffect.h"
 #include "game/physics/plasma/PlasmaModule.h"
 
@@ -80,6 +81,38 @@ TEST_F(ExplosionPlasmaTest, PlasmaKeepsItsFirstTintMovesItsBirthLineAndStopsAtOn
     EXPECT_FALSE(plasma->running());
     plasma->stop();
     plasma->destroy();
+}
+
+// Another emitter's module that ends the plasma and the fireworks in the middle of a layer step.
+struct EndsEffectsInAStep : ostrel::iParticleModule {
+    void update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double) override {
+        plasma->stop();
+        fireworks->destroy();
+        p_particle.dead = true;
+    }
+    game::PlasmaEffect* plasma = nullptr;
+    game::FireWorkEffect* fireworks = nullptr;
+};
+
+TEST_F(ExplosionPlasmaTest, EffectsEndedDuringTheLayersOwnStepLeaveItWhole) {
+    auto ender = std::make_shared<EndsEffectsInAStep>();
+    auto first = base::makeOwned<ostrel::ParticleEmitter>();
+    first->addModule(ender);
+    ostrel::ParticleEmitter* stopper = first.get();
+    layer->addEmitter(std::move(first));
+    stopper->burst(1);
+    auto plasma = base::makeOwned<game::PlasmaEffect>(services, 320, 568, 160, 284, nullptr);
+    auto fireworks = base::makeOwned<game::FireWorkEffect>(services);
+    ender->plasma = plasma.get();
+    ender->fireworks = fireworks.get();
+    plasma->start(20, 1, 1, 1);
+    fireworks->burst(100, 100);
+    ASSERT_EQ(layerEmitters(), 53u);
+    layer->update(TICK_MS);
+    EXPECT_EQ(layerEmitters(), 1u) << "only the emitter that ended them";
+    EXPECT_FALSE(plasma->running());
+    layer->update(TICK_MS);
+    EXPECT_EQ(layerEmitters(), 1u);
 }
 
 }  // namespace
