@@ -38,6 +38,15 @@ public:
     // The damage of each doctor, by the pawn id of the colour it fights with.
     virtual std::map<int, int> getDamages() const = 0;
 
+    // Whether an open goal still asks for it: a collect goal of that colour,
+    // boxes, mud, an obstacle of that kind, kills. The boosts that pick tiles
+    // prefer those that serve one.
+    virtual bool isCollectGoal(int /*p_unitId*/) const { return false; }
+    virtual bool isBoxGoal() const { return false; }
+    virtual bool isMudGoal() const { return false; }
+    virtual bool isObstacleGoal(int /*p_obstacleId*/) const { return false; }
+    virtual bool isKillGoal() const { return false; }
+
     // One toward every unfinished goal of that kind.
     virtual void collectBoxCondition() = 0;
     virtual void collectMudCondition() = 0;

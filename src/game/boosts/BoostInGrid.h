@@ -51,6 +51,11 @@ public:
     virtual void onEndTurn() = 0;
     // Draws the boost's own explosion when its item explodes.
     virtual void showExplodeAnimation(GridTile& p_tile) = 0;
+    // The tiles the boost fires at when the move rewards set it off.
+    virtual GridTileList getTilesForMoveReward(GridTile& /*p_tile*/, Grid& /*p_grid*/) { return {}; }
+
+    // Set by the move rewards once they have fired this boost.
+    bool wasMoveRewards = false;
 };
 
 }  // namespace game
