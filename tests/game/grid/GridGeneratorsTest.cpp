@@ -6,11 +6,11 @@
 #include "BoardFixture.h"
 #include "base/Random.h"
 #include "game/BoostSlot.h"
-#include "game/PlayerInput.h"
 #include "game/definitions/boost/BoostDefinitions.h"
 #include "game/grid/generators/GridGeneratorDDA.h"
 #include "game/grid/generators/GridGeneratorDDAPredictive.h"
 #include "game/iDevelopScreen.h"
+#include "game/iPlayerInput.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace gridtest {
@@ -46,7 +46,7 @@ private:
     std::shared_ptr<const game::ProgressBoost> m_boost;
 };
 
-class Trails : public game::PlayerInput {
+class Trails : public game::iPlayerInput {
 public:
     bool existTrail(int p_unit) override { return withTrail.count(p_unit) > 0; }
     std::set<int> withTrail;

@@ -2,7 +2,6 @@
 
 #include "game/GameLevel.h"
 #include "game/GameTurn.h"
-#include "game/PlayerInput.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -10,6 +9,7 @@
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/iDevelopScreen.h"
+#include "game/iPlayerInput.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@ class GridGeneratorDDA : public GridGeneratorFrame {
 public:
     static constexpr const char* BALANCE_GROUP = "reactive";
 
-    GridGeneratorDDA(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, PlayerInput* p_input,
+    GridGeneratorDDA(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, iPlayerInput* p_input,
                      iDevelopScreen* p_develop = nullptr)
         : GridGeneratorFrame(p_grid, p_turn, p_definitions, p_input), m_develop(p_develop) {}
 

@@ -15,7 +15,7 @@ public:
     static constexpr const char* BALANCE_GROUP = "predictive";
 
     GridGeneratorDDAPredictive(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions,
-                               PlayerInput* p_input, iDevelopScreen* p_develop = nullptr)
+                               iPlayerInput* p_input, iDevelopScreen* p_develop = nullptr)
         : GridGeneratorFrame(p_grid, p_turn, p_definitions, p_input), m_develop(p_develop) {}
 
     bool onGeneratingFinished(GameLevel& p_level, int p_shuffleCount) override;

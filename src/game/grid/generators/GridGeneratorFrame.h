@@ -15,7 +15,7 @@ namespace game {
 class DefinitionsSystem;
 class Grid;
 class PawnDefinition;
-class PlayerInput;
+class iPlayerInput;
 struct GameTurn;
 
 class GridGeneratorFrame : public iGridGenerator {
@@ -27,7 +27,7 @@ public:
                                       const BoostGrid* p_boosts) override;
 
 protected:
-    GridGeneratorFrame(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, PlayerInput* p_input)
+    GridGeneratorFrame(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, iPlayerInput* p_input)
         : m_grid(&p_grid), m_turn(&p_turn), m_definitions(&p_definitions), m_input(p_input) {}
     void _destroy() override;
 
@@ -54,7 +54,7 @@ protected:
     Grid* m_grid;
     GameTurn* m_turn;
     const DefinitionsSystem* m_definitions;
-    PlayerInput* m_input;
+    iPlayerInput* m_input;
     // This call's gem chance in percent, and the weight of each unit id.
     double m_gemChance = 0;
     bool m_gemRolled = false;

@@ -21,7 +21,7 @@ public:
     static constexpr int PER_MILLE = 1000;
 
     GridGeneratorWeakStrong(Grid& p_grid, GameTurn& p_turn, ProgressRewards* p_rewards,
-                            const DefinitionsSystem& p_definitions, PlayerInput* p_input)
+                            const DefinitionsSystem& p_definitions, iPlayerInput* p_input)
         : GridGeneratorFrame(p_grid, p_turn, p_definitions, p_input), m_rewards(p_rewards) {}
 
     bool onGeneratingFinished(GameLevel& p_level, int p_shuffleCount) override;

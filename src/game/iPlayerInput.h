@@ -5,9 +5,9 @@
 
 namespace game {
 
-class PlayerInput {
+class iPlayerInput {
 public:
-    virtual ~PlayerInput() = default;
+    virtual ~iPlayerInput() = default;
     // Whether the board holds a chain of at least the level's weak length of
     // that unit colour that the chain rules allow.
     virtual bool existTrail(int p_unitId) = 0;
