@@ -51,6 +51,16 @@ public:
     int points = 0;
 };
 
+// A level whose random army colour a test may fix (0: none to give).
+class InputLevel : public gridtest::FakeLevel {
+public:
+    using FakeLevel::FakeLevel;
+    int getRandomArmy(int p_except) override {
+        return forcedArmy >= 0 ? forcedArmy : FakeLevel::getRandomArmy(p_except);
+    }
+    int forcedArmy = -1;
+};
+
 class InputFixture : public gridtest::BoardFixture {
 protected:
     void SetUp() override { BoardFixture::SetUp(); }
@@ -83,7 +93,9 @@ protected:
         ASSERT_TRUE(document.load_string(text.c_str()));
         auto definition = std::make_shared<game::LevelDefinition>(*definitions);
         definition->load(document);
-        level = std::make_unique<gridtest::FakeLevel>(definition);
+        auto made = std::make_unique<InputLevel>(definition);
+        made->forcedArmy = forcedArmy;
+        level = std::move(made);
         game::PlayerInput::Services bag;
         bag.level = level.get();
         bag.gameTurn = &turn;
@@ -91,13 +103,15 @@ protected:
         bag.containers = containers;
         bag.grid = services;
         bag.host = &host;
+        bag.progress = progress.get();
         turn.generateStep = 0;
         input = base::makeOwned<game::PlayerInput>();
         auto owned = std::make_unique<FakeStream>();
         stream = owned.get();
         input->initialize(bag, std::move(owned));
-        input->signalOnShuffle.add(&host, [this](bool p_stuck) { shuffles.push_back(p_stuck); });
-        input->signalOnGeneratingFinished.add(&host, [this] { ++reports; });
+        events.clear();
+        input->signalOnShuffle.add(&host, [this](bool p_stuck) { events.push_back(p_stuck ? "stuck" : "shuffled"); });
+        input->signalOnGeneratingFinished.add(&host, [this] { events.push_back("ready"); });
         input->signalCancelTurn.add(&host, [this] { ++cancelled; });
         input->signalOnStartBattle.add(
             &host, [this](const std::vector<game::BattleFormation>& p_chain, const std::vector<game::BattleFormation>&,
@@ -121,9 +135,10 @@ protected:
     FakeHost host;
     FakeStream* stream = nullptr;
     base::Owned<game::PlayerInput> input;
-    std::vector<bool> shuffles;
+    // The input's reports in order: "ready", "shuffled", "stuck".
+    std::vector<std::string> events;
     std::vector<std::size_t> sent;
-    int reports = 0;
+    int forcedArmy = -1;
     int cancelled = 0;
 };
 
