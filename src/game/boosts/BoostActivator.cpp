@@ -1,10 +1,10 @@
 #include "game/boosts/BoostActivator.h"
 
-#include "game/GameLevel.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridSnake.h"
 #include "game/grid/obstacles/GridObstacle.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 
@@ -19,17 +19,11 @@ const std::vector<std::string>& setsOff() {
 }  // namespace
 
 bool BoostActivator::servesGoal(const GridTile& p_tile) const {
-    if (const GridObstacle* obstacle = p_tile.obstacle()) {
-        if (obstacle->isBox() && m_level->isBoxGoal()) return true;
-        if (obstacle->isMud() && m_level->isMudGoal()) return true;
-        const auto& kind = obstacle->obstacleDefinition().boxDefinition;
-        if (kind && m_level->isObstacleGoal(kind->id_def())) return true;
+    if (m_level->isBoxGoal(p_tile) || m_level->isMudGoal(p_tile) || m_level->isObstacleGoal(p_tile) ||
+        m_level->isKillGoal(p_tile)) {
+        return true;
     }
-    if (const GridItem* item = p_tile.item()) {
-        if (item->isPill() && m_level->isKillGoal()) return true;
-        if (m_level->isCollectGoal(item->connectID())) return true;
-    }
-    return false;
+    return p_tile.item() != nullptr && m_level->isCollectGoal(p_tile.item()->connectID());
 }
 
 void BoostActivator::pools(GridSnake& p_snake, Grid& p_grid, const GridTileList& p_tilesByBoost,

@@ -8,12 +8,12 @@
 
 namespace game {
 
-class GameLevel;
+class iGameLevel;
 
 class BoostActivator : public BoostBase {
 public:
     BoostActivator(const ProgressBoost& p_boost, GameTurn& p_gameTurn, base::Owned<BoostGraphics> p_graphics,
-                   GameLevel& p_level)
+                   iGameLevel& p_level)
         : BoostBase(p_boost, p_gameTurn, std::move(p_graphics)), m_level(&p_level) {}
 
     void applyBoost(GridTile& p_tile, GridSnake& p_snake, Grid& p_grid, GridTileList& p_tilesByBoost,
@@ -41,7 +41,7 @@ private:
     bool servesGoal(const GridTile& p_tile) const;
     void take(const GridTilePtr& p_tile, GridTileList& p_tilesByBoost, GridTileList& p_rewards);
 
-    GameLevel* m_level;
+    iGameLevel* m_level;
     GridTileList m_candidates;
 };
 

@@ -16,8 +16,8 @@ namespace game {
 base::Owned<BoostInGrid> BoostFactory::createBoost(const std::shared_ptr<const ProgressBoost>& p_boost) {
     if (!p_boost || !p_boost->boostDefinition()) return nullptr;
     const std::string type = p_boost->boostDefinition()->type();
-    auto graphics = base::makeOwned<BoostGraphics>(m_services, m_containers.containerTiles,
-                                                   m_containers.containerActors, Grid::gridScale);
+    auto graphics = base::makeOwned<BoostGraphics>(m_services, m_containers->containerTiles,
+                                                   m_containers->containerActors, Grid::gridScale);
     const ProgressBoost& boost = *p_boost;
     GameTurn& turn = *m_gameTurn;
     if (type == BoostBase::HORIZONTAL) return base::makeOwned<BoostHorizontal>(boost, turn, std::move(graphics));

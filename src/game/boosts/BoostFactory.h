@@ -11,22 +11,23 @@
 
 namespace game {
 
-class GameLevel;
+class iGameLevel;
 struct GameTurn;
 
 class BoostFactory : public iBoostFactory {
 public:
-    BoostFactory(GameTurn& p_gameTurn, GameLevel& p_level, const GridServices& p_services,
+    BoostFactory(GameTurn& p_gameTurn, iGameLevel& p_level, const GridServices& p_services,
                  const GraphicContainers& p_containers)
-        : m_gameTurn(&p_gameTurn), m_level(&p_level), m_services(p_services), m_containers(p_containers) {}
+        : m_gameTurn(&p_gameTurn), m_level(&p_level), m_services(p_services), m_containers(&p_containers) {}
 
     base::Owned<BoostInGrid> createBoost(const std::shared_ptr<const ProgressBoost>& p_boost) override;
 
 private:
     GameTurn* m_gameTurn;
-    GameLevel* m_level;
+    iGameLevel* m_level;
     GridServices m_services;
-    GraphicContainers m_containers;
+    // Read live: the units layer changes with each wave.
+    const GraphicContainers* m_containers;
 };
 
 }  // namespace game

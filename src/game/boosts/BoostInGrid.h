@@ -51,10 +51,11 @@ public:
     virtual void onEndTurn() = 0;
     // Draws the boost's own explosion when its item explodes.
     virtual void showExplodeAnimation(GridTile& p_tile) = 0;
-    // The tiles the boost fires at when the move rewards set it off.
-    virtual GridTileList getTilesForMoveReward(GridTile& /*p_tile*/, Grid& /*p_grid*/) { return {}; }
 
-    // Set by the move rewards once they have fired this boost.
+    // The tiles a won level's move reward collects with the boost tile,
+    // nearest first; the kinds that reach no tiles name none.
+    virtual GridTileList getTilesForMoveReward(GridTile& /*p_tile*/, Grid& /*p_grid*/) { return {}; }
+    // Set once a move reward has collected the boost's set.
     bool wasMoveRewards = false;
 };
 

@@ -1,8 +1,8 @@
 #include "game/boosts/BoostRandomRecolor.h"
 
-#include "game/GameLevel.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridSnake.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 

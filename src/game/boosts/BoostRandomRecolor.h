@@ -8,12 +8,12 @@
 
 namespace game {
 
-class GameLevel;
+class iGameLevel;
 
 class BoostRandomRecolor : public BoostBase {
 public:
     BoostRandomRecolor(const ProgressBoost& p_boost, GameTurn& p_gameTurn, base::Owned<BoostGraphics> p_graphics,
-                       GameLevel& p_level)
+                       iGameLevel& p_level)
         : BoostBase(p_boost, p_gameTurn, std::move(p_graphics)), m_level(&p_level) {}
 
     void applyBoost(GridTile& p_tile, GridSnake& p_snake, Grid& p_grid, GridTileList& p_tilesByBoost,
@@ -31,7 +31,7 @@ private:
     void buildCandidates(GridSnake& p_snake, Grid& p_grid, const GridTileList& p_tilesByBoost,
                          const GridTileList& p_rewards);
 
-    GameLevel* m_level;
+    iGameLevel* m_level;
     GridTileList m_candidates;
 };
 

@@ -7,7 +7,6 @@
 #include "core/Debug.h"
 #include "core/Switches.h"
 #include "core/render/iScreen.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/boosts/BoostBase.h"
 #include "game/boosts/BoostFactory.h"
@@ -20,6 +19,8 @@
 #include "game/grid/generators/GridGeneratorDDA.h"
 #include "game/grid/generators/GridGeneratorDDAPredictive.h"
 #include "game/grid/generators/GridGeneratorWeakStrong.h"
+#include "game/iGameLevel.h"
+#include "game/iSimulationSystem.h"
 #include "game/input/iPlayerInputHost.h"
 #include "game/progress/Progress.h"
 
@@ -56,9 +57,10 @@ PlayerInput::~PlayerInput() = default;
 void PlayerInput::initialize(const Services& p_services, std::unique_ptr<iStreamEffect> p_stream) {
     m_services = p_services;
     m_services.grid.gameTurn = p_services.gameTurn;
-    GameLevel& level = *m_services.level;
-    m_grid = base::Owned<Grid>(new Grid(level, m_services.containers, m_services.grid, *m_services.definitions));
-    m_boosts = std::make_unique<BoostFactory>(*m_services.gameTurn, level, m_services.grid, m_services.containers);
+    iGameLevel& level = *m_services.level;
+    const GraphicContainers& layers = m_services.containers != nullptr ? *m_services.containers : m_noLayers;
+    m_grid = base::Owned<Grid>(new Grid(level, layers, m_services.grid, *m_services.definitions));
+    m_boosts = std::make_unique<BoostFactory>(*m_services.gameTurn, level, m_services.grid, layers);
     m_refill = base::makeOwned<GridRefill>(*m_grid, m_boosts.get());
     GridTileEmitter::Services release;
     release.progress = m_services.progress != nullptr ? &m_services.progress->resources() : nullptr;
@@ -77,8 +79,8 @@ void PlayerInput::initialize(const Services& p_services, std::unique_ptr<iStream
     m_shuffleCount = 0;
     m_visibleTrail = true;
     m_stream = std::move(p_stream);
-    if (m_stream && m_services.containers.containerBelowTiles != nullptr && m_stream->container() != nullptr) {
-        m_services.containers.containerBelowTiles->add(m_stream->container());
+    if (m_stream && layers.containerBelowTiles != nullptr && m_stream->container() != nullptr) {
+        layers.containerBelowTiles->add(m_stream->container());
     }
     GameTurn& turn = *m_services.gameTurn;
     const DefinitionsSystem& definitions = *m_services.definitions;
@@ -183,11 +185,12 @@ GridTilePtr PlayerInput::getCandidate(int p_r, int p_c, int p_quadrant) {
     return candidate;
 }
 
-void PlayerInput::onMouseDown(int p_x, int p_y) {
+void PlayerInput::onMouseDown(double p_x, double p_y) {
     m_visibleTrail = false;
     if (m_state != State::Waiting || m_refill->tween() || m_refill->timeToGenerate() != 0) return;
-    const double x = p_x - Grid::gridOffsetX;
-    const double y = p_y - Grid::gridOffsetY;
+    // Positions arrive as whole game units.
+    const double x = std::trunc(p_x) - Grid::gridOffsetX;
+    const double y = std::trunc(p_y) - Grid::gridOffsetY;
     const double sx = nearestCell(x) * static_cast<double>(Grid::tileSize);
     const double sy = nearestCell(y) * static_cast<double>(Grid::tileSize);
     const double distance = std::hypot(x - sx, y - sy);
@@ -249,11 +252,11 @@ void PlayerInput::onMouseDown(int p_x, int p_y) {
     onAddArmy();
 }
 
-void PlayerInput::onMouseMove(int p_x, int p_y) {
+void PlayerInput::onMouseMove(double p_x, double p_y) {
     if (m_placing) onMouseDown(p_x, p_y);
 }
 
-bool PlayerInput::onMouseUp(int, int) {
+bool PlayerInput::onMouseUp(double, double) {
     m_placing = false;
     m_visibleTrail = true;
     if (m_stream) m_stream->stop();
@@ -307,8 +310,8 @@ void PlayerInput::onAddArmy() {
     const ConfigDefinition* config = m_services.definitions->configDefinition();
     const double multiplier =
         config != nullptr ? config->getDamageForLength(static_cast<int>(chain.size() + extra.size())) : 1;
-    const double previous =
-        m_services.host != nullptr ? m_services.host->shownMultiplier() : std::numeric_limits<double>::quiet_NaN();
+    // NaN before the level's first combo: no comparison holds.
+    const double previous = m_services.gameTurn->prevDamage;
     if (multiplier > 1 && previous < multiplier) {
         playFx(SOUND_MULTIPLIER, false);
         if (multiplier >= PRAISE_MULTIPLIER)
@@ -333,7 +336,7 @@ void PlayerInput::flushArmy(bool p_removeTurn) {
     if (m_destroyed) return;
     core::Debug::info("Player input, START RUNNING");
     m_state = State::Running;
-    if (m_services.host != nullptr) m_services.host->startUnits();
+    iSimulationSystem::RUNNING = true;
     signalOnInput.dispatch();
 }
 

@@ -30,7 +30,7 @@ namespace game {
 class Actors;
 class BoostFactory;
 class DefinitionsSystem;
-class GameLevel;
+class iGameLevel;
 class iActorsFactory;
 class iFlyingResources;
 class iPlayerInputHost;
@@ -38,11 +38,8 @@ class Matches;
 class Progress;
 struct GameTurn;
 
-class PlayerInput : public core::AbstractClass, public iPlayerInput {
+class PlayerInput : public iPlayerInput {
 public:
-    enum class State { Generate, Generating, Waiting, Running };
-    enum class Phase { First, Second };
-
     // Candidate additions and step-backs each wait this long after one.
     static constexpr int CANDIDATE_COOLDOWN_MS = 200;
     static constexpr double DIM_ALPHA = 0.25;
@@ -69,10 +66,11 @@ public:
     static constexpr const char* SOUND_SHUFFLE = "sfx_shuffle_moves_01";
 
     struct Services {
-        GameLevel* level = nullptr;
+        iGameLevel* level = nullptr;
         GameTurn* gameTurn = nullptr;
         const DefinitionsSystem* definitions = nullptr;
-        GraphicContainers containers;
+        // The level's layers, read live; none in tests.
+        GraphicContainers* containers = nullptr;
         // The board's bag; its turn state is gameTurn.
         GridServices grid;
         Progress* progress = nullptr;
@@ -99,17 +97,16 @@ public:
     void initialize(const Services& p_services, std::unique_ptr<iStreamEffect> p_stream = nullptr);
 
     // Positions are the level's game space.
-    void onMouseDown(int p_x, int p_y);
-    void onMouseMove(int p_x, int p_y);
-    // True when the release sent the chain into battle.
-    bool onMouseUp(int p_x, int p_y);
+    void onMouseDown(double p_x, double p_y) override;
+    void onMouseMove(double p_x, double p_y) override;
+    bool onMouseUp(double p_x, double p_y) override;
     void rollBack();
     // p_removeTurn false: a move that costs no turn (the power-ups).
     void flushArmy(bool p_removeTurn);
     void onAddArmy();
-    void onDeactivate();
-    void onUpdate(int p_delta);
-    void onFrame(int p_delta);
+    void onDeactivate() override;
+    void onUpdate(int p_delta) override;
+    void onFrame(int p_delta) override;
     void onStart();
     void setStrong(int p_value);
 
@@ -120,46 +117,38 @@ public:
     bool canRemoveFromSnake(const GridTile& p_tile) const;
 
     // Refills and the trail.
-    void onTick(int p_delta);
-    void setGenerateState();
-    // The turn's refill after the enemies' orders.
-    void startSecondRefill();
+    void onTick(int p_delta) override;
+    void setGenerateState() override;
+    // The turn's refill after the enemies' orders; without graphics it has
+    // reported when this returns.
+    void generateGrid() override;
     TileGrid generateGrid(const LevelDefinition::Grid* p_definition, const BoostGrid* p_boosts);
     void onGeneratingFinished();
     bool existTrail(int p_connectID) override;
     std::vector<GridTilePtr> findTrail(int p_connectID = 0);
     std::vector<GridTilePtr> findLongestTrail(int p_connectID = 0);
-    void showTrail(int p_connectID = 0);
-    void hideTrail();
-    void onEnemyOrdersFinished();
+    void showTrail(int p_connectID = 0) override;
+    void hideTrail() override;
+    void onEnemyOrdersFinished() override;
 
-    Grid& grid() const { return *m_grid; }
+    Grid& grid() override { return *m_grid; }
+    const Grid& grid() const { return *m_grid; }
     GridRefill& refill() const { return *m_refill; }
-    GridTileEmitter& armyEmitter() const { return *m_emitter; }
+    GridTileEmitter& armyEmitter() override { return *m_emitter; }
     GridSnake& snake() const { return m_emitter->snake(); }
-    bool placing() const { return m_placing; }
+    bool placing() const override { return m_placing; }
+    bool generating() const override { return m_state == State::Generating || m_refill->generating(); }
     bool running() const { return m_state == State::Running; }
     bool waiting() const { return m_state == State::Waiting; }
-    State state() const { return m_state; }
-    Phase generatingPhase() const { return m_generatingPhase; }
-    void setGeneratingPhase(Phase p_phase) { m_generatingPhase = p_phase; }
+    State state() const override { return m_state; }
+    Phase generating_phase() const override { return m_generatingPhase; }
+    void setGenerating_phase(Phase p_phase) override { m_generatingPhase = p_phase; }
     int chainColour() const { return m_id_def; }
     const std::vector<GridTilePtr>& trail() const { return m_trail; }
     int shuffleCount() const { return m_shuffleCount; }
 
     // Set by the damage power-up: the next release neither sends nor cancels.
     bool powerUpArmy = false;
-
-    base::Signal<> signalOnInput;
-    base::Signal<const std::vector<BattleFormation>&, const std::vector<BattleFormation>&,
-                 const std::vector<BattleFormation>&, bool>
-        signalOnStartBattle;
-    base::Signal<> signalCancelTurn;
-    base::Signal<double, double, int> signalShowBoosts;
-    // Dispatched by the level's preview for each wave it reaches, with the running total.
-    base::Signal<int> signalOnShowDamage;
-    base::Signal<bool> signalOnShuffle;
-    base::Signal<> signalOnGeneratingFinished;
 
 protected:
     void _destroy() override;
@@ -199,6 +188,8 @@ private:
     void jumpTile(std::weak_ptr<GridTile> p_tile);
 
     Services m_services;
+    // Stands in for the layers when the level has none.
+    GraphicContainers m_noLayers;
     base::Owned<Grid> m_grid;
     base::Owned<GridRefill> m_refill;
     base::Owned<GridTileEmitter> m_emitter;

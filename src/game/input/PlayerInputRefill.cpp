@@ -5,12 +5,12 @@
 #include "core/Debug.h"
 #include "core/Switches.h"
 #include "core/utils/MathUtil.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/match/Matches.h"
+#include "game/iGameLevel.h"
 #include "game/input/PlayerInput.h"
 #include "game/input/iPlayerInputHost.h"
 #include "game/progress/Progress.h"
@@ -38,7 +38,7 @@ void PlayerInput::onTick(int) {
 
 void PlayerInput::startFirstRefill() {
     hideTrail();
-    if (core::Switches::isGRAPHIC_ON && m_services.host != nullptr) m_services.host->hideBlack();
+    if (core::Switches::isGRAPHIC_ON && m_services.containers != nullptr) m_services.containers->hideBlack();
     GameTurn& turn = *m_services.gameTurn;
     ++turn.generateStep;
     if (turn.generateStep == 1) {
@@ -60,8 +60,7 @@ void PlayerInput::startFirstRefill() {
     if (!m_destroyed && !core::Switches::isGRAPHIC_ON) m_refill->generateWithoutAnimation();
 }
 
-void PlayerInput::startSecondRefill() {
-    m_generatingPhase = Phase::Second;
+void PlayerInput::generateGrid() {
     generateGrid(nullptr, nullptr);
     if (!m_destroyed && !core::Switches::isGRAPHIC_ON) m_refill->generateWithoutAnimation();
 }

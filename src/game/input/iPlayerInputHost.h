@@ -1,6 +1,6 @@
 // What the player input asks of the running level around it: the battle
-// preview on the enemy waves and the boost slots, the player's unit group, and
-// the dark layer over the board. The level implements it.
+// preview on the enemy waves and the boost slots, and the player's unit group.
+// The level's parts implement it.
 #pragma once
 
 #include <vector>
@@ -14,8 +14,6 @@ class Actors;
 class iPlayerInputHost {
 public:
     virtual ~iPlayerInputHost() = default;
-    // The length multiplier the combo label shows now (NaN before the first show).
-    virtual double shownMultiplier() const = 0;
     // Computes the chain's damage, shows the combo, previews the waves' health
     // and the slots' charge, and reports the running damage through the input's
     // signalOnShowDamage.
@@ -23,13 +21,10 @@ public:
     // The chain went: the wave marker, the health preview and the slots' preview go.
     virtual void cancelPreview() = 0;
     // The player's units: forget the last battle, reset (destroying those left),
-    // take over those a released tile made, and let the simulation move them.
+    // and take over those a released tile made.
     virtual void forgetLastBattle() = 0;
     virtual void resetPlayerUnits(bool p_destroy) = 0;
     virtual void transferUnits(Actors* p_units) = 0;
-    virtual void startUnits() = 0;
-    // The dark layer that covered the board during the battle fades out.
-    virtual void hideBlack() = 0;
 };
 
 }  // namespace game

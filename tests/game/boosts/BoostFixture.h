@@ -9,6 +9,7 @@
 #include "game/boosts/BoostFactory.h"
 #include "game/definitions/boost/BoostDefinitions.h"
 #include "game/grid/GridSnake.h"
+#include "game/grid/obstacles/GridObstacle.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace boosttest {
@@ -17,8 +18,12 @@ class GoalLevel : public gridtest::FakeLevel {
 public:
     using FakeLevel::FakeLevel;
     bool isCollectGoal(int p_unitId) const override { return collect.count(p_unitId) > 0; }
-    bool isBoxGoal() const override { return boxes; }
-    bool isKillGoal() const override { return kills; }
+    bool isBoxGoal(const game::GridTile& p_tile) const override {
+        return boxes && p_tile.obstacle() != nullptr && p_tile.obstacle()->isBox();
+    }
+    bool isKillGoal(const game::GridTile& p_tile) const override {
+        return kills && p_tile.item() != nullptr && p_tile.item()->isPill();
+    }
     std::set<int> collect;
     bool boxes = false;
     bool kills = false;

@@ -13,7 +13,7 @@
 
 #include "../progress/GameDataFixture.h"
 #include "RecordingRender.h"
-#include "game/GameLevel.h"
+#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/level/LevelDefinition.h"
@@ -22,7 +22,7 @@
 
 namespace gridtest {
 
-class FakeLevel : public game::GameLevel {
+class FakeLevel : public game::iGameLevel {
 public:
     explicit FakeLevel(std::shared_ptr<game::LevelDefinition> p_definition) : m_definition(std::move(p_definition)) {}
     const game::LevelDefinition& definition() const override { return *m_definition; }

@@ -10,6 +10,7 @@
 
 #include "../grid/BoardFixture.h"
 #include "core/Switches.h"
+#include "game/iSimulationSystem.h"
 #include "game/input/PlayerInput.h"
 #include "game/input/iPlayerInputHost.h"
 
@@ -17,7 +18,6 @@ namespace inputtest {
 
 class FakeHost : public game::iPlayerInputHost {
 public:
-    double shownMultiplier() const override { return shown; }
     void previewBattle(std::vector<game::BattleFormation> p_chain, std::vector<game::BattleFormation>) override {
         previews.push_back(static_cast<int>(p_chain.size()));
     }
@@ -25,16 +25,11 @@ public:
     void forgetLastBattle() override { ++battles; }
     void resetPlayerUnits(bool p_destroy) override { resets.push_back(p_destroy); }
     void transferUnits(game::Actors*) override {}
-    void startUnits() override { ++started; }
-    void hideBlack() override { ++blackHidden; }
 
-    double shown = NAN;
     std::vector<int> previews;
     std::vector<bool> resets;
     int cancels = 0;
     int battles = 0;
-    int started = 0;
-    int blackHidden = 0;
 };
 
 class FakeStream : public game::iStreamEffect {
@@ -67,6 +62,7 @@ protected:
     void TearDown() override {
         input = nullptr;
         core::Switches::isSOLVER = false;
+        game::iSimulationSystem::RUNNING = false;
         BoardFixture::TearDown();
     }
 
@@ -100,7 +96,7 @@ protected:
         bag.level = level.get();
         bag.gameTurn = &turn;
         bag.definitions = definitions.get();
-        bag.containers = containers;
+        bag.containers = &containers;
         bag.grid = services;
         bag.host = &host;
         bag.progress = progress.get();

@@ -36,7 +36,7 @@ TEST_F(PlayerInputChainTest, ThreeTilesAreSentAndFewerAreCancelled) {
     EXPECT_TRUE(draw({{0, 0}, {0, 1}, {1, 2}}));
     EXPECT_EQ(sent, std::vector<std::size_t>{3});
     EXPECT_TRUE(input->running());
-    EXPECT_EQ(host.started, 1);
+    EXPECT_TRUE(game::iSimulationSystem::RUNNING);
     EXPECT_FALSE(stream->running);
 }
 

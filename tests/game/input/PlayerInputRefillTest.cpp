@@ -45,7 +45,6 @@ TEST_F(PlayerInputRefillTest, TheFirstBoardStartsAtOnceAndFastLaterRefillsWaitAn
     start(GREEN);
     EXPECT_EQ(input->refill().timeToGenerate(), game::PlayerInput::FIRST_BOARD_WAIT_MS);
     EXPECT_EQ(input->grid().tweenSpeed(), 2);
-    EXPECT_EQ(host.blackHidden, 1);
     for (int tick = 0; tick < 400 && events.empty(); ++tick) input->onUpdate(16);
     ASSERT_EQ(events, Events{"ready"});
     EXPECT_TRUE(input->waiting());
