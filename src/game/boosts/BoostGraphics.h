@@ -43,7 +43,8 @@ public:
     void drawExplodeSecondary(int p_row, int p_column, double p_rotation);
 
     // Blasts still waiting for their delay when their boost went: they play on
-    // and are freed once they have played. The level drops them at its end.
+    // and are freed once they have played. The player input drops them when
+    // the level ends.
     static void dropPendingBlasts();
     static int pendingBlasts();
 

@@ -10,6 +10,7 @@
 #include "game/GameTurn.h"
 #include "game/boosts/BoostBase.h"
 #include "game/boosts/BoostFactory.h"
+#include "game/boosts/BoostGraphics.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinition.h"
@@ -376,6 +377,8 @@ void PlayerInput::_destroy() {
     signalOnShuffle.removeAll();
     signalOnGeneratingFinished.removeAll();
     m_trail.clear();
+    // Blasts of released line boosts still waiting would draw into the level's layers.
+    BoostGraphics::dropPendingBlasts();
     m_tweens = nullptr;
     m_actuators = nullptr;
     m_generator = nullptr;
