@@ -35,8 +35,8 @@ public:
     void destroy();
 
 private:
-    void giveRewards(const LevelDefinition& p_definition, const ProgressLevel& p_record,
-                     const std::string& p_result, bool p_skip);
+    void giveRewards(const LevelDefinition& p_definition, const ProgressLevel& p_record, const std::string& p_result,
+                     bool p_skip);
     void saveProgress(ProgressLevel& p_record, const std::string& p_result);
     void saveStats(const LevelDefinition& p_definition, GameLevel* p_level, const std::string& p_result, bool p_skip);
 

@@ -10,9 +10,11 @@
 #include "core/ErrorScreen.h"
 #include "core/SoundsSystem.h"
 #include "core/Switches.h"
+#include "core/render/iPuppet.h"
 #include "core/render/iScreen.h"
 #include "core/server/stats/StatsStateData.h"
 #include "core/server/stats/iStatsSystem.h"
+#include "core/tweens/QMActuator.h"
 #include "core/utils/MathUtil.h"
 #include "game/GameLevel.h"
 #include "game/GraphicContainers.h"
@@ -23,6 +25,7 @@
 #include "game/definitions/hero/DoctorDefinition.h"
 #include "game/definitions/hero/DoctorDefinitions.h"
 #include "game/grid/Grid.h"
+#include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/GridTileEmitter.h"
 #include "game/grid/effects/GridConnectLines.h"
@@ -119,8 +122,7 @@ void Game::initialize(const Setup& p_setup) {
     m_enemyFactory->signalOnBackgroundMove.add(this, &Game::onBackgroundMove);
     m_enemyFactory->signalOnRegenerateOrTransform.add(this, &Game::onRegenerateOrTransform);
 
-    m_playerInput =
-        parts.createPlayerInput(m_context, *m_playerActors, *m_simulation, m_enemyGroups, *m_enemyFactory);
+    m_playerInput = parts.createPlayerInput(m_context, *m_playerActors, *m_simulation, m_enemyGroups, *m_enemyFactory);
     m_playerInput->signalOnInput.add(this, &Game::onInput);
     m_playerInput->signalOnShuffle.add(this, &Game::onShuffle);
     m_playerInput->signalCancelTurn.add(this, &Game::onCancelTurn);
@@ -139,17 +141,15 @@ void Game::initialize(const Setup& p_setup) {
 
     m_battleCalculator = parts.createBattleCalculator(m_context);
 
-    m_stateGoalCompleted =
-        base::makeOwned<StateGoalCompleted>(m_context.containers, *m_playerInput, m_context.sounds);
+    m_stateGoalCompleted = base::makeOwned<StateGoalCompleted>(m_context.containers, *m_playerInput, m_context.sounds);
     m_stateGoalCompleted->signalOnGoalCompleted.add(this, &Game::onStateGoalCompleted);
-    m_stateMoveRewards = base::makeOwned<StateMoveRewards>(*m_level, screen, *m_context.progress, *m_playerInput,
-                                                           m_context.sounds, m_context.renderSystem,
-                                                           m_context.containers, m_context.flyingResources);
+    m_stateMoveRewards =
+        base::makeOwned<StateMoveRewards>(*m_level, screen, *m_context.progress, *m_playerInput, m_context.sounds,
+                                          m_context.renderSystem, m_context.containers, m_context.flyingResources);
     m_stateMoveRewards->signalOnFinished.add(this, &Game::finishGame);
 
     if (m_context.containers != nullptr) {
-        m_connectLines = base::makeOwned<GridConnectLines>(*m_context.containers,
-                                                           m_playerInput->grid().services());
+        m_connectLines = base::makeOwned<GridConnectLines>(*m_context.containers, m_playerInput->grid().services());
     }
     m_damages.clear();
 
@@ -183,17 +183,20 @@ bool Game::isSomeEnemy() const {
 int Game::selectedPowerUp() const { return m_powerUpSystem ? m_powerUpSystem->selectedPowerUp() : 0; }
 
 void Game::onTick(int p_milliseconds) {
+    // Any report below may end the level inside this tick (a restart asked from
+    // a handler): every step checks that the level still runs.
     if (!m_started) return;
     m_playerInput->onUpdate(p_milliseconds);
     // The move rewards' flights run on their own clock, as the tween library's would.
-    if (m_stateMoveRewards) m_stateMoveRewards->onTick(p_milliseconds);
-    if (m_paused) return;
+    if (m_started && m_stateMoveRewards) m_stateMoveRewards->onTick(p_milliseconds);
+    if (!m_started || m_paused) return;
     m_actuators->onUpdate(p_milliseconds);
-    if (!m_started) return;
-    for (const auto& group : m_enemyGroups) {
-        if (group) group->onTick(p_milliseconds);
+    for (std::size_t k = 0; m_started && k < m_enemyGroups.size(); ++k) {
+        if (m_enemyGroups[k]) m_enemyGroups[k]->onTick(p_milliseconds);
     }
+    if (!m_started) return;
     m_powerUpSystem->onTick(p_milliseconds);
+    if (!m_started) return;
     m_stateGoalCompleted->onTick(p_milliseconds);
     if (m_timeToOrders > 0) {
         m_timeToOrders -= p_milliseconds;
@@ -204,11 +207,15 @@ void Game::onTick(int p_milliseconds) {
     }
     if (!m_started) return;
     m_playerInput->onFrame(p_milliseconds);
+    if (!m_started) return;
     if (!m_playerInput->placing()) {
         m_playerActors->onTick(p_milliseconds);
+        if (!m_started) return;
         m_enemyFactory->onTick(p_milliseconds);
+        if (!m_started) return;
         m_playerInput->onTick(p_milliseconds);
-        if (m_started && m_enemyFactory->state() == iEnemyFactory::State::Running &&
+        if (!m_started) return;
+        if (m_enemyFactory->state() == iEnemyFactory::State::Running &&
             m_playerInput->state() == iPlayerInput::State::Running) {
             battleWatch(p_milliseconds);
         }
@@ -341,7 +348,8 @@ void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_ar
     }
     for (const BattleFormation& formation : p_rewards) m_level->collectCondition(formation.id_color, 1);
 
-    const ConfigDefinition* config = m_context.definitions != nullptr ? m_context.definitions->configDefinition() : nullptr;
+    const ConfigDefinition* config =
+        m_context.definitions != nullptr ? m_context.definitions->configDefinition() : nullptr;
     const double multiplier =
         config != nullptr ? config->getDamageForLength(static_cast<int>(snake.size() + attack.size())) : 1;
     if (m_counters != nullptr) m_counters->incBonusMove(multiplier);
@@ -402,13 +410,14 @@ void Game::endSimulation() {
     // A level already ending (a stuck board) keeps the result it has.
     if (!m_ending && m_level->completed()) {
         signalOnLevelCompleted.dispatch();
+        if (!m_started) return;
         m_ending = true;
         m_result = RESULT_WIN;
         m_enemyFactory->setState(iEnemyFactory::State::Ending);
         m_enemyFactory->reset();
     }
     m_gameTurn.hideComboLbl();
-    signalOnEndSimulation.dispatch();
+    if (m_started) signalOnEndSimulation.dispatch();
 }
 
 void Game::onGeneratingFinished() {
@@ -574,6 +583,7 @@ void Game::battleWatch(int p_milliseconds) {
                     target->setKilledUnits(target->killedUnits() - hits);
                     target->hit(hits * target->killRatio());
                     signalOnEnemyHit.dispatch();
+                    if (!m_started) return;
                     removed += hits;
                 }
                 if (removed > 0 && target->currentMaxHealth() > 0) {
@@ -587,6 +597,7 @@ void Game::battleWatch(int p_milliseconds) {
                     if (target->calculationHealth() == 0) {
                         core::Debug::debug(resultLine("enemy killed: ", order));
                         killEnemy(*target);
+                        if (!m_started) return;
                     }
                 }
             }
@@ -600,6 +611,7 @@ void Game::battleWatch(int p_milliseconds) {
                 core::Debug::debug("enemy killed: " + std::to_string(group->definition().idOrder) +
                                    " (minula sa army)");
                 killEnemy(*group);
+                if (!m_started) return;
             }
         }
     }
@@ -607,6 +619,7 @@ void Game::battleWatch(int p_milliseconds) {
 
 void Game::killEnemy(iEnemyGroup& p_group) {
     signalOnEnemyKilled.dispatch();
+    if (!m_started) return;
     m_gameTurn.enemyKilled = true;
     p_group.setKilled(true);
     p_group.destroyShield();
@@ -631,8 +644,7 @@ void Game::flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double 
     if (m_context.flyingResources == nullptr || m_context.containers == nullptr) return;
     double delay = 0;
     for (const auto& [id, count] : p_rewards) {
-        m_context.flyingResources->flyTweenResource(id, count, m_context.containers->containerGameGUI, p_x, p_y,
-                                                    delay);
+        m_context.flyingResources->flyTweenResource(id, count, m_context.containers->containerGameGUI, p_x, p_y, delay);
         delay += REWARD_GAP_S;
     }
 }
@@ -807,9 +819,9 @@ void Game::showTutorial(bool p_showDialog) {
             const char* type;
             bool* shown;
         };
-        for (const BoardDialog& entry : {BoardDialog{7, "jail", &m_was_blocked_dialog},
-                                         BoardDialog{9, "food", &m_was_food_dialog},
-                                         BoardDialog{11, "egg", &m_was_egg_dialog}}) {
+        for (const BoardDialog& entry :
+             {BoardDialog{7, "jail", &m_was_blocked_dialog}, BoardDialog{9, "food", &m_was_food_dialog},
+              BoardDialog{11, "egg", &m_was_egg_dialog}}) {
             if (level != entry.level || *entry.shown || board.getNumberOfType(entry.type) == 0) continue;
             *entry.shown = true;
             tutorial.showInGameDialog(level, 0);
@@ -859,12 +871,50 @@ void Game::onCloseDialog() {
 void Game::throwBoost(int p_r, int p_c) {
     if (!m_started) return;
     GridTilePtr tile = m_playerInput->grid().getTileOnPosition(p_r, p_c);
-    // Without the boost the script expects, the throw is skipped and the lock lifts.
-    if (!tile || tile->boost() == nullptr) {
-        onBoostThrown();
+    core::iDisplayObject* layer = m_context.tutorial != nullptr ? m_context.tutorial->container() : nullptr;
+    const core::iScreen* screen = m_context.screen;
+    // Without the boost the script expects (or anything to draw it on) the throw
+    // is skipped and the lock lifts, so the input never stays closed.
+    if (!tile || tile->boost() == nullptr || tile->item() == nullptr || layer == nullptr || screen == nullptr ||
+        !core::Switches::isGRAPHIC_ON) {
+        onBoostLanded(tile);
         return;
     }
-    // The flight itself is the tutorial's picture; the level only needs its end.
+    m_thrownClip = tile->item()->createTapPuppet();
+    core::iPuppet& clip = *m_thrownClip;
+    clip.removeFromContainer();
+    clip.setVisible(true);
+    clip.addToContainer(layer);
+    const double guiScale = screen->guiScale();
+    const double scale = clip.scaleX() * guiScale;
+    clip.setScale(scale, scale);
+    const int appHeight = screen->appHeight();
+    clip.setPosition(THROW_START_X, std::trunc(appHeight - 56.25 - (appHeight / 2.0 + 20)) + screen->gameOffsetY());
+    // The library's clock: it runs while the level is paused for the dialog.
+    core::iDisplayObject* target = m_thrownClip.get();
+    const double x = std::trunc(tile->icon_x() * guiScale);
+    const double y = std::trunc((tile->icon_y() - screen->gameOffsetY()) * guiScale);
+    core::QMActuator::create(target, THROW_S,
+                             {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x),
+                              base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
+        ->delay(THROW_DELAY_S)
+        .onComplete(this, [this, tile] { onBoostLanded(tile); });
+    core::QMActuator::create(target, THROW_GROW_S,
+                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, scale * 1.5),
+                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, scale * 1.5)},
+                             false)
+        ->delay(THROW_DELAY_S)
+        .reflect()
+        .repeat(1);
+}
+
+void Game::onBoostLanded(GridTilePtr p_tile) {
+    m_thrownClip = nullptr;
+    if (!m_started) return;
+    if (p_tile && p_tile->item() != nullptr && p_tile->boost() != nullptr) {
+        p_tile->item()->setBoostPuppet();
+        p_tile->item()->setIconPosition(p_tile->icon_x(), p_tile->icon_y());
+    }
     onBoostThrown();
 }
 
@@ -884,7 +934,8 @@ nlohmann::ordered_json Game::extractStatDoctors(const GameLevel& p_level, Progre
     for (int k = 1; k <= static_cast<int>(p_level.selectedBoosts.size()); ++k) {
         const ProgressDoctor* doctor = p_progress.doctors().getDoctor(k);
         if (doctor == nullptr) continue;
-        doctors[std::to_string(k)] = {{"id", doctor->id_def()}, {"level", doctor->level()}, {"damage", doctor->damage()}};
+        doctors[std::to_string(k)] = {
+            {"id", doctor->id_def()}, {"level", doctor->level()}, {"damage", doctor->damage()}};
     }
     return doctors;
 }
@@ -917,6 +968,7 @@ void Game::_destroy() {
         m_resourceTweens.clear();
         m_started = false;
         m_actuators = nullptr;
+        m_thrownClip = nullptr;
         m_powerUpSystem = nullptr;
         m_connectLines = nullptr;
         m_stateMoveRewards = nullptr;
@@ -928,11 +980,11 @@ void Game::_destroy() {
         m_playerInput = nullptr;
         m_enemyFactory = nullptr;
         m_simulation = nullptr;
-        for (auto* signal : {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled,
-                             &signalOnEnemyHit, &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation,
-                             &signalOnGoalCompleted, &signalOnLevelCompleted, &signalOnBackgroundMove,
-                             &signalOnShowGoalsTable, &signalOnCloseTutorial, &signalOnHideGoalsTable,
-                             &signalOnEnemyOrdersFinished}) {
+        for (auto* signal :
+             {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled, &signalOnEnemyHit,
+              &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation, &signalOnGoalCompleted,
+              &signalOnLevelCompleted, &signalOnBackgroundMove, &signalOnShowGoalsTable, &signalOnCloseTutorial,
+              &signalOnHideGoalsTable, &signalOnEnemyOrdersFinished}) {
             signal->removeAll();
         }
         signalOnShowDamage.removeAll();

@@ -24,6 +24,7 @@
 #include "game/iLevelParts.h"
 
 namespace core {
+class iPuppet;
 class iStatsSystem;
 class StatsStateData;
 }  // namespace core
@@ -54,6 +55,11 @@ public:
     static constexpr int MOVE_REWARDS_FROM_LEVEL = 8;
     static constexpr int POWER_UP_RECOLOR = 1;
     static constexpr int POWER_UP_DAMAGE = 3;
+    // The scripted boost throw: from the doctor's corner onto its cell.
+    static constexpr double THROW_START_X = 32;
+    static constexpr double THROW_DELAY_S = 0.2;
+    static constexpr double THROW_S = 0.8;
+    static constexpr double THROW_GROW_S = 0.5;
 
     // What the level is played with besides its parts. The solver gives no
     // flying resources.
@@ -181,6 +187,7 @@ private:
     bool tutorialReleasePoint() const;
     void onCloseDialog();
     void throwBoost(int p_r, int p_c);
+    void onBoostLanded(GridTilePtr p_tile);
     void onBoostThrown();
     void onDialogLockOver();
     void tutorialStep(int p_step, double p_delay = 0, int p_order = 1);
@@ -203,6 +210,8 @@ private:
     base::Owned<StateMoveRewards> m_stateMoveRewards;
     base::Owned<GridConnectLines> m_connectLines;
     base::Owned<iPowerUpSystem> m_powerUpSystem;
+    // The boost clip the tutorial throws onto the board in levels 4 and 6.
+    base::Owned<core::iPuppet> m_thrownClip;
 
     bool m_locked = true;
     bool m_locked_by_boost = false;

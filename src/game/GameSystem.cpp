@@ -54,6 +54,8 @@ int parameterInt(const std::map<std::string, std::string>& p_params, const char*
 GameSystem::GameSystem(iGameSystemParts& p_parts, iProgressServices& p_progressServices)
     : m_parts(&p_parts), m_progressServices(&p_progressServices) {}
 
+GameSystem::~GameSystem() = default;
+
 bool GameSystem::lockedInput() const { return m_game && m_endingLevel; }
 
 core::iProgressSystem* GameSystem::progress() { return m_progress.get(); }
@@ -91,9 +93,8 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
         m_guiSystem->signalOnMenuScreenInitialized.add(this, &GameSystem::onMenuScreenInitialized);
     }
     m_timeToEnd = 0;
-    m_finishLevel = std::make_unique<FinishLevel>(*m_progress, p_services.stats,
-                                                  m_statsSystem ? &m_statsSystem->stateData() : nullptr,
-                                                  p_services.network);
+    m_finishLevel = std::make_unique<FinishLevel>(
+        *m_progress, p_services.stats, m_statsSystem ? &m_statsSystem->stateData() : nullptr, p_services.network);
     m_finishLevel->init();
     m_wheelSystem = m_parts->createWheelSystem();
     if (m_wheelSystem) m_wheelSystem->init();
@@ -155,6 +156,14 @@ void GameSystem::onGuiPlay(base::Owned<GameLevel>& p_level, bool p_restart, int 
 
 void GameSystem::setCurrentLevel(base::Owned<GameLevel> p_level) { m_currentLevel = std::move(p_level); }
 
+int GameSystem::startPrice(const GameLevel& p_level, const Progress& p_progress, bool p_restart, int p_movesLeft) {
+    if (p_progress.unlimitedEnergy()) return 0;
+    const LevelDefinition& definition = p_level.definition();
+    const bool untouched =
+        p_restart && p_movesLeft == definition.getMoves(p_level.level().win_cnt, p_level.level().fail_cnt);
+    return untouched ? 0 : definition.energy();
+}
+
 void GameSystem::onBtnPlay(base::Owned<GameLevel> p_level, bool p_restart, int p_moves) {
     if (!p_level || !m_progress) return;
     m_endingLevel = false;
@@ -162,15 +171,12 @@ void GameSystem::onBtnPlay(base::Owned<GameLevel> p_level, bool p_restart, int p
     if (m_game) readyToEnd();
     m_currentLevel = std::move(p_level);
     GameLevel& level = *m_currentLevel;
-    const LevelDefinition& definition = level.definition();
     const int id = level.id();
 
     if (!m_progress->unlimitedEnergy()) {
-        // An untouched restart is free: the moves left are the level's own for the player's counts.
-        const bool untouched =
-            p_restart && p_moves == definition.getMoves(level.level().win_cnt, level.level().fail_cnt);
-        const int price = untouched ? 0 : definition.energy();
-        m_progress->resources().addResource(ENERGY, -price, core::ReasonStat("level_start", id));
+        // A free restart still records its change of 0.
+        m_progress->resources().addResource(ENERGY, -startPrice(level, *m_progress, p_restart, p_moves),
+                                            core::ReasonStat("level_start", id));
     }
     core::StatsStateData* counters = m_statsSystem != nullptr ? &m_statsSystem->stateData() : nullptr;
     if (counters != nullptr) {
@@ -266,7 +272,7 @@ void GameSystem::onAllLoaded() {
     core::Duration::print("[Game] init gui");
     if (m_guiSystem != nullptr) m_guiSystem->onAllLoaded();
     if (m_developScreen && m_services.screen != nullptr) {
-        m_developScreen->init(m_services.screen->appWidth(), m_services.screen->displaySize());
+        m_developScreen->init(m_services.screen->appWidth(), m_services.screen->appHeight());
         m_developScreen->setVersion(VERSION_TEXT);
     }
 }
@@ -307,8 +313,7 @@ void GameSystem::onKeyUp(unsigned p_code) {
 
 void GameSystem::onBtnEndGame(const std::string& p_result) {
     if (!m_game || !m_currentLevel) return;
-    m_finishLevel->finish(m_currentLevel->definition(), m_currentLevel->level(), p_result, false,
-                          m_currentLevel.get());
+    m_finishLevel->finish(m_currentLevel->definition(), m_currentLevel->level(), p_result, false, m_currentLevel.get());
     m_endingLevel = true;
     m_timeToEnd = END_DELAY_MS;
     m_result = p_result;
@@ -345,8 +350,7 @@ void GameSystem::onBtnRestartLevel() {
     restartGame(std::move(definition), std::move(boosts), moves);
 }
 
-void GameSystem::restartGame(std::shared_ptr<LevelDefinition> p_definition, std::vector<int> p_boosts,
-                             int p_moves) {
+void GameSystem::restartGame(std::shared_ptr<LevelDefinition> p_definition, std::vector<int> p_boosts, int p_moves) {
     if (!p_definition || !m_progress) return;
     ProgressLevel* record = m_progress->levels().getLevel(p_definition->id_def());
     if (record == nullptr) return;
@@ -406,8 +410,8 @@ void GameSystem::onLevelDefinitionsLoaded() {
     const int completed = m_progress->completed_level();
     if (definitions != nullptr && m_tester_play_level > completed) {
         for (int id = completed + 1; id < m_tester_play_level; ++id) {
-            auto level = std::dynamic_pointer_cast<LevelDefinition>(
-                definitions->getDefinition("levels", std::to_string(id)));
+            auto level =
+                std::dynamic_pointer_cast<LevelDefinition>(definitions->getDefinition("levels", std::to_string(id)));
             ProgressLevel* record = m_progress->levels().getLevel(id);
             if (level && record != nullptr) skipLevel(*level, *record, Game::RESULT_WIN);
         }
@@ -418,8 +422,7 @@ void GameSystem::onLevelDefinitionsLoaded() {
     }
 }
 
-void GameSystem::skipLevel(const LevelDefinition& p_definition, ProgressLevel& p_record,
-                           const std::string& p_result) {
+void GameSystem::skipLevel(const LevelDefinition& p_definition, ProgressLevel& p_record, const std::string& p_result) {
     if (m_finishLevel) m_finishLevel->finish(p_definition, p_record, p_result, true, nullptr);
 }
 

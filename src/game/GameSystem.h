@@ -54,6 +54,7 @@ public:
     };
 
     GameSystem(iGameSystemParts& p_parts, iProgressServices& p_progressServices);
+    ~GameSystem() override;
 
     bool lockedInput() const override;
     core::iProgressSystem* progress() override;
@@ -95,6 +96,10 @@ public:
     void onTesterPlayLevel(int p_levelId);
     void skipLevel(const LevelDefinition& p_definition, ProgressLevel& p_record, const std::string& p_result);
     void setCurrentLevel(base::Owned<GameLevel> p_level);
+    // The energy a start costs: none with unlimited energy or for a restart
+    // whose moves left are still the level's own for the player's counts. The
+    // level screen shows this price, so the price shown is the price charged.
+    static int startPrice(const GameLevel& p_level, const Progress& p_progress, bool p_restart, int p_movesLeft);
 
     Game* game() const { return m_game.get(); }
     GameLevel* currentLevel() const { return m_currentLevel.get(); }

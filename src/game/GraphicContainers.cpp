@@ -48,6 +48,10 @@ void GraphicContainers::initialize(const core::iScreen& p_screen) {
     m_shake->setPosition(-p_screen.appWidth() / 2.0, -p_screen.appHeight() / 2.0);
 }
 
+// The tween reaches the properties through the class that declares them, so it
+// must be handed the overlay as that class, not as the sprite deriving from it.
+core::iDisplayObject* GraphicContainers::overlayObject() const { return m_overlay.get(); }
+
 void GraphicContainers::showBlack() {
     // A show during a fade-out leaves the fade-out alone.
     if (!m_overlay || m_overlay->visible()) return;
@@ -58,7 +62,7 @@ void GraphicContainers::showBlack() {
     m_overlay->setPosition(gameWidth / 2.0, std::trunc(gameHeight - size * 7 / 2));
     m_overlay->setAlpha(0);
     m_overlay->setVisible(true);
-    m_actuators->addActuator(OVERLAY_FADE_S, m_overlay.get(),
+    m_actuators->addActuator(OVERLAY_FADE_S, overlayObject(),
                              {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 1)});
 }
 
@@ -66,7 +70,7 @@ void GraphicContainers::hideBlack() {
     if (!m_overlay || !m_overlay->visible() || m_fadingOut) return;
     m_fadingOut = true;
     m_actuators
-        ->addActuator(OVERLAY_FADE_S, m_overlay.get(),
+        ->addActuator(OVERLAY_FADE_S, overlayObject(),
                       {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 0)})
         ->onComplete(this, &GraphicContainers::onFadedOut);
 }
@@ -94,9 +98,8 @@ void GraphicContainers::onUpdate(int p_milliseconds) {
 void GraphicContainers::_destroy() {
     m_actuators = nullptr;
     m_overlay = nullptr;
-    for (auto* layer : {&m_black, &m_background, &m_main, &m_units1, &m_units2, &m_afterTiles, &m_tiles,
-                        &m_belowTiles, &m_belowGrid, &m_shake, &m_grid, &m_gridBackground, &m_hp, &m_gameGui,
-                        &m_particles}) {
+    for (auto* layer : {&m_black, &m_background, &m_main, &m_units1, &m_units2, &m_afterTiles, &m_tiles, &m_belowTiles,
+                        &m_belowGrid, &m_shake, &m_grid, &m_gridBackground, &m_hp, &m_gameGui, &m_particles}) {
         *layer = nullptr;
     }
     backgroundContainer = container = containerGrid = bellowGridContainer = containerGridBackground = nullptr;

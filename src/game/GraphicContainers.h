@@ -78,6 +78,7 @@ protected:
 private:
     core::iDisplayObject* make(base::Owned<core::iDisplayObject>& p_slot, core::iDisplayObject* p_parent);
     void onFadedOut();
+    core::iDisplayObject* overlayObject() const;
 
     core::iRenderSystem* m_renderSystem = nullptr;
     const core::iScreen* m_screen = nullptr;

@@ -18,7 +18,6 @@
 #include "core/render/iScreen.h"
 #include "core/render/iSprite.h"
 #include "core/tweens/Actuators.h"
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/enemy/iEnemyOrderDefinition.h"
@@ -32,6 +31,7 @@
 #include "game/grid/obstacles/GridObstacle.h"
 #include "game/grid/obstacles/GridObstacleLine.h"
 #include "game/grid/obstacles/GridObstaclesChecker.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 

@@ -7,7 +7,6 @@
 #include "core/tweens/Actuators.h"
 #include "core/utils/MathUtil.h"
 #include "game/Actors.h"
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
 #include "game/PlayerActor.h"
 #include "game/definitions/ArmyDefinition.h"
@@ -23,6 +22,7 @@
 #include "game/grid/effects/EffectLaser.h"
 #include "game/iActorsFactory.h"
 #include "game/iFlyingResources.h"
+#include "game/iGameLevel.h"
 #include "game/progress/ProgressBoost.h"
 #include "game/progress/ProgressResources.h"
 

@@ -71,15 +71,16 @@ void StateMoveRewards::giveMoveReward(int p_count, GridTilePtr p_tile) {
             if (m_containers != nullptr && m_containers->containerParticles != nullptr) {
                 icon->addToContainer(m_containers->containerParticles);
             }
-            core::iSprite* flying = icon.get();
+            // The tweens reach x and y through the class that declares them.
+            core::iSprite* landing = icon.get();
+            core::iDisplayObject* flying = landing;
             m_icons.push_back(std::move(icon));
             m_actuators
-                ->addActuator(FLIGHT_S, flying,
-                              {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)})
+                ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)})
                 ->ease(base::ease::quadOut);
             m_actuators
                 ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
-                ->onComplete(this, &StateMoveRewards::onLanded, flying, p_count + 1, target);
+                ->onComplete(this, &StateMoveRewards::onLanded, landing, p_count + 1, target);
             return;
         }
         if (target) processReward(target, true);

@@ -44,9 +44,9 @@ public:
     static constexpr double COUNTER_OFFSET_X = 20;
     static constexpr double COUNTER_OFFSET_Y = 55;
 
-    StateMoveRewards(GameLevel& p_level, const core::iScreen* p_screen, Progress& p_progress,
-                     iPlayerInput& p_input, core::SoundsSystem* p_sounds, core::iRenderSystem* p_renderSystem,
-                     GraphicContainers* p_containers, iFlyingResources* p_flyingResources);
+    StateMoveRewards(GameLevel& p_level, const core::iScreen* p_screen, Progress& p_progress, iPlayerInput& p_input,
+                     core::SoundsSystem* p_sounds, core::iRenderSystem* p_renderSystem, GraphicContainers* p_containers,
+                     iFlyingResources* p_flyingResources);
 
     // One step: the landed tile is collected and the next move flies. The
     // level starts it with no tile.

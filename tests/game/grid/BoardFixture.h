@@ -13,12 +13,12 @@
 
 #include "../progress/GameDataFixture.h"
 #include "RecordingRender.h"
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/definitions/obstacle/ObstacleDefinitions.h"
 #include "game/grid/Grid.h"
+#include "game/iGameLevel.h"
 
 namespace gridtest {
 

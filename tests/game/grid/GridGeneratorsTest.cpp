@@ -5,12 +5,12 @@
 
 #include "BoardFixture.h"
 #include "base/Random.h"
-#include "game/iBoostSlot.h"
-#include "game/iPlayerInput.h"
 #include "game/definitions/boost/BoostDefinitions.h"
 #include "game/grid/generators/GridGeneratorDDA.h"
 #include "game/grid/generators/GridGeneratorDDAPredictive.h"
+#include "game/iBoostSlot.h"
 #include "game/iDevelopScreen.h"
+#include "game/iPlayerInput.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace gridtest {

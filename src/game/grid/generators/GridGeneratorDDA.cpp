@@ -1,8 +1,6 @@
 #include "game/grid/generators/GridGeneratorDDA.h"
 
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
-#include "game/iPlayerInput.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -10,6 +8,8 @@
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/iDevelopScreen.h"
+#include "game/iGameLevel.h"
+#include "game/iPlayerInput.h"
 
 namespace game {
 

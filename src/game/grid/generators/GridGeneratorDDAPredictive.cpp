@@ -3,9 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
-#include "game/iPlayerInput.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -13,6 +11,8 @@
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/iDevelopScreen.h"
+#include "game/iGameLevel.h"
+#include "game/iPlayerInput.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "core/utils/MathUtil.h"
-#include "game/iBoostSlot.h"
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PawnDefinitions.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
+#include "game/iBoostSlot.h"
+#include "game/iGameLevel.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace game {

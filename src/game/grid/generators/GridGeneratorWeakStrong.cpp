@@ -2,7 +2,6 @@
 
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
-#include "game/iGameLevel.h"
 #include "game/GameTurn.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
@@ -10,6 +9,7 @@
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
+#include "game/iGameLevel.h"
 #include "game/progress/ProgressRewards.h"
 
 namespace game {
