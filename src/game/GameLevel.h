@@ -50,11 +50,11 @@ public:
     void refreshMudCondition(int p_mudCount);
 
     // Goal tests.
-    bool isBoxGoal(const GridTile& p_tile) const;
-    bool isMudGoal(const GridTile& p_tile) const;
-    bool isObstacleGoal(const GridTile& p_tile) const;
-    bool isKillGoal(const GridTile& p_tile) const;
-    bool isCollectGoal(int p_pawnId) const;
+    bool isBoxGoal(const GridTile& p_tile) const override;
+    bool isMudGoal(const GridTile& p_tile) const override;
+    bool isObstacleGoal(const GridTile& p_tile) const override;
+    bool isKillGoal(const GridTile& p_tile) const override;
+    bool isCollectGoal(int p_pawnId) const override;
     bool isKillGoalGroup(int p_groupId) const;
     // Every goal is completed (a level without goals is).
     bool completed() const;

@@ -10,6 +10,7 @@
 namespace game {
 
 class ArmyDefinition;
+class GridTile;
 class iBoostSlot;
 class LevelDefinition;
 
@@ -37,6 +38,15 @@ public:
     virtual std::vector<iBoostSlot*> getReadyBoost() { return {}; }
     // The damage of each doctor, by the pawn id of the colour it fights with.
     virtual std::map<int, int> getDamages() const = 0;
+
+    // Whether an open goal still asks for the tile: a box, mud, an obstacle a
+    // goal counts, a pill while enemies are to be killed, a colour a collect
+    // goal needs. The boosts that pick tiles prefer those.
+    virtual bool isBoxGoal(const GridTile& /*p_tile*/) const { return false; }
+    virtual bool isMudGoal(const GridTile& /*p_tile*/) const { return false; }
+    virtual bool isObstacleGoal(const GridTile& /*p_tile*/) const { return false; }
+    virtual bool isKillGoal(const GridTile& /*p_tile*/) const { return false; }
+    virtual bool isCollectGoal(int /*p_pawnId*/) const { return false; }
 
     // One toward every unfinished goal of that kind.
     virtual void collectBoxCondition() = 0;
