@@ -39,6 +39,8 @@ public:
     // On a phone or tablet the short side in inches; elsewhere 0.
     double getScreenWidthInches() const;
 
+    // The density the device reports, in pixels per inch (never 0).
+    double dpi() const { return m_system.dpi; }
     int width() const { return m_width; }
     int height() const { return m_height; }
     int appWidth() const override { return APP_WIDTH; }

@@ -1,0 +1,31 @@
+// The colours screens give their texts, by meaning: popup titles and their
+// shadows, dialog text, active and inactive tab captions, greyed offers.
+#pragma once
+
+#include "core/gui/components/Label.h"
+
+namespace gui {
+
+struct FontColor {
+    using Color = core::TextColor;
+    static constexpr Color H1{1, 1, 1};
+    static constexpr Color H1_OFFER{129 / 255.0, 46 / 255.0, 0};
+    static constexpr Color OFFER_DESCRIPTION{197 / 255.0, 106 / 255.0, 0};
+    static constexpr Color H1_SHADOW{0, 0, 0};
+    static constexpr Color TEXT{1, 1, 1};
+    static constexpr Color TEXT_DISABLED{0.3, 0.3, 0.3};
+    static constexpr Color TEXT_DISABLED2{0.6, 0.6, 0.6};
+    static constexpr Color BUTTON_TEXT{1, 1, 1};
+    static constexpr Color H2{1, 1, 1};
+    static constexpr Color H3{1, 1, 1};
+    static constexpr Color H2_SHADOW{0, 0, 0};
+    static constexpr Color LEVEL_NAME{1, 1, 1};
+    static constexpr Color LEVEL_NAME_WIN_FAIL{1, 1, 1};
+    static constexpr Color HEALTH_BAR{1, 1, 1};
+    static constexpr Color DIALOG{0, 0, 0};
+    static constexpr Color BUTTON_UNACTIVE_TEXT{79 / 255.0, 157 / 255.0, 1};
+    static constexpr Color TEXT_CUBE{1, 1, 1};
+    static constexpr Color SHADOW{0, 0, 0};
+};
+
+}  // namespace gui

@@ -1,0 +1,101 @@
+// The base of every modal popup: a dimming backdrop over the whole screen that
+// swallows taps, a panel of three pieces centred on the screen, a shadowed
+// title, a round close button, and a pop-in with sounds. A popup never closes
+// itself: its close button, a tap on the backdrop (when allowed and not locked)
+// and the back key only ask, through signalOnClose, and the owner hides it.
+#pragma once
+
+#include <string>
+
+#include "base/Tween.h"
+#include "core/gui/components/Button.h"
+#include "core/gui/components/Label.h"
+#include "gui/GuiScreen.h"
+
+namespace gui {
+
+class Popup : public GuiScreen {
+public:
+    static constexpr const char* DEFAULT_NAME = "popup";
+    static constexpr const char* BACKDROP = "img_black.png";
+    static constexpr double BACKDROP_ALPHA = 0.7;
+    static constexpr double BACKDROP_OVERSIZE = 1.1;
+    static constexpr int PANEL_MARGIN = 30;
+    static constexpr double PANEL_RATIO = 1.77;
+    static constexpr double TITLE_FONT_SIZE = 1.6;
+    static constexpr int TITLE_WRAP = 300;
+    static constexpr double TITLE_TOP = 10;
+    static constexpr double TITLE_SHADOW_DROP = 2;
+    static constexpr double CENTRE_OVERLAP = 10;
+    static constexpr double CLOSE_RIGHT = 50;
+    static constexpr double CLOSE_BOTTOM = 10;
+    static constexpr const char* CLOSE_FACE = "btn_round_x.png";
+    static constexpr const char* POP_UP_SOUND = "sfx_ui_pop_up_01";
+    static constexpr const char* POP_OUT_SOUND = "sfx_ui_pop_out_01";
+    static constexpr double POP_IN_SCALE = 0.7;
+    static constexpr double POP_IN_SECONDS = 0.6;
+
+    explicit Popup(core::iGuiModules* p_modules, const std::string& p_name = DEFAULT_NAME);
+
+    // Shows the popup (once) and pops the panel in (on every call).
+    void show(core::iDisplayObject* p_parent) override;
+    // The closing sound, whether shown or not, then hides.
+    void hide(bool p_withFade = false) override;
+    // The close request; subclasses may answer it differently.
+    virtual void onBtnClose(core::Button* p_button = nullptr);
+
+    void setCloseSound(bool p_on) { m_closeSound = p_on; }
+    bool isActive() const { return m_active; }
+    int panelWidth() const { return m_popupWidth; }
+    int panelHeight() const { return m_popupHeight; }
+    core::iDisplayObject* panel() const { return m_panelContainer.get(); }
+    core::iSprite* backdrop() const { return m_black.get(); }
+    core::iSprite* centrePiece() const { return m_bgCenter.get(); }
+    core::iSprite* topPiece() const { return m_bgTop.get(); }
+    core::iSprite* bottomPiece() const { return m_bgBottom.get(); }
+    core::Button* closeButton() const { return m_closeButton; }
+    core::Label* title() const { return m_title.get(); }
+    core::Label* titleShadow() const { return m_titleShadow.get(); }
+
+    base::Signal<Popup*> signalOnClose;
+
+protected:
+    void _init() override;
+    void _destroy() override;
+    // The title, word-wrapped, centred 10 units below the panel's top edge.
+    void setTitle(const std::string& p_text, int p_wrapWidth = TITLE_WRAP);
+    // Lays the panel out for its current size; call again after changing it.
+    void initBackgroundHeight();
+    // Runs when the pop-in ends, also after a hide.
+    virtual void showCompleted() {}
+
+    // 0: the default size. Set before the base's _init.
+    int m_popupHeight = 0;
+    int m_popupWidth = 0;
+    bool m_backgroundClickEnabled = true;
+    // A picture filling the panel in place of the screen's background.
+    std::string m_fullBackground;
+    std::string m_bgTopName = "bg_blue_top.png";
+    std::string m_bgCenterName = "bg_blue_center.png";
+    std::string m_bgBottomName = "bg_blue_bottom.png";
+
+    base::Owned<core::iDisplayObject> m_behindPanelContainer;
+    base::Owned<core::iDisplayObject> m_panelContainer;
+
+private:
+    void onBackdropClick();
+    void onPopInEnd();
+
+    base::Owned<core::iSprite> m_black;
+    base::Owned<core::iSprite> m_fullBackgroundSprite;
+    base::Owned<core::iSprite> m_bgTop;
+    base::Owned<core::iSprite> m_bgCenter;
+    base::Owned<core::iSprite> m_bgBottom;
+    base::Owned<core::Label> m_titleShadow;
+    base::Owned<core::Label> m_title;
+    core::Button* m_closeButton = nullptr;
+    bool m_closeSound = true;
+    base::Ref<base::Tween> m_popIn;
+};
+
+}  // namespace gui

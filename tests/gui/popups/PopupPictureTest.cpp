@@ -1,0 +1,112 @@
+// A popup drawn with the game's own atlases and font, as a player sees it on a
+// 459 x 814 phone: the dimmed screen, the panel, its title, a text and a
+// button. The picture goes to screenshots/popup_with_button.png.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "EmbeddedFiles.h"
+#include "core/gui/components/ShadowLabel.h"
+#include "core/render/ostrel/TextureManager.h"
+#include "gui/FontColor.h"
+#include "gui/GuiFixture.h"
+#include "gui/popups/Popup.h"
+
+namespace guitest {
+namespace {
+
+// Asks the player to wait for energy; the text and the button sit on the panel.
+class EnergyPopup : public gui::Popup {
+public:
+    using Popup::Popup;
+
+protected:
+    void _init() override {
+        m_popupWidth = 290;
+        m_popupHeight = 260;
+        Popup::_init();
+        m_text = addLabel("text");
+        m_text->addToContainer(m_panelContainer.get());
+        m_text->setFontSize(1.1);
+        m_text->setWidth(m_popupWidth - 60);
+        m_text->setPosition(0, -20);
+        m_ok = addButton("ok", "btn_green_mid.png", m_panelContainer.get());
+        m_ok->setFaceScale(0.5, 0.5);
+        m_ok->setLabel();
+        m_ok->setFontSize(1.3);
+        m_ok->setPosition(0, m_popupHeight / 2 - 60);
+    }
+    void localize() override {
+        if (m_ok == nullptr) return;
+        setTitle("No energy left");
+        m_text->setText("Your doctors need a rest. Wait for a refill or buy more energy.");
+        m_ok->setText("Continue");
+    }
+
+private:
+    core::ShadowLabel* m_text = nullptr;
+    core::Button* m_ok = nullptr;
+};
+
+class PopupPictureTest : public GuiFixture {
+protected:
+    PopupPictureTest() {
+        stageWidth = 459;
+        stageHeight = 814;
+        ownArt = false;
+    }
+    void TearDown() override {
+        popup = nullptr;
+        base::TweenClock::shared().stopAll();
+        GuiFixture::TearDown();
+    }
+    void registerGameFont() {
+        const auto png = embeddedFile("exports/FONTS/marvin_bold.png");
+        const auto descriptor = embeddedFile("exports/FONTS/marvin_bold.fnt");
+        ASSERT_TRUE(png && descriptor);
+        auto bitmap = device->bitmaps().decode(std::string(*png));
+        ASSERT_TRUE(bitmap);
+        ostrel::TexturePtr page = textures().makeFromBitmap("marvin_bold_page.png", std::move(*bitmap));
+        std::string error;
+        auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &textures());
+        ASSERT_TRUE(font) << error;
+        renderer->getContext()->registerFont("marvin_bold", font);
+    }
+    void loadAtlas(const std::string& p_name) {
+        auto bitmap = device->bitmaps().decode(bakedFile("exports/ATLASES/" + p_name + ".png"));
+        ASSERT_TRUE(bitmap) << p_name;
+        core::TextureManager::loadAtlas(p_name + ".png", std::make_shared<runtime::Bitmap>(std::move(*bitmap)),
+                                        embeddedFile("exports/ATLASES/" + p_name + ".xml"));
+    }
+    base::Owned<EnergyPopup> popup;
+};
+
+TEST_F(PopupPictureTest, APopupWithATextAndAButtonOverTheDimmedScreen) {
+    registerGameFont();
+    for (const char* atlas : {"global", "ui", "ui_popups"}) loadAtlas(atlas);
+    // A bright screen under the popup, for the backdrop to dim.
+    base::Owned<core::iSprite> screenUnder = renderSystem->createSprite();
+    screenUnder->initialize("face_on");
+    screenUnder->setScale(20, 60);
+    screenUnder->setPosition(160, 300);
+    screenUnder->addToContainer(guiLayer());
+    popup = base::makeOwned<EnergyPopup>(bag.get());
+    popup->init();
+    popup->show(guiLayer());
+    base::TweenClock::shared().advance(1);
+    tick();
+    draw();
+
+    const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/popup_with_button.png";
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
+
+    // The screen around the panel is dimmed to 30 %, the panel is lit.
+    EXPECT_TRUE(near(pixel(5, 5), {12, 60, 12, 255}, 4));
+    const rendertest::Rgba centre = pixel(459 / 2, 814 / 2 - 100);
+    EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
+}
+
+}  // namespace
+}  // namespace guitest
