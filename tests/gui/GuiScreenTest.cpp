@@ -123,6 +123,15 @@ TEST_F(GuiScreenTest, TheCountersFollowTheProgressAndRefreshOnlyOncePerSecond) {
     EXPECT_EQ(screen->energyTime()->text(), "13:10");
 }
 
+TEST_F(GuiScreenTest, AScreenOutlivingTheBagsServicesGoesQuietly) {
+    screen->show(guiLayer());
+    bag->destroy();  // the controller empties the bag before its screens die
+    screen->onUpdate(1000);
+    screen = nullptr;
+    resources().setResource(game::ProgressResources::ID_GOLD, 3);  // no listener left to call
+    base::Reaper::collect();
+}
+
 TEST_F(GuiScreenTest, ATapOnACountersBarOrIconAsksForItsShopOnce) {
     std::vector<std::string> asked;
     screen->signalOnBuyGold.add(&listener, [&asked] { asked.push_back("gold"); });

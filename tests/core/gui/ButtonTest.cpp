@@ -65,6 +65,29 @@ TEST_F(ButtonTest, AReleaseWithinTheSlopOnBothAxesIsAClick) {
     }
 }
 
+TEST_F(ButtonTest, AReleaseWithoutAPressOnTheButtonIsNoClick) {
+    makeButton();
+    press(250, 250, 100, 100);  // pressed beside it, released on it
+    EXPECT_TRUE(clicks.empty());
+}
+
+TEST_F(ButtonTest, TheClipBehindTheFaceGrowsWithThePressAndGoesWithTheButton) {
+    core::Button* button = makeButton();
+    base::Owned<core::iPuppet> clip = renderSystem->createPuppet();
+    clip->setBasicScaleX(0.5);
+    clip->setBasicScaleY(0.5);
+    clip->setScale(0.5, 0.5);
+    button->setAnimation(clip.get());
+    device->drag({{100, 100}, {101, 100}});
+    device->runFrames(1);
+    EXPECT_DOUBLE_EQ(clip->scaleX(), 0.55);
+    device->runFrames(3);
+    EXPECT_DOUBLE_EQ(clip->scaleX(), 0.5);
+    root = nullptr;
+    EXPECT_TRUE(clip->isDestroyed());
+    clip = nullptr;  // its maker may let it go as well
+}
+
 TEST_F(ButtonTest, APressedFaceGrowsByATenthAndShrinksWhenThePointerLeaves) {
     core::Button* button = makeButton();
     button->setFaceScale(0.5, 0.5);

@@ -45,7 +45,8 @@ void Button::_destroy() {
     signalOnMouseClick.removeAll();
     m_caption = nullptr;
     m_face = nullptr;
-    m_animation = nullptr;
+    if (iPuppet* clip = m_animation.live()) clip->destroy();
+    m_animation.reset();
     m_faceSelected = nullptr;
     m_faceContainer = nullptr;
     m_faceSelectedContainer = nullptr;
@@ -185,9 +186,9 @@ void Button::setSelected(bool p_selected) {
     if (m_faceContainer) m_faceContainer->setVisible(!p_selected);
 }
 
-void Button::setAnimation(base::Owned<iPuppet> p_clip) {
-    m_animation = std::move(p_clip);
-    if (m_animation && m_container) m_container->add(m_animation.get(), 0);
+void Button::setAnimation(iPuppet* p_clip) {
+    m_animation = p_clip;
+    if (p_clip != nullptr && m_container) m_container->add(p_clip, 0);
 }
 
 void Button::mouseEnabled(bool p_enabled) {
@@ -208,7 +209,7 @@ void Button::grow() {
     const double s = PRESS_SCALE;
     if (m_face) m_face->setScale(m_basicScaleX * s, m_basicScaleY * s);
     if (m_faceSelected) m_faceSelected->setScale(m_basicScaleX * s, m_basicScaleY * s);
-    if (m_animation) m_animation->setScale(m_animation->basicScaleX() * s, m_animation->basicScaleY() * s);
+    if (iPuppet* clip = m_animation.live()) clip->setScale(clip->basicScaleX() * s, clip->basicScaleY() * s);
     if (m_scaleContainer) GuiElement::setScale(m_basicContainerScaleX * s, m_basicContainerScaleY * s);
 }
 
@@ -217,7 +218,8 @@ void Button::shrink(bool p_faces, bool p_clip, bool p_container) {
         if (m_face) m_face->setScale(m_basicScaleX, m_basicScaleY);
         if (m_faceSelected) m_faceSelected->setScale(m_basicScaleX, m_basicScaleY);
     }
-    if (p_clip && m_animation) m_animation->setScale(m_animation->basicScaleX(), m_animation->basicScaleY());
+    iPuppet* clip = m_animation.live();
+    if (p_clip && clip != nullptr) clip->setScale(clip->basicScaleX(), clip->basicScaleY());
     if (p_container) GuiElement::setScale(m_basicContainerScaleX, m_basicContainerScaleY);
 }
 

@@ -93,9 +93,11 @@ public:
     bool faceEffect = false;
 
     // --- clip behind the face ---
-    // The button owns the clip from now on; none forgets the current one.
-    void setAnimation(base::Owned<iPuppet> p_clip);
-    iPuppet* animation() const { return m_animation.get(); }
+    // Puts the clip behind the faces; it grows with the press and is destroyed
+    // with the button (its maker keeps the memory and may destroy it too). None
+    // only forgets the current clip.
+    void setAnimation(iPuppet* p_clip);
+    iPuppet* animation() const { return m_animation.live(); }
 
     void mouseEnabled(bool p_enabled) override;
 
@@ -131,7 +133,7 @@ private:
     bool m_soundEnabled = false;
     std::optional<double> m_mouseDownX;
     std::optional<double> m_mouseDownY;
-    base::Owned<iPuppet> m_animation;
+    base::Ref<iPuppet> m_animation;
     double m_basicScaleX = 1, m_basicScaleY = 1;
     double m_basicContainerScaleX = 1, m_basicContainerScaleY = 1;
     bool m_scaleContainer = false;
