@@ -49,6 +49,19 @@ protected:
     // A baked picture installed with the game under its own loader path.
     void installBaked(const std::string& p_path) { install(p_path, p_path + ".png"); }
 
+    // The game's own texts in every language, and a bag with a tutorial.
+    void useGameTexts(gui::iTutorial* p_tutorial = nullptr) {
+        bag = nullptr;
+        localization->dispose();
+        localization = base::makeOwned<core::LocalizationSystem>(
+            [](std::string_view p_path) -> std::optional<std::string_view> { return embeddedFile(p_path); });
+        localization->load("EN");
+        modules.texts = localization.get();
+        bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
+                                                    nullptr, p_tutorial, progress.get(), definitions.get(), nullptr,
+                                                    nullptr, localization.get(), nullptr, nullptr, nullptr);
+    }
+
     // The shipped definition files, read through the game's own loader.
     void loadDefinitions() {
         for (const std::string& name : game::DefinitionsSystem::fileNames()) {
