@@ -1,6 +1,7 @@
-// A popup drawn with the game's own atlases and font, as a player sees it on a
-// 459 x 814 phone: the dimmed screen, the panel, its title, a text and a
-// button. The picture goes to screenshots/popup_with_button.png.
+// A popup drawn with the game's own atlases and font, as a player sees it on
+// phones and a tablet: the dimmed screen, the panel, its title, a text and a
+// button, and the resource bar above. The pictures go to
+// screenshots/popup_with_button_<width>x<height>.png.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,10 +16,11 @@
 namespace guitest {
 namespace {
 
-// Asks the player to wait for energy; the text and the button sit on the panel.
+// Asks the player to wait for energy; the text and the button sit on the panel,
+// the resource bar above it.
 class EnergyPopup : public gui::Popup {
 public:
-    using Popup::Popup;
+    explicit EnergyPopup(core::iGuiModules* p_modules) : Popup(p_modules) { m_showGems = true; }
 
 protected:
     void _init() override {
@@ -48,11 +50,12 @@ private:
     core::Button* m_ok = nullptr;
 };
 
-class PopupPictureTest : public GuiFixture {
+// Stage sizes of a tall phone, a short phone and a tablet.
+class PopupPictureTest : public GuiFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     PopupPictureTest() {
-        stageWidth = 459;
-        stageHeight = 814;
+        stageWidth = GetParam().first;
+        stageHeight = GetParam().second;
         ownArt = false;
     }
     void TearDown() override {
@@ -81,32 +84,41 @@ protected:
     base::Owned<EnergyPopup> popup;
 };
 
-TEST_F(PopupPictureTest, APopupWithATextAndAButtonOverTheDimmedScreen) {
+TEST_P(PopupPictureTest, APopupWithATextAndAButtonOverTheDimmedScreen) {
     registerGameFont();
     for (const char* atlas : {"global", "ui", "ui_popups"}) loadAtlas(atlas);
     // A bright screen under the popup, for the backdrop to dim.
     base::Owned<core::iSprite> screenUnder = renderSystem->createSprite();
     screenUnder->initialize("face_on");
-    screenUnder->setScale(20, 60);
-    screenUnder->setPosition(160, 300);
+    screenUnder->setScale(20, 80);
+    screenUnder->setPosition(160, 400);
     screenUnder->addToContainer(guiLayer());
     popup = base::makeOwned<EnergyPopup>(bag.get());
     popup->init();
+    progress->resources().setResource(game::ProgressResources::ID_GOLD, 1250);
+    progress->resources().setResource(game::ProgressResources::ID_GEMS, 35);
+    progress->resources().setResource(game::ProgressResources::ID_ENERGY, 3);
+    progress->resources().setEnergyCollectedTime(static_cast<int>(services.now - 655));
     popup->show(guiLayer());
+    popup->onUpdate(16);
     base::TweenClock::shared().advance(1);
     tick();
     draw();
 
-    const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/popup_with_button.png";
+    const std::string path = fmt::format("{}/screenshots/popup_with_button_{}x{}.png",
+                                         support::VirtualDevice::buildFolder(), stageWidth, stageHeight);
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
 
     // The screen around the panel is dimmed to 30 %, the panel is lit.
-    EXPECT_TRUE(near(pixel(5, 5), {12, 60, 12, 255}, 4));
-    const rendertest::Rgba centre = pixel(459 / 2, 814 / 2 - 100);
+    EXPECT_TRUE(near(pixel(5, stageHeight - 5), {12, 60, 12, 255}, 4));
+    const rendertest::Rgba centre = pixel(stageWidth / 2, stageHeight / 2 - stageHeight / 8);
     EXPECT_GT(centre[0] + centre[1] + centre[2], 150);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, PopupPictureTest,
+                         ::testing::Values(std::pair{459, 814}, std::pair{360, 640}, std::pair{768, 1024}));
 
 }  // namespace
 }  // namespace guitest
