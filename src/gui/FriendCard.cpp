@@ -31,7 +31,8 @@ FriendCard::FriendCard(core::iGuiModules* p_modules, double p_width, double p_he
         *label = base::makeOwned<core::Label>();
         (*label)->init(0, 0, m_container.get(), "", render);
         (*label)->setFontSize(FONT_SIZE);
-        (*label)->setColor(FontColor::TEXT);
+        // Dark on the pale tile.
+        (*label)->setColor(FontColor::DIALOG);
         (*label)->hAlignRight();
     }
 }

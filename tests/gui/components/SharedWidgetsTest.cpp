@@ -165,5 +165,18 @@ TEST_F(SharedWidgetsTest, AFriendTileCutsLongNamesFlipsEvenGreyedAndLeavesThePic
     picture = nullptr;
 }
 
+TEST_F(SharedWidgetsTest, APictureOfTheSharedWidgets) {
+    loadWheelPage();
+    place<gui::NotificationButton>(160, 80)->setActive(false);
+    place<gui::WheelButton>(60, 200)->createAnimation();
+    place<gui::InfoButton>(200, 200)->setSelected(true);
+    auto* tile = place<gui::FriendCard>(20, 300, 140.0, 60.0);
+    tile->setData(1, "Maximiliánovo", "Wolfensteinberg", true, nullptr, true);
+    auto* greyed = place<gui::FriendCard>(165, 300, 140.0, 60.0);
+    greyed->setData(2, "Ann", "", false, nullptr, false);
+    device->runFrames(20);
+    savePicture("shared_widgets");
+}
+
 }  // namespace
 }  // namespace guitest
