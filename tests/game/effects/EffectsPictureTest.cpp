@@ -1,0 +1,95 @@
+// Fireworks, a reward-star spray and the plasma drawn together in the shared
+// particle layer of the effects layer with the baked art, and saved as a picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/render/RenderFixture.h"
+#include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/ostrel/NodeOstrel.h"
+#include "core/render/ostrel/TextureManager.h"
+#include "game/effects/ExplosionEffect.h"
+#include "game/effects/FireWorkEffect.h"
+#include "game/effects/PlasmaEffect.h"
+#include "game/grid/GridTile.h"
+
+namespace effectstest {
+namespace {
+
+std::optional<std::string> fileBytes(const std::string& p_path) {
+    std::ifstream in(p_path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class EffectsPictureTest : public rendertest::RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        const std::string atlases = support::VirtualDevice::buildFolder() + "/content/exports/ATLASES/";
+        const auto png = fileBytes(atlases + "global.png");
+        const auto xml = fileBytes(atlases + "global.xml");
+        ASSERT_TRUE(png && xml) << "the baked global atlas is missing";
+        auto bitmap = device->bitmaps().decode(*png);
+        ASSERT_TRUE(bitmap);
+        ASSERT_TRUE(textures().makeFromBitmap("global", std::move(*bitmap)));
+        ASSERT_TRUE(textures().cutAtlas("global", *xml)) << textures().lastError();
+
+        m_layerObject = base::makeOwned<core::NodeOstrel>();
+        layer = m_layerObject->content()->addComponent<core::GParticlesComponent>();
+        renderer->effectsContainer()->add(m_layerObject.get());
+        services.particles = layer;
+    }
+    void TearDown() override {
+        m_layerObject = nullptr;
+        RenderFixture::TearDown();
+    }
+
+    base::Owned<core::NodeOstrel> m_layerObject;
+    core::GParticlesComponent* layer = nullptr;
+    game::EffectServices services;
+};
+
+TEST_F(EffectsPictureTest, FireworksStarsAndPlasmaShowTogether) {
+    ASSERT_NE(core::TextureManager::getTexture("particle_firework4.png"), nullptr);
+    auto fireworks = base::makeOwned<game::FireWorkEffect>(services);
+    auto explosion = base::makeOwned<game::ExplosionEffect>(services);
+    auto plasma = base::makeOwned<game::PlasmaEffect>(services, WIDTH, HEIGHT, WIDTH / 2.0, HEIGHT / 2.0,
+                                                      core::TextureManager::getTexture("particle.png"));
+    fireworks->burst(160, 180);
+    const game::GridColor violet = *game::GridTile::getColorPlasmaByItem(8);
+    plasma->start(10, violet.r, violet.g, violet.b);
+    for (int tick = 0; tick < 30; ++tick) {
+        if (tick == 20) explosion->burst(160, 450);
+        fireworks->onUpdate(16);
+        explosion->update(16);
+        plasma->onUpdate(16);
+        layer->update(16);
+    }
+    draw();
+    const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/effects.png";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
+
+    int burstLit = 0, edgeViolet = 0, starsLit = 0;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            const rendertest::Rgba c = pixel(x, y);
+            const bool lit = c[0] + c[1] + c[2] > 120;
+            if (lit && std::abs(x - 160) < 80 && std::abs(y - 180) < 80) ++burstLit;
+            if (lit && std::abs(y - 430) < 60 && std::abs(x - 160) < 60) ++starsLit;
+            if ((x < 8 || x >= WIDTH - 8) && c[2] > 100 && c[2] > c[1] + 40) ++edgeViolet;
+        }
+    }
+    EXPECT_GT(burstLit, 200) << "the first burst glows around its point";
+    EXPECT_GT(starsLit, 50) << "the spray rises above its point";
+    EXPECT_GT(edgeViolet, 200) << "the plasma creeps in at the edges";
+}
+
+}  // namespace
+}  // namespace effectstest
