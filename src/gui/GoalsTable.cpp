@@ -94,7 +94,8 @@ void GoalsTable::_init() {
 
     auto title = base::makeOwned<core::ShadowLabel>(m_modules, "");
     title->setName("title");
-    title->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
+    // Hung below its position: the title's top edge sits there.
+    title->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_BOTTOM);
     title->setFontSize(TITLE_FONT_SIZE);
     title->setText(core::LocalizationSystem::trans("main6"));
     title->setPosition(0, -m_tableHeight / 2 - TITLE_RISE);
@@ -124,9 +125,24 @@ void GoalsTable::slideRow(int p_index) {
     if (core::Actuator* tween = slide.live()) tween->ease(base::ease::expoOut);
 }
 
+void GoalsTable::startFade(double p_waitSeconds, double p_fadeSeconds) {
+    if (m_destroyed || !m_container) return;
+    base::Ref<core::Actuator> fade =
+        addActuator(p_fadeSeconds, m_container.get(),
+                    {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 0.0)});
+    if (core::Actuator* tween = fade.live()) tween->delay(p_waitSeconds).onComplete(this, &GoalsTable::onFaded);
+}
+
+void GoalsTable::onFaded() {
+    if (m_destroyed) return;
+    setVisible(false);
+    signalOnFaded.dispatch();
+}
+
 void GoalsTable::onRenderUpdate(int p_milliseconds) { onUpdate(p_milliseconds); }
 
 void GoalsTable::_destroy() {
+    signalOnFaded.removeAll();
     if (m_listening && m_modules != nullptr && m_modules->renderSystem() != nullptr) {
         m_modules->renderSystem()->removeFromUpdate(this, &GoalsTable::onRenderUpdate);
     }

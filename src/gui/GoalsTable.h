@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
+
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/iSprite.h"
 #include "gui/BlueBox.h"
@@ -40,6 +42,8 @@ public:
     static constexpr double ROW_DELAY_SECONDS = 0.2;
     static constexpr double ROW_SLIDE_SECONDS = 0.25;
     static constexpr double ICON_FACTOR = 0.5;
+    static constexpr double FADE_WAIT_SECONDS = 2;
+    static constexpr double FADE_SECONDS = 0.5;
 
     // The picture a goal shows and its scale factor; no file for none.
     struct Icon {
@@ -52,6 +56,10 @@ public:
 
     GoalsTable(core::iGuiModules* p_modules, Goals p_goals);
 
+    // Waits, then fades the table out and hides it, on the table's own tweens:
+    // destroying the table ends the fade with it.
+    void startFade(double p_waitSeconds = FADE_WAIT_SECONDS, double p_fadeSeconds = FADE_SECONDS);
+
     const std::vector<GoalsTableRow*>& rows() const { return m_rows; }
     core::ShadowLabel* title() const { return m_labelGoals; }
     core::iSprite* band() const { return m_graphicsBackgrounds.get(); }
@@ -61,6 +69,9 @@ public:
     double rowRestX() const;
     double rowRestY(int p_index) const;
 
+    // The fade has ended and the table is hidden.
+    base::Signal<> signalOnFaded;
+
 protected:
     void _init() override;
     void _destroy() override;
@@ -68,6 +79,7 @@ protected:
 private:
     void onRenderUpdate(int p_milliseconds);
     void slideRow(int p_index);
+    void onFaded();
 
     Goals m_goals;
     base::Owned<core::iSprite> m_graphicsBackgrounds;

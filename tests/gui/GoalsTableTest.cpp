@@ -125,10 +125,36 @@ TEST_F(GoalsTableTest, TheBandSpansTheScreenAndADestroyedTableLeavesTheUpdate) {
     EXPECT_GE(shown.band()->width(), renderer->screen()->appWidth());
     EXPECT_NEAR(shown.band()->height(), appHeight / 2.5, 1);
     EXPECT_NEAR(shown.box()->height(), appHeight / 2.5 * 0.7, 1);
+    // The title hangs from 20 above the rows' frame of 224 x 320 / 414.
+    const double frameHeight = 224 * renderer->screen()->appWidth() / 414.0;
+    EXPECT_DOUBLE_EQ(shown.title()->y(), -frameHeight / 2 - 20);
+    EXPECT_EQ(shown.title()->front()->y(), 0);
     const std::size_t listening = renderSystem->signalUpdate()->numListeners();
     table = nullptr;
     EXPECT_LT(renderSystem->signalUpdate()->numListeners(), listening);
     ticks(1);
+}
+
+TEST_F(GoalsTableTest, TheFadeRunsOnTheTablesOwnTweensAndEndsWithTheTable) {
+    int faded = 0;
+    gui::GoalsTable& shown = show({goal("collect", 1)});
+    shown.signalOnFaded.add(this, [&faded] { ++faded; });
+    shown.startFade();
+    ticks(2.2);
+    EXPECT_GT(shown.alpha(), 0.5);
+    EXPECT_LT(shown.alpha(), 1);
+    ticks(0.4);
+    EXPECT_EQ(shown.alpha(), 0);
+    EXPECT_FALSE(shown.visible());
+    EXPECT_EQ(faded, 1);
+    // A table taken away by a tap before its fade ends tells nothing later.
+    gui::GoalsTable& tapped = show({goal("collect", 1)});
+    tapped.signalOnFaded.add(this, [&faded] { ++faded; });
+    tapped.startFade();
+    ticks(1);
+    table = nullptr;
+    ticks(3);
+    EXPECT_EQ(faded, 1);
 }
 
 TEST(GoalsTableRequestTest, AnAskWhilePausedWaitsForTheResumeAndIsAnsweredOnce) {

@@ -142,7 +142,9 @@ protected:
         }
         goals[0]->pawnDefinition = std::make_shared<game::PawnDefinition>();
         goals[0]->pawnDefinition->type = "army";
-        goals[0]->setIcon(std::make_shared<game::AssetDefinition>());
+        goals[0]->pawnDefinition->icon = std::make_shared<game::AssetDefinition>();
+        goals[0]->pawnDefinition->icon->file = "Gr_Ui_Icon_Unit_Pill.png";
+        goals[0]->pawnDefinition->icon->scale = 1;
         table = base::makeOwned<gui::GoalsTable>(bag.get(), goals);
         table->init();
         table->addToContainer(layer.get());
@@ -178,6 +180,8 @@ TEST_P(HudPictureTest, EachDiseaseWithTheBarsPanelsAndTable) {
             buildPanel();
             banner->startTween(1.5, 1.15);
         }
+        // The level's GUI layer, with the banner, lies over the scene.
+        banner->addToContainer(layer.get());
         save(disease);
         // The board art reaches both sides of the screen and its lower edge.
         const rendertest::Rgba edge = pixel(2, stageHeight - 4);
