@@ -6,6 +6,7 @@
 #include "core/gui/components/NormalSprite.h"
 #include "gui/GameArtFixture.h"
 #include "gui/powerups/BuyPowerUpPopup.h"
+#include "ostrel/Node.h"
 #include "ostrel/TextureStore.h"
 
 namespace guitest {
@@ -50,10 +51,11 @@ TEST_F(BuyPowerUpPopupTest, ShowingBuildsTheTreeAndItsReleaseHandlerNamesTheElem
     ASSERT_NE(close->textureSkin(), nullptr);
     EXPECT_GT(close->textureSkin()->width(), 0);
     EXPECT_EQ(popup->wrapper()->skins().count("panel"), 1u);
-    // A release on the button climbs to the handler its layout names.
+    // A tap on the button climbs to the release handler its layout names.
     core::iSprite* face = close->textureSkin()->sprite();
-    ASSERT_NE(face->signalOnMouseUp(), nullptr);
-    face->signalOnMouseUp()->dispatch(core::MouseEvent(face));
+    ASSERT_NE(face->content(), nullptr);
+    const ostrel::Affine where = face->content()->worldTransform();
+    tapAt(where.tx, where.ty);
     EXPECT_EQ(popup->lastReleased(), "bnt01");
     // A second showing keeps the one tree.
     popup->hide();

@@ -10,6 +10,7 @@
 #include "game/progress/ProgressPowerUps.h"
 #include "gui/GameArtFixture.h"
 #include "gui/powerups/PowerUpsPanel.h"
+#include "ostrel/Node.h"
 
 namespace guitest {
 namespace {
@@ -164,6 +165,14 @@ TEST_F(PowerUpsPanelTest, PressesAndTapsReportTheButtonAndAGreyDamageButtonOnlyO
     EXPECT_TRUE(damage.enabled());
     tap(damage);
     EXPECT_EQ(clicks, (std::vector<int>{3, 3}));
+
+    // The clip itself is the button's hit area on the stage.
+    shown.addToContainer(guiLayer());
+    shown.setPosition(160, 300);
+    const ostrel::Affine bomb = shown.button(PowerUpsPanel::BOMB)->clip()->content()->worldTransform();
+    tapAt(bomb.tx, bomb.ty);
+    EXPECT_EQ(clicks, (std::vector<int>{3, 3, 2}));
+    EXPECT_EQ(presses.back(), std::make_pair(2, false));
 }
 
 TEST_F(PowerUpsPanelTest, SelectedJumpingAndTauntingClipsFollowTheirStates) {
