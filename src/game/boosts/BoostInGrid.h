@@ -51,6 +51,12 @@ public:
     virtual void onEndTurn() = 0;
     // Draws the boost's own explosion when its item explodes.
     virtual void showExplodeAnimation(GridTile& p_tile) = 0;
+
+    // The tiles a won level's move reward collects with the boost tile,
+    // nearest first; the kinds that reach no tiles name none.
+    virtual GridTileList getTilesForMoveReward(GridTile& /*p_tile*/, Grid& /*p_grid*/) { return {}; }
+    // Set once a move reward has collected the boost's set.
+    bool wasMoveRewards = false;
 };
 
 }  // namespace game

@@ -48,10 +48,10 @@ void Grid::resetLayout() {
     gridScale = 1;
 }
 
-Grid::Grid(GameLevel& p_level, const GraphicContainers& p_containers, const GridServices& p_services,
+Grid::Grid(iGameLevel& p_level, const GraphicContainers& p_containers, const GridServices& p_services,
            const DefinitionsSystem& p_definitions)
     : m_level(&p_level),
-      m_containers(p_containers),
+      m_containers(&p_containers),
       m_services(p_services),
       m_definitions(&p_definitions),
       m_actuators(base::makeOwned<core::Actuators>()),
@@ -82,12 +82,12 @@ std::shared_ptr<ObstacleDefinition> Grid::obstacleKind(int p_id) const {
 void Grid::addPortal(const LevelPortalDefinition& p_portal) {
     auto portal = base::makeOwned<GridPortal>();
     portal->portalInput().initialize(p_portal.r1, p_portal.c1, p_portal.boxDefinition1, m_services,
-                                     m_containers.containerParticles);
+                                     m_containers->containerParticles);
     portal->portalOutput().initialize(p_portal.r2, p_portal.c2, p_portal.boxDefinition2, m_services,
-                                      m_containers.containerParticles);
-    if (m_containers.containerBelowTiles != nullptr) {
+                                      m_containers->containerParticles);
+    if (m_containers->containerBelowTiles != nullptr) {
         for (GridPortalItem* end : {&portal->portalInput(), &portal->portalOutput()}) {
-            if (end->container() != nullptr) m_containers.containerBelowTiles->add(end->container());
+            if (end->container() != nullptr) m_containers->containerBelowTiles->add(end->container());
         }
     }
     m_portals->add(portal.get());
@@ -101,12 +101,12 @@ void Grid::setUpCell(int p_r, int p_c) {
         const int right = record->rightPower();
         const int bottom = record->bottomPower();
         if (right > 0 || right == -1 || bottom > 0 || bottom == -1) {
-            addObstacleLine(p_r, p_c, *record, m_containers.containerBelowTiles, m_containers.containerParticles);
+            addObstacleLine(p_r, p_c, *record, m_containers->containerBelowTiles, m_containers->containerParticles);
         }
         const int box = record->boxPower();
         if (box > 0 || box == -1) {
             GridTilePtr tile = ensureTile(p_r, p_c);
-            placed = addObstacleTotal(p_r, p_c, *record, tile->containerObstacle(), m_containers.containerParticles);
+            placed = addObstacleTotal(p_r, p_c, *record, tile->containerObstacle(), m_containers->containerParticles);
         }
     }
     if (m_gridDefinition[p_r][p_c] != LevelDefinition::NO_TILE) return;
@@ -118,7 +118,7 @@ void Grid::setUpCell(int p_r, int p_c) {
         block.boxDefinition = obstacleKind(ObstacleDefinition::ID_BLOCK);
         block.boxLevel = -1;
         GridTilePtr tile = ensureTile(p_r, p_c);
-        addObstacleTotal(p_r, p_c, block, tile->containerObstacle(), m_containers.containerParticles);
+        addObstacleTotal(p_r, p_c, block, tile->containerObstacle(), m_containers->containerParticles);
     }
     if (const GridTilePtr& tile = m_grid[p_r][p_c]) tile->setStaticTile(true);
 }
@@ -195,7 +195,7 @@ void Grid::placeLevelOrders() {
 GridTilePtr Grid::ensureTile(int p_r, int p_c) {
     GridTilePtr& tile = m_grid[p_r][p_c];
     if (!tile) tile = std::make_shared<GridTile>(m_services, p_r, p_c);
-    tile->createContainer(m_containers.containerTiles, m_containers.containerActors);
+    tile->createContainer(m_containers->containerTiles, m_containers->containerActors);
     return tile;
 }
 
@@ -263,7 +263,7 @@ void Grid::addEnemyOrder(int p_r, int p_c, std::shared_ptr<const iEnemyOrderDefi
         LevelObstacleDefinition record;
         record.boxDefinition = obstacleKind(p_definition->id_obstacle());
         record.boxLevel = p_definition->level();
-        addObstacleTotal(p_r, p_c, record, tile->containerObstacle(), m_containers.containerParticles);
+        addObstacleTotal(p_r, p_c, record, tile->containerObstacle(), m_containers->containerParticles);
     }
     if (p_withDestroyItem) tile->removeItem();
     if (dynamic_cast<const EnemyStopDefinition*>(p_definition.get()) != nullptr) {
@@ -315,7 +315,7 @@ void Grid::refreshLockedTiles() {
             const double scale = gridScale * m_services.assetsScale();
             sprite->setScale(scale, scale);
             sprite->setPosition(cellX(c), cellY(r));
-            if (m_containers.containerAfterTiles != nullptr) sprite->addToContainer(m_containers.containerAfterTiles);
+            if (m_containers->containerAfterTiles != nullptr) sprite->addToContainer(m_containers->containerAfterTiles);
             sprite->setVisible(false);
             base::Ref<core::iSprite> shown = sprite.ref();
             m_actuators->addActuator(delay)->onComplete(this, [shown] {

@@ -18,7 +18,6 @@
 #include "core/render/iScreen.h"
 #include "core/render/iSprite.h"
 #include "core/tweens/Actuators.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/enemy/iEnemyOrderDefinition.h"
@@ -33,6 +32,7 @@
 #include "game/grid/obstacles/GridObstacle.h"
 #include "game/grid/obstacles/GridObstacleLine.h"
 #include "game/grid/obstacles/GridObstaclesChecker.h"
+#include "game/iGameLevel.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ public:
     // Builds the board of the level: obstacles, walls, portals, placed orders;
     // no items (the first refill brings them). The services' turn state is the
     // level's.
-    Grid(GameLevel& p_level, const GraphicContainers& p_containers, const GridServices& p_services,
+    Grid(iGameLevel& p_level, const GraphicContainers& p_containers, const GridServices& p_services,
          const DefinitionsSystem& p_definitions);
     ~Grid() override;
 
@@ -119,12 +119,12 @@ public:
     GridPortals& portals() { return *m_portals; }
     const std::vector<LevelDefinition::Cell>& inputs() const { return m_inputs; }
     core::Actuators& actuators() { return *m_actuators; }
-    GameLevel& level() const { return *m_level; }
+    iGameLevel& level() const { return *m_level; }
     GameTurn& gameTurn() const { return *m_services.gameTurn; }
     const GridServices& services() const { return m_services; }
     // The one-shot clips still playing on this board.
     const GridEffectClip& effectClips() const { return *m_effectClips; }
-    const GraphicContainers& containers() const { return m_containers; }
+    const GraphicContainers& containers() const { return *m_containers; }
     const DefinitionsSystem& definitions() const { return *m_definitions; }
 
     // The cells of the last released chain, the last chained cell first.
@@ -152,8 +152,9 @@ private:
     void onObstacleDestroyedEnd(const GridTilePtr& p_tile);
     std::shared_ptr<ObstacleDefinition> obstacleKind(int p_id) const;
 
-    GameLevel* m_level;
-    GraphicContainers m_containers;
+    iGameLevel* m_level;
+    // Read live: the current units layer changes with each wave.
+    const GraphicContainers* m_containers;
     GridServices m_services;
     const DefinitionsSystem* m_definitions;
     base::Owned<core::Actuators> m_actuators;

@@ -7,7 +7,6 @@
 #include "core/tweens/Actuators.h"
 #include "core/utils/MathUtil.h"
 #include "game/Actors.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/PlayerActor.h"
 #include "game/definitions/ArmyDefinition.h"
@@ -23,6 +22,7 @@
 #include "game/grid/effects/EffectLaser.h"
 #include "game/iActorsFactory.h"
 #include "game/iFlyingResources.h"
+#include "game/iGameLevel.h"
 #include "game/progress/ProgressBoost.h"
 #include "game/progress/ProgressResources.h"
 
@@ -45,7 +45,7 @@ std::string boostType(BoostInGrid& p_boost) {
 
 }  // namespace
 
-GridTileEmitter::GridTileEmitter(Grid& p_grid, GameLevel& p_level, const DefinitionsSystem& p_definitions,
+GridTileEmitter::GridTileEmitter(Grid& p_grid, iGameLevel& p_level, const DefinitionsSystem& p_definitions,
                                  const Services& p_services)
     : m_grid(&p_grid), m_level(&p_level), m_definitions(&p_definitions), m_services(p_services) {
     m_snake = base::makeOwned<GridSnake>(p_grid, p_definitions, p_level.getDamages());

@@ -26,7 +26,7 @@ class DefinitionsSystem;
 class EffectActivator;
 class EffectFlash;
 class EffectLaser;
-class GameLevel;
+class iGameLevel;
 class Grid;
 class iActorsFactory;
 class iFlyingResources;
@@ -61,7 +61,7 @@ public:
         double attackY = 0;
     };
 
-    GridTileEmitter(Grid& p_grid, GameLevel& p_level, const DefinitionsSystem& p_definitions,
+    GridTileEmitter(Grid& p_grid, iGameLevel& p_level, const DefinitionsSystem& p_definitions,
                     const Services& p_services);
 
     // The chain operations the board forwards.
@@ -106,7 +106,7 @@ private:
     void playRewardSound();
 
     Grid* m_grid;
-    GameLevel* m_level;
+    iGameLevel* m_level;
     const DefinitionsSystem* m_definitions;
     Services m_services;
     base::Owned<GridSnake> m_snake;

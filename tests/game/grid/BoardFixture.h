@@ -13,16 +13,16 @@
 
 #include "../progress/GameDataFixture.h"
 #include "RecordingRender.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/definitions/obstacle/ObstacleDefinitions.h"
 #include "game/grid/Grid.h"
+#include "game/iGameLevel.h"
 
 namespace gridtest {
 
-class FakeLevel : public game::GameLevel {
+class FakeLevel : public game::iGameLevel {
 public:
     explicit FakeLevel(std::shared_ptr<game::LevelDefinition> p_definition) : m_definition(std::move(p_definition)) {}
     const game::LevelDefinition& definition() const override { return *m_definition; }

@@ -5,12 +5,12 @@
 
 #include "BoardFixture.h"
 #include "base/Random.h"
-#include "game/BoostSlot.h"
-#include "game/PlayerInput.h"
 #include "game/definitions/boost/BoostDefinitions.h"
 #include "game/grid/generators/GridGeneratorDDA.h"
 #include "game/grid/generators/GridGeneratorDDAPredictive.h"
+#include "game/iBoostSlot.h"
 #include "game/iDevelopScreen.h"
+#include "game/iPlayerInput.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace gridtest {
@@ -26,16 +26,16 @@ public:
     double difficulty() const override { return level; }
     int getGoalCnt(int p_unit) const override { return goals.count(p_unit) ? goals.at(p_unit) : 0; }
     int getCollectedCnt(int p_unit) const override { return collected.count(p_unit) ? collected.at(p_unit) : 0; }
-    std::vector<game::BoostSlot*> getReadyBoost() override { return ready; }
+    std::vector<game::iBoostSlot*> getReadyBoost() override { return ready; }
 
     int allowance = 20;
     double level = 0;
     std::map<int, int> goals;
     std::map<int, int> collected;
-    std::vector<game::BoostSlot*> ready;
+    std::vector<game::iBoostSlot*> ready;
 };
 
-class Slot : public game::BoostSlot {
+class Slot : public game::iBoostSlot {
 public:
     explicit Slot(std::shared_ptr<const game::ProgressBoost> p_boost) : m_boost(std::move(p_boost)) {}
     std::shared_ptr<const game::ProgressBoost> boost() const override { return m_boost; }
@@ -46,7 +46,7 @@ private:
     std::shared_ptr<const game::ProgressBoost> m_boost;
 };
 
-class Trails : public game::PlayerInput {
+class Trails : public game::iTrailSource {
 public:
     bool existTrail(int p_unit) override { return withTrail.count(p_unit) > 0; }
     std::set<int> withTrail;

@@ -55,7 +55,8 @@ void EffectActivator::show(int p_row, int p_column, const std::vector<Target>& p
         mini->setRotation(EffectClip::direction(sx, sy, target.x, target.y));
         mini->setScale(assets * MINI_START_SCALE, assets * MINI_START_SCALE);
         if (m_particles != nullptr) mini->addToContainer(m_particles);
-        core::iSprite* flying = mini.get();
+        // The tweens reach x, y and scale through the class that declares them.
+        core::iDisplayObject* flying = mini.get();
         // Across at an even pace; up to a cell above the target, slowing, then down onto it.
         m_actuators->addActuator(seconds, flying,
                                  {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, target.x)});

@@ -33,7 +33,7 @@ constexpr const char* LARGEST = "enormous";
 }  // namespace
 
 GridConnectLines::GridConnectLines(const GraphicContainers& p_containers, const GridServices& p_services)
-    : m_containers(p_containers), m_services(p_services), m_state(BANDS[0].state) {}
+    : m_containers(&p_containers), m_services(p_services), m_state(BANDS[0].state) {}
 
 const char* GridConnectLines::stateFor(double p_multiplier) {
     for (const Band& band : BANDS) {
@@ -58,7 +58,7 @@ void GridConnectLines::add(int p_r1, int p_c1, int p_r2, int p_c2) {
         m_clip->playAnimation();
         m_clip->hide();
         m_clip->setScale(scale, scale);
-        if (m_containers.containerBelowTiles != nullptr) m_clip->addToContainer(m_containers.containerBelowTiles);
+        if (m_containers->containerBelowTiles != nullptr) m_clip->addToContainer(m_containers->containerBelowTiles);
     }
     const double half = Grid::tileSize / 2.0;
     const double x = Grid::cellX(p_c2) + direction->dx * half;

@@ -43,7 +43,7 @@ protected:
     void _destroy() override;
 
 private:
-    GraphicContainers m_containers;
+    const GraphicContainers* m_containers;
     GridServices m_services;
     base::Owned<core::iPuppet> m_clip;
     std::string m_state;

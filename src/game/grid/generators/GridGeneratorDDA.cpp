@@ -1,8 +1,6 @@
 #include "game/grid/generators/GridGeneratorDDA.h"
 
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
-#include "game/PlayerInput.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -10,6 +8,8 @@
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/iDevelopScreen.h"
+#include "game/iGameLevel.h"
+#include "game/iPlayerInput.h"
 
 namespace game {
 
@@ -24,11 +24,11 @@ constexpr double FAR_BEHIND_TO = -0.5;
 
 }  // namespace
 
-bool GridGeneratorDDA::onGeneratingFinished(GameLevel& /*p_level*/, int /*p_shuffleCount*/) {
+bool GridGeneratorDDA::onGeneratingFinished(iGameLevel& /*p_level*/, int /*p_shuffleCount*/) {
     return GridOperations(*m_grid).existMatch();
 }
 
-int GridGeneratorDDA::band(GameLevel& p_level, int p_unit) const {
+int GridGeneratorDDA::band(iGameLevel& p_level, int p_unit) const {
     const ConfigDefinition* config = m_definitions->configDefinition();
     const auto* rows = config ? config->getBalance(BALANCE_GROUP) : nullptr;
     const int moves = p_level.moves();
@@ -43,7 +43,7 @@ int GridGeneratorDDA::band(GameLevel& p_level, int p_unit) const {
     return LAST_BAND;
 }
 
-void GridGeneratorDDA::prepare(GameLevel& p_level, const TileGrid* p_planned) {
+void GridGeneratorDDA::prepare(iGameLevel& p_level, const TileGrid* p_planned) {
     const ConfigDefinition* config = m_definitions->configDefinition();
     const auto* rows = config ? config->getBalance(BALANCE_GROUP) : nullptr;
     const bool afterStart = m_turn->generateStep > 1;

@@ -13,16 +13,16 @@ class GridGeneratorDDA : public GridGeneratorFrame {
 public:
     static constexpr const char* BALANCE_GROUP = "reactive";
 
-    GridGeneratorDDA(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, PlayerInput* p_input,
+    GridGeneratorDDA(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, iTrailSource* p_input,
                      iDevelopScreen* p_develop = nullptr)
         : GridGeneratorFrame(p_grid, p_turn, p_definitions, p_input), m_develop(p_develop) {}
 
-    bool onGeneratingFinished(GameLevel& p_level, int p_shuffleCount) override;
+    bool onGeneratingFinished(iGameLevel& p_level, int p_shuffleCount) override;
     // 1 to 4 by the goal's lead over the moves used; 4 also when it cannot be formed.
-    int band(GameLevel& p_level, int p_unit) const;
+    int band(iGameLevel& p_level, int p_unit) const;
 
 protected:
-    void prepare(GameLevel& p_level, const TileGrid* p_planned) override;
+    void prepare(iGameLevel& p_level, const TileGrid* p_planned) override;
 
 private:
     iDevelopScreen* m_develop;

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
-#include "game/PlayerInput.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -13,6 +11,8 @@
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/iDevelopScreen.h"
+#include "game/iGameLevel.h"
+#include "game/iPlayerInput.h"
 
 namespace game {
 
@@ -25,11 +25,11 @@ constexpr int BANDS = 5;
 
 }  // namespace
 
-bool GridGeneratorDDAPredictive::onGeneratingFinished(GameLevel& /*p_level*/, int /*p_shuffleCount*/) {
+bool GridGeneratorDDAPredictive::onGeneratingFinished(iGameLevel& /*p_level*/, int /*p_shuffleCount*/) {
     return GridOperations(*m_grid).existMatch();
 }
 
-double GridGeneratorDDAPredictive::projection(GameLevel& p_level, int p_unit) const {
+double GridGeneratorDDAPredictive::projection(iGameLevel& p_level, int p_unit) const {
     const double goal = p_level.getGoalCnt(p_unit);
     const double collected = p_level.getCollectedCnt(p_unit);
     const double turns = m_turn->turn;
@@ -41,7 +41,7 @@ double GridGeneratorDDAPredictive::projection(GameLevel& p_level, int p_unit) co
     return goal * turns / collected - allowance;
 }
 
-int GridGeneratorDDAPredictive::band(GameLevel& p_level, double p_projection) const {
+int GridGeneratorDDAPredictive::band(iGameLevel& p_level, double p_projection) const {
     const ConfigDefinition* config = m_definitions->configDefinition();
     const double moves = p_level.moves();
     const double margin = config ? config->predictive_koef2 : 0;
@@ -54,7 +54,7 @@ int GridGeneratorDDAPredictive::band(GameLevel& p_level, double p_projection) co
     return BANDS;
 }
 
-void GridGeneratorDDAPredictive::prepare(GameLevel& p_level, const TileGrid* p_planned) {
+void GridGeneratorDDAPredictive::prepare(iGameLevel& p_level, const TileGrid* p_planned) {
     const ConfigDefinition* config = m_definitions->configDefinition();
     const auto* rows = config ? config->getBalance(BALANCE_GROUP) : nullptr;
     const bool afterStart = m_turn->generateStep > 1;

@@ -15,18 +15,18 @@ public:
     static constexpr const char* BALANCE_GROUP = "predictive";
 
     GridGeneratorDDAPredictive(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions,
-                               PlayerInput* p_input, iDevelopScreen* p_develop = nullptr)
+                               iTrailSource* p_input, iDevelopScreen* p_develop = nullptr)
         : GridGeneratorFrame(p_grid, p_turn, p_definitions, p_input), m_develop(p_develop) {}
 
-    bool onGeneratingFinished(GameLevel& p_level, int p_shuffleCount) override;
+    bool onGeneratingFinished(iGameLevel& p_level, int p_shuffleCount) override;
     // The projection of the unit's goal: infinite when nothing is collected
     // after a turn, NaN before the first.
-    double projection(GameLevel& p_level, int p_unit) const;
+    double projection(iGameLevel& p_level, int p_unit) const;
     // 1 to 5; an undefined projection is band 5.
-    int band(GameLevel& p_level, double p_projection) const;
+    int band(iGameLevel& p_level, double p_projection) const;
 
 protected:
-    void prepare(GameLevel& p_level, const TileGrid* p_planned) override;
+    void prepare(iGameLevel& p_level, const TileGrid* p_planned) override;
 
 private:
     iDevelopScreen* m_develop;

@@ -4,13 +4,13 @@
 #include <cstdlib>
 
 #include "core/utils/MathUtil.h"
-#include "game/BoostSlot.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PawnDefinitions.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
+#include "game/iBoostSlot.h"
+#include "game/iGameLevel.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace game {
@@ -59,11 +59,11 @@ bool GridGeneratorFrame::plannedReward(const TileGrid* p_planned, bool p_notDefi
 
 std::string GridGeneratorFrame::twoDecimals(double p_value) { return fmt::format("{:.2f}", p_value); }
 
-std::vector<GridTilePtr> GridGeneratorFrame::generate(GameLevel& p_level, const TileGrid* p_planned,
+std::vector<GridTilePtr> GridGeneratorFrame::generate(iGameLevel& p_level, const TileGrid* p_planned,
                                                       std::vector<GridTilePtr>& p_newTiles,
                                                       const LevelDefinition::Grid* p_definition,
                                                       const BoostGrid* p_boosts) {
-    std::vector<BoostSlot*> ready = p_level.getReadyBoost();
+    std::vector<iBoostSlot*> ready = p_level.getReadyBoost();
     int remaining = static_cast<int>(m_grid->snakePositions.size());
     m_gemRolled = false;
     prepare(p_level, p_planned);
@@ -94,7 +94,7 @@ std::vector<GridTilePtr> GridGeneratorFrame::generate(GameLevel& p_level, const 
         if (!done) {
             if (p_definition == nullptr && !ready.empty() && static_cast<int>(ready.size()) >= remaining &&
                 ready.front()->boost()) {
-                BoostSlot* slot = ready.front();
+                iBoostSlot* slot = ready.front();
                 const auto boost = slot->boost();
                 tile->setIdDef(0, boostType(*boost));
                 tile->setBoostInstance(boost);
@@ -110,7 +110,7 @@ std::vector<GridTilePtr> GridGeneratorFrame::generate(GameLevel& p_level, const 
     return p_newTiles;
 }
 
-void GridGeneratorFrame::chooseRandom(GameLevel& /*p_level*/, const TileGrid* /*p_planned*/, GridTile& p_tile) {
+void GridGeneratorFrame::chooseRandom(iGameLevel& /*p_level*/, const TileGrid* /*p_planned*/, GridTile& p_tile) {
     chooseByWeights(p_tile);
 }
 

@@ -15,32 +15,32 @@ namespace game {
 class DefinitionsSystem;
 class Grid;
 class PawnDefinition;
-class PlayerInput;
+class iTrailSource;
 struct GameTurn;
 
 class GridGeneratorFrame : public iGridGenerator {
 public:
     static constexpr int GEM = 1;
 
-    std::vector<GridTilePtr> generate(GameLevel& p_level, const TileGrid* p_planned,
+    std::vector<GridTilePtr> generate(iGameLevel& p_level, const TileGrid* p_planned,
                                       std::vector<GridTilePtr>& p_newTiles, const LevelDefinition::Grid* p_definition,
                                       const BoostGrid* p_boosts) override;
 
 protected:
-    GridGeneratorFrame(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, PlayerInput* p_input)
+    GridGeneratorFrame(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, iTrailSource* p_input)
         : m_grid(&p_grid), m_turn(&p_turn), m_definitions(&p_definitions), m_input(p_input) {}
     void _destroy() override;
 
     // Once per call, before the tiles.
-    virtual void prepare(GameLevel& p_level, const TileGrid* p_planned) = 0;
+    virtual void prepare(iGameLevel& p_level, const TileGrid* p_planned) = 0;
     // A unit prescribed by the level; false makes the tile a random one.
-    virtual bool takePrescribed(GameLevel& /*p_level*/, int /*p_unit*/, const PawnDefinition& /*p_pawn*/) {
+    virtual bool takePrescribed(iGameLevel& /*p_level*/, int /*p_unit*/, const PawnDefinition& /*p_pawn*/) {
         return true;
     }
     // A random tile that got no boost.
-    virtual void chooseRandom(GameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile);
+    virtual void chooseRandom(iGameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile);
     // After the last tile.
-    virtual void finish(GameLevel& /*p_level*/, const TileGrid* /*p_planned*/) {}
+    virtual void finish(iGameLevel& /*p_level*/, const TileGrid* /*p_planned*/) {}
 
     // The gem roll (once per call) and the weighted unit choice.
     void chooseByWeights(GridTile& p_tile);
@@ -56,7 +56,7 @@ protected:
     Grid* m_grid;
     GameTurn* m_turn;
     const DefinitionsSystem* m_definitions;
-    PlayerInput* m_input;
+    iTrailSource* m_input;
     // This call's gem chance in percent, and the weight of each unit id.
     double m_gemChance = 0;
     bool m_gemRolled = false;

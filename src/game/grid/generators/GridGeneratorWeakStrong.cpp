@@ -2,7 +2,6 @@
 
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
@@ -10,6 +9,7 @@
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
+#include "game/iGameLevel.h"
 #include "game/progress/ProgressRewards.h"
 
 namespace game {
@@ -59,14 +59,14 @@ char GridGeneratorWeakStrong::detectAffectType(const Matches& p_previous, const 
     return 'X';
 }
 
-bool GridGeneratorWeakStrong::canGenerateReward(GameLevel& p_level, int p_unit) const {
+bool GridGeneratorWeakStrong::canGenerateReward(iGameLevel& p_level, int p_unit) const {
     const auto entry = p_level.getArmyDefinitionByID(p_unit);
     if (!entry) return false;
     if (stepCount(p_unit) + boardCount(p_unit) >= entry->max) return false;
     return stepCount(p_unit) + committedCount(p_unit) < entry->total;
 }
 
-void GridGeneratorWeakStrong::prepare(GameLevel& p_level, const TileGrid* p_planned) {
+void GridGeneratorWeakStrong::prepare(iGameLevel& p_level, const TileGrid* p_planned) {
     for (const auto& entry : p_level.definition().army()) {
         if (entry && entry->unit) m_numberInThisStep.emplace(entry->unit->id_def(), 0);
     }
@@ -77,7 +77,7 @@ void GridGeneratorWeakStrong::prepare(GameLevel& p_level, const TileGrid* p_plan
     m_gemChance = 0;
 }
 
-bool GridGeneratorWeakStrong::takePrescribed(GameLevel& p_level, int p_unit, const PawnDefinition& p_pawn) {
+bool GridGeneratorWeakStrong::takePrescribed(iGameLevel& p_level, int p_unit, const PawnDefinition& p_pawn) {
     if (!isReward(p_pawn.type)) return true;
     if (!canGenerateReward(p_level, p_unit) && m_turn->generateStep != 1) return false;
     ++m_numberInThisStep[p_unit];
@@ -94,7 +94,7 @@ bool GridGeneratorWeakStrong::gemReward() {
     return true;
 }
 
-int GridGeneratorWeakStrong::selectNextColor(GameLevel& p_level, const Matches& p_previous) const {
+int GridGeneratorWeakStrong::selectNextColor(iGameLevel& p_level, const Matches& p_previous) const {
     const LevelDefinition& definition = p_level.definition();
     const auto& sets =
         preferences(p_previous.strongCount, p_previous.weakCount, definition.max_strong(), definition.max_weak());
@@ -125,7 +125,7 @@ int GridGeneratorWeakStrong::selectNextColor(GameLevel& p_level, const Matches& 
     return candidates[static_cast<std::size_t>(core::MathUtil::randomIndexByWeights(weights))];
 }
 
-void GridGeneratorWeakStrong::chooseRandom(GameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile) {
+void GridGeneratorWeakStrong::chooseRandom(iGameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile) {
     const LevelDefinition& definition = p_level.definition();
     Matches previous(definition.min_weak(), definition.min_strong());
     Matches current(definition.min_weak(), definition.min_strong());
@@ -158,7 +158,7 @@ void GridGeneratorWeakStrong::chooseRandom(GameLevel& p_level, const TileGrid* p
     if (const auto found = pawn(chosen); found && isReward(found->type)) ++m_numberInThisStep[chosen];
 }
 
-void GridGeneratorWeakStrong::finish(GameLevel& /*p_level*/, const TileGrid* p_planned) {
+void GridGeneratorWeakStrong::finish(iGameLevel& /*p_level*/, const TileGrid* p_planned) {
     m_numberOfItemOnGrid.clear();
     if (p_planned != nullptr) {
         for (const auto& row : *p_planned) {
@@ -171,7 +171,7 @@ void GridGeneratorWeakStrong::finish(GameLevel& /*p_level*/, const TileGrid* p_p
     m_checker = nullptr;
 }
 
-bool GridGeneratorWeakStrong::onGeneratingFinished(GameLevel& /*p_level*/, int p_shuffleCount) {
+bool GridGeneratorWeakStrong::onGeneratingFinished(iGameLevel& /*p_level*/, int p_shuffleCount) {
     const auto matches = GridOperations(*m_grid).detectMatches();
     core::Debug::info("Matches after generating: W: " + std::to_string(matches->weakCount) +
                       " S: " + std::to_string(matches->strongCount));

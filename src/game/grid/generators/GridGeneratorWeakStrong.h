@@ -21,23 +21,23 @@ public:
     static constexpr int PER_MILLE = 1000;
 
     GridGeneratorWeakStrong(Grid& p_grid, GameTurn& p_turn, ProgressRewards* p_rewards,
-                            const DefinitionsSystem& p_definitions, PlayerInput* p_input)
+                            const DefinitionsSystem& p_definitions, iTrailSource* p_input)
         : GridGeneratorFrame(p_grid, p_turn, p_definitions, p_input), m_rewards(p_rewards) {}
 
-    bool onGeneratingFinished(GameLevel& p_level, int p_shuffleCount) override;
+    bool onGeneratingFinished(iGameLevel& p_level, int p_shuffleCount) override;
 
     // The change a colour makes to the groups, as a letter from "A" to "G", or "X".
     static char detectAffectType(const Matches& p_previous, const Matches& p_current);
-    bool canGenerateReward(GameLevel& p_level, int p_unit) const;
+    bool canGenerateReward(iGameLevel& p_level, int p_unit) const;
     int stepCount(int p_unit) const { return count(m_numberInThisStep, p_unit); }
     int boardCount(int p_unit) const { return count(m_numberOfItemOnGrid, p_unit); }
     int committedCount(int p_unit) const { return count(m_numberOfItemGenerated, p_unit); }
 
 protected:
-    void prepare(GameLevel& p_level, const TileGrid* p_planned) override;
-    bool takePrescribed(GameLevel& p_level, int p_unit, const PawnDefinition& p_pawn) override;
-    void chooseRandom(GameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile) override;
-    void finish(GameLevel& p_level, const TileGrid* p_planned) override;
+    void prepare(iGameLevel& p_level, const TileGrid* p_planned) override;
+    bool takePrescribed(iGameLevel& p_level, int p_unit, const PawnDefinition& p_pawn) override;
+    void chooseRandom(iGameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile) override;
+    void finish(iGameLevel& p_level, const TileGrid* p_planned) override;
     void _destroy() override;
 
 private:
@@ -46,7 +46,7 @@ private:
         return it == p_table.end() ? 0 : it->second;
     }
     bool gemReward();
-    int selectNextColor(GameLevel& p_level, const Matches& p_previous) const;
+    int selectNextColor(iGameLevel& p_level, const Matches& p_previous) const;
 
     ProgressRewards* m_rewards;
     std::map<int, int> m_numberInThisStep;

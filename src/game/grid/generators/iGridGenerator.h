@@ -14,7 +14,7 @@
 
 namespace game {
 
-class GameLevel;
+class iGameLevel;
 class ProgressBoost;
 
 // The boosts a refill places: the level's placements on the start board, the
@@ -26,11 +26,11 @@ public:
     // Fills every new tile in place and returns the same tiles in order.
     // p_planned: the board as the plan leaves it; p_definition: the start grid
     // or a shuffle's grid (null otherwise).
-    virtual std::vector<GridTilePtr> generate(GameLevel& p_level, const TileGrid* p_planned,
+    virtual std::vector<GridTilePtr> generate(iGameLevel& p_level, const TileGrid* p_planned,
                                               std::vector<GridTilePtr>& p_newTiles,
                                               const LevelDefinition::Grid* p_definition, const BoostGrid* p_boosts) = 0;
     // Whether the settled board holds a chain; false makes the input layer shuffle.
-    virtual bool onGeneratingFinished(GameLevel& p_level, int p_shuffleCount) = 0;
+    virtual bool onGeneratingFinished(iGameLevel& p_level, int p_shuffleCount) = 0;
 };
 
 }  // namespace game

@@ -9,9 +9,9 @@ namespace game {
 
 class ProgressBoost;
 
-class BoostSlot {
+class iBoostSlot {
 public:
-    virtual ~BoostSlot() = default;
+    virtual ~iBoostSlot() = default;
     virtual std::shared_ptr<const ProgressBoost> boost() const = 0;
     // Empties the slot's charge and tells its listeners (0, 0).
     virtual void reset() = 0;

@@ -1,0 +1,1014 @@
+#include "game/Game.h"
+
+#include <cmath>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "base/Numbers.h"
+#include "core/Console.h"
+#include "core/Debug.h"
+#include "core/ErrorScreen.h"
+#include "core/SoundsSystem.h"
+#include "core/Switches.h"
+#include "core/render/iPuppet.h"
+#include "core/render/iScreen.h"
+#include "core/server/stats/StatsStateData.h"
+#include "core/server/stats/iStatsSystem.h"
+#include "core/tweens/QMActuator.h"
+#include "core/utils/MathUtil.h"
+#include "game/GameLevel.h"
+#include "game/GraphicContainers.h"
+#include "game/definitions/ConfigDefinition.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "game/definitions/PawnDefinitions.h"
+#include "game/definitions/enemy/EnemyGroupDefinition.h"
+#include "game/definitions/hero/DoctorDefinition.h"
+#include "game/definitions/hero/DoctorDefinitions.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridItem.h"
+#include "game/grid/GridOperations.h"
+#include "game/grid/GridTileEmitter.h"
+#include "game/grid/effects/GridConnectLines.h"
+#include "game/iDevelopScreen.h"
+#include "game/iFlyingResources.h"
+#include "game/iTutorial.h"
+#include "game/progress/Progress.h"
+#include "game/progress/ProgressBoosts.h"
+#include "game/progress/ProgressDoctor.h"
+#include "game/progress/ProgressDoctors.h"
+#include "game/progress/ProgressResources.h"
+#include "game/states/StateGoalCompleted.h"
+#include "game/states/StateMoveRewards.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* SOUND_ATTACK = "sfx_unit_pt_attack_01";
+constexpr const char* SOUND_SHIELD = "sfx_enemy_shield_hit_01";
+constexpr const char* MUSIC_LEVEL = "mus_level_01";
+constexpr const char* MUSIC_BUY_MOVES = "mus_level_fail_buy_moves_01";
+// Reward flights of one source leave this far apart.
+constexpr double REWARD_GAP_S = 0.5;
+// The tutorial script's cells, levels and steps.
+constexpr int GOALS_TABLE_FROM_LEVEL = 3;
+constexpr int STEP_GOALS_ARROW = 24;
+
+struct TutorialCells {
+    int level;
+    int generation;
+    std::vector<std::pair<int, int>> cells;
+};
+const std::vector<TutorialCells>& tutorialCells() {
+    static const std::vector<TutorialCells> table = {
+        {1, 1, {{3, 2}, {3, 3}, {3, 4}}},
+        {1, 2, {{2, 2}, {3, 2}, {4, 3}, {4, 4}}},
+        {3, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 5}, {1, 5}, {0, 5}}},
+        {6, 1, {{2, 1}, {3, 2}, {4, 3}, {3, 4}, {2, 5}}},
+    };
+    return table;
+}
+
+std::string resultLine(const char* p_text, int p_value) { return std::string(p_text) + std::to_string(p_value); }
+
+}  // namespace
+
+Game::Game() = default;
+Game::~Game() = default;
+
+void Game::initialize(const Setup& p_setup) {
+    m_scene = p_setup.scene;
+    m_context = p_setup.context;
+    m_level = m_context.level;
+    m_stats = p_setup.stats;
+    m_counters = p_setup.counters;
+    m_context.gameTurn = &m_gameTurn;
+    const core::iScreen* screen = m_context.screen;
+    const int gameOffsetY = screen != nullptr ? screen->gameOffsetY() : 0;
+    const int appHeight = screen != nullptr ? screen->appHeight() : 566;
+    m_context.spawnX = 160;
+    m_context.spawnY = (appHeight - 7.0 * Grid::tileSize) / 2 + gameOffsetY;
+    m_started = false;
+    m_paused = false;
+
+    m_actuators = base::makeOwned<core::Actuators>();
+    m_locked = true;
+    m_locked_by_boost = false;
+
+    m_level->signalOnGoalCompleted.add(this, &Game::onGoalCompletedLevel);
+    m_level->signalOnGoalChanged.add(this, &Game::onGoalChanged);
+
+    iLevelParts& parts = *p_setup.parts;
+    m_simulation = parts.createSimulation(m_context);
+    if (m_counters != nullptr) m_counters->setMovesTotal(m_level->moves());
+
+    if (GraphicContainers* layers = m_context.containers) {
+        if (screen != nullptr) layers->initialize(*screen);
+        if (layers->container != nullptr) layers->container->setPosition(0, -gameOffsetY);
+        if (m_scene != nullptr && layers->backgroundContainer != nullptr) {
+            m_scene->add(layers->backgroundContainer);
+            m_scene->add(layers->container);
+        }
+    }
+    m_simulation->setScale(1);
+    m_simulation->setOffset(0, -gameOffsetY);
+
+    m_playerActors = parts.createPlayerActors(m_context);
+
+    m_enemyFactory = parts.createEnemyFactory(m_context, m_enemyGroups, *m_simulation);
+    m_enemyFactory->signalOnEnemyOrdersFinished.add(this, &Game::onEnemyOrdersFinished);
+    m_enemyFactory->signalOnActionsFinished.add(this, &Game::onActionsFinished);
+    m_enemyFactory->signalOnChangeGroup.add(this, &Game::onChangeGroup);
+    m_enemyFactory->signalOnBackgroundMove.add(this, &Game::onBackgroundMove);
+    m_enemyFactory->signalOnRegenerateOrTransform.add(this, &Game::onRegenerateOrTransform);
+
+    m_playerInput = parts.createPlayerInput(m_context, *m_playerActors, *m_simulation, m_enemyGroups, *m_enemyFactory);
+    m_playerInput->signalOnInput.add(this, &Game::onInput);
+    m_playerInput->signalOnShuffle.add(this, &Game::onShuffle);
+    m_playerInput->signalCancelTurn.add(this, &Game::onCancelTurn);
+    m_playerInput->signalShowBoosts.add(this, &Game::onShowBoosts);
+    m_playerInput->signalOnShowDamage.add(this, &Game::onShowDamage);
+    m_playerInput->signalOnStartBattle.add(this, &Game::onStartBattle);
+    m_playerInput->signalOnGeneratingFinished.add(this, &Game::onGeneratingFinished);
+    m_playerInput->grid().signalOnObstacleDestroyedEnd.add(this, &Game::onObstacleDestroyedEnd);
+    m_playerInput->grid().signalOnObstacleDestroyedStart.add(this, &Game::onObstacleDestroyedStart);
+    m_enemyFactory->setPlayerInput(*m_playerInput);
+
+    m_started = true;
+    m_ending = false;
+    m_result = RESULT_FAIL;
+    m_resourceTweens.clear();
+
+    m_battleCalculator = parts.createBattleCalculator(m_context);
+
+    m_stateGoalCompleted = base::makeOwned<StateGoalCompleted>(m_context.containers, *m_playerInput, m_context.sounds);
+    m_stateGoalCompleted->signalOnGoalCompleted.add(this, &Game::onStateGoalCompleted);
+    m_stateMoveRewards =
+        base::makeOwned<StateMoveRewards>(*m_level, screen, *m_context.progress, *m_playerInput, m_context.sounds,
+                                          m_context.renderSystem, m_context.containers, m_context.flyingResources);
+    m_stateMoveRewards->signalOnFinished.add(this, &Game::finishGame);
+
+    if (m_context.containers != nullptr) {
+        m_connectLines = base::makeOwned<GridConnectLines>(*m_context.containers, m_playerInput->grid().services());
+    }
+    m_damages.clear();
+
+    m_powerUpSystem = parts.createPowerUpSystem(m_context, *m_playerInput, m_enemyGroups, *m_enemyFactory);
+    m_powerUpSystem->signalEndPowerUp.add(this, &Game::onEndPowerUp);
+    m_powerUpSystem->signalHitEnemy.add(this, &Game::onHitEnemy);
+
+    core::SoundsSystem::isPlayingAttackSound = false;
+    if (m_context.developScreen != nullptr) {
+        m_context.developScreen->setDifficulty(base::numberToText(m_level->difficulty()));
+    }
+}
+
+// --- The lock and the routing ---------------------------------------------
+
+bool Game::locked() const {
+    if (m_locked || m_locked_by_boost || m_paused || !m_started || m_waitingForOrders) return true;
+    if (!m_enemyFactory || m_enemyFactory->state() != iEnemyFactory::State::Waiting) return true;
+    if (!m_playerInput || m_playerInput->state() != iPlayerInput::State::Waiting) return true;
+    return m_playerInput->generating();
+}
+
+bool Game::isSomeEnemy() const {
+    if (!m_enemyFactory) return false;
+    for (const auto& group : m_enemyGroups) {
+        if (group && !group->killed()) return true;
+    }
+    return false;
+}
+
+int Game::selectedPowerUp() const { return m_powerUpSystem ? m_powerUpSystem->selectedPowerUp() : 0; }
+
+void Game::onTick(int p_milliseconds) {
+    // Any report below may end the level inside this tick (a restart asked from
+    // a handler): every step checks that the level still runs.
+    if (!m_started) return;
+    m_playerInput->onUpdate(p_milliseconds);
+    // The move rewards' flights run on their own clock, as the tween library's would.
+    if (m_started && m_stateMoveRewards) m_stateMoveRewards->onTick(p_milliseconds);
+    if (!m_started || m_paused) return;
+    m_actuators->onUpdate(p_milliseconds);
+    for (std::size_t k = 0; m_started && k < m_enemyGroups.size(); ++k) {
+        if (m_enemyGroups[k]) m_enemyGroups[k]->onTick(p_milliseconds);
+    }
+    if (!m_started) return;
+    m_powerUpSystem->onTick(p_milliseconds);
+    if (!m_started) return;
+    m_stateGoalCompleted->onTick(p_milliseconds);
+    if (m_timeToOrders > 0) {
+        m_timeToOrders -= p_milliseconds;
+        if (m_timeToOrders <= 0) {
+            m_timeToOrders = 0;
+            startOrders();
+        }
+    }
+    if (!m_started) return;
+    m_playerInput->onFrame(p_milliseconds);
+    if (!m_started) return;
+    if (!m_playerInput->placing()) {
+        m_playerActors->onTick(p_milliseconds);
+        if (!m_started) return;
+        m_enemyFactory->onTick(p_milliseconds);
+        if (!m_started) return;
+        m_playerInput->onTick(p_milliseconds);
+        if (!m_started) return;
+        if (m_enemyFactory->state() == iEnemyFactory::State::Running &&
+            m_playerInput->state() == iPlayerInput::State::Running) {
+            battleWatch(p_milliseconds);
+        }
+    }
+    if (m_started) m_simulation->onTick(p_milliseconds);
+}
+
+void Game::onMouseDown(double p_x, double p_y) {
+    if (!m_started) return;
+    iTutorial* tutorial = tutorialOn() ? m_context.tutorial : nullptr;
+    if (tutorial != nullptr && tutorial->step() == STEP_GOALS_ARROW) {
+        signalOnCloseTutorial.dispatch();
+        return;
+    }
+    if (m_isGoalsTable) {
+        signalOnHideGoalsTable.dispatch();
+        return;
+    }
+    if (tutorial != nullptr && tutorial->inGameDialog() >= 11 && tutorial->inGameDialog() <= 13) {
+        if (!m_locked_dialogPowerUp) {
+            tutorial->stopTutorialStep();
+            tutorial->closeInGameDialog();
+        }
+        return;
+    }
+    if (locked() || m_powerUpSystem->state() != iPowerUpSystem::State::None || m_level->current_moves() <= 0) {
+        return;
+    }
+    if (tutorial != nullptr && tutorialPressPoint()) tutorial->stopTutorialStep();
+    const int offset = m_context.screen != nullptr ? m_context.screen->gameOffsetY() : 0;
+    m_playerInput->onMouseDown(p_x, p_y + offset);
+}
+
+void Game::onMouseMove(double p_x, double p_y) {
+    if (!m_started) return;
+    const int offset = m_context.screen != nullptr ? m_context.screen->gameOffsetY() : 0;
+    if (!locked()) m_powerUpSystem->onMouseMove(p_x, p_y + offset);
+    if (m_started && m_powerUpSystem->state() == iPowerUpSystem::State::None) {
+        m_playerInput->onMouseMove(p_x, p_y + offset);
+    }
+}
+
+void Game::onMouseUp(double p_x, double p_y) {
+    if (!m_started) return;
+    const int offset = m_context.screen != nullptr ? m_context.screen->gameOffsetY() : 0;
+    if (!locked()) m_powerUpSystem->onMouseUp(p_x, p_y + offset);
+    if (!m_started || m_powerUpSystem->state() != iPowerUpSystem::State::None) return;
+    const bool battle = m_playerInput->onMouseUp(p_x, p_y + offset);
+    if (!battle && m_started && tutorialOn() && tutorialReleasePoint()) showTutorial(false);
+}
+
+void Game::onResize() {
+    if (m_context.screen != nullptr) Grid::onResize(*m_context.screen);
+}
+
+void Game::onDeactivate() {
+    if (m_started) m_playerInput->onDeactivate();
+}
+
+void Game::movesBought() {
+    if (m_context.sounds != nullptr) m_context.sounds->startLoop(MUSIC_LEVEL);
+}
+
+void Game::movesNotBought() {
+    m_ending = true;
+    finishGame();
+}
+
+void Game::addPowerUp(int p_id) {
+    if (m_started) m_powerUpSystem->addPowerUp(p_id);
+}
+
+void Game::onPowerDown(int /*p_id*/) {
+    if (m_started && m_powerUpSystem->state() == iPowerUpSystem::State::Selected) {
+        m_powerUpSystem->setState(iPowerUpSystem::State::Waiting);
+    }
+}
+
+void Game::onPowerUp(int /*p_id*/) {
+    if (m_started && m_powerUpSystem->state() != iPowerUpSystem::State::None) {
+        m_powerUpSystem->setState(iPowerUpSystem::State::None);
+    }
+}
+
+// --- The turn cycle --------------------------------------------------------
+
+void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_army, const FormationList& p_rewards,
+                         bool p_turn) {
+    core::Debug::debug("GAME locked = true");
+    m_locked = true;
+    m_timeToGenerateEnemy = 0;
+    if (tutorialOn() && m_context.tutorial->inGameDialog() != 0) {
+        m_context.tutorial->closeInGameDialog();
+        if (m_context.tutorial->inGameDialog() != 2) onCloseDialog();
+    }
+
+    m_gameTurn.affectedMud = false;
+    m_gameTurn.doEnemyOrders = false;
+    if (p_turn) {
+        m_level->setCurrent_moves(m_level->current_moves() - 1);
+        m_gameTurn.doEnemyOrders = true;
+        ++m_gameTurn.turn;
+    } else {
+        m_gameTurn.affectedMud = true;
+    }
+    if (m_counters != nullptr) m_counters->setMovesLeft(m_level->current_moves());
+
+    m_playerInput->hideTrail();
+    if (m_context.containers != nullptr) m_context.containers->showBlack();
+    m_enemyFactory->onStartBattle();
+
+    // Goals and boost charge.
+    if (!p_snake.empty()) {
+        m_level->collectLengthCondition(p_snake.front().id_color, static_cast<int>(p_snake.size()));
+    }
+    FormationList snake = p_snake;
+    FormationList attack;
+    for (const BattleFormation& formation : p_snake) {
+        if (formation.id_boost != 0) m_level->collectBoostCondition(formation.id_boost, formation.id_color);
+        m_level->collectCondition(formation.id_color, 1);
+        m_level->chargeBoost(formation.id_color, 1);
+    }
+    const PawnDefinitions* army = m_context.definitions != nullptr ? m_context.definitions->armyDefinitions() : nullptr;
+    for (const BattleFormation& formation : p_army) {
+        if (formation.id_boost != 0) m_level->collectBoostCondition(formation.id_boost, formation.id_color);
+        m_level->collectCondition(formation.id_color, 1);
+        m_level->chargeBoost(formation.id_color, 1);
+        const auto pawn = army != nullptr ? army->getDefinition(formation.id_color) : nullptr;
+        if (!pawn || (pawn->type != "reward" && pawn->type != "box")) attack.push_back(formation);
+    }
+    for (const BattleFormation& formation : p_rewards) m_level->collectCondition(formation.id_color, 1);
+
+    const ConfigDefinition* config =
+        m_context.definitions != nullptr ? m_context.definitions->configDefinition() : nullptr;
+    const double multiplier =
+        config != nullptr ? config->getDamageForLength(static_cast<int>(snake.size() + attack.size())) : 1;
+    if (m_counters != nullptr) m_counters->incBonusMove(multiplier);
+
+    m_battleCalculator->calculateDamage(snake, attack, false);
+    const iBattleCalculator::Result battle =
+        m_battleCalculator->calculate(snake, attack, m_enemyGroups, *m_enemyFactory, true);
+    m_playerActors->setCalculationAttackers(battle.attackers);
+    m_gameTurn.enemyKilled = false;
+    m_gameTurn.lastDamage = battle.damage;
+    m_gameTurn.damageMultiplier = multiplier;
+
+    for (const auto& group : m_enemyGroups) {
+        if (!group || !group->active()) continue;
+        if (group->calculationHealth() <= 0) m_level->completeKillCondition(group->definition().id_def(), 0);
+        if (m_counters != nullptr) {
+            m_counters->setActualEnemyId(group->definition().id_def());
+            m_counters->setActualEnemyHp(static_cast<int>(group->calculationHealth()));
+        }
+    }
+
+    m_damages.push_back(battle.damage);
+    double sum = 0;
+    for (int damage : m_damages) sum += damage;
+    core::Console::damage("AD: " + std::to_string(core::MathUtil::ceil(sum / m_damages.size())) +
+                          " | LD: " + std::to_string(battle.damage));
+
+    signalOnStartBattle.dispatch();
+    if (!m_started) return;
+
+    core::SoundsSystem::isPlayingAttackSound = true;
+    if (m_context.sounds != nullptr) m_context.sounds->playFx(SOUND_ATTACK);
+    m_actuators->addActuator(ATTACK_SOUND_S)->onComplete(this, &Game::onAttackSoundOver);
+
+    if (core::Switches::isGRAPHIC_ON) {
+        m_playerInput->armyEmitter().unitFlush();
+    } else {
+        m_playerInput->armyEmitter().unitFlushAll();
+    }
+    if (!m_started) return;
+    m_level->resetBoosts();
+    m_wasBoostDialog = false;
+    if (tutorialOn()) m_context.tutorial->stopTutorialStep();
+}
+
+void Game::onAttackSoundOver() { core::SoundsSystem::isPlayingAttackSound = false; }
+
+void Game::onInput() { m_enemyFactory->start(); }
+
+void Game::endSimulation() {
+    m_stateGoalCompleted->process();
+    if (m_stateGoalCompleted->playing() > 0) return;
+    m_playerActors->removeAll();
+    m_enemyFactory->resetHealthBar();
+    iSimulationSystem::RUNNING = false;
+    m_enemyFactory->setState(iEnemyFactory::State::Waiting);
+    m_playerInput->setGenerateState();
+    // A level already ending (a stuck board) keeps the result it has.
+    if (!m_ending && m_level->completed()) {
+        signalOnLevelCompleted.dispatch();
+        if (!m_started) return;
+        m_ending = true;
+        m_result = RESULT_WIN;
+        m_enemyFactory->setState(iEnemyFactory::State::Ending);
+        m_enemyFactory->reset();
+    }
+    m_gameTurn.hideComboLbl();
+    if (m_started) signalOnEndSimulation.dispatch();
+}
+
+void Game::onGeneratingFinished() {
+    if (!m_started) return;
+    const bool first = m_playerInput->generating_phase() == iPlayerInput::Phase::First;
+    core::Debug::debug(std::string(first ? "first" : "second") +
+                       " generating finished, level:" + std::to_string(m_level->id()));
+    if (m_play_move_animation) {
+        m_play_move_animation = false;
+        if (m_enemyFactory->getActiveLayer() == nullptr) signalOnBackgroundMove.dispatch();
+    }
+    m_waitingForOrders = true;
+    if (!m_ending && first) {
+        m_timeToOrders = ORDERS_WAIT_MS;
+    } else {
+        onEnemyOrdersFinished();
+    }
+}
+
+void Game::startOrders() { m_enemyFactory->gridOrders(m_gameTurn.turn); }
+
+void Game::onActionsFinished() {
+    if (!m_started) return;
+    if (m_gameTurn.doEnemyOrders) {
+        core::Debug::debug("EnemyOrders START");
+        m_enemyFactory->enemyOrders(m_gameTurn.turn);
+        return;
+    }
+    // A move that cost no turn closes without the enemies and the second refill.
+    m_waitingForOrders = false;
+    closeCycle();
+}
+
+void Game::onEnemyOrdersFinished() {
+    if (!m_started) return;
+    m_waitingForOrders = false;
+    if (m_playerInput->generating_phase() == iPlayerInput::Phase::First) {
+        core::Debug::debug("EnemyOrdersFinished, first");
+        m_playerInput->setGenerating_phase(iPlayerInput::Phase::Second);
+        // Without graphics the refill's end is reported before this returns.
+        m_playerInput->generateGrid();
+        return;
+    }
+    core::Debug::debug("EnemyOrdersFinished, second");
+    if (!m_ending && m_level->current_moves() <= 0) {
+        core::Debug::debug("onEnemyOrdersFinished, out of moves");
+        if (m_context.sounds != nullptr) m_context.sounds->startLoop(MUSIC_BUY_MOVES, true);
+        signalOnMovesOffered.dispatch();
+    } else if (m_ending) {
+        giveTurnRewards();
+    }
+    if (!m_started) return;
+    if (m_level->id() >= GOALS_TABLE_FROM_LEVEL && m_gameTurn.generateStep == 1) {
+        signalOnShowGoalsTable.dispatch();
+    } else {
+        showTutorial(true);
+    }
+    if (!m_started) return;
+    m_level->refreshMudCondition(GridOperations(m_playerInput->grid()).getNumberOfType("mud"));
+    closeCycle();
+}
+
+void Game::closeCycle() {
+    if (!m_started) return;
+    signalOnEnemyOrdersFinished.dispatch();
+    if (!m_started) return;
+    m_playerInput->onEnemyOrdersFinished();
+    core::Debug::debug("GAME locked = false");
+    m_locked = false;
+}
+
+void Game::onCancelTurn() {
+    signalOnCancelTurn.dispatch();
+    m_gameTurn.hideComboLbl();
+    if (m_started) setTutorialGrid();
+}
+
+void Game::onShowBoosts(double p_previous, double p_multiplier, int p_color) {
+    signalOnShowBoosts.dispatch(p_multiplier, p_color);
+    if (!m_started) return;
+    if (m_connectLines) m_connectLines->onDamageMultiplier(p_multiplier);
+    m_playerInput->armyEmitter().connectLines().onDamageMultiplier(p_multiplier);
+    m_enemyFactory->onChangeDamage(p_previous, p_multiplier);
+}
+
+void Game::onShowDamage(int p_damage) { signalOnShowDamage.dispatch(p_damage); }
+
+void Game::onEndPowerUp(bool p_applied, int p_id, int p_r, int p_c) {
+    signalCancelPowerUp.dispatch(p_id);
+    if (!p_applied || !m_started) return;
+    if (p_id == POWER_UP_RECOLOR && m_context.containers != nullptr) m_context.containers->showBlack();
+    m_locked = true;
+    m_powerUpSystem->preparePowerUp(p_id, p_r, p_c);
+    const double delay = p_id == POWER_UP_DAMAGE ? 0 : POWER_UP_DELAY_S;
+    m_actuators->addActuator(delay)->onComplete(this, &Game::applyPowerUp, p_id, p_r, p_c);
+}
+
+void Game::applyPowerUp(int p_id, int p_r, int p_c) {
+    if (!m_started) return;
+    m_locked = false;
+    m_powerUpSystem->applyPowerUp(p_id, p_r, p_c);
+    if (m_stats != nullptr) {
+        m_stats->addStats("stats:act_client", {{"action", "ui"},
+                                               {"data",
+                                                {{"stage_category", "level"},
+                                                 {"stage_id", m_level->id()},
+                                                 {"action", "gui"},
+                                                 {"type", "user_powerup"}}}});
+    }
+}
+
+void Game::onGoalCompletedLevel(const GameGoal&) {
+    if (m_stateGoalCompleted) m_stateGoalCompleted->setPlay(true);
+}
+
+// --- The battle, the kills and the end -------------------------------------
+
+void Game::battleWatch(int p_milliseconds) {
+    iPlayerActors& units = *m_playerActors;
+    bool anyActive = false;
+    for (const auto& group : m_enemyGroups) anyActive = anyActive || (group && group->active());
+    const bool emitting = m_playerInput->armyEmitter().emitting();
+
+    if (!anyActive && units.aliveCount() > 0 && units.calculationAttackers() != 0) units.removeAll();
+    if (!anyActive && !emitting) {
+        endSimulation();
+        return;
+    }
+    if (units.targetEnemyGroup() != nullptr && !units.targetEnemyGroup()->active()) units.setTargetEnemyGroup(nullptr);
+    if (units.aliveCount() > 0) {
+        if (units.targetEnemyGroup() == nullptr) {
+            for (const auto& group : m_enemyGroups) {
+                if (group && group->active()) {
+                    units.setTargetEnemyGroup(group.get());
+                    break;
+                }
+            }
+            units.clearFirstActor();
+        }
+        if (iEnemyGroup* target = units.targetEnemyGroup()) {
+            if (target->getNeedGenerate()) {
+                units.removeAll();
+                if (m_timeToGenerateEnemy <= 0) m_timeToGenerateEnemy = FORCE_WAVE_MS;
+            }
+            if (m_timeToGenerateEnemy > 0) {
+                m_timeToGenerateEnemy -= p_milliseconds;
+                if (m_timeToGenerateEnemy <= 0) m_enemyFactory->generateNextGroup(p_milliseconds, true);
+            }
+            if (!target->getNeedGenerate()) {
+                const int absorb = target->definition().absorb;
+                const int order = target->definition().idOrder;
+                int removed = 0;
+                if (target->absorbedUnits() > 0) {
+                    const int shielded = units.kill(static_cast<int>(target->absorbedUnits()), absorb, true);
+                    if (shielded > 0 && m_context.sounds != nullptr) {
+                        m_context.sounds->playFx(SOUND_SHIELD, 1, 0, 0, false);
+                    }
+                    target->setAbsorbedUnits(target->absorbedUnits() - shielded);
+                    removed += shielded;
+                }
+                const int hits = units.kill(core::MathUtil::ceil(target->killedUnits()), absorb, false);
+                if (hits > 0) {
+                    target->setKilledUnits(target->killedUnits() - hits);
+                    target->hit(hits * target->killRatio());
+                    signalOnEnemyHit.dispatch();
+                    if (!m_started) return;
+                    removed += hits;
+                }
+                if (removed > 0 && target->currentMaxHealth() > 0) {
+                    m_enemyFactory->setCurrentHP(
+                        order, (target->calculationHealth() + target->simulationHealth()) / target->currentMaxHealth());
+                }
+                if (target->killedUnits() <= 0 && target->absorbedUnits() <= 0) {
+                    target->setActive(false);
+                    target->setSimulationHealth(0);
+                    m_enemyFactory->setCurrentHPInt(order, target->calculationHealth());
+                    if (target->calculationHealth() == 0) {
+                        core::Debug::debug(resultLine("enemy killed: ", order));
+                        killEnemy(*target);
+                        if (!m_started) return;
+                    }
+                }
+            }
+        }
+    }
+    if (units.aliveCount() == 0 && !m_playerInput->armyEmitter().emitting()) {
+        for (const auto& group : m_enemyGroups) {
+            if (!group || !group->active()) continue;
+            group->setActive(false);
+            if (group->calculationHealth() == 0) {
+                core::Debug::debug("enemy killed: " + std::to_string(group->definition().idOrder) +
+                                   " (minula sa army)");
+                killEnemy(*group);
+                if (!m_started) return;
+            }
+        }
+    }
+}
+
+void Game::killEnemy(iEnemyGroup& p_group) {
+    signalOnEnemyKilled.dispatch();
+    if (!m_started) return;
+    m_gameTurn.enemyKilled = true;
+    p_group.setKilled(true);
+    p_group.destroyShield();
+    p_group.killActors();
+    double x = 0;
+    double y = 0;
+    if (auto body = p_group.firstEnemyPosition()) {
+        x = std::trunc(body->x);
+        y = std::trunc(body->y);
+    }
+    std::vector<std::pair<int, int>> rewards;
+    for (const LevelRewardDefinition& reward : p_group.definition().rewards) {
+        if (!reward.rewardDefinition) continue;
+        const int id = reward.rewardDefinition->id_def();
+        m_context.progress->resources().collectResource(id, reward.cnt);
+        rewards.emplace_back(id, reward.cnt);
+    }
+    flyRewards(rewards, x, y);
+}
+
+void Game::flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double p_x, double p_y) {
+    if (m_context.flyingResources == nullptr || m_context.containers == nullptr) return;
+    double delay = 0;
+    for (const auto& [id, count] : p_rewards) {
+        m_context.flyingResources->flyTweenResource(id, count, m_context.containers->containerGameGUI, p_x, p_y, delay);
+        delay += REWARD_GAP_S;
+    }
+}
+
+void Game::onObstacleDestroyedStart(const GridTilePtr& p_tile) {
+    if (!m_started || !p_tile || p_tile->obstacle() == nullptr) return;
+    PendingFlight& flight = m_resourceTweens[{p_tile->r(), p_tile->c()}];
+    flight.x = p_tile->icon_x();
+    flight.y = p_tile->icon_y();
+    for (const LevelRewardDefinition& reward : p_tile->obstacle()->obstacleDefinition().rewards) {
+        if (!reward.rewardDefinition) continue;
+        const int id = reward.rewardDefinition->id_def();
+        m_context.progress->resources().collectResource(id, reward.cnt);
+        flight.rewards.emplace_back(id, reward.cnt);
+    }
+    GridOperations(m_playerInput->grid()).removeObstacle(*p_tile, false, false);
+}
+
+void Game::onObstacleDestroyedEnd(const GridTilePtr& p_tile) {
+    if (!m_started || !p_tile) return;
+    p_tile->showIdleAnimation();
+    const auto found = m_resourceTweens.find({p_tile->r(), p_tile->c()});
+    if (found == m_resourceTweens.end()) return;
+    const PendingFlight flight = found->second;
+    m_resourceTweens.erase(found);
+    flyRewards(flight.rewards, flight.x, flight.y);
+}
+
+void Game::onShuffle(bool p_stuck) {
+    if (!m_started) return;
+    if (!p_stuck) {
+        signalOnShuffle.dispatch();
+        return;
+    }
+    // A level already won keeps its win and goes on to its move rewards.
+    if (m_result == RESULT_WIN) return;
+    m_result = RESULT_FAIL_STUCK;
+    m_ending = true;
+    finishGame();
+}
+
+void Game::onChangeGroup(int p_order) {
+    signalOnChangeGroup.dispatch();
+    if (!m_started) return;
+    HealthBarData* data = nullptr;
+    if (!m_ending) {
+        for (const auto& group : m_enemyGroups) {
+            if (group && group->definition().idOrder == p_order && !group->killed()) {
+                data = group->healthBarData();
+                break;
+            }
+        }
+    }
+    signalOnUpdateHealthBar.dispatch(data);
+}
+
+void Game::giveTurnRewards() {
+    core::Debug::debug("onEnemyOrdersFinished, turn rewards");
+    if (m_level->id() < MOVE_REWARDS_FROM_LEVEL) {
+        finishGame();
+        return;
+    }
+    if (m_finished || m_rewardsStarted) return;
+    m_rewardsStarted = true;
+    core::Debug::debug("onEnemyOrdersFinished, give rewards");
+    try {
+        GridOperations(m_playerInput->grid()).unlockColumns();
+        m_stateMoveRewards->giveMoveReward(0, nullptr);
+    } catch (const std::exception&) {
+        core::Debug::error("nejaky problem pri davani rewardov za move!");
+        finishGame();
+    }
+}
+
+void Game::finishGame() {
+    if (m_finished) return;
+    core::Debug::debug("finishGame");
+    m_finished = true;
+}
+
+// --- The tutorial ------------------------------------------------------------
+
+bool Game::tutorialOn() const { return m_context.tutorial != nullptr && !core::Switches::isSOLVER; }
+
+bool Game::tutorialPressPoint() const {
+    const int level = m_level->id();
+    const int generation = m_gameTurn.generateStep;
+    if (level == 1) return generation == 1 || generation == 2;
+    return generation == 1 && ((level >= 2 && level <= 6) || level == 8);
+}
+
+bool Game::tutorialReleasePoint() const {
+    const int level = m_level->id();
+    const int generation = m_gameTurn.generateStep;
+    if (level == 1) return generation == 1 || generation == 2;
+    if (generation != 1) return false;
+    if (level == 4) return m_wasBoostDialog;
+    return level == 2 || level == 3 || level == 5 || level == 6;
+}
+
+void Game::tutorialStep(int p_step, double p_delay, int p_order) {
+    iTutorial::Step step;
+    step.stageId = m_level->id();
+    step.order = p_order;
+    step.step = p_step;
+    step.delay = p_delay;
+    if (p_step == 17 || p_step == 18) {
+        step.grid = &m_playerInput->grid();
+        step.connectLines = m_connectLines.get();
+    }
+    if (p_step == 26) step.level = m_level->id();
+    m_context.tutorial->showTutorialStep(step);
+}
+
+void Game::showTutorial(bool p_showDialog) {
+    if (!m_started || !tutorialOn()) return;
+    iTutorial& tutorial = *m_context.tutorial;
+    const int level = m_level->id();
+    const int generation = m_gameTurn.generateStep;
+    if (p_showDialog && tutorial.showInGameDialog(level, generation)) {
+        if (!m_listeningToDialog) {
+            tutorial.signalOnCloseDialog.add(this, &Game::onCloseDialog);
+            m_listeningToDialog = true;
+        }
+        pause();
+    }
+    setTutorialGrid();
+    if (level == 1) {
+        if (generation == 1) {
+            tutorialStep(17, 1.5);
+            unPause();
+        } else if (generation == 2) {
+            tutorialStep(18, 0, 2);
+        } else if (generation <= 4) {
+            m_playerInput->showTrail(5);
+        } else {
+            m_playerInput->showTrail();
+        }
+    }
+    const int dialog = tutorial.inGameDialog();
+    if ((dialog == 4 || dialog == 7) && !m_wasBoostDialog) {
+        unPause();
+        m_locked_by_boost = true;
+        onCloseDialog();
+    } else if (dialog == 5) {
+        unPause();
+    } else if (dialog == 6) {
+        unPause();
+        onCloseDialog();
+    } else if (dialog >= 11 && dialog <= 13) {
+        m_locked_dialogPowerUp = true;
+        m_locked = true;
+        unPause();
+        tutorialStep(26 + (dialog - 11), 0.75);
+        m_actuators->addActuator(3.5)->onComplete(this, &Game::onDialogLockOver);
+    }
+    if ((level >= 2 && level <= 6 && generation >= 2) || level >= 7) m_playerInput->showTrail();
+    if (level == 2 && generation == 1 && tutorial.inGameDialog() != 2) tutorialStep(19, 0, 2);
+    if (level == 3 && generation == 1) {
+        unPause();
+        tutorialStep(20, 1.75);
+    }
+    if (level == 5 && generation == 1) tutorialStep(22);
+    if (m_wasBoostDialog) {
+        if (level == 4) tutorialStep(21, 1.75);
+        if (level == 6) tutorialStep(23, 0.75);
+    }
+    if (p_showDialog) {
+        GridOperations board(m_playerInput->grid());
+        struct BoardDialog {
+            int level;
+            const char* type;
+            bool* shown;
+        };
+        for (const BoardDialog& entry :
+             {BoardDialog{7, "jail", &m_was_blocked_dialog}, BoardDialog{9, "food", &m_was_food_dialog},
+              BoardDialog{11, "egg", &m_was_egg_dialog}}) {
+            if (level != entry.level || *entry.shown || board.getNumberOfType(entry.type) == 0) continue;
+            *entry.shown = true;
+            tutorial.showInGameDialog(level, 0);
+            onCloseDialog();
+        }
+    }
+}
+
+void Game::onDialogLockOver() {
+    m_locked_dialogPowerUp = false;
+    m_locked = false;
+}
+
+void Game::setTutorialGrid() {
+    if (!m_started || !tutorialOn()) return;
+    const int level = m_level->id();
+    const int generation = m_gameTurn.generateStep;
+    for (const TutorialCells& entry : tutorialCells()) {
+        if (entry.level != level || entry.generation != generation) continue;
+        Grid& grid = m_playerInput->grid();
+        GridOperations(grid).setAlpha(0.25, 0, level == 3);
+        for (const auto& [r, c] : entry.cells) {
+            if (GridTilePtr tile = grid.getTileOnPosition(r, c)) tile->setAlpha(1);
+        }
+        return;
+    }
+}
+
+void Game::onCloseDialog() {
+    if (m_listeningToDialog && m_context.tutorial != nullptr) {
+        m_context.tutorial->signalOnCloseDialog.remove(this, &Game::onCloseDialog);
+        m_listeningToDialog = false;
+    }
+    if (!m_started || !tutorialOn()) return;
+    const int level = m_level->id();
+    if (level == 4 && m_gameTurn.generateStep == 1 && !m_wasBoostDialog) {
+        m_context.tutorial->hideBubble();
+        m_actuators->addActuator(1.5)->onComplete(this, &Game::throwBoost, 0, 3);
+    } else if (level == 6 && m_gameTurn.generateStep == 1 && !m_wasBoostDialog) {
+        m_context.tutorial->hideBubble();
+        m_actuators->addActuator(2)->onComplete(this, &Game::throwBoost, 4, 3);
+    } else {
+        unPause();
+    }
+}
+
+void Game::throwBoost(int p_r, int p_c) {
+    if (!m_started) return;
+    GridTilePtr tile = m_playerInput->grid().getTileOnPosition(p_r, p_c);
+    core::iDisplayObject* layer = m_context.tutorial != nullptr ? m_context.tutorial->container() : nullptr;
+    const core::iScreen* screen = m_context.screen;
+    // Without the boost the script expects (or anything to draw it on) the throw
+    // is skipped and the lock lifts, so the input never stays closed.
+    if (!tile || tile->boost() == nullptr || tile->item() == nullptr || layer == nullptr || screen == nullptr ||
+        !core::Switches::isGRAPHIC_ON) {
+        onBoostLanded(tile);
+        return;
+    }
+    m_thrownClip = tile->item()->createTapPuppet();
+    core::iPuppet& clip = *m_thrownClip;
+    clip.removeFromContainer();
+    clip.setVisible(true);
+    clip.addToContainer(layer);
+    const double guiScale = screen->guiScale();
+    const double scale = clip.scaleX() * guiScale;
+    clip.setScale(scale, scale);
+    const int appHeight = screen->appHeight();
+    clip.setPosition(THROW_START_X, std::trunc(appHeight - 56.25 - (appHeight / 2.0 + 20)) + screen->gameOffsetY());
+    // The library's clock: it runs while the level is paused for the dialog.
+    core::iDisplayObject* target = m_thrownClip.get();
+    const double x = std::trunc(tile->icon_x() * guiScale);
+    const double y = std::trunc((tile->icon_y() - screen->gameOffsetY()) * guiScale);
+    core::QMActuator::create(target, THROW_S,
+                             {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x),
+                              base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
+        ->delay(THROW_DELAY_S)
+        .onComplete(this, [this, tile] { onBoostLanded(tile); });
+    core::QMActuator::create(target, THROW_GROW_S,
+                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, scale * 1.5),
+                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, scale * 1.5)},
+                             false)
+        ->delay(THROW_DELAY_S)
+        .reflect()
+        .repeat(1);
+}
+
+void Game::onBoostLanded(GridTilePtr p_tile) {
+    m_thrownClip = nullptr;
+    if (!m_started) return;
+    if (p_tile && p_tile->item() != nullptr && p_tile->boost() != nullptr) {
+        p_tile->item()->setBoostPuppet();
+        p_tile->item()->setIconPosition(p_tile->icon_x(), p_tile->icon_y());
+    }
+    onBoostThrown();
+}
+
+void Game::onBoostThrown() {
+    if (!m_started) return;
+    m_locked_by_boost = false;
+    unPause();
+    m_wasBoostDialog = true;
+    showTutorial(false);
+}
+
+// --- Statistics ----------------------------------------------------------------
+
+nlohmann::ordered_json Game::extractStatDoctors(const GameLevel& p_level, Progress& p_progress) {
+    if (p_level.selectedBoosts.empty()) return nullptr;
+    nlohmann::ordered_json doctors = nlohmann::ordered_json::object();
+    for (int k = 1; k <= static_cast<int>(p_level.selectedBoosts.size()); ++k) {
+        const ProgressDoctor* doctor = p_progress.doctors().getDoctor(k);
+        if (doctor == nullptr) continue;
+        doctors[std::to_string(k)] = {
+            {"id", doctor->id_def()}, {"level", doctor->level()}, {"damage", doctor->damage()}};
+    }
+    return doctors;
+}
+
+nlohmann::ordered_json Game::extractStatBoosts(const GameLevel& p_level, Progress& p_progress) {
+    nlohmann::ordered_json boosts = nlohmann::ordered_json::object();
+    const int completed = p_progress.completed_level();
+    for (int k = 1; k <= static_cast<int>(p_level.selectedBoosts.size()); ++k) {
+        const ProgressDoctor* doctor = p_progress.doctors().getDoctor(k);
+        if (doctor == nullptr) continue;
+        const int index = p_level.selectedBoosts[static_cast<std::size_t>(k - 1)] - 1;
+        const auto& list = doctor->boosts();
+        if (index < 0 || index >= static_cast<int>(list.size())) continue;
+        const auto& entry = list[static_cast<std::size_t>(index)];
+        if (!entry || !entry->boostDefinition || entry->unlock_level > completed + 1) continue;
+        const ProgressBoost* boost = p_progress.boosts().getBoost(entry->boostDefinition->id_def());
+        boosts[std::to_string(k)] = {{"id", entry->boostDefinition->id_def()},
+                                     {"level", boost != nullptr ? boost->level() : 0}};
+    }
+    if (boosts.empty()) return nullptr;
+    return boosts;
+}
+
+// --- Teardown ------------------------------------------------------------------
+
+void Game::_destroy() {
+    try {
+        core::Console::text("");
+        core::Console::damage("");
+        m_resourceTweens.clear();
+        m_started = false;
+        m_actuators = nullptr;
+        m_thrownClip = nullptr;
+        m_powerUpSystem = nullptr;
+        m_connectLines = nullptr;
+        m_stateMoveRewards = nullptr;
+        m_stateGoalCompleted = nullptr;
+        m_battleCalculator = nullptr;
+        m_playerActors = nullptr;
+        m_enemyGroups.clear();
+        m_gameTurn.destroy();
+        m_playerInput = nullptr;
+        m_enemyFactory = nullptr;
+        m_simulation = nullptr;
+        for (auto* signal :
+             {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled, &signalOnEnemyHit,
+              &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation, &signalOnGoalCompleted,
+              &signalOnLevelCompleted, &signalOnBackgroundMove, &signalOnShowGoalsTable, &signalOnCloseTutorial,
+              &signalOnHideGoalsTable, &signalOnEnemyOrdersFinished}) {
+            signal->removeAll();
+        }
+        signalOnShowDamage.removeAll();
+        signalOnShowBoosts.removeAll();
+        signalOnUpdateHealthBar.removeAll();
+        signalOnRegenerateOrTransform.removeAll();
+        signalCancelPowerUp.removeAll();
+        if (m_level != nullptr && !m_level->isDestroyed()) {
+            m_level->signalOnGoalCompleted.remove(this, &Game::onGoalCompletedLevel);
+            m_level->signalOnGoalChanged.remove(this, &Game::onGoalChanged);
+        }
+        if (m_listeningToDialog && m_context.tutorial != nullptr) {
+            m_context.tutorial->signalOnCloseDialog.remove(this, &Game::onCloseDialog);
+        }
+        m_level = nullptr;
+        m_context = LevelContext();
+        m_scene = nullptr;
+        m_stats = nullptr;
+        m_counters = nullptr;
+    } catch (const std::exception& error) {
+        const std::string text = error.what();
+        core::ErrorScreen::showError("Game.destroy: " + (text.empty() ? std::string("Error") : text));
+    }
+    core::AbstractClass::_destroy();
+}
+
+}  // namespace game

@@ -1,0 +1,245 @@
+// One played level: one attempt at one level, from the first refill of the
+// board until it reports itself finished. It builds and owns every moving part
+// of the attempt (the units, the waves, the player's input with the board, the
+// battle calculation, the power-ups and the end-of-level states), runs the
+// turn cycle and the battle watch, books the result of the attempt and runs
+// the scripted tutorial of the first levels. The level screen follows it
+// through its signals and steers it through the calls below; the game system
+// and the solver poll `finished` and then destroy it.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "core/AbstractClass.h"
+#include "core/tweens/Actuators.h"
+#include "game/GameTurn.h"
+#include "game/grid/GridTile.h"
+#include "game/iLevelParts.h"
+
+namespace core {
+class iPuppet;
+class iStatsSystem;
+class StatsStateData;
+}  // namespace core
+
+namespace game {
+
+class GameLevel;
+struct GameGoal;
+class GridConnectLines;
+class HealthBarData;
+class StateGoalCompleted;
+class StateMoveRewards;
+
+class Game : public core::AbstractClass {
+public:
+    static constexpr const char* RESULT_WIN = "win";
+    static constexpr const char* RESULT_FAIL = "fail";
+    static constexpr const char* RESULT_FAIL_STUCK = "fail_stuck";
+    // The wait between the first refill and the enemies' board phase.
+    static constexpr int ORDERS_WAIT_MS = 500;
+    // A wave that the move's damage spilled onto is forced in this much later.
+    static constexpr int FORCE_WAVE_MS = 1000;
+    // The attack sound blocks the units' death sounds this long.
+    static constexpr double ATTACK_SOUND_S = 0.5;
+    // A power-up applies this long after its release (the damage one at once).
+    static constexpr double POWER_UP_DELAY_S = 1;
+    // From this level on a won level turns its moves left into gems.
+    static constexpr int MOVE_REWARDS_FROM_LEVEL = 8;
+    static constexpr int POWER_UP_RECOLOR = 1;
+    static constexpr int POWER_UP_DAMAGE = 3;
+    // The scripted boost throw: from the doctor's corner onto its cell.
+    static constexpr double THROW_START_X = 32;
+    static constexpr double THROW_DELAY_S = 0.2;
+    static constexpr double THROW_S = 0.8;
+    static constexpr double THROW_GROW_S = 0.5;
+
+    // What the level is played with besides its parts. The solver gives no
+    // flying resources.
+    struct Setup {
+        core::iDisplayObject* scene = nullptr;
+        LevelContext context;
+        core::iStatsSystem* stats = nullptr;
+        core::StatsStateData* counters = nullptr;
+        iLevelParts* parts = nullptr;
+    };
+
+    Game();
+    ~Game() override;
+    void initialize(const Setup& p_setup);
+
+    // The twenty signals the level screen follows.
+    base::Signal<> signalOnShuffle;
+    base::Signal<int> signalOnShowDamage;
+    base::Signal<double, int> signalOnShowBoosts;
+    base::Signal<> signalOnCancelTurn;
+    base::Signal<> signalOnStartBattle;
+    base::Signal<> signalOnEnemyKilled;
+    base::Signal<> signalOnEnemyHit;
+    base::Signal<> signalOnChangeGroup;
+    base::Signal<> signalOnMovesOffered;
+    base::Signal<> signalOnEndSimulation;
+    base::Signal<> signalOnGoalCompleted;
+    base::Signal<> signalOnLevelCompleted;
+    base::Signal<> signalOnBackgroundMove;
+    base::Signal<> signalOnShowGoalsTable;
+    base::Signal<> signalOnCloseTutorial;
+    base::Signal<> signalOnHideGoalsTable;
+    base::Signal<> signalOnEnemyOrdersFinished;
+    base::Signal<HealthBarData*> signalOnUpdateHealthBar;
+    base::Signal<HealthBarData*> signalOnRegenerateOrTransform;
+    base::Signal<int> signalCancelPowerUp;
+
+    void onTick(int p_milliseconds);
+    // Positions in logical screen units.
+    void onMouseDown(double p_x, double p_y);
+    void onMouseMove(double p_x, double p_y);
+    void onMouseUp(double p_x, double p_y);
+    void onResize();
+    void onDeactivate();
+    void onKeyUp(unsigned /*p_code*/) {}
+    void pause() { m_paused = true; }
+    void unPause() { m_paused = false; }
+    // The moves offer closed with moves, or without.
+    void movesBought();
+    void movesNotBought();
+    void addPowerUp(int p_id);
+    void onPowerDown(int p_id);
+    void onPowerUp(int p_id);
+    void setIsGoalsTable(bool p_value) { m_isGoalsTable = p_value; }
+    bool isGoalsTable() const { return m_isGoalsTable; }
+    // The tutorial triggers of the current generation.
+    void showTutorial(bool p_showDialog);
+    void setTutorialGrid();
+
+    // Whether the player may not touch the board or the power-up panel.
+    bool locked() const;
+    bool isSomeEnemy() const;
+    int selectedPowerUp() const;
+    bool paused() const { return m_paused; }
+    bool finished() const { return m_finished; }
+    const std::string& result() const { return m_result; }
+    bool ending() const { return m_ending; }
+    int turn() const { return m_gameTurn.turn; }
+    int weak() const { return m_gameTurn.weak; }
+    int strong() const { return m_gameTurn.strong; }
+    iPlayerInput& playerInput() const { return *m_playerInput; }
+    GameTurn& gameTurn() { return m_gameTurn; }
+    GameLevel& level() const { return *m_level; }
+    Progress& progress() const { return *m_context.progress; }
+    EnemyGroupList& enemyGroups() { return m_enemyGroups; }
+    double spawnX() const { return m_context.spawnX; }
+    double spawnY() const { return m_context.spawnY; }
+    const std::vector<int>& damages() const { return m_damages; }
+
+    // The doctors and chosen boosts of a level, as the level statistics report them.
+    static nlohmann::ordered_json extractStatDoctors(const GameLevel& p_level, Progress& p_progress);
+    static nlohmann::ordered_json extractStatBoosts(const GameLevel& p_level, Progress& p_progress);
+
+protected:
+    void _destroy() override;
+
+private:
+    // The turn cycle.
+    void onStartBattle(const FormationList& p_snake, const FormationList& p_army, const FormationList& p_rewards,
+                       bool p_turn);
+    void onInput();
+    void endSimulation();
+    void onGeneratingFinished();
+    void startOrders();
+    void onActionsFinished();
+    void onEnemyOrdersFinished();
+    void closeCycle();
+    void onCancelTurn();
+    void onShowBoosts(double p_previous, double p_multiplier, int p_color);
+    void onShowDamage(int p_damage);
+    void onEndPowerUp(bool p_applied, int p_id, int p_r, int p_c);
+    void applyPowerUp(int p_id, int p_r, int p_c);
+    void onHitEnemy() { signalOnEnemyHit.dispatch(); }
+    void onAttackSoundOver();
+    void onGoalCompletedLevel(const GameGoal&);
+    void onGoalChanged() { m_play_move_animation = true; }
+    void onStateGoalCompleted() { signalOnGoalCompleted.dispatch(); }
+
+    // The battle, the kills and the end.
+    void battleWatch(int p_milliseconds);
+    void killEnemy(iEnemyGroup& p_group);
+    void onShuffle(bool p_stuck);
+    void onChangeGroup(int p_order);
+    void onBackgroundMove() { signalOnBackgroundMove.dispatch(); }
+    void onRegenerateOrTransform(HealthBarData* p_data) { signalOnRegenerateOrTransform.dispatch(p_data); }
+    void onObstacleDestroyedStart(const GridTilePtr& p_tile);
+    void onObstacleDestroyedEnd(const GridTilePtr& p_tile);
+    void giveTurnRewards();
+    void finishGame();
+    void flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double p_x, double p_y);
+
+    // The tutorial.
+    bool tutorialOn() const;
+    bool tutorialPressPoint() const;
+    bool tutorialReleasePoint() const;
+    void onCloseDialog();
+    void throwBoost(int p_r, int p_c);
+    void onBoostLanded(GridTilePtr p_tile);
+    void onBoostThrown();
+    void onDialogLockOver();
+    void tutorialStep(int p_step, double p_delay = 0, int p_order = 1);
+
+    core::iDisplayObject* m_scene = nullptr;
+    LevelContext m_context;
+    GameLevel* m_level = nullptr;
+    core::iStatsSystem* m_stats = nullptr;
+    core::StatsStateData* m_counters = nullptr;
+
+    base::Owned<core::Actuators> m_actuators;
+    base::Owned<iSimulationSystem> m_simulation;
+    base::Owned<iPlayerActors> m_playerActors;
+    GameTurn m_gameTurn;
+    EnemyGroupList m_enemyGroups;
+    base::Owned<iEnemyFactory> m_enemyFactory;
+    base::Owned<iPlayerInput> m_playerInput;
+    base::Owned<iBattleCalculator> m_battleCalculator;
+    base::Owned<StateGoalCompleted> m_stateGoalCompleted;
+    base::Owned<StateMoveRewards> m_stateMoveRewards;
+    base::Owned<GridConnectLines> m_connectLines;
+    base::Owned<iPowerUpSystem> m_powerUpSystem;
+    // The boost clip the tutorial throws onto the board in levels 4 and 6.
+    base::Owned<core::iPuppet> m_thrownClip;
+
+    bool m_locked = true;
+    bool m_locked_by_boost = false;
+    bool m_paused = false;
+    bool m_started = false;
+    bool m_ending = false;
+    bool m_finished = false;
+    std::string m_result = RESULT_FAIL;
+    bool m_waitingForOrders = false;
+    int m_timeToOrders = 0;
+    int m_timeToGenerateEnemy = 0;
+    bool m_play_move_animation = false;
+    bool m_isGoalsTable = false;
+    bool m_wasBoostDialog = false;
+    bool m_was_blocked_dialog = false;
+    bool m_was_food_dialog = false;
+    bool m_was_egg_dialog = false;
+    bool m_locked_dialogPowerUp = false;
+    bool m_listeningToDialog = false;
+    // The move rewards have started (once).
+    bool m_rewardsStarted = false;
+    struct PendingFlight {
+        double x = 0;
+        double y = 0;
+        std::vector<std::pair<int, int>> rewards;
+    };
+    std::map<std::pair<int, int>, PendingFlight> m_resourceTweens;
+    std::vector<int> m_damages;
+};
+
+}  // namespace game

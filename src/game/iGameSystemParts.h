@@ -1,0 +1,48 @@
+// What the game system gets from the layers above it: the GUI controller's
+// game-side face, the tutorial, the developer panel, the wheel of fortune, the
+// solver and the parts of each played level. The program's composition root
+// provides them.
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+
+namespace core {
+class iGuiSystem;
+}
+
+namespace game {
+
+class DefinitionsSystem;
+class iDevelopScreen;
+class iFlyingResources;
+class iGameGui;
+class iLevelParts;
+class iSolver;
+class iTutorial;
+class Progress;
+
+// The wheel of fortune's geometry, which the GUI reads through the game system.
+class iWheelSystem {
+public:
+    virtual ~iWheelSystem() = default;
+    virtual void init() = 0;
+    virtual void destroy() = 0;
+};
+
+class iGameSystemParts {
+public:
+    virtual ~iGameSystemParts() = default;
+    // The game side of the application's GUI controller; null when it has none.
+    virtual iGameGui* gameGui(core::iGuiSystem& p_gui) = 0;
+    virtual std::unique_ptr<iTutorial> createTutorial() = 0;
+    virtual std::unique_ptr<iDevelopScreen> createDevelopScreen() = 0;
+    virtual std::unique_ptr<iWheelSystem> createWheelSystem() = 0;
+    virtual std::unique_ptr<iSolver> createSolver() = 0;
+    virtual iLevelParts& levelParts() = 0;
+    // The reward flights of levels; null when nothing draws.
+    virtual iFlyingResources* flyingResources() = 0;
+};
+
+}  // namespace game

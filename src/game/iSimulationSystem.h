@@ -1,0 +1,20 @@
+// The movement of the units between the board and the enemies. The battle side
+// implements it.
+#pragma once
+
+#include "core/AbstractClass.h"
+
+namespace game {
+
+class iSimulationSystem : public core::AbstractClass {
+public:
+    // Set by the release of a chain, cleared at the end of its battle; units
+    // move only while it is set.
+    static inline bool RUNNING = false;
+
+    virtual void setScale(double p_scale) = 0;
+    virtual void setOffset(double p_x, double p_y) = 0;
+    virtual void onTick(int p_milliseconds) = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#include "game/states/StateMoveRewards.h"
+
+#include "core/Debug.h"
+#include "core/SoundsSystem.h"
+#include "core/Switches.h"
+#include "core/render/iRenderSystem.h"
+#include "core/render/iScreen.h"
+#include "core/render/iSprite.h"
+#include "game/GameLevel.h"
+#include "game/GraphicContainers.h"
+#include "game/boosts/BoostInGrid.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridItem.h"
+#include "game/grid/GridOperations.h"
+#include "game/iFlyingResources.h"
+#include "game/iPlayerInput.h"
+#include "game/progress/Progress.h"
+#include "game/progress/ProgressResources.h"
+
+namespace game {
+
+StateMoveRewards::StateMoveRewards(GameLevel& p_level, const core::iScreen* p_screen, Progress& p_progress,
+                                   iPlayerInput& p_input, core::SoundsSystem* p_sounds,
+                                   core::iRenderSystem* p_renderSystem, GraphicContainers* p_containers,
+                                   iFlyingResources* p_flyingResources)
+    : m_level(&p_level),
+      m_screen(p_screen),
+      m_progress(&p_progress),
+      m_playerInput(&p_input),
+      m_soundsSystem(p_sounds),
+      m_renderSystem(p_renderSystem),
+      m_containers(p_containers),
+      m_flyingResources(p_flyingResources),
+      m_actuators(base::makeOwned<core::Actuators>()) {}
+
+double StateMoveRewards::counterX() const { return (m_screen ? m_screen->appWidth() : 320) - COUNTER_OFFSET_X; }
+
+double StateMoveRewards::counterY() const { return (m_screen ? m_screen->gameOffsetY() : 0) + COUNTER_OFFSET_Y; }
+
+void StateMoveRewards::onTick(int p_milliseconds) {
+    if (m_actuators) m_actuators->onUpdate(p_milliseconds);
+}
+
+void StateMoveRewards::giveMoveReward(int p_count, GridTilePtr p_tile) {
+    if (isDestroyed()) return;
+    if (p_tile) processReward(p_tile, true);
+    while (m_level->current_moves() > 0) {
+        if (!m_soundInstance && m_soundsSystem != nullptr) {
+            m_soundInstance = m_soundsSystem->startLoop(MUSIC);
+        }
+        GridTilePtr target = GridOperations(m_playerInput->grid()).getRandomTileForMoveReward();
+        double x = counterX();
+        double y = counterY();
+        if (target) {
+            x = target->icon_x();
+            y = target->icon_y();
+            if (m_soundsSystem != nullptr) m_soundsSystem->playFx(SOUND_SWOOSH);
+        } else {
+            // No tile left: the move still gives its gem, at the counter.
+            if (m_soundsSystem != nullptr) m_soundsSystem->playFx(SOUND_TAKE);
+            m_progress->resources().collectResource(GEMS, 1);
+            if (m_flyingResources != nullptr && m_containers != nullptr) {
+                m_flyingResources->flyTweenResource(GEMS, 1, m_containers->containerGameGUI, x, y);
+            }
+        }
+        m_level->setCurrent_moves(m_level->current_moves() - 1);
+        if (core::Switches::isGRAPHIC_ON && m_renderSystem != nullptr) {
+            base::Owned<core::iSprite> icon = m_renderSystem->createSprite();
+            icon->initialize(std::string(ICON_TEXTURE));
+            icon->setPosition(counterX(), counterY());
+            if (m_containers != nullptr && m_containers->containerParticles != nullptr) {
+                icon->addToContainer(m_containers->containerParticles);
+            }
+            // The tweens reach x and y through the class that declares them.
+            core::iSprite* landing = icon.get();
+            core::iDisplayObject* flying = landing;
+            m_icons.push_back(std::move(icon));
+            m_actuators
+                ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)})
+                ->ease(base::ease::quadOut);
+            m_actuators
+                ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
+                ->onComplete(this, &StateMoveRewards::onLanded, landing, p_count + 1, target);
+            return;
+        }
+        if (target) processReward(target, true);
+        ++p_count;
+    }
+    m_movesDone = true;
+    if (m_soundInstance && m_soundsSystem != nullptr) m_soundsSystem->stopLastLoop();
+    m_soundInstance.reset();
+    finishWhenCollected();
+}
+
+void StateMoveRewards::onLanded(core::iSprite* p_icon, int p_count, GridTilePtr p_tile) {
+    std::erase_if(m_icons, [p_icon](const base::Owned<core::iSprite>& p_owned) { return p_owned.get() == p_icon; });
+    if (isDestroyed()) return;
+    if (p_tile) processReward(p_tile, true);
+    giveMoveReward(p_count, nullptr);
+}
+
+void StateMoveRewards::processReward(const GridTilePtr& p_tile, bool p_withBoostTile) {
+    std::vector<GridTilePtr> tiles;
+    BoostInGrid* boost = p_tile->boost();
+    if (boost != nullptr) {
+        boost->wasMoveRewards = true;
+        if (m_soundsSystem != nullptr) m_soundsSystem->playFx(SOUND_BOOST);
+        tiles = boost->getTilesForMoveReward(*p_tile, m_playerInput->grid());
+        if (p_withBoostTile) tiles.push_back(p_tile);
+    } else {
+        tiles.push_back(p_tile);
+    }
+    Grid& grid = m_playerInput->grid();
+    for (std::size_t k = 0; k < tiles.size(); ++k) {
+        const GridTilePtr& tile = tiles[k];
+        if (!tile) continue;
+        // Off the board at once, so no later move picks it again.
+        if (grid.getObstacleTile(tile->r(), tile->c()) == tile) grid.remove(tile->r(), tile->c());
+        m_taken.push_back(tile);
+        if (k == 0) {
+            collectResource(tile);
+            continue;
+        }
+        // The gem is owed from now on; the level waits for it before it finishes.
+        ++m_pending;
+        m_actuators->addActuator(COLLECT_GAP_S * static_cast<double>(k))
+            ->onComplete(this, &StateMoveRewards::onCollectionDue, tile);
+    }
+}
+
+void StateMoveRewards::onCollectionDue(GridTilePtr p_tile) {
+    if (isDestroyed()) return;
+    --m_pending;
+    collectResource(p_tile);
+    finishWhenCollected();
+}
+
+void StateMoveRewards::collectResource(GridTilePtr p_tile) {
+    if (m_soundsSystem != nullptr) m_soundsSystem->playFx(SOUND_TAKE, 1, 0, 0, false);
+    m_progress->resources().collectResource(GEMS, 1);
+    if (m_flyingResources != nullptr && m_containers != nullptr) {
+        m_flyingResources->flyTweenResource(GEMS, 1, m_containers->containerGameGUI, p_tile->icon_x(),
+                                            p_tile->icon_y());
+    }
+    if (!core::Switches::isGRAPHIC_ON) return;
+    BoostInGrid* boost = p_tile->boost();
+    if (boost != nullptr && !boost->wasMoveRewards) processReward(p_tile, false);
+    GridItem* item = p_tile->item();
+    p_tile->showExplodeAnimation();
+    if (item != nullptr) {
+        item->signalOnExplodeAnimationFinished.addOnce(this, [](GridItem* p_item) {
+            if (p_item->parent() != nullptr) p_item->parent()->destroy();
+        });
+    } else {
+        p_tile->destroy();
+    }
+}
+
+void StateMoveRewards::finishWhenCollected() {
+    // Every gem of the last move's set is in the buffer before the level may end.
+    if (!m_movesDone || m_pending > 0 || m_signalled) return;
+    m_signalled = true;
+    signalOnFinished.dispatch();
+}
+
+void StateMoveRewards::_destroy() {
+    signalOnFinished.removeAll();
+    if (m_soundInstance && m_soundsSystem != nullptr) m_soundsSystem->stopLastLoop();
+    m_soundInstance.reset();
+    m_actuators = nullptr;
+    m_icons.clear();
+    m_taken.clear();
+    m_level = nullptr;
+    m_soundsSystem = nullptr;
+    m_flyingResources = nullptr;
+    core::AbstractClass::_destroy();
+}
+
+}  // namespace game
