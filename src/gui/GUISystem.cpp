@@ -394,7 +394,6 @@ void GUISystem::onDiseaseLoaded() {
         // Without the map nothing else would ask for the first run's intro.
         onMenuShowIntro();
     }
-    if (m_actuators) m_actuators->addActuator(NEWS_DELAY_S)->onComplete(this, &GUISystem::showNews);
     signalOnMenuScreenInitialized.dispatch();
 }
 

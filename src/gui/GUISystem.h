@@ -52,8 +52,6 @@ public:
     static constexpr int LAST_LEVEL = 120;
     // Most interface events are reported only for beginners.
     static constexpr int BEGINNER_LEVELS = 20;
-    static constexpr int DAILY_NEWS_DELAY_S = 0;
-    static constexpr double NEWS_DELAY_S = 0.5;
     static constexpr const char* STATE_INITIALIZE = "initialize";
     static constexpr const char* STATE_BACK = "back";
     static constexpr const char* STATE_WIN = "win";
@@ -182,7 +180,6 @@ private:
     void onMenuRoomLoaded();
     void cancelMenuReload();
     void onPlayLevelDiseaseLoaded();
-    void showNews() {}
     int currentDisease() const;
 
     GuiScreenClasses m_classes;
