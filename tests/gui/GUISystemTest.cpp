@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/GfxLoader.h"
+#include "core/Session.h"
+#include "core/Switches.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
 #include "game/progress/GameDataFixture.h"
@@ -241,6 +243,37 @@ TEST_F(GUISystemTest, TheBackKeyPausesARunningLevelAndResumesIt) {
     EXPECT_FALSE(gameScreen->paused);
     gui->onKeyUp(65);
     EXPECT_FALSE(gameScreen->paused) << "other keys leave it";
+}
+
+TEST_F(GUISystemTest, ANewlyWonLevelAsksTheReturningMapForItsGuidance) {
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    progress->was_new_level = true;
+    endLevel(1, "win");
+    running = nullptr;
+    EXPECT_TRUE(map->showTutorial);
+    EXPECT_FALSE(progress->was_new_level) << "the mark is read once";
+    ticks(300);
+    EXPECT_EQ(map->state, gui::GUISystem::STATE_WIN);
+    EXPECT_TRUE(map->active());
+}
+
+TEST_F(GUISystemTest, ANoticeThatMustStayCannotBeClosed) {
+    core::Session::setNeedUpdate(true);
+    gui->onLoadProgress();
+    ASSERT_NE(gui->infoPopup(), nullptr);
+    EXPECT_TRUE(gui->infoPopup()->storeMode()) << "the update notice leads to the store";
+    gui->infoPopup()->signalOnClose.dispatch(gui->infoPopup());
+    EXPECT_TRUE(gui->infoPopup()->isActive());
+    core::Session::setNeedUpdate(false);
+
+    gui->showNoInternetPopup();
+    core::Switches::GAME_ENABLED = false;
+    gui->infoPopup()->signalOnClose.dispatch(gui->infoPopup());
+    EXPECT_TRUE(gui->infoPopup()->isActive()) << "a disabled game keeps its notice";
+    core::Switches::GAME_ENABLED = true;
+    gui->infoPopup()->signalOnClose.dispatch(gui->infoPopup());
+    EXPECT_FALSE(gui->infoPopup()->isActive());
 }
 
 }  // namespace
