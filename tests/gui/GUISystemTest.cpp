@@ -8,6 +8,7 @@
 #include "core/GfxLoader.h"
 #include "core/Session.h"
 #include "core/Switches.h"
+#include "core/server/stats/AppStatsSystem.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
 #include "game/progress/GameDataFixture.h"
@@ -91,6 +92,18 @@ public:
     explicit FakeWheel(core::iGuiModules* p_modules) : iWheelPopup(p_modules) {}
 };
 
+// The interface events the controller reports, as "action type" lines.
+class RecordingStats : public core::AppStatsSystem {
+public:
+    using core::AppStatsSystem::addStats;
+    using core::AppStatsSystem::AppStatsSystem;
+    void addStats(const std::string&, const nlohmann::ordered_json& p_data) override {
+        const auto& data = p_data["data"];
+        events.push_back(data.value("action", std::string()) + " " + data.value("type", std::string()));
+    }
+    std::vector<std::string> events;
+};
+
 class GUISystemTest : public gametest::GameDataFixture {
 public:
     // The game system's side of the hand-over: it takes the level.
@@ -128,8 +141,10 @@ protected:
             return base::Owned<gui::iWheelPopup>(base::makeOwned<FakeWheel>(&p_bag));
         };
         gui = base::makeOwned<gui::GUISystem>(std::move(classes));
+        stats = std::make_unique<RecordingStats>(device);
         core::AppServices app;
         app.definitions = definitions.get();
+        app.stats = stats.get();
         gui->initialize(app);
         gui->setProgress(progress.get());
         gui->signalOnPlay.add(this, &GUISystemTest::onPlay);
@@ -141,6 +156,8 @@ protected:
     void TearDown() override {
         running = nullptr;
         gui = nullptr;
+        if (stats) stats->destroy();
+        stats.reset();
         core::GfxLoader::reset();
         GameDataFixture::TearDown();
     }
@@ -162,6 +179,7 @@ protected:
         gui->endGame(p_result, *level, 0, 0, 0);
     }
 
+    std::unique_ptr<RecordingStats> stats;
     base::Owned<gui::GUISystem> gui;
     FakeMap* map = nullptr;
     FakeGameScreen* gameScreen = nullptr;
@@ -183,6 +201,14 @@ TEST_F(GUISystemTest, TheFirstMapComesUpAtTheCurrentLevelAndTheIntroIsAskedForOn
     map->signalShowIntro.dispatch();
     map->signalShowIntro.dispatch();
     EXPECT_EQ(intros, 1);
+    // The loading's end is reported once, the map's disease before the preloader.
+    EXPECT_EQ(stats->events, (std::vector<std::string>{"assets_disease start", "assets_disease end", "preloader end"}));
+
+    // A level out of reach is no level tap at all.
+    map->signalOnSelectLevel.dispatch(1, 2, true);
+    EXPECT_EQ(stats->events.size(), 3u);
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    EXPECT_EQ(stats->events.back(), "gui level");
 }
 
 TEST_F(GUISystemTest, ALevelFileThatCannotComeFreesTheMapAndSaysThereIsNoConnection) {
