@@ -6,8 +6,8 @@
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
-#include "gui/FlyingResources.h"
 #include "game/progress/Progress.h"
+#include "gui/FlyingResources.h"
 
 namespace gui {
 

@@ -231,12 +231,10 @@ void DailyScreen::sendUiStats(const std::string& p_type) {
     game::StatsSystem* stats = bag->statsSystem();
     const int completed = bag->progress()->completed_level();
     if (stats == nullptr || completed >= UI_STATS_BELOW_LEVEL) return;
-    stats->addStats("stats:act_client", {{"action", "ui"},
-                                         {"data",
-                                          {{"stage_category", "scene"},
-                                           {"stage_id", completed + 1},
-                                           {"action", "gui"},
-                                           {"type", p_type}}}});
+    stats->addStats(
+        "stats:act_client",
+        {{"action", "ui"},
+         {"data", {{"stage_category", "scene"}, {"stage_id", completed + 1}, {"action", "gui"}, {"type", p_type}}}});
 }
 
 void DailyScreen::destroyContent() {
@@ -247,8 +245,8 @@ void DailyScreen::destroyContent() {
     }
     m_watching = false;
     m_character = nullptr;
-    for (core::GuiElement* part : std::initializer_list<core::GuiElement*>{
-             m_panel, m_title, m_description, m_trollSmall, m_trollBig, m_calendar}) {
+    for (core::GuiElement* part : std::initializer_list<core::GuiElement*>{m_panel, m_title, m_description,
+                                                                           m_trollSmall, m_trollBig, m_calendar}) {
         if (part != nullptr) part->destroy();
     }
     m_panel = nullptr;

@@ -81,6 +81,8 @@ void FailRewardScreen::show(core::iDisplayObject* p_parent) {
     if (iTutorial* tutorial = bag->tutorial()) tutorial->closeInGameDialog();
     sendLevelStats(m_levelId, "levelfail");
     addCollectedRow();
+    // A box of another kind may hold power-ups: their clips come with the box.
+    loadPowerUpPages();
     if (m_btnClose != nullptr) m_btnClose->setVisible(true);
     // Whatever the box's kind, this screen shows it as the consolation chest.
     if (const std::optional<int> box = firstCollectedBox()) offerBox(*box, LOST_BOX_GRADE);

@@ -11,9 +11,9 @@
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "game/StatsSystem.h"
+#include "game/definitions/BoxDefinitions.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/RewardDefinitions.h"
-#include "game/definitions/BoxDefinitions.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
 #include "gui/effects/ExplosionEffect.h"
@@ -118,6 +118,7 @@ void ResultScreen::_destroy() {
     destroyRow();
     destroyBoxClips();
     releaseBoxPage();
+    releasePowerUpPages();
     m_closeFlights.clear();
     m_particleNode = nullptr;
     for (auto& place : m_boxBG) place = nullptr;
@@ -189,7 +190,8 @@ void ResultScreen::offerBox(int p_boxId, int p_clipGrade) {
     GuiRequirements* bag = modules();
     m_boxId = p_boxId;
     m_boxDefinition = bag->definitionsSystem()->boxDefinitions()->get(p_boxId);
-    if (!m_boxDefinition) core::Debug::warning("[Resu] the collected box " + std::to_string(p_boxId) + " is not defined");
+    if (!m_boxDefinition)
+        core::Debug::warning("[Resu] the collected box " + std::to_string(p_boxId) + " is not defined");
     m_boxContainer->setAlpha(1);
     m_boxContainer->setVisible(true);
     core::GfxLoader::loadAnimationGfx(boxPage(p_clipGrade));
@@ -219,6 +221,18 @@ void ResultScreen::buildOfferedClips(int p_clipGrade, double p_shiftY) {
     }
     releaseBoxPage();
     startAnimation();
+}
+
+void ResultScreen::loadPowerUpPages() {
+    if (m_powerUpPages) return;
+    m_powerUpPages = true;
+    for (const char* page : POWER_UP_PAGES) core::GfxLoader::loadAnimationGfx(page);
+}
+
+void ResultScreen::releasePowerUpPages() {
+    if (!m_powerUpPages) return;
+    m_powerUpPages = false;
+    for (const char* page : POWER_UP_PAGES) core::GfxLoader::unLoadAnimationGfx(page);
 }
 
 void ResultScreen::releaseBoxPage() {
@@ -257,9 +271,10 @@ void ResultScreen::startMenuMusic() {
 void ResultScreen::sendLevelStats(int p_levelId, const std::string& p_type) {
     game::StatsSystem* stats = modules()->statsSystem();
     if (stats == nullptr) return;
-    stats->addStats("stats:act_client",
-                    {{"action", "ui"},
-                     {"data", {{"stage_category", "level"}, {"stage_id", p_levelId}, {"action", "gui"}, {"type", p_type}}}});
+    stats->addStats(
+        "stats:act_client",
+        {{"action", "ui"},
+         {"data", {{"stage_category", "level"}, {"stage_id", p_levelId}, {"action", "gui"}, {"type", p_type}}}});
 }
 
 // --- the collected row ---
@@ -271,19 +286,23 @@ void ResultScreen::addRewardIcon(int p_id, const std::string& p_kind, int p_coun
     if (p_kind == RewardIcon::KIND_POWER_UP) {
         icon->initPuppet(id, p_id);
     } else if (auto reward = bag->definitionsSystem()->rewardDefinitions()->get(p_id)) {
-        icon->initSprite(id, reward->icon_file(), reward->icon_scale());
+        icon->initSprite(id, reward->icon_file(),
+                         ROW_ICON_SCALE * (reward->icon_scale() != 0 ? reward->icon_scale() : 1));
     } else {
         icon->initSprite(id, "", 1);
     }
     icon->container()->setPosition(m_rewardOffsetX, m_rewardOffsetY);
+    if (p_kind == RewardIcon::KIND_POWER_UP) {
+        icon->container()->setScaleX(ROW_CLIP_SCALE);
+        icon->container()->setScaleY(ROW_CLIP_SCALE);
+    }
     icon->addToContainer(m_rowContainer.get());
 
     auto count = base::makeOwned<core::Label>();
     count->init(0, 0, m_rowContainer.get(), std::to_string(p_count), bag->renderSystem());
     count->setFontSize(COUNT_FONT_SIZE);
     count->setColor(FontColor::TEXT);
-    const double below = icon->height() > 0 ? icon->height() / 2 : ROW_FRAME_HEIGHT / 4.0;
-    count->setPosition(m_rewardOffsetX - count->width() / 2.0, m_rewardOffsetY + below + ROW_COUNT_GAP);
+    count->setPosition(m_rewardOffsetX - count->width() / 2.0, m_rewardOffsetY + ROW_COUNT_Y);
 
     const bool shown = p_count != 0 || showsZeroCounts();
     icon->container()->setVisible(shown);
@@ -424,9 +443,9 @@ void ResultScreen::flyBoxRewards(std::vector<RewardEntry> p_items) {
         RewardIcon* target = getRewardIcon(powerUp ? item.id_power_up : item.id_def,
                                            powerUp ? RewardIcon::KIND_POWER_UP : RewardIcon::KIND_RESOURCE);
         const RewardBurst::Point end{base::truncate(target->x()), base::truncate(target->y())};
-        FlyingResource* icon =
-            RewardBurst::flyResource(bag, false, origin, RewardBurst::fanPoint(origin.x, origin.y), end, item,
-                                     static_cast<double>(i) * RewardBurst::STAGGER_S, std::nullopt, m_topContainer.get());
+        FlyingResource* icon = RewardBurst::flyResource(bag, false, origin, RewardBurst::fanPoint(origin.x, origin.y),
+                                                        end, item, static_cast<double>(i) * RewardBurst::STAGGER_S,
+                                                        std::nullopt, m_topContainer.get());
         if (icon != nullptr) {
             icon->onEndCallback.add(this, &ResultScreen::onFlyResourceEnd);
         } else {
@@ -479,8 +498,8 @@ void ResultScreen::onBtnClose() {
             const double toY = counter.group->y() + counter.icon->y();
             base::Owned<core::iSprite> sprite = bag->renderSystem()->createSprite();
             sprite->initialize(reward ? reward->icon_file() : std::string());
-            const double scale =
-                bag->screen()->assetsScale() * (reward && reward->icon_scale() != 0 ? reward->icon_scale() : 1);
+            const double scale = bag->screen()->assetsScale() * ROW_ICON_SCALE *
+                                 (reward && reward->icon_scale() != 0 ? reward->icon_scale() : 1);
             sprite->setScale(scale, scale);
             sprite->setPosition(from->x(), from->y());
             sprite->addToContainer(m_topContainer.get());
@@ -533,6 +552,7 @@ void ResultScreen::hide(bool p_withFade) {
     m_listening = false;
     destroyRow();
     destroyBoxClips();
+    releasePowerUpPages();
     GuiScreen::hide(p_withFade);
 }
 

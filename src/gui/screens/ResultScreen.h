@@ -31,21 +31,21 @@ namespace gui {
 class ResultScreen : public GuiScreen {
 public:
     // Layout, in interface units from the screen's centre.
-    static constexpr int PANEL_TOP = -150;
-    static constexpr int PANEL_HEIGHT = 380;
-    static constexpr int TITLE_Y = -205;
-    static constexpr int LEVEL_NAME_Y = -125;
-    static constexpr int HEADING_Y = -95;
-    static constexpr int ROW_FRAME_TOP = -72;
+    static constexpr int PANEL_TOP = -110;
+    static constexpr int PANEL_HEIGHT = 345;
+    static constexpr int TITLE_Y = -132;
+    static constexpr int LEVEL_NAME_Y = -78;
+    static constexpr int HEADING_Y = -55;
+    static constexpr int ROW_FRAME_TOP = -22;
     static constexpr int ROW_FRAME_HEIGHT = 85;
-    static constexpr int ROW_Y = -38;
-    static constexpr int ROW_COUNT_GAP = 2;
+    static constexpr int ROW_Y = 12;
+    static constexpr int ROW_COUNT_Y = 20;
     static constexpr int ROW_STEP = 63;
-    static constexpr int BOX_Y = 75;
+    static constexpr int BOX_Y = 120;
     static constexpr int BOX_SPACING = 90;
-    static constexpr int HINT_Y = 140;
-    static constexpr int CLOSE_Y = 185;
-    static constexpr int CHARACTER_Y = -150;
+    static constexpr int HINT_Y = 182;
+    static constexpr int CLOSE_Y = 212;
+    static constexpr int CHARACTER_Y = -112;
     static constexpr double TITLE_FONT_SIZE = 2.2;
     static constexpr double TITLE_TILT_DEGREES = -4;
     static constexpr double HEADING_FONT_SIZE = 1.6;
@@ -53,6 +53,10 @@ public:
     static constexpr double COUNT_FONT_SIZE = 0.75;
     static constexpr int TITLE_SHADOW = 3;
     static constexpr int PLACES = 3;
+    // Resource icons are drawn larger in the row than in buttons, the
+    // power-up clips smaller than on the board.
+    static constexpr double ROW_ICON_SCALE = 2.5;
+    static constexpr double ROW_CLIP_SCALE = 0.6;
     static constexpr double BOX_CLIP_SCALE = 1.5 * 0.73;  // in art scales
 
     // Timing, in seconds.
@@ -76,6 +80,10 @@ public:
     static constexpr const char* MUSIC_MENU = "mus_menu_01";
     static constexpr const char* HEADING_KEY = "main446";
     static constexpr int LOST_BOX_GRADE = 7;
+    // Queued at show, so that a power-up of the box gets its clip at once.
+    static constexpr std::array<const char*, 3> POWER_UP_PAGES = {"POWERUPS/An_Powerup_Recolor/An_Powerup_Recolor",
+                                                                  "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb",
+                                                                  "POWERUPS/An_Powerup_Damage/An_Powerup_Damage"};
 
     explicit ResultScreen(GuiRequirements* p_modules);
 
@@ -150,6 +158,9 @@ protected:
     bool m_closing = false;
     bool m_menuMusic = false;
     std::optional<int> m_boxPageGrade;
+    bool m_powerUpPages = false;
+    void loadPowerUpPages();
+    void releasePowerUpPages();
 
     base::Owned<core::iSprite> m_bg;
     BlueBox* m_panel = nullptr;

@@ -5,7 +5,8 @@
 
 namespace gui {
 
-DailyClaimBox::DailyClaimBox(GuiRequirements* p_modules, bool p_small) : DynamicContainer(p_modules), m_small(p_small) {}
+DailyClaimBox::DailyClaimBox(GuiRequirements* p_modules, bool p_small)
+    : DynamicContainer(p_modules), m_small(p_small) {}
 
 void DailyClaimBox::_init() {
     DynamicContainer::_init();

@@ -23,6 +23,7 @@
 #include "gui/effects/ExplosionEffect.h"
 #include "gui/effects/RewardBurst.h"
 #include "gui/tutorial/iTutorial.h"
+#include "ostrel/Node.h"
 #include "ostrel/particles/ParticlePreset.h"
 
 namespace gui {
@@ -37,8 +38,7 @@ constexpr int LOST_GRADE = 7;
 constexpr std::array<int, 3> RESOURCES = {ProgressResources::ID_ENERGY, ProgressResources::ID_GEMS,
                                           ProgressResources::ID_GOLD};
 constexpr std::array<const char*, 3> RESOURCE_ICONS = {"Gr_Object_Resource_Energy_1.png",
-                                                       "Gr_Object_Resource_Gem_1.png",
-                                                       "Gr_Object_Resource_Gold_1.png"};
+                                                       "Gr_Object_Resource_Gem_1.png", "Gr_Object_Resource_Gold_1.png"};
 constexpr std::array<int, 3> POWER_UPS = {1, 2, 3};
 
 std::string clipId(int p_grade) { return CLIP + std::to_string(p_grade); }
@@ -174,7 +174,8 @@ void BoxesScreen::_destroy() {
     m_powerUpItems.clear();
     m_particles = nullptr;
     m_boxInstance = nullptr;
-    for (base::Owned<core::Label>* text : {&m_titleBack, &m_title, &m_tapText, &m_total, &m_resultText}) *text = nullptr;
+    for (base::Owned<core::Label>* text : {&m_titleBack, &m_title, &m_tapText, &m_total, &m_resultText})
+        *text = nullptr;
     m_totalRow = nullptr;
     m_totalIcon = nullptr;
     m_resultRow = nullptr;
@@ -280,7 +281,11 @@ BoxesScreen::Kit BoxesScreen::makeKit(int p_position, int p_boxId) {
         const double scale = HIT_SIZE / kit.button->faceWidth();
         kit.button->setFaceScale(scale, scale);
     }
-    if (core::iSprite* face = kit.button->face()) face->setAlpha(0);
+    if (core::iSprite* face = kit.button->face()) {
+        face->setAlpha(0);
+        // The kit is tapped through its invisible square.
+        if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+    }
     kit.button->setUserData(std::to_string(p_position) + "_" + std::to_string(p_boxId));
     kit.button->signalOnMouseClick.add(this, &BoxesScreen::onKitClick);
     kit.button->setEnabled(true);
@@ -300,8 +305,8 @@ void BoxesScreen::buildKitClips() {
         if (kit.button == nullptr || kit.grade <= 0 || !kit.clip) continue;
         const std::string files = "exports/ANIMATION/" + clipPage(kit.grade);
         const double scale = kit.clip->scaleX();
-        kit.clip->load(clipId(kit.grade), compiledIn(files + ".atlas"), core::GfxLoader::getAnimationGfx(clipPage(kit.grade)),
-                       compiledIn(files + ".json"));
+        kit.clip->load(clipId(kit.grade), compiledIn(files + ".atlas"),
+                       core::GfxLoader::getAnimationGfx(clipPage(kit.grade)), compiledIn(files + ".json"));
         kit.clip->setState("idle", true);
         kit.clip->playAnimation();
         kit.clip->setScale(scale, scale);
@@ -396,7 +401,8 @@ void BoxesScreen::onKitClick(core::Button* p_button) {
 void BoxesScreen::showResult() {
     std::map<int, int> sums;
     for (std::size_t slot = 0; slot < game::BoxInstance::SLOTS; ++slot) {
-        if (const auto& reward = m_boxInstance->reward_definition[slot]) sums[reward->id_def()] += m_boxInstance->reward_cnt[slot];
+        if (const auto& reward = m_boxInstance->reward_definition[slot])
+            sums[reward->id_def()] += m_boxInstance->reward_cnt[slot];
     }
     showTapGroup(false);
     m_resultGroup->setVisible(true);
@@ -630,12 +636,10 @@ void BoxesScreen::sendUiStats(const std::string& p_type) {
     game::StatsSystem* stats = bag->statsSystem();
     const int completed = bag->progress()->completed_level();
     if (stats == nullptr || completed >= UI_STATS_BELOW_LEVEL) return;
-    stats->addStats("stats:act_client", {{"action", "ui"},
-                                         {"data",
-                                          {{"stage_category", "scene"},
-                                           {"stage_id", completed + 1},
-                                           {"action", "gui"},
-                                           {"type", p_type}}}});
+    stats->addStats(
+        "stats:act_client",
+        {{"action", "ui"},
+         {"data", {{"stage_category", "scene"}, {"stage_id", completed + 1}, {"action", "gui"}, {"type", p_type}}}});
 }
 
 RewardItem* BoxesScreen::rewardItem(int p_resourceId) const {

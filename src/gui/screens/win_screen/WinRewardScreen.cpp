@@ -76,7 +76,8 @@ void WinRewardScreen::localize() {
     m_headingShadow->setText(heading);
     m_heading->setPosition(cx - m_heading->width() / 2.0, cy + HEADING_Y);
     m_headingShadow->setPosition(m_heading->x() + 2, m_heading->y() + 2);
-    core::Label::setText(core::LocalizationSystem::trans(UNLOCK_KEY, {std::to_string(BOX_FROM_LEVEL)}), UNLOCK_WRAP, *m_unlocks);
+    core::Label::setText(core::LocalizationSystem::trans(UNLOCK_KEY, {std::to_string(BOX_FROM_LEVEL)}), UNLOCK_WRAP,
+                         *m_unlocks);
     placeUnlocks();
 }
 
@@ -101,7 +102,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
     m_tutorial_index = 0;
     sendLevelStats(m_id_level, "levelwin");
     addCollectedRow();
-    for (const char* page : POWER_UP_PAGES) core::GfxLoader::loadAnimationGfx(page);
+    loadPowerUpPages();
     if (m_btnClose != nullptr) m_btnClose->setVisible(true);
     m_unlocks->setVisible(false);
 

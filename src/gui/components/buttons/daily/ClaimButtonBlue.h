@@ -9,7 +9,7 @@ class ClaimButtonBlue : public ClaimButton {
 public:
     static constexpr const char* FACE = "btn_blue_mid.png";
     static constexpr const char* TEXT_KEY = "main549";
-    static constexpr double FONT_SIZE = 0.6 * core::Label::fontRatio / core::Button::CAPTION_UNIT;
+    static constexpr double FONT_SIZE = 1 * core::Label::fontRatio / core::Button::CAPTION_UNIT;
 
     explicit ClaimButtonBlue(GuiRequirements* p_modules) : ClaimButton(p_modules, FACE, TEXT_KEY, FONT_SIZE, 1) {}
 };
