@@ -47,7 +47,7 @@ protected:
         bag->setFlyingResources(flying.get());
     }
     void calendar(std::unique_ptr<game::IDailyItem> p_today) {
-        progress->daily().generate(1);
+        progress->daily().generateWithReset(1);
         auto& days = progress->daily().data();
         days.clear();
         days.push_back(std::move(p_today));
@@ -79,6 +79,9 @@ TEST_F(DailyScreenTest, WithoutVideosThePlainClaimStandsAloneAndPaysOnce) {
     EXPECT_EQ(screen->plainBox()->x(), 0);
     ASSERT_EQ(screen->calendar()->items().size(), 4u);
     EXPECT_EQ(screen->calendar()->items()[0]->title()->text(), "Tomorrow");
+    EXPECT_EQ(screen->calendar()->items()[1]->title()->text(), "Day 3");
+    run(*screen, 1500);
+    device->runFrames(90);
     savePicture("daily_screen_459x814");
 
     core::Button& claim = *screen->plainBox()->button()->button();
@@ -99,6 +102,7 @@ TEST_F(DailyScreenTest, TheVideoClaimPaysTwiceAfterAWatchedOrMissingVideoAndNoth
     const int bombs = progress->powerUps().getPowerUpAmount(2);
     showScreen();
     ASSERT_TRUE(screen->videoBox()->visible());
+    run(*screen, 1500);
     savePicture("daily_screen_video_459x814");
     core::Button& video = *screen->videoBox()->button()->button();
 
