@@ -97,7 +97,7 @@ void ResultScreen::_init() {
         auto& place = m_boxBG[static_cast<std::size_t>(i)];
         place = render->createSprite();
         place->initialize(BOX_PLACE);
-        const double scale = bag->screen()->assetsScale() * 1.5;
+        const double scale = bag->screen()->assetsScale() * PLACE_SCALE;
         place->setScale(scale, scale);
         place->setPosition(cx + (i - 1) * BOX_SPACING, cy + BOX_Y);
         place->setCustomData(i);

@@ -31,21 +31,21 @@ namespace gui {
 class ResultScreen : public GuiScreen {
 public:
     // Layout, in interface units from the screen's centre.
-    static constexpr int PANEL_TOP = -110;
-    static constexpr int PANEL_HEIGHT = 345;
-    static constexpr int TITLE_Y = -132;
-    static constexpr int LEVEL_NAME_Y = -78;
-    static constexpr int HEADING_Y = -55;
-    static constexpr int ROW_FRAME_TOP = -22;
+    static constexpr int PANEL_TOP = -95;
+    static constexpr int PANEL_HEIGHT = 362;
+    static constexpr int TITLE_Y = -222;
+    static constexpr int LEVEL_NAME_Y = -68;
+    static constexpr int HEADING_Y = -45;
+    static constexpr int ROW_FRAME_TOP = -12;
     static constexpr int ROW_FRAME_HEIGHT = 85;
-    static constexpr int ROW_Y = 12;
+    static constexpr int ROW_Y = 22;
     static constexpr int ROW_COUNT_Y = 20;
     static constexpr int ROW_STEP = 63;
-    static constexpr int BOX_Y = 120;
+    static constexpr int BOX_Y = 116;
     static constexpr int BOX_SPACING = 90;
-    static constexpr int HINT_Y = 182;
-    static constexpr int CLOSE_Y = 212;
-    static constexpr int CHARACTER_Y = -112;
+    static constexpr int HINT_Y = 196;
+    static constexpr int CLOSE_Y = 240;
+    static constexpr int CHARACTER_Y = -132;
     static constexpr double TITLE_FONT_SIZE = 2.2;
     static constexpr double TITLE_TILT_DEGREES = -4;
     static constexpr double HEADING_FONT_SIZE = 1.6;
@@ -58,6 +58,7 @@ public:
     static constexpr double ROW_ICON_SCALE = 2.5;
     static constexpr double ROW_CLIP_SCALE = 0.6;
     static constexpr double BOX_CLIP_SCALE = 1.5 * 0.73;  // in art scales
+    static constexpr double PLACE_SCALE = 1.3;            // in art scales
 
     // Timing, in seconds.
     static constexpr double SHAKE_STEP_S = 0.5;

@@ -101,6 +101,7 @@ TEST_F(ResultScreensTest, APickedBoxFliesIntoTheRowAndEveryRewardIsCreditedOnce)
     const std::map<int, int> box = boxTotals(*win->contents());
     tapOn(*win->boxPlace(0));
     run(*win, 2000);
+    device->runFrames(90);
     savePicture("win_screen_opened_459x814");
 
     EXPECT_EQ(resources().gems(), 14 + (box.contains(2) ? box.at(2) : 0));
