@@ -33,11 +33,16 @@ protected:
         screen->show(guiLayer());
         finishLoading();
     }
-    void onBuyBox() { ++shop; }
 
+public:
+    void onBuyBox() { ++shop; }
+    void onClose() { ++closed; }
+
+protected:
     base::Owned<gui::BoxesScreen> screen;
     base::Owned<core::iDisplayObject> layer;
     int shop = 0;
+    int closed = 0;
 };
 
 TEST_F(BoxesScreenTest, TwoQuickTapsOpenOneKitAndTheLastKitLeadsToTheShop) {
@@ -61,6 +66,33 @@ TEST_F(BoxesScreenTest, TwoQuickTapsOpenOneKitAndTheLastKitLeadsToTheShop) {
     run(*screen, 2500);
     EXPECT_EQ(resources().boxes_cnt(), 0);
     EXPECT_EQ(shop, 1);
+}
+
+TEST_F(BoxesScreenTest, AFirstTimeHintLocksTheScreenUntilTheKitIsTappedAndItsLastKitClosesTheScreen) {
+    progress->setCompleted_level(5);
+    resources().addBox(GRADE_6_BOX, 1, true, std::nullopt);
+    screen = base::makeOwned<gui::BoxesScreen>(bag.get(), guiLayer());
+    screen->init();
+    screen->signalOnBuyBox.add(this, &BoxesScreenTest::onBuyBox);
+    screen->signalOnClose.add(this, &BoxesScreenTest::onClose);
+    screen->show(guiLayer());
+    finishLoading();
+    EXPECT_FALSE(screen->closeButton()->visible());
+    EXPECT_TRUE(screen->hintPending());
+    EXPECT_FALSE(screen->canBeClosed()) << "the back key waits for the kit's tap";
+    screen->onBtnClose();
+    EXPECT_EQ(closed, 0);
+
+    tapOn(*screen->kits()[0].button);
+    EXPECT_TRUE(screen->canBeClosed());
+    run(*screen, 2500);
+    EXPECT_EQ(closed, 1) << "with the hint pending the last kit closes the screen";
+    EXPECT_EQ(shop, 0);
+
+    screen->showCloseButton();
+    run(*screen, 600);
+    EXPECT_TRUE(screen->closeButton()->visible());
+    EXPECT_DOUBLE_EQ(screen->closeButton()->alpha(), 1);
 }
 
 TEST_F(BoxesScreenTest, ABurstFansOutAboveItsOriginAndEachIconCreditsItsReward) {

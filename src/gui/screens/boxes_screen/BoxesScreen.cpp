@@ -258,11 +258,12 @@ void BoxesScreen::redraw() {
     }
     core::GfxLoader::start();
     if (m_show_tutorial) {
+        // Locked until the kit is tapped, with or without a guide to point.
         setLocked(true);
+        m_hintStepShown = true;
         if (iTutorial* tutorial = bag->tutorial()) {
             tutorial->showTutorialStep("scene", progress.completed_level() + 1, HINT_ORDER, HINT_STEP,
                                        first.button->x(), first.button->y() - HIT_SIZE / 2 + HINT_BELOW_TOP);
-            m_hintStepShown = true;
         }
     }
 }
@@ -612,7 +613,24 @@ void BoxesScreen::onCloseBuyBoxBtn() {
 void BoxesScreen::onBtnClose(core::Button*) {
     if (m_destroyed || locked()) return;
     signalOnClose.dispatch();
-    if (iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr) tutorial->stopTutorialStep(13);
+    if (iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr)
+        tutorial->stopTutorialStep(CLOSE_STEP);
+}
+
+void BoxesScreen::showCloseButton() {
+    if (m_destroyed || m_btnClose == nullptr) return;
+    m_btnClose->setVisible(true);
+    m_btnClose->setAlpha(0);
+    addActuator(CLOSE_FADE_S, static_cast<core::GuiElement*>(m_btnClose),
+                {base::prop(&core::GuiElement::alpha, &core::GuiElement::setAlpha, 1.0)})
+        ->onComplete(this, &BoxesScreen::pointAtClose);
+}
+
+void BoxesScreen::pointAtClose() {
+    iTutorial* tutorial = m_destroyed || modules() == nullptr ? nullptr : modules()->tutorial();
+    if (tutorial == nullptr) return;
+    tutorial->showTutorialStep("scene", modules()->progress()->completed_level() + 1, CLOSE_ORDER, CLOSE_STEP,
+                               m_btnClose->x(), m_btnClose->y());
 }
 
 void BoxesScreen::hide(bool p_withFade) {

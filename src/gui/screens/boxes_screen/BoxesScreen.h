@@ -41,6 +41,9 @@ public:
     static constexpr int HINT_STEP = 6;
     static constexpr int HINT_ORDER = 2;
     static constexpr int HINT_BELOW_TOP = 30;
+    static constexpr int CLOSE_STEP = 13;
+    static constexpr int CLOSE_ORDER = 3;
+    static constexpr double CLOSE_FADE_S = 0.5;
     static constexpr int ITEM_CELL_X = 80, ITEM_CELL_Y = 35, ITEM_INSET = 10;
     static constexpr int UI_STATS_BELOW_LEVEL = 20;
     // Layout, from the screen's centre.
@@ -72,6 +75,9 @@ public:
     // The kit shop closed with kits left.
     void onCloseBuyBoxBtn();
     void onBtnClose(core::Button* p_button = nullptr);
+    // Brings a close button hidden by the first-time hint back, then points
+    // the player at it.
+    void showCloseButton();
     void hide(bool p_withFade = false) override;
     void onUpdate(int p_milliseconds) override;
     void localize() override;
@@ -120,6 +126,7 @@ private:
     void onBuyClick(core::Button*);
     void showTapGroup(bool p_shown);
     void sendUiStats(const std::string& p_type);
+    void pointAtClose();
     double point(int p_fromCentreX) const { return m_width / 2 + p_fromCentreX; }
     double pointY(int p_fromCentreY) const { return m_height / 2 + p_fromCentreY; }
 
