@@ -47,10 +47,12 @@ void SoundsSystem::onFinished(int p_channel) {
         it = it->second.empty() ? m_channels.erase(it) : std::next(it);
     }
     const auto counted = m_countedChannels.find(p_channel);
-    if (counted == m_countedChannels.end()) return;
-    int& count = m_counts[counted->second];
-    if (count > 0) --count;
-    m_countedChannels.erase(counted);
+    if (counted != m_countedChannels.end()) {
+        int& count = m_counts[counted->second];
+        if (count > 0) --count;
+        m_countedChannels.erase(counted);
+    }
+    signalOnSoundComplete.dispatch(p_channel);
 }
 
 std::optional<int> SoundsSystem::started(const std::string& p_id, int p_channel) {
@@ -152,6 +154,7 @@ void SoundsSystem::_destroy() {
     s_onInitialized.removeAll();
     s_onInitFailed.removeAll();
     signalOnToggle.removeAll();
+    signalOnSoundComplete.removeAll();
     if (m_listening) {
         m_sound.signalOnLoaded.removeReceiver(this);
         m_sound.signalOnFinished.removeReceiver(this);

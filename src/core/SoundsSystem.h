@@ -79,6 +79,8 @@ public:
     base::Signal<> s_onInitialized;
     base::Signal<const std::string&> s_onInitFailed;
     base::Signal<bool> signalOnToggle;
+    // A sound has played to its end (the channel startLoop or playFx gave).
+    base::Signal<int> signalOnSoundComplete;
 
 protected:
     void _destroy() override;

@@ -1,0 +1,69 @@
+#include "gui/components/objects/DailyRewardIcon.h"
+
+#include "core/render/iRenderSystem.h"
+#include "gui/components/LightPuppet.h"
+#include "gui/components/objects/DailyItemPicture.h"
+
+namespace gui {
+
+DailyRewardIcon::DailyRewardIcon(GuiRequirements* p_modules) : DynamicContainer(p_modules) {}
+
+void DailyRewardIcon::_init() {
+    DynamicContainer::_init();
+    GuiRequirements* bag = modules();
+    if (bag == nullptr || bag->renderSystem() == nullptr) return;
+    auto back = base::makeOwned<core::NormalSprite>(bag, BACK);
+    back->init();
+    back->setScale(BACK_SCALE_ONE, BACK_SCALE_ONE);
+    back->addToContainer(container());
+    back->mouseEnabled(true);
+    back->sOnMouseClick.add(this, &DailyRewardIcon::onBackClick);
+    m_back = addElement(std::move(back));
+    m_rewardContainer = bag->renderSystem()->createContainer();
+    add(m_rewardContainer.get());
+}
+
+void DailyRewardIcon::setItem(const game::IDailyItem& p_item, int p_number, int p_pictures) {
+    GuiRequirements* bag = modules();
+    if (bag == nullptr || !m_rewardContainer) return;
+    const double backScale = p_pictures > 1 ? BACK_SCALE_MORE : BACK_SCALE_ONE;
+    m_back->setScale(backScale, backScale);
+    if (p_pictures > 1) {
+        auto light = base::makeOwned<LightPuppet>(bag);
+        light->init();
+        light->addToContainer(m_rewardContainer.get());
+        m_light = addElement(std::move(light));
+    }
+    for (int k = 0; k < p_pictures; ++k) {
+        base::Owned<core::GuiElement> picture = DailyItemPicture::create(bag, p_item, false);
+        if (!picture) continue;
+        picture->init();
+        picture->setPosition(k * PICTURE_STEP - (p_pictures - 1) * PICTURE_STEP / 2.0, 0);
+        if (p_pictures > 1) picture->setDegRotation(k * TILT_STEP_DEGREES + TILT_FIRST_DEGREES);
+        picture->addToContainer(m_rewardContainer.get());
+        m_pictures.push_back(addElement(std::move(picture)));
+    }
+    auto number = base::makeOwned<core::ShadowLabel>(bag, std::to_string(p_number));
+    number->init();
+    number->setFontSize(NUMBER_FONT_SIZE);
+    number->setPosition(NUMBER_OFFSET, NUMBER_OFFSET);
+    number->addToContainer(m_rewardContainer.get());
+    m_number = addElement(std::move(number));
+}
+
+void DailyRewardIcon::hideReward() {
+    if (m_rewardContainer) m_rewardContainer->setVisible(false);
+}
+
+void DailyRewardIcon::_destroy() {
+    signalOnMouseClick.removeAll();
+    destroyChildren();
+    m_pictures.clear();
+    m_back = nullptr;
+    m_number = nullptr;
+    m_light = nullptr;
+    m_rewardContainer = nullptr;
+    DynamicContainer::_destroy();
+}
+
+}  // namespace gui

@@ -1,0 +1,207 @@
+#include "gui/screens/win_screen/WinRewardScreen.h"
+
+#include "EmbeddedFiles.h"
+#include "clip/Symbol.h"
+#include "core/GfxLoader.h"
+#include "core/Metadata.h"
+#include "core/Switches.h"
+#include "core/render/CoreScreen.h"
+#include "core/render/iRenderSystem.h"
+#include "game/definitions/BoxDefinitions.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "game/progress/Progress.h"
+#include "gui/FontColor.h"
+#include "gui/tutorial/iTutorial.h"
+
+namespace gui {
+
+namespace {
+std::optional<std::string> compiledIn(const std::string& p_path) {
+    const std::optional<std::string_view> bytes = embeddedFile(p_path);
+    if (!bytes) return std::nullopt;
+    return std::string(*bytes);
+}
+}  // namespace
+
+void WinRewardScreen::_init() {
+    ResultScreen::_init();
+    GuiRequirements* bag = modules();
+    if (bag == nullptr || bag->renderSystem() == nullptr) return;
+    const double cx = m_width / 2, cy = m_height / 2;
+    m_unlocks = base::makeOwned<core::Label>();
+    m_unlocks->init(0, 0, m_contentContainer.get(), "", bag->renderSystem());
+    m_unlocks->setFontSize(UNLOCK_FONT_SIZE);
+    m_unlocks->setColor(FontColor::TEXT);
+    m_unlocks->setVisible(false);
+
+    m_btnClose = addButton("close", CLOSE_FACE, m_contentContainer.get());
+    const double faceScale = bag->screen()->buttonsScale();
+    m_btnClose->setFaceScale(faceScale, faceScale);
+    m_btnClose->setPosition(cx, cy + CLOSE_Y);
+    m_closeIcon = bag->renderSystem()->createSprite();
+    m_closeIcon->initialize(CLOSE_ICON);
+    const double art = bag->screen()->assetsScale();
+    m_closeIcon->setScale(art, art);
+    m_closeIcon->addToContainer(m_btnClose->faceContainer());
+    m_btnClose->signalOnMouseClick.add(this, [this](core::Button*) { onBtnClose(); });
+}
+
+void WinRewardScreen::_destroy() {
+    m_winScreenPuppet = nullptr;
+    m_unlocks = nullptr;
+    m_closeIcon = nullptr;
+    ResultScreen::_destroy();
+}
+
+void WinRewardScreen::setLevel(int p_levelId, const std::string& p_levelName) {
+    m_id_level = p_levelId;
+    if (!m_levelName) return;
+    m_levelName->setText(p_levelName);
+    m_levelName->setPosition(m_width / 2 - m_levelName->width() / 2.0, m_height / 2 + LEVEL_NAME_Y);
+    m_levelName->setVisible(true);
+}
+
+void WinRewardScreen::localize() {
+    if (!m_title) return;
+    const std::string title = core::LocalizationSystem::trans(TITLE_KEY);
+    const double cx = m_width / 2, cy = m_height / 2;
+    for (core::Label* label : {m_titleShadow.get(), m_title.get()}) {
+        label->setText(title);
+        label->setRotation(TITLE_TILT_DEGREES * 3.14159265358979 / 180);
+    }
+    m_title->setPosition(cx - m_title->width() / 2.0, cy + TITLE_Y);
+    m_titleShadow->setPosition(m_title->x() + TITLE_SHADOW, m_title->y() + TITLE_SHADOW);
+    const std::string heading = core::LocalizationSystem::trans(HEADING_KEY);
+    m_heading->setText(heading);
+    m_headingShadow->setText(heading);
+    m_heading->setPosition(cx - m_heading->width() / 2.0, cy + HEADING_Y);
+    m_headingShadow->setPosition(m_heading->x() + 2, m_heading->y() + 2);
+    core::Label::setText(core::LocalizationSystem::trans(UNLOCK_KEY, {std::to_string(BOX_FROM_LEVEL)}), UNLOCK_WRAP,
+                         *m_unlocks);
+    placeUnlocks();
+}
+
+void WinRewardScreen::show(core::iDisplayObject* p_parent) {
+    if (m_active) return;
+    GuiRequirements* bag = modules();
+    game::Progress* progress = bag->progress();
+    m_closing = false;
+    listenToLoader();
+    if (core::Switches::EFFECTS_ENABLED && !m_winScreenPuppet) {
+        m_winScreenPuppet = base::makeOwned<WinScreenPuppet>(bag);
+        m_winScreenPuppet->init();
+        m_winScreenPuppet->addToContainer(m_characterContainer.get());
+    }
+    GuiScreen::show(p_parent);
+    placeRowStart(ROW_START);
+    creditCollected(m_id_level);
+    resetBoxState();
+    m_is_tutorial = false;
+    m_set_hint = false;
+    m_greyBox = false;
+    m_tutorial_index = 0;
+    sendLevelStats(m_id_level, "levelwin");
+    addCollectedRow();
+    loadPowerUpPages();
+    if (m_btnClose != nullptr) m_btnClose->setVisible(true);
+    m_unlocks->setVisible(false);
+
+    if (progress->completed_level() >= BOX_FROM_LEVEL) {
+        if (const std::optional<int> box = firstCollectedBox()) {
+            const int grade = [&] {
+                auto definition = bag->definitionsSystem()->boxDefinitions()->get(*box);
+                return definition ? definition->box_grade : 0;
+            }();
+            offerBox(*box, grade);
+            if (core::Metadata::getHint(core::Metadata::TUTORIAL_HINT_OPEN_BOX1) == 0) {
+                m_set_hint = true;
+                m_is_tutorial = true;
+                showTutorial();
+            }
+        }
+    } else {
+        m_greyBox = true;
+        core::GfxLoader::loadAnimationGfx(boxPage(GREY_BOX_GRADE));
+        m_boxPageGrade = GREY_BOX_GRADE;
+        destroyBoxClips();
+        m_box_animations.push_back(bag->renderSystem()->createPuppet());
+        m_box_animations.back()->addToContainer(m_boxContainer.get());
+        m_boxContainer->setAlpha(1);
+        m_boxContainer->setVisible(true);
+        // Above the box area.
+        m_contentContainer->add(m_unlocks->contentContainer());
+        m_unlocks->setVisible(true);
+        placeUnlocks();
+    }
+    playResultMusic(MUSIC);
+    core::GfxLoader::start();
+}
+
+void WinRewardScreen::onAllLoaded() {
+    if (m_winScreenPuppet) m_winScreenPuppet->playOpenAnimation();
+    if (m_greyBox) {
+        buildGreyBox();
+    } else if (boxOffered() && m_boxContainer->visible()) {
+        const int grade = m_boxDefinition ? m_boxDefinition->box_grade : 0;
+        buildOfferedClips(grade, 0);
+    }
+}
+
+void WinRewardScreen::buildGreyBox() {
+    if (m_box_animations.size() != 1) return;
+    core::iPuppet& box = *m_box_animations.front();
+    const std::string clip = boxClipId(GREY_BOX_GRADE);
+    const std::string files = "exports/ANIMATION/" + boxPage(GREY_BOX_GRADE);
+    box.load(clip, compiledIn(files + ".atlas"), core::GfxLoader::getAnimationGfx(boxPage(GREY_BOX_GRADE)),
+             compiledIn(files + ".json"));
+    box.setState(STATE_IDLE, true);
+    box.playAnimation();
+    const double scale = modules()->screen()->assetsScale() * GREY_BOX_SCALE;
+    box.setScale(scale, scale);
+    box.setPremultiplied(false);
+    box.setColor(GREY_RED, GREY_GREEN, GREY_BLUE);
+    if (clip::Symbol* shadow = box.getSymbolByName(GREY_BOX_SHADOW)) {
+        shadow->alpha = 0;
+        shadow->hidden = true;
+    }
+    box.setPosition(m_boxBG[1]->x(), m_boxBG[1]->y());
+    releaseBoxPage();
+    placeUnlocks();
+}
+
+void WinRewardScreen::placeUnlocks() {
+    if (!m_unlocks || !m_boxBG[1]) return;
+    m_unlocks->setPosition(m_boxBG[1]->x() - m_unlocks->width() / 2.0, m_boxBG[1]->y() - m_unlocks->height() / 2.0);
+}
+
+void WinRewardScreen::showTutorial() {
+    iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr;
+    if (!m_is_tutorial || tutorial == nullptr) return;
+    tutorial->stopTutorialStep(HINT_STEP);
+    if (m_boxCollected) return;
+    const core::iSprite& place = *m_boxBG[static_cast<std::size_t>(m_tutorial_index)];
+    tutorial->showTutorialStep("scene", modules()->progress()->completed_level() + 1, HINT_ORDER + m_tutorial_index,
+                               HINT_STEP, place.x(), place.y() - place.height() / 2.0);
+    m_tutorial_index = (m_tutorial_index + 1) % PLACES;
+}
+
+void WinRewardScreen::onPicked() {
+    m_is_tutorial = false;
+    if (iTutorial* tutorial = modules()->tutorial()) tutorial->stopTutorialStep(HINT_STEP);
+}
+
+void WinRewardScreen::onCloseFinished() {
+    if (m_set_hint && core::Metadata::getHint(core::Metadata::TUTORIAL_HINT_OPEN_BOX1) == 0) {
+        core::Metadata::setHint(core::Metadata::TUTORIAL_HINT_OPEN_BOX1, 1);
+    }
+    if (game::Progress* progress = modules()->progress()) progress->resources().flushCollected(m_id_level, false);
+    signalOnClose.dispatch();
+}
+
+void WinRewardScreen::hide(bool p_withFade) {
+    if (!m_active) return;
+    m_winScreenPuppet = nullptr;
+    ResultScreen::hide(p_withFade);
+}
+
+}  // namespace gui

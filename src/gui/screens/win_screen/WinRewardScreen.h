@@ -1,0 +1,70 @@
+// The screen after every won level: it credits what the level collected, shows
+// it in a row, lets the player pick and open the box the level gave (from
+// completed level 5; before that a greyed box tells when boxes come), and
+// closes back towards the map with the collected gems and energy flying home.
+#pragma once
+
+#include <string>
+
+#include "gui/components/WinScreenPuppet.h"
+#include "gui/screens/ResultScreen.h"
+
+namespace gui {
+
+class WinRewardScreen : public ResultScreen {
+public:
+    static constexpr int BOX_FROM_LEVEL = 5;
+    static constexpr int ROW_START = -100;
+    static constexpr int HINT_STEP = 7;
+    static constexpr int HINT_ORDER = 1100;
+    static constexpr int UNLOCK_WRAP = 80;
+    static constexpr double UNLOCK_FONT_SIZE = 0.6;
+    static constexpr int GREY_BOX_GRADE = 4;
+    static constexpr double GREY_BOX_SCALE = 1.5;  // in art scales
+    static constexpr double GREY_RED = 0, GREY_GREEN = 1.0 / 6, GREY_BLUE = 1.0 / 3;
+    static constexpr const char* GREY_BOX_SHADOW = "shadow_1";
+    static constexpr const char* CLOSE_FACE = "btn_round_green_medium.png";
+    static constexpr const char* CLOSE_ICON = "icon_done.png";
+    static constexpr const char* MUSIC = "mus_level_win_01";
+    static constexpr const char* TITLE_KEY = "main444";
+    static constexpr const char* UNLOCK_KEY = "main52";
+    static constexpr std::array<const char*, 3> POWER_UP_PAGES = {"POWERUPS/An_Powerup_Recolor/An_Powerup_Recolor",
+                                                                  "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb",
+                                                                  "POWERUPS/An_Powerup_Damage/An_Powerup_Damage"};
+
+    explicit WinRewardScreen(GuiRequirements* p_modules) : ResultScreen(p_modules) {}
+
+    // The level's id and the name shown under the title ("5: ...").
+    void setLevel(int p_levelId, const std::string& p_levelName);
+    void show(core::iDisplayObject* p_parent) override;
+    void hide(bool p_withFade = false) override;
+    void localize() override;
+
+    WinScreenPuppet* character() const { return m_winScreenPuppet.get(); }
+    core::Label* unlocks() const { return m_unlocks.get(); }
+    bool hintRunning() const { return m_is_tutorial; }
+
+protected:
+    void _init() override;
+    void _destroy() override;
+    void onAllLoaded() override;
+    void onShakeCycle() override { showTutorial(); }
+    void onPicked() override;
+    void onCloseFinished() override;
+
+private:
+    void showTutorial();
+    void buildGreyBox();
+    void placeUnlocks();
+
+    int m_id_level = 0;
+    base::Owned<WinScreenPuppet> m_winScreenPuppet;
+    base::Owned<core::Label> m_unlocks;
+    base::Owned<core::iSprite> m_closeIcon;
+    int m_tutorial_index = 0;
+    bool m_set_hint = false;
+    bool m_is_tutorial = false;
+    bool m_greyBox = false;
+};
+
+}  // namespace gui

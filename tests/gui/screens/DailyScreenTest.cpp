@@ -1,0 +1,132 @@
+// The daily reward by the player's taps: the plain claim pays once, a watched
+// (or unavailable) video twice, an aborted one nothing; a claim takes today's
+// entry, and a calendar without one closes the screen at once.
+#include <gtest/gtest.h>
+
+#include "core/iAdsSystem.h"
+#include "game/daily/DailyPowerUp.h"
+#include "game/daily/DailyResource.h"
+#include "game/definitions/powerups/PowerUpsDefinitions.h"
+#include "gui/screens/DailyScreen.h"
+#include "gui/screens/ResultFixture.h"
+
+namespace guitest {
+namespace {
+
+using game::ProgressResources;
+
+// A video player that answers with the result it is given.
+class ScriptedAds : public core::iAdsSystem {
+public:
+    void destroy() override {}
+    void init() override {}
+    void requestRewardedVideoAds(const std::string& p_source) override {
+        sources.push_back(p_source);
+        m_signal.dispatch(result);
+    }
+    base::Signal<int>& signalAdCompleted() override { return m_signal; }
+    int result = VIDEO_FINISHED;
+    std::vector<std::string> sources;
+
+private:
+    base::Signal<int> m_signal;
+};
+
+class DailyScreenTest : public ResultFixture {
+protected:
+    void TearDown() override {
+        screen = nullptr;
+        ResultFixture::TearDown();
+    }
+    void withAds(core::iAdsSystem* p_ads) {
+        flying = nullptr;
+        bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
+                                                    nullptr, nullptr, progress.get(), definitions.get(), nullptr,
+                                                    nullptr, localization.get(), nullptr, p_ads, nullptr);
+        flying = base::makeOwned<gui::FlyingResources>(bag.get());
+        bag->setFlyingResources(flying.get());
+    }
+    void calendar(std::unique_ptr<game::IDailyItem> p_today) {
+        progress->daily().generateWithReset(1);
+        auto& days = progress->daily().data();
+        days.clear();
+        days.push_back(std::move(p_today));
+        days.push_back(std::make_unique<game::DailyResource>(ProgressResources::ID_GEMS, 5));
+        days.push_back(std::make_unique<game::DailyResource>(ProgressResources::ID_ENERGY, 2));
+        days.push_back(std::make_unique<game::DailyResource>(ProgressResources::ID_GOLD, 10));
+        auto bomb = definitions->powerUpsDefinitions()->get(2);
+        days.push_back(std::make_unique<game::DailyPowerUp>(bomb, 1));
+    }
+    void showScreen() {
+        screen = base::makeOwned<gui::DailyScreen>(bag.get());
+        screen->init();
+        screen->signalOnFunctionClose.add(this, &DailyScreenTest::onClose);
+        screen->show(guiLayer());
+        finishLoading();
+    }
+    void onClose(double p_seconds) { closeAfter.push_back(p_seconds); }
+
+    base::Owned<gui::DailyScreen> screen;
+    std::vector<double> closeAfter;
+};
+
+TEST_F(DailyScreenTest, WithoutVideosThePlainClaimStandsAloneAndPaysOnce) {
+    calendar(std::make_unique<game::DailyResource>(ProgressResources::ID_GOLD, 3));
+    const int gold = resources().gold();
+    showScreen();
+    ASSERT_TRUE(screen->active());
+    EXPECT_FALSE(screen->videoBox()->visible());
+    EXPECT_EQ(screen->plainBox()->x(), 0);
+    ASSERT_EQ(screen->calendar()->items().size(), 4u);
+    EXPECT_EQ(screen->calendar()->items()[0]->title()->text(), "Tomorrow");
+    EXPECT_EQ(screen->calendar()->items()[1]->title()->text(), "Day 3");
+    run(*screen, 1500);
+    device->runFrames(90);
+    savePicture("daily_screen_459x814");
+
+    core::Button& claim = *screen->plainBox()->button()->button();
+    tapOn(claim);
+    tapOn(claim);
+    ASSERT_EQ(closeAfter.size(), 1u);
+    EXPECT_NEAR(closeAfter[0], 3 * 0.05 + 1, 1e-9);
+    EXPECT_EQ(progress->daily().getFirst()->typeId(), ProgressResources::ID_GEMS) << "today's entry is taken";
+    run(*screen, 1500);
+    EXPECT_EQ(resources().gold(), gold + 3);
+}
+
+TEST_F(DailyScreenTest, TheVideoClaimPaysTwiceAfterAWatchedOrMissingVideoAndNothingAfterAnAbortedOne) {
+    ScriptedAds ads;
+    withAds(&ads);
+    auto bomb = definitions->powerUpsDefinitions()->get(2);
+    calendar(std::make_unique<game::DailyPowerUp>(bomb, 1));
+    const int bombs = progress->powerUps().getPowerUpAmount(2);
+    showScreen();
+    ASSERT_TRUE(screen->videoBox()->visible());
+    run(*screen, 1500);
+    savePicture("daily_screen_video_459x814");
+    core::Button& video = *screen->videoBox()->button()->button();
+
+    ads.result = core::iAdsSystem::VIDEO_ABORTED;
+    tapOn(video);
+    EXPECT_TRUE(closeAfter.empty());
+    EXPECT_FALSE(screen->videoBox()->locked());
+    EXPECT_FALSE(screen->plainBox()->locked());
+
+    ads.result = core::iAdsSystem::VIDEO_UNAVAILABLE;
+    tapOn(video);
+    ASSERT_EQ(closeAfter.size(), 1u);
+    EXPECT_EQ(ads.sources, (std::vector<std::string>{"daily_reward", "daily_reward"}));
+    EXPECT_TRUE(screen->plainBox()->locked());
+    run(*screen, 1500);
+    EXPECT_EQ(progress->powerUps().getPowerUpAmount(2), bombs + 2);
+}
+
+TEST_F(DailyScreenTest, ACalendarWithoutAnEntryForTodayClosesAtOnce) {
+    progress->daily().data().clear();
+    showScreen();
+    EXPECT_FALSE(screen->active());
+    EXPECT_EQ(closeAfter, std::vector<double>{0});
+}
+
+}  // namespace
+}  // namespace guitest

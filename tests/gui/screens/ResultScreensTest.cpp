@@ -1,0 +1,228 @@
+// The won and failed screens by the player's taps: what the level collected is
+// credited once, a picked box opens into rewards that fly into the row and
+// credit themselves, and the close flies gems and energy home and empties the
+// level's buffers, also while the box's rewards are still in the air.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "game/definitions/level/LevelDefinition.h"
+#include "gui/screens/FailRewardScreen.h"
+#include "gui/screens/ResultFixture.h"
+#include "gui/screens/win_screen/WinRewardScreen.h"
+
+namespace guitest {
+namespace {
+
+using game::ProgressResources;
+
+constexpr int GRADE_6_BOX = 7;
+constexpr int LOST_BOX = 2;
+constexpr int BOMB = 2;
+
+// The contents drawn at the pick, read before the box opens.
+template <class Screen>
+class Peek : public Screen {
+public:
+    using Screen::Screen;
+    game::BoxInstance* contents() const { return this->m_boxInstance.get(); }
+};
+
+// What a box holds, by resource id.
+std::map<int, int> boxTotals(const game::BoxInstance& p_box) {
+    std::map<int, int> totals;
+    for (std::size_t slot = 0; slot < game::BoxInstance::SLOTS; ++slot) {
+        if (p_box.reward_definition[slot]) totals[p_box.reward_definition[slot]->id_def()] += p_box.reward_cnt[slot];
+    }
+    return totals;
+}
+
+bool buffersEmpty(const ProgressResources& p_resources) {
+    for (const auto& [id, amount] : p_resources.collected) {
+        if (amount != 0) return false;
+    }
+    for (const auto& [id, count] : p_resources.collectedBoxes) {
+        if (count != 0) return false;
+    }
+    return true;
+}
+
+class ResultScreensTest : public ResultFixture {
+protected:
+    void TearDown() override {
+        win = nullptr;
+        fail = nullptr;
+        ResultFixture::TearDown();
+    }
+    // A first win of a level that collected 4 gems and one box.
+    void showWin(int p_completedLevel, int p_boxId) {
+        progress->setCompleted_level(p_completedLevel);
+        resources().setResource(ProgressResources::ID_GEMS, 10);
+        resources().collectResource(ProgressResources::ID_GEMS, 4);
+        resources().collectedBoxes[p_boxId] += 1;
+        win = base::makeOwned<Peek<gui::WinRewardScreen>>(bag.get());
+        win->init();
+        win->signalOnClose.add(this, &ResultScreensTest::onClose);
+        win->setLevel(p_completedLevel, std::to_string(p_completedLevel) + ": Sleepy ward");
+        win->show(guiLayer());
+        finishLoading();
+    }
+    void onClose() { ++closed; }
+    void onRestart(std::shared_ptr<game::LevelDefinition> p_level, std::vector<int> p_boosts) {
+        ++restarted;
+        restartLevel = p_level;
+        restartBoosts = p_boosts;
+    }
+    // Only the screen's own tweens move; the flights wait.
+    void runScreen(gui::GuiScreen& p_screen, int p_milliseconds) {
+        for (int ms = 0; ms < p_milliseconds; ms += 16) p_screen.onUpdate(16);
+    }
+
+    base::Owned<Peek<gui::WinRewardScreen>> win;
+    base::Owned<Peek<gui::FailRewardScreen>> fail;
+    int closed = 0;
+    int restarted = 0;
+    std::shared_ptr<game::LevelDefinition> restartLevel;
+    std::vector<int> restartBoosts;
+};
+
+TEST_F(ResultScreensTest, APickedBoxFliesIntoTheRowAndEveryRewardIsCreditedOnce) {
+    showWin(5, GRADE_6_BOX);
+    EXPECT_EQ(resources().gems(), 14) << "the level's gems are credited when the screen shows";
+    EXPECT_TRUE(win->boxOffered());
+    EXPECT_TRUE(win->locked());
+    EXPECT_FALSE(win->closeButton()->visible());
+    ASSERT_NE(win->rewardLabel(ProgressResources::ID_GEMS, "resource"), nullptr);
+    EXPECT_EQ(win->rewardLabel(ProgressResources::ID_GEMS, "resource")->text(), "4");
+    savePicture("win_screen_pick_459x814");
+
+    tapOn(*win->boxPlace(2));
+    ASSERT_EQ(win->opening(), 3);
+    const std::map<int, int> box = boxTotals(*win->contents());
+    tapOn(*win->boxPlace(0));
+    run(*win, 2000);
+    device->runFrames(90);
+    savePicture("win_screen_opened_459x814");
+
+    EXPECT_EQ(resources().gems(), 14 + (box.contains(2) ? box.at(2) : 0));
+    EXPECT_EQ(win->rewardLabel(ProgressResources::ID_GEMS, "resource")->text(),
+              std::to_string(4 + (box.contains(2) ? box.at(2) : 0)));
+    EXPECT_EQ(resources().boxes().contains(GRADE_6_BOX) ? resources().boxes().at(GRADE_6_BOX) : 0, 0);
+    ASSERT_TRUE(win->closeButton()->visible());
+
+    const int gems = resources().gems(), energy = resources().energy();
+    tapOn(*win->closeButton());
+    tapOn(*win->closeButton());
+    run(*win, 1000);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(buffersEmpty(resources()));
+    // The next result screen finds nothing left to credit.
+    resources().giveCollected(6);
+    EXPECT_EQ(resources().gems(), gems);
+    EXPECT_EQ(resources().energy(), energy);
+}
+
+TEST_F(ResultScreensTest, RewardsStillFlyingWhenTheScreenClosesAreCreditedOnceAndEnterNoBuffer) {
+    showWin(8, GRADE_6_BOX);
+    const int energyBefore = resources().energy();
+    tapOn(*win->boxPlace(1));
+    const std::map<int, int> box = boxTotals(*win->contents());
+    // The box opens and the close button comes while no icon has left the box.
+    runScreen(*win, 1200);
+    ASSERT_TRUE(win->closeButton()->visible());
+    tapOn(*win->closeButton());
+    runScreen(*win, 1000);
+    ASSERT_EQ(closed, 1);
+    // The screen stays on display while the map loads; the icons land now.
+    runFlights(400);
+    EXPECT_TRUE(buffersEmpty(resources())) << "an icon landing after the close entered the level's buffer";
+    // And the rest after the screen is gone.
+    win->hide();
+    win = nullptr;
+    runFlights(3000);
+    EXPECT_EQ(flying->numFlights(), 0u);
+    EXPECT_EQ(resources().gems(), 14 + (box.contains(2) ? box.at(2) : 0));
+    EXPECT_EQ(resources().energy(), energyBefore + (box.contains(1) ? box.at(1) : 0));
+    EXPECT_TRUE(buffersEmpty(resources())) << "a late icon would be credited again by the next level's screen";
+}
+
+TEST_F(ResultScreensTest, BelowLevelFiveTheBoxIsStoredAndAGreyBoxSaysWhenBoxesCome) {
+    showWin(4, GRADE_6_BOX);
+    EXPECT_FALSE(win->boxOffered());
+    EXPECT_TRUE(win->closeButton()->visible());
+    EXPECT_TRUE(win->unlocks()->visible());
+    EXPECT_EQ(win->unlocks()->text(), "Unlocks at level 5");
+    EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
+    savePicture("win_screen_grey_box_459x814");
+    tapOn(*win->boxPlace(1));
+    EXPECT_EQ(win->opening(), 0);
+    tapOn(*win->closeButton());
+    run(*win, 1000);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
+}
+
+class FailScreenTest : public ResultScreensTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void showFail(const std::string& p_result, int p_boxId) {
+        progress->setCompleted_level(12);
+        resources().collectResource(ProgressResources::ID_GOLD, 2);
+        resources().collectedBoxes[p_boxId] += 1;
+        level = std::make_shared<game::LevelDefinition>(*definitions);
+        fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
+        fail->init();
+        fail->signalOnClose.add(this, &FailScreenTest::onClose);
+        fail->signalOnRestart.add(this, &FailScreenTest::onRestart);
+        fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, p_result);
+        fail->show(guiLayer());
+        finishLoading();
+    }
+    std::shared_ptr<game::LevelDefinition> level;
+};
+
+TEST_P(FailScreenTest, ALostBoxOpensIntoOneRewardAndTheCloseLeadsByTheResult) {
+    const std::string result = GetParam();
+    const int gold = resources().gold();
+    showFail(result, LOST_BOX);
+    EXPECT_EQ(resources().gold(), gold + 2);
+    EXPECT_TRUE(fail->boxOffered());
+    if (result == "exit") savePicture("fail_screen_pick_459x814");
+    tapOn(*fail->boxPlace(0));
+    ASSERT_NE(fail->contents(), nullptr);
+    const std::map<int, int> box = boxTotals(*fail->contents());
+    EXPECT_EQ(box.size(), 1u);
+    EXPECT_TRUE(fail->contents()->powerUps.empty());
+    run(*fail, 2000);
+    tapOn(*fail->closeButton());
+    run(*fail, 1000);
+    EXPECT_TRUE(buffersEmpty(resources()));
+    EXPECT_FALSE(fail->locked());
+    if (result == "exit") {
+        EXPECT_EQ(closed, 1);
+        EXPECT_EQ(restarted, 0);
+    } else {
+        EXPECT_EQ(closed, 0);
+        ASSERT_EQ(restarted, 1);
+        EXPECT_EQ(restartLevel, level);
+        EXPECT_EQ(restartBoosts, (std::vector<int>{1, 0, 2, 0, 0}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, FailScreenTest, ::testing::Values("exit", "fail", "fail_stuck"));
+
+TEST_F(FailScreenTest, PowerUpsOfAWinBoxOnTheFailedScreenFlyAndAreCredited) {
+    showFail("exit", GRADE_6_BOX);
+    const int bombs = progress->powerUps().getPowerUpAmount(BOMB);
+    tapOn(*fail->boxPlace(1));
+    ASSERT_NE(fail->contents(), nullptr);
+    fail->contents()->powerUps[BOMB] += 1;
+    const int expected = bombs + fail->contents()->powerUps[BOMB];
+    run(*fail, 2000);
+    EXPECT_EQ(progress->powerUps().getPowerUpAmount(BOMB), expected);
+    ASSERT_NE(fail->rewardLabel(BOMB, "powerup"), nullptr);
+    EXPECT_EQ(fail->rewardLabel(BOMB, "powerup")->text(), std::to_string(expected - bombs));
+    savePicture("fail_screen_opened_459x814");
+}
+
+}  // namespace
+}  // namespace guitest
