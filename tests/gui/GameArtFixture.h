@@ -8,6 +8,7 @@
 
 #include "EmbeddedFiles.h"
 #include "base/Tween.h"
+#include "clip/GClip.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "gui/GuiFixture.h"
 
@@ -20,6 +21,7 @@ protected:
     GameArtFixture() { ownArt = false; }
     void TearDown() override {
         base::TweenClock::shared().stopAll();
+        clip::GClip::disposeAll();
         GuiFixture::TearDown();
     }
 

@@ -16,9 +16,7 @@ void WheelButtonPuppet::reInit() {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     core::GfxLoader::BitmapPtr page = SOURCE.loadedPage(false);
     if (render == nullptr || !page) return;
-    if (core::iPuppet* earlier = puppet()) earlier->destroy();
     m_puppet = render->createPuppet();
-    m_puppetRef = m_puppet.ref();
     m_puppet->addToContainer(m_container.get());
     const double scale = (m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1) * SCALE;
     SOURCE.build(*m_puppet, page, STATE_IDLE, true, true, scale);
@@ -58,10 +56,7 @@ void WheelButtonPuppet::setActive(bool p_active) {
 }
 
 void WheelButtonPuppet::_destroy() {
-    // Wherever the clip is owned, it goes with this widget.
-    if (core::iPuppet* clip = puppet()) clip->destroy();
     m_puppet = nullptr;
-    m_puppetRef.reset();
     QMGuiElement::_destroy();
 }
 

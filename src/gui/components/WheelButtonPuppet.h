@@ -35,10 +35,8 @@ public:
     bool active() const { return m_active; }
     // Inactive shows the clip in grey.
     void setActive(bool p_active);
-    // The clip, wherever it is owned; none without one.
-    core::iPuppet* puppet() const { return m_puppetRef.live(); }
-    // Hands the clip over to a new owner; this widget still drives it.
-    base::Owned<core::iPuppet> takePuppet() { return std::move(m_puppet); }
+    // The clip; none without one.
+    core::iPuppet* puppet() const { return m_puppet.get(); }
 
 protected:
     void _destroy() override;
@@ -47,7 +45,6 @@ private:
     void onShakeEnd();
 
     base::Owned<core::iPuppet> m_puppet;
-    base::Ref<core::iPuppet> m_puppetRef;
     bool m_animationEnabled = false;
     bool m_active = true;
 };

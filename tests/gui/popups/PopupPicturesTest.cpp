@@ -6,6 +6,7 @@
 #include "gui/GameArtFixture.h"
 #include "gui/popups/EnergyConfirmationPopup.h"
 #include "gui/popups/InfoPopup.h"
+#include "gui/popups/LanguagesPopup.h"
 #include "gui/popups/RatePopup.h"
 #include "gui/popups/WelcomePopup.h"
 
@@ -79,6 +80,12 @@ TEST_P(PopupPicturesTest, Welcome) {
 TEST_P(PopupPicturesTest, Rate) {
     make<gui::RatePopup>();
     picture("rate");
+}
+
+TEST_P(PopupPicturesTest, Languages) {
+    progress->setLang("SK");
+    make<gui::LanguagesPopup>();
+    picture("languages");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PopupPicturesTest,
