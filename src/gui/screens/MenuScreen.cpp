@@ -337,10 +337,9 @@ void MenuScreen::createLevelButtons() {
         button->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
         button->signalOnMouseClick.add(this, &MenuScreen::onBtnLevel);
         button->setUserData(level);
-        button->setLabel("", core::Label::DEFAULT_FONT);
+        button->setLabel("", core::Label::DEFAULT_FONT, CAPTION_SIZE);
         button->setLabelOffsetX(CAPTION_OFFSET_X);
         button->setLabelOffsetY(CAPTION_OFFSET_Y);
-        button->setFontSize(CAPTION_SIZE);
         button->setFontColor(0, 0, 0);
         button->setText(locked ? std::string() : std::to_string(level));
         button->setSoundEnabled(false);

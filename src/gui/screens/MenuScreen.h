@@ -80,7 +80,7 @@ public:
     static constexpr double BUTTON_HEIGHT = 62;
     static constexpr int CAPTION_OFFSET_X = -1;
     static constexpr int CAPTION_OFFSET_Y = -8;
-    static constexpr double CAPTION_SIZE = 0.75;
+    static constexpr double CAPTION_SIZE = 0.42;
     static constexpr double DOOR_HIT_WIDTH = 140;
     static constexpr double DOOR_HIT_HEIGHT = 420;
     static constexpr double DOOR_HIT_SHIFT = 20;

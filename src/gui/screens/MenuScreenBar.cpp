@@ -40,6 +40,9 @@ constexpr double OFFER_TEXT1_SIZE = 0.8;
 constexpr double OFFER_TEXT1_DEGREES = -30;
 constexpr double OFFER_TEXT2_SIZE = 0.6;
 constexpr int OFFER_TEXT2_WIDTH = 80;
+constexpr double OFFER_TEXT1_X = -4;
+constexpr double OFFER_TEXT1_Y = -4;
+constexpr double OFFER_TEXT2_Y = 30;
 constexpr double TOOL_FONT_SIZE = 1.1;
 constexpr int TOOL_LABEL_X = -4;
 constexpr int TOOL_LABEL_Y = -6;
@@ -89,11 +92,13 @@ void MenuScreen::createMenuBar() {
     minus->setFontSize(OFFER_TEXT1_SIZE);
     minus->setText("-90%");
     minus->setDegRotation(OFFER_TEXT1_DEGREES);
+    minus->setPosition(OFFER_TEXT1_X, OFFER_TEXT1_Y);
     core::ShadowLabel* pack = m_btnOffer->addLabel("offer_text2");
     pack->addToContainer(m_btnOffer->container());
     pack->setFontSize(OFFER_TEXT2_SIZE);
     pack->setWidth(OFFER_TEXT2_WIDTH);
     pack->setText(core::LocalizationSystem::trans("main556"));
+    pack->setPosition(0, OFFER_TEXT2_Y);
     m_btnOffer->setVisible(false);
 
     m_btnTool = addButton("tool", FACE_TOOL, content);
