@@ -67,6 +67,7 @@ public:
     void setDrawFrames(bool p_draw) { m_drawFrames = p_draw; }
 
     core::Application* application() const { return m_application.get(); }
+    core::iStatsSystem* statsSystem() const { return m_statsSystem.get(); }
     core::ErrorScreen& errorScreen() { return *m_errorScreen; }
     core::Renderer* renderer() const { return m_renderer.get(); }
     const std::map<std::string, std::string>& parameters() const { return m_params; }

@@ -1,8 +1,14 @@
 #include "MainLIVE.h"
 
+#include "GameParts.h"
 #include "core/server/stats/Compress.h"
+#include "game/GameSystem.h"
 #include "game/StatsSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
+#include "game/definitions/level/LevelDefinitions.h"
+#include "gui/GUISystem.h"
+#include "gui/IntroScreenMC.h"
+#include "gui/PreLoaderScreen.h"
 
 namespace app {
 
@@ -17,7 +23,17 @@ Main::Classes MainLIVE::classes() {
         return level;
     };
     classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
-        return std::make_unique<game::DefinitionsSystem>(p_device.http());
+        auto definitions = std::make_unique<game::DefinitionsSystem>(p_device.http());
+        definitions->setLevelCatalogueFactory(&game::LevelDefinitions::create);
+        return definitions;
+    };
+    classes.preloader = []() -> base::Owned<core::iPreLoaderScreen> { return base::makeOwned<gui::PreLoaderScreen>(); };
+    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { return base::makeOwned<gui::GUISystem>(); };
+    classes.systems.intro = []() -> base::Owned<core::iIntro> { return base::makeOwned<gui::IntroScreenMC>(); };
+    classes.systems.game = []() -> base::Owned<core::iGameSystem> {
+        // Stateless between runs, so one serves every restart.
+        static GameParts parts;
+        return base::makeOwned<game::GameSystem>(parts, parts.progressServices());
     };
     return classes;
 }

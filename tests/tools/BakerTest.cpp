@@ -283,9 +283,9 @@ TEST_F(BakerTest, PlainFilesAreCopiedWithoutRecipesAndNotes) {
     write(source("levels/README.md"), "notes");
     bake();
     EXPECT_EQ(baker::readFile(out("exports/AUDIO/sfx_pop_01.mp3")), sound);
-    EXPECT_EQ(baker::readFile(out("levels/level_1.xml")), level);
+    EXPECT_EQ(baker::readFile(out("definitions/levels/level_1.xml")), level);
     EXPECT_FALSE(fs::exists(out("exports/AUDIO/src")));
-    EXPECT_FALSE(fs::exists(out("levels/README.md")));
+    EXPECT_FALSE(fs::exists(out("definitions/levels/README.md")));
 }
 
 TEST_F(BakerTest, CompiledInFilesMustBeBakedAndInsideTheContent) {

@@ -37,7 +37,8 @@ constexpr CopiedFolder COPIED[] = {
     {"clips", "exports/ANIMATION", ".json"},
     {"audio", "exports/AUDIO", ".mp3"},
     {"definitions", "definitions", nullptr},
-    {"levels", "levels", nullptr},
+    // Level files are fetched below the definitions address.
+    {"levels", "definitions/levels", nullptr},
     {"texts", "texts", nullptr},
     {"particles", "particles", nullptr},
 };

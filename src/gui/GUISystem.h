@@ -1,0 +1,237 @@
+// The one GUI controller: it owns every screen and popup, builds the service
+// bag they all receive, keeps the three interface layers (map and won screen
+// at the bottom, everything else in the middle, the treasure kits on top),
+// passes ticks, pointer and keys to the open elements, and runs the roads of
+// the game: loading to the first map, the map into a level, and a level's
+// result back to the map. Screens never call each other; they signal, and this
+// controller decides what comes next.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Signal.h"
+#include "core/AppServices.h"
+#include "core/gui/iGuiSystem.h"
+#include "core/tweens/Actuators.h"
+#include "game/iGameGui.h"
+#include "gui/GuiScreenClasses.h"
+
+namespace game {
+class LevelDefinition;
+}
+
+namespace gui {
+
+class GuiRequirements;
+class GuiScreen;
+class iFailRewardScreen;
+class iGameScreen;
+class iMenuScreen;
+class iSelectBoostsPopup;
+class iTutorial;
+class iWinRewardScreen;
+class InfoPopup;
+class LoadingScreen;
+class Popup;
+
+class GUISystem : public core::iGuiSystem, public game::iGameGui {
+public:
+    static constexpr unsigned KEY_BACK_DEVICE = 16777238;
+    static constexpr unsigned KEY_ESCAPE = 27;
+    static constexpr unsigned KEY_BACKSPACE = 8;
+    static constexpr int LOAD_LEVEL_DELAY_MS = 5;
+    static constexpr int LOAD_MENU_DELAY_MS = 5;
+    static constexpr int PLAY_LEVEL_DELAY_TICKS = 1;
+    // Levels below this start without the boost choice, with the first boost of every doctor.
+    static constexpr int FIRST_BOOST_LEVEL = 4;
+    static constexpr int FIRST_LEVELS_BOOST = 1;
+    static constexpr int DOCTORS = 5;
+    static constexpr int LAST_LEVEL = 120;
+    // Most interface events are reported only for beginners.
+    static constexpr int BEGINNER_LEVELS = 20;
+    static constexpr const char* STATE_INITIALIZE = "initialize";
+    static constexpr const char* STATE_BACK = "back";
+    static constexpr const char* STATE_WIN = "win";
+    static constexpr const char* STATE_FAIL = "fail";
+    static constexpr const char* FIRST_HINT = "main43";
+    static constexpr const char* HINTS[] = {"main66", "main67", "main68", "main70", "main71"};
+
+    explicit GUISystem(GuiScreenClasses p_classes = {});
+    ~GUISystem() override;
+
+    // --- what the application calls ---
+    void initialize(const core::AppServices& p_services) override;
+    void onAssetsInitialized() override;
+    void onStartLoading() override;
+    void setTargetBar(double p_target) override;
+    void setBar(double p_value);
+    void onStartConnecting() override;
+    void onGetFriends() override {}
+    void onConnectFBConfirmed(bool p_reward) override;
+    void onPackageConsumed(const std::string&) override {}
+    base::Signal<>& signalOnFBLogin() override { return m_signalOnFBLogin; }
+    base::Signal<>& signalOnFBLogout() override { return m_signalOnFBLogout; }
+    base::Signal<>& signalOnReset() override { return m_signalOnReset; }
+    base::Signal<const std::vector<std::string>&>& signalOnInvite() override { return m_signalOnInvite; }
+    base::Signal<const std::vector<std::string>&, const std::vector<std::string>&>& signalOnSendGifts() override {
+        return m_signalOnSendGifts;
+    }
+    base::Signal<>& signalShowIntro() override { return m_signalShowIntro; }
+
+    // --- what the game system calls ---
+    void setGameSystem(game::GameSystem* p_system) override { m_gameSystem = p_system; }
+    void setTutorial(game::iTutorial* p_tutorial) override;
+    void setProgress(game::Progress* p_progress) override { m_progress = p_progress; }
+    game::GraphicContainers& createContainers() override;
+    void destroyContainers() override;
+    void startGame(game::Game& p_game) override;
+    void endGame(const std::string& p_result, game::GameLevel& p_level, int p_turn, int p_strong, int p_weak) override;
+    bool consumePackage(int, const std::string&) override { return false; }
+    void setLevelInstance(game::GameLevel* p_level) override;
+    void playLevel(int p_levelId) override;
+    void closeAll() override;
+    void hideMenuScreen() override;
+    void onResetProgress() override;
+    void onTick(int p_milliseconds) override;
+    void onUpdate(int p_milliseconds) override;
+    void onMouseUp(double p_x, double p_y) override;
+    void onMouseDown(double p_x, double p_y) override;
+    void onMouseMove(double p_x, double p_y) override;
+    void onKeyUp(unsigned p_code) override;
+    void onResize() override {}
+    void onAllLoaded() override;
+    void onAppInitialized() override;
+    void connectingFailed() override;
+    void hideLoading() override;
+    void onLoadProgress(bool p_initTutorial = false, bool p_reload = false) override;
+    void onEndIntro() override;
+    void refreshFBState(bool) override {}
+
+    // --- the controller's own roads ---
+    void showMenuScreen(const std::string& p_state);
+    void onBtnLevel(int p_disease, int p_level, bool p_lockCheck);
+    void onBtnPlay(const std::vector<int>& p_boosts);
+    void hideGameScreen(bool p_withFade);
+    void showInfoPopup(const std::string& p_title, const std::string& p_text, double p_height = 0,
+                       bool p_okButton = true, bool p_storeButton = false);
+    void showNoInternetPopup();
+
+    // The first element of the list with that name, or none.
+    GuiScreen* getElementByName(const std::string& p_name) const;
+    const std::vector<base::Owned<GuiScreen>>& elements() const { return m_elements; }
+    GuiRequirements* modules() const { return m_modules.get(); }
+    core::iDisplayObject* container() const { return m_middleContainer.get(); }
+    core::iDisplayObject* bottomContainer() const { return m_bottomContainer.get(); }
+    core::iDisplayObject* topContainer() const { return m_topContainer.get(); }
+    LoadingScreen* loadingScreen() const { return m_loadingScreen.get(); }
+    iMenuScreen* menuScreen() const { return m_menuScreen.get(); }
+    iGameScreen* gameScreen() const { return m_gameScreen; }
+    InfoPopup* infoPopup() const { return m_infoPopup; }
+    game::GameLevel* level() const { return m_level.get(); }
+    const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
+    bool initialized() const { return m_initialized; }
+    bool lockedForLoad() const { return m_lock_for_load; }
+    bool menuScreenLoading() const { return m_menuScreenLoading; }
+
+protected:
+    void _destroy() override;
+
+private:
+    template <class T>
+    T* append(base::Owned<T> p_element);
+    // Takes the element out of the list and destroys it; its memory lives to the frame's end.
+    void removeElement(GuiScreen* p_element);
+    std::vector<base::Ref<GuiScreen>> snapshot() const;
+    void sendGuiEvent(const std::string& p_type, bool p_beginnersOnly = true);
+    int completedLevel() const;
+
+    // Start-up.
+    void onLoaded();
+    void afterLoadingScreen();
+    void onDiseaseLoaded();
+    void onMenuShowIntro();
+    void onMenuShowInfo();
+    void onInfoPopupClose();
+    // The road into a level.
+    void onLevelDefinitionLoaded(std::shared_ptr<game::LevelDefinition> p_definition);
+    void onLevelDefinitionFailed(int p_levelId, std::string p_fault);
+    void stopWaitingForDefinition();
+    void showSelectBoostsScreen();
+    void onSelectBoostsBack();
+    void unloadInMenu();
+    void loadLevelGraphics();
+    void onLevelGraphicsLoaded();
+    void handOverLevel();
+    void onRestartRequest(game::GameLevel* p_level);
+    void onGiveUp();
+    // The road back.
+    void showFailScreen(const std::string& p_nameText, const std::string& p_result);
+    void showWinScreen(int p_levelId, const std::string& p_nameText);
+    void onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, const std::vector<int>& p_boosts);
+    void onFailClose();
+    void onWinClose();
+    void onResultEnd(GuiScreen* p_screen);
+    void backToMenu(const std::string& p_state);
+    void loadMenuScreen(const std::string& p_state);
+    void onMenuGraphicsLoaded();
+    void onMenuRoomLoaded();
+    void cancelMenuReload();
+    void onPlayLevelDiseaseLoaded();
+    int currentDisease() const;
+
+    GuiScreenClasses m_classes;
+    core::AppServices m_services;
+    game::GameSystem* m_gameSystem = nullptr;
+    game::iTutorial* m_tutorial = nullptr;
+    iTutorial* m_guiTutorial = nullptr;
+    game::Progress* m_progress = nullptr;
+    base::Owned<GuiRequirements> m_modules;
+
+    base::Owned<core::iDisplayObject> m_bottomContainer;
+    base::Owned<core::iDisplayObject> m_middleContainer;
+    base::Owned<core::iDisplayObject> m_topContainer;
+
+    // Every screen and popup but the map and the loading screen, in the order made.
+    std::vector<base::Owned<GuiScreen>> m_elements;
+    base::Owned<LoadingScreen> m_loadingScreen;
+    base::Owned<iMenuScreen> m_menuScreen;
+    iGameScreen* m_gameScreen = nullptr;
+    iSelectBoostsPopup* m_selectBoostsPopup = nullptr;
+    iWinRewardScreen* m_winRewardScreen = nullptr;
+    iFailRewardScreen* m_failRewardScreen = nullptr;
+    InfoPopup* m_infoPopup = nullptr;
+    base::Owned<core::Actuators> m_actuators;
+
+    // Made here; handed to the game system when the level starts, which then owns it.
+    base::Owned<game::GameLevel> m_level;
+    base::Ref<game::GameLevel> m_runningLevel;
+    std::vector<int> m_selectedBoosts;
+    base::Owned<game::GraphicContainers> m_containers;
+
+    bool m_initialized = false;
+    bool m_lock_for_load = false;
+    bool m_loadedOnce = false;
+    bool m_logPreloader = false;
+    bool m_waitingForDefinition = false;
+    bool m_introAsked = false;
+    int m_load_next_tick = 0;
+    int m_play_level_next_tick = 0;
+    int m_load_menuScreen_next_tick = 0;
+    std::string m_load_menuScreen_state;
+    bool m_menuScreenLoading = false;
+    int m_play_level = 0;
+    int m_play_disease = 0;
+
+    base::Signal<> m_signalOnFBLogin;
+    base::Signal<> m_signalOnFBLogout;
+    base::Signal<> m_signalOnReset;
+    base::Signal<const std::vector<std::string>&> m_signalOnInvite;
+    base::Signal<const std::vector<std::string>&, const std::vector<std::string>&> m_signalOnSendGifts;
+    base::Signal<> m_signalShowIntro;
+    base::Signal<> signalOnLoaded;
+};
+
+}  // namespace gui

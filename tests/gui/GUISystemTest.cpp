@@ -1,0 +1,279 @@
+// The GUI controller's roads over the real game data: the start-up to the first
+// map, a level file that cannot come, a retry from the failed screen, results
+// that end inside their own signal, and the back key in a running level.
+#include "gui/GUISystem.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GfxLoader.h"
+#include "core/Session.h"
+#include "core/Switches.h"
+#include "game/Game.h"
+#include "game/GameLevel.h"
+#include "game/progress/GameDataFixture.h"
+#include "game/progress/ProgressLevels.h"
+#include "gui/popups/InfoPopup.h"
+#include "gui/screens/iLevelScreens.h"
+#include "gui/screens/iMenuScreen.h"
+
+namespace {
+
+// The map, answering each load at once.
+class FakeMap : public gui::iMenuScreen {
+public:
+    explicit FakeMap(core::iGuiModules* p_modules) : iMenuScreen(p_modules) {}
+    void loadDisease(int p_disease, bool p_reload) override {
+        loads.push_back({p_disease, p_reload});
+        signalOnDiseaseLoaded.dispatch();
+        signalOnRoomLoaded.dispatch();
+    }
+    void clearMap() override { ++cleared; }
+    void unloadRoomAtlas() override {}
+    void disposeBtnWheel() override {}
+    void onUnlockLevel(int p_level) override { unlocked = p_level; }
+    void onLoadProgress(bool) override {}
+    void scrollToLevel(bool) override {}
+    void showLoading(bool p_white) override { overlay = p_white ? "white" : "black"; }
+    void hideLoading(bool) override { overlay.clear(); }
+    int currentDisease() const override { return 1; }
+    void setIsMapActive(bool p_active) override { mapActive = p_active; }
+    void setShowState(const std::string& p_state) override { state = p_state; }
+    const std::string& showState() const override { return state; }
+    void setShow_tutorial(bool p_show) override { showTutorial = p_show; }
+    bool playing_intro() const override { return false; }
+    void onEndIntro() override {}
+    void initTutorial() override {}
+
+    std::vector<std::pair<int, bool>> loads;
+    int cleared = 0;
+    int unlocked = 0;
+    std::string overlay;
+    std::string state;
+    bool mapActive = false;
+    bool showTutorial = false;
+};
+
+class FakeGameScreen : public gui::iGameScreen {
+public:
+    explicit FakeGameScreen(core::iGuiModules* p_modules) : iGameScreen(p_modules) {}
+    void onStartGame(game::Game&, game::GameLevel& p_level, game::GraphicContainers*) override {
+        startedLevel = p_level.id();
+    }
+    void setMoves(int) override {}
+    void endGame() override {}
+    bool isPowerUpsPopupActive() const override { return false; }
+    void onClosePowerUpsBtn() override {}
+    bool isPausePopupActive() const override { return paused; }
+    void onClosePauseBtn() override { paused = false; }
+    void onBtnPause() override { paused = true; }
+    int startedLevel = 0;
+    bool paused = false;
+};
+
+class FakeFailScreen : public gui::iFailRewardScreen {
+public:
+    explicit FakeFailScreen(core::iGuiModules* p_modules) : iFailRewardScreen(p_modules) {}
+    void prepareShow(std::shared_ptr<game::LevelDefinition> p_definition, const std::vector<int>&,
+                     const std::string& p_nameText, int, const std::string& p_result) override {
+        definition = std::move(p_definition);
+        nameText = p_nameText;
+        result = p_result;
+    }
+    void onRestartConfirmed() override { ++confirmed; }
+    std::shared_ptr<game::LevelDefinition> definition;
+    std::string nameText;
+    std::string result;
+    int confirmed = 0;
+};
+
+class GUISystemTest : public gametest::GameDataFixture {
+public:
+    // The game system's side of the hand-over: it takes the level.
+    void onPlay(base::Owned<game::GameLevel>& p_level, bool, int) {
+        played.push_back(p_level->id());
+        running = std::move(p_level);
+    }
+    void onIntro() { ++intros; }
+
+protected:
+    void SetUp() override {
+        GameDataFixture::SetUp();
+        serveRealLevels();
+        loadDefinitions();
+        startProgress();
+        core::GfxLoader::setDevice(device.http(), device.bitmaps(), nullptr);
+        core::GfxLoader::init("http://assets.test/");
+        gui::GuiScreenClasses classes;
+        classes.menuScreen = [this](gui::GuiRequirements& p_bag, core::iDisplayObject*) {
+            auto made = base::makeOwned<FakeMap>(&p_bag);
+            map = made.get();
+            return base::Owned<gui::iMenuScreen>(std::move(made));
+        };
+        classes.gameScreen = [this](core::iDisplayObject*, core::iDisplayObject*, gui::GuiRequirements& p_bag) {
+            auto made = base::makeOwned<FakeGameScreen>(&p_bag);
+            gameScreen = made.get();
+            return base::Owned<gui::iGameScreen>(std::move(made));
+        };
+        classes.failScreen = [this](gui::GuiRequirements& p_bag) {
+            auto made = base::makeOwned<FakeFailScreen>(&p_bag);
+            failScreen = made.get();
+            return base::Owned<gui::iFailRewardScreen>(std::move(made));
+        };
+        gui = base::makeOwned<gui::GUISystem>(std::move(classes));
+        core::AppServices app;
+        app.definitions = definitions.get();
+        gui->initialize(app);
+        gui->setProgress(progress.get());
+        gui->signalOnPlay.add(this, &GUISystemTest::onPlay);
+        gui->signalShowIntro().add(this, &GUISystemTest::onIntro);
+        gui->onAssetsInitialized();
+        gui->onStartLoading();
+        gui->onAppInitialized();
+    }
+    void TearDown() override {
+        running = nullptr;
+        gui = nullptr;
+        core::GfxLoader::reset();
+        GameDataFixture::TearDown();
+    }
+    // One application tick: the loader's frame, then the update and the tick.
+    void ticks(int p_count) {
+        for (int i = 0; i < p_count; ++i) {
+            core::GfxLoader::onTick();
+            definitions->onTick();
+            gui->onUpdate(17);
+            gui->onTick(17);
+            device.runFrames(1);
+        }
+    }
+    // A level that has just ended with the given result, as the game system reports it.
+    void endLevel(int p_id, const std::string& p_result) {
+        auto definition = levels().getLoadedDefinition(p_id);
+        ASSERT_TRUE(definition);
+        auto level = base::makeOwned<game::GameLevel>(definition, *progress->levels().getLevel(p_id), *progress);
+        gui->endGame(p_result, *level, 0, 0, 0);
+    }
+
+    base::Owned<gui::GUISystem> gui;
+    FakeMap* map = nullptr;
+    FakeGameScreen* gameScreen = nullptr;
+    FakeFailScreen* failScreen = nullptr;
+    base::Owned<game::GameLevel> running;
+    std::vector<int> played;
+    int intros = 0;
+};
+
+TEST_F(GUISystemTest, TheFirstMapComesUpAtTheCurrentLevelAndTheIntroIsAskedForOnce) {
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->loads.size(), 1u);
+    EXPECT_EQ(map->loads[0], std::make_pair(1, false)) << "a new player's disease";
+    EXPECT_EQ(map->unlocked, 1);
+    EXPECT_EQ(map->state, gui::GUISystem::STATE_INITIALIZE);
+    EXPECT_TRUE(map->active());
+    EXPECT_TRUE(gui->initialized());
+
+    map->signalShowIntro.dispatch();
+    map->signalShowIntro.dispatch();
+    EXPECT_EQ(intros, 1);
+}
+
+TEST_F(GUISystemTest, ALevelFileThatCannotComeFreesTheMapAndSaysThereIsNoConnection) {
+    // Only the first three level files are served; a tester may jump further.
+    map->signalOnSelectLevel.dispatch(1, 5, false);
+    EXPECT_EQ(map->overlay, "black");
+    ticks(200);
+    EXPECT_EQ(map->overlay, "") << "the map is no longer locked under its overlay";
+    ASSERT_NE(gui->infoPopup(), nullptr);
+    EXPECT_TRUE(gui->infoPopup()->isActive());
+    EXPECT_TRUE(played.empty());
+}
+
+TEST_F(GUISystemTest, ARetryOfAFirstLevelStartsItAloneWithTheMapStillHidden) {
+    // Level 1 runs; it fails.
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    ASSERT_EQ(played, std::vector<int>{1});
+    gui->startGame(*base::makeOwned<game::Game>());
+    ASSERT_NE(gameScreen, nullptr);
+    endLevel(1, "fail");
+    running = nullptr;
+    ASSERT_NE(failScreen, nullptr);
+    EXPECT_TRUE(failScreen->active());
+    EXPECT_EQ(failScreen->nameText.substr(0, 3), "1: ");
+
+    // The retry sets the map's return and the level's start going on the same ticks.
+    const std::size_t loadsBefore = map->loads.size();
+    failScreen->signalOnRestart.dispatch(failScreen->definition, std::vector<int>{});
+    ticks(300);
+    EXPECT_EQ(played, (std::vector<int>{1, 1})) << "the level started once more";
+    EXPECT_EQ(map->loads.size(), loadsBefore) << "the map did not come back over the level";
+    EXPECT_FALSE(map->active());
+    // The failed screen ended inside its own signal and left the list.
+    for (const auto& element : gui->elements()) EXPECT_FALSE(dynamic_cast<FakeFailScreen*>(element.get()));
+    EXPECT_FALSE(gui->menuScreenLoading());
+}
+
+TEST_F(GUISystemTest, AfterAFailureTheMapReturnsOnceItsRoomIsBuilt) {
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    gui->startGame(*base::makeOwned<game::Game>());
+    endLevel(1, "exit");
+    running = nullptr;
+    ASSERT_NE(failScreen, nullptr);
+    EXPECT_EQ(failScreen->result, "exit");
+    failScreen->signalOnClose.dispatch();
+    ticks(300);
+    ASSERT_FALSE(map->loads.empty());
+    EXPECT_EQ(map->loads.back(), std::make_pair(1, true)) << "reloaded";
+    EXPECT_TRUE(map->active());
+    EXPECT_TRUE(map->mapActive);
+    EXPECT_EQ(gui->gameScreen(), nullptr) << "the level screen went with the return";
+    for (const auto& element : gui->elements()) EXPECT_FALSE(dynamic_cast<FakeFailScreen*>(element.get()));
+}
+
+TEST_F(GUISystemTest, TheBackKeyPausesARunningLevelAndResumesIt) {
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    gui->startGame(*base::makeOwned<game::Game>());
+    ASSERT_NE(gameScreen, nullptr);
+    EXPECT_EQ(gameScreen->startedLevel, 1);
+    gui->onKeyUp(gui::GUISystem::KEY_ESCAPE);
+    EXPECT_TRUE(gameScreen->paused);
+    gui->onKeyUp(gui::GUISystem::KEY_BACKSPACE);
+    EXPECT_FALSE(gameScreen->paused);
+    gui->onKeyUp(65);
+    EXPECT_FALSE(gameScreen->paused) << "other keys leave it";
+}
+
+TEST_F(GUISystemTest, ANewlyWonLevelAsksTheReturningMapForItsGuidance) {
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    progress->was_new_level = true;
+    endLevel(1, "win");
+    running = nullptr;
+    EXPECT_TRUE(map->showTutorial);
+    EXPECT_FALSE(progress->was_new_level) << "the mark is read once";
+    ticks(300);
+    EXPECT_EQ(map->state, gui::GUISystem::STATE_WIN);
+    EXPECT_TRUE(map->active());
+}
+
+TEST_F(GUISystemTest, ANoticeThatMustStayCannotBeClosed) {
+    core::Session::setNeedUpdate(true);
+    gui->onLoadProgress();
+    ASSERT_NE(gui->infoPopup(), nullptr);
+    EXPECT_TRUE(gui->infoPopup()->storeMode()) << "the update notice leads to the store";
+    gui->infoPopup()->signalOnClose.dispatch(gui->infoPopup());
+    EXPECT_TRUE(gui->infoPopup()->isActive());
+    core::Session::setNeedUpdate(false);
+
+    gui->showNoInternetPopup();
+    core::Switches::GAME_ENABLED = false;
+    gui->infoPopup()->signalOnClose.dispatch(gui->infoPopup());
+    EXPECT_TRUE(gui->infoPopup()->isActive()) << "a disabled game keeps its notice";
+    core::Switches::GAME_ENABLED = true;
+    gui->infoPopup()->signalOnClose.dispatch(gui->infoPopup());
+    EXPECT_FALSE(gui->infoPopup()->isActive());
+}
+
+}  // namespace
