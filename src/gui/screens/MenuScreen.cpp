@@ -538,7 +538,7 @@ void MenuScreen::_destroy() {
         bag->tutorial()->signalOnCloseMenuDialogFinished.remove(this, &MenuScreen::onCloseMenuDialog);
         bag->tutorial()->signalOnCloseMenuDialogStart.remove(this, &MenuScreen::onCloseMenuDialogStart);
     }
-    if (bag != nullptr && bag->progress() != nullptr) {
+    if (bag != nullptr && bag->progress() != nullptr && !bag->progress()->isDestroyed()) {
         bag->progress()->signalOnUserUnlockLevel.remove(this, &MenuScreen::onTrueUnlockLevel);
     }
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onRoomAtlasLoaded);

@@ -69,17 +69,22 @@ protected:
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
+        // The popups' atlas is registered the way the story cards ask for it.
+        registerGameFont();
+        for (const char* atlas : {"global", "ui"}) loadAtlas(atlas);
         useGameTexts(&tutorial);
         loadDefinitions();
-        for (const char* page : {"exports/ATLASES/room", "exports/ANIMATION/UI/An_Ui/An_Ui",
-                                 "exports/ANIMATION/UI/An_Background_Map_Room_Door_1/An_Background_Map_Room_Door_1",
-                                 "exports/ANIMATION/UI/An_Ui_Map_Level_Unlock/An_Ui_Map_Level_Unlock",
-                                 "exports/ANIMATION/UI/An_Ui_Character_transform/An_Ui_Character_transform"}) {
+        for (const char* page :
+             {"exports/ATLASES/room", "exports/ATLASES/ui_popups", "exports/ANIMATION/UI/An_Ui/An_Ui",
+              "exports/ANIMATION/UI/An_Background_Map_Room_Door_1/An_Background_Map_Room_Door_1",
+              "exports/ANIMATION/UI/An_Ui_Map_Level_Unlock/An_Ui_Map_Level_Unlock",
+              "exports/ANIMATION/UI/An_Ui_Character_transform/An_Ui_Character_transform",
+              "exports/ANIMATION/UI/An_Ui_Button_Menu_Wheel_turning/An_Ui_Button_Menu_Wheel_turning"}) {
             installBaked(page);
             core::GfxLoader::load(page);
         }
         finishLoading();
+        bag->parsePopupsUI();
         for (int disease = 1; disease <= 4; ++disease) serveCharacters(disease);
         renderer->s_onMouseDown.add(this, &MapFixture::onDown);
         renderer->s_onMouseMove.add(this, &MapFixture::onMove);

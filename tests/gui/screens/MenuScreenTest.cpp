@@ -10,6 +10,8 @@
 #include "gui/screens/MapFixture.h"
 #include "gui/screens/PlayerAvatar.h"
 #include "gui/screens/menu_screen/TutorialText.h"
+#include "ostrel/Node.h"
+#include "ostrel/Sprite.h"
 
 namespace guitest {
 namespace {
@@ -222,7 +224,11 @@ TEST_F(MapWidgetsTest, ThePlayersPictureComesOnlyFromTheWebAndIsSharedByLaterArr
     steps(4);
     ASSERT_NE(gui::PlayerAvatar::texture(), nullptr);
     // The answer that came second shows the shared picture too.
-    EXPECT_EQ(first->picture()->width(), second->picture()->width());
+    const auto shown = [](gui::PlayerAvatar& p_avatar) {
+        return p_avatar.picture()->content()->component<ostrel::Sprite>()->texture();
+    };
+    EXPECT_EQ(shown(*first), gui::PlayerAvatar::texture());
+    EXPECT_EQ(shown(*second), gui::PlayerAvatar::texture());
     auto later = base::makeOwned<gui::PlayerAvatar>(bag.get());
     later->init();
     later->show();
