@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Metadata.h"
+#include "core/Session.h"
 #include "core/login/FacebookSession.h"
 #include "gui/NPC.h"
+#include "gui/components/WheelButton.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MapFixture.h"
 #include "gui/screens/PlayerAvatar.h"
@@ -253,4 +255,95 @@ TEST_F(MapWidgetsTest, TheBannerNamesThePatientAboveAndEndsAtItsPulseSize) {
     EXPECT_LT(banner->lower()->x(), 0);
 }
 
+}  // namespace guitest
+
+namespace guitest {
+namespace {
+
+class MenuBarTest : public MapFixture {
+public:
+    void onSelect(int, int p_level, bool p_check) {
+        levels.push_back(p_level);
+        checked = p_check;
+    }
+
+protected:
+    std::vector<int> levels;
+    bool checked = false;
+};
+
+TEST_F(MenuBarTest, TheLeftGroupPacksTheButtonsTheLevelHasOpened) {
+    struct Case {
+        int completed;
+        bool doctors, cards, wheel;
+        double cardsX;
+    };
+    for (const Case& c : {Case{5, false, false, false, 0}, Case{6, false, true, false, 40},
+                          Case{7, true, true, false, 100}, Case{15, true, true, true, 100}}) {
+        SCOPED_TRACE(c.completed);
+        core::Metadata::setText(gui::MenuScreen::TUTORIAL_TEXT_7, 1);
+        makeMap(c.completed);
+        build(1);
+        map->setShowState("back");
+        map->show(guiLayer());
+        EXPECT_EQ(map->btnDoctors()->visible(), c.doctors);
+        EXPECT_EQ(map->btnCards()->visible(), c.cards);
+        EXPECT_EQ(map->btnWheel()->visible(), c.wheel);
+        EXPECT_TRUE(map->btnGifts()->visible());
+        EXPECT_TRUE(map->btnSettings()->visible());
+        if (c.cards) {
+            EXPECT_EQ(map->btnCards()->x(), c.cardsX);
+        }
+        if (c.wheel) {
+            EXPECT_EQ(map->btnWheel()->x(), 160);
+        }
+        map = nullptr;
+    }
+}
+
+TEST_F(MenuBarTest, TheOfferShowsForANonPayerUntilItWasOfferedSevenTimesAndGoesWithAPurchase) {
+    core::Session::setUser_rate(0);
+    for (const int times : {6, 7}) {
+        core::Session::setOffer_times(times);
+        makeMap(8);
+        build(1);
+        map->setShowState("back");
+        map->show(guiLayer());
+        EXPECT_EQ(map->btnOffer()->visible(), times < 7) << times;
+        map->onPackageConsumed(3);
+        EXPECT_FALSE(map->btnOffer()->visible());
+        map = nullptr;
+    }
+    core::Session::setOffer_times(0);
+}
+
+TEST_F(MenuBarTest, GiftsWithoutASocialLinkOpenTheSocialLogin) {
+    makeMap(9);
+    build(1);
+    map->setShowState("back");
+    map->show(guiLayer());
+    int logins = 0, inboxes = 0;
+    map->signalOnFacebook.add(this, [&logins] { ++logins; });
+    map->signalOnGiftBox.add(this, [&inboxes] { ++inboxes; });
+    steps(2);
+    const double scale = renderer->screen()->transformScale();
+    tapAt(map->btnGifts()->x() * scale, map->btnGifts()->y() * scale);
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(inboxes, 0);
+}
+
+TEST_F(MenuBarTest, AnUnlockedLevelBurstsOpenAndIsThenAskedFor) {
+    makeMap(3);
+    build(1);
+    map->show(guiLayer());
+    map->signalOnSelectLevel.add(this, &MenuBarTest::onSelect);
+    progress->setCompleted_level(4);
+    progress->unlockLevel(5);
+    EXPECT_TRUE(map->levelButton(5)->shining());
+    for (int frame = 0; frame < 300 && levels.empty(); ++frame) step();
+    EXPECT_EQ(levels, std::vector<int>{5});
+    EXPECT_TRUE(checked);
+}
+
+}  // namespace
 }  // namespace guitest
