@@ -4,6 +4,7 @@
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
+#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -23,12 +24,20 @@ void LevelButton::initButton(core::iDisplayObject* p_container, const std::strin
     if (p_renderSystem == nullptr) return;
     m_hitArea = p_renderSystem->createSprite();
     m_hitArea->initialize(std::string(HIT_TEXTURE));
-    if (m_hitArea->width() > 0 && m_hitArea->height() > 0) {
-        m_hitArea->setScale(HIT_SIZE / m_hitArea->width(), HIT_SIZE / m_hitArea->height());
-    }
+    setHitAreaScale(1);
     m_hitArea->setAlpha(0);
+    // Invisible, yet it takes the taps.
+    if (ostrel::Node* node = m_hitArea->content()) node->setHitWhenTransparent(true);
     m_hitArea->addToContainer(m_container.get());
     subscribeFace(*m_hitArea);
+}
+
+void LevelButton::setHitAreaScale(double p_scale) {
+    if (!m_hitArea) return;
+    m_hitArea->setScale(1, 1);
+    const int width = m_hitArea->width();
+    const int height = m_hitArea->height();
+    if (width > 0 && height > 0) m_hitArea->setScale(HIT_SIZE * p_scale / width, HIT_SIZE * p_scale / height);
 }
 
 void LevelButton::setLabel(const std::string& p_text, const std::string& p_font, double p_size) {

@@ -60,6 +60,8 @@ public:
     core::iDisplayObject* avatarContainer() const { return m_avatar_container.get(); }
     core::iSprite* avatarPicture() const;
     core::iSprite* hitArea() const { return m_hitArea.get(); }
+    // The touch area follows the map's scale, so neighbours' areas never overlap.
+    void setHitAreaScale(double p_scale);
 
     // The map's objects scale: sizes and lifts the friend's picture.
     double scale = 1;

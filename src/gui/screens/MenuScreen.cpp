@@ -24,6 +24,7 @@
 #include "gui/screens/PlayerAvatar.h"
 #include "gui/screens/menu_screen/TutorialText.h"
 #include "gui/tutorial/iTutorial.h"
+#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -292,7 +293,11 @@ void MenuScreen::placeDoorAreas() {
     for (auto* area : {&m_btnPrev, &m_btnNext}) {
         *area = base::makeOwned<core::Button>(bag);
         (*area)->initButton(m_btnContainer.get(), DOOR_HIT_FACE, bag->renderSystem(), bag->soundSystem());
-        (*area)->setAlpha(0);
+        // Invisible, yet it takes the taps.
+        if (core::iSprite* face = (*area)->face()) {
+            face->setAlpha(0);
+            if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+        }
         const double faceWidth = (*area)->faceWidth();
         const double faceHeight = (*area)->faceHeight();
         if (faceWidth > 0 && faceHeight > 0) {
@@ -344,6 +349,7 @@ void MenuScreen::createLevelButtons() {
         button->setText(locked ? std::string() : std::to_string(level));
         button->setSoundEnabled(false);
         button->scale = m_map_objects_scale;
+        button->setHitAreaScale(m_map_objects_scale);
         if (level == completed + 1) {
             if (!button->currentAsset().empty() && disease.asset_done) {
                 button->showSelectedFace(button->currentAsset());

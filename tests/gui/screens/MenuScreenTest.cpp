@@ -347,3 +347,34 @@ TEST_F(MenuBarTest, AnUnlockedLevelBurstsOpenAndIsThenAskedFor) {
 
 }  // namespace
 }  // namespace guitest
+
+namespace guitest {
+namespace {
+
+class MenuDoorTest : public MapFixture {};
+
+TEST_F(MenuDoorTest, TappingTheOpenDoorLeadsIntoTheNextWard) {
+    core::Metadata::setText(gui::MenuScreen::TUTORIAL_TEXT_7, 1);
+    makeMap(15);
+    build(1);
+    map->show(guiLayer());
+    map->scrollToLevel(false, true, false, false);
+    steps(2);
+    EXPECT_EQ(map->nextDoor()->animation()->state(), "shine");
+    // The door's invisible touch area, beside the door itself.
+    core::Button* area = map->nextDoorArea();
+    auto [x, y] = screenPoint(area->x(), area->y() + 60 * map->objectsScale());
+    tapAt(x, y);
+    EXPECT_TRUE(map->lockedByLoading());
+    for (int frame = 0; frame < 120 && map->currentDisease() == 1; ++frame) step();
+    EXPECT_EQ(map->currentDisease(), 2);
+    EXPECT_FALSE(map->lockedByLoading());
+    EXPECT_EQ(map->levelButtons().size(), 20u);
+    // The new ward opens at its first level.
+    const double first = map->roomX() + map->levelButton(16)->x() * renderer->screen()->guiScale();
+    EXPECT_GT(first, 0);
+    EXPECT_LT(first, map->centerX() + 1);
+}
+
+}  // namespace
+}  // namespace guitest
