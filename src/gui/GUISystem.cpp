@@ -19,6 +19,7 @@
 #include "core/utils/MathUtil.h"
 #include "core/utils/SystemUtil.h"
 #include "game/GameLevel.h"
+#include "game/GameSystem.h"
 #include "game/GraphicContainers.h"
 #include "game/PrerequisitesSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -220,6 +221,7 @@ void GUISystem::onKeyUp(unsigned p_code) {
             m_gameScreen->onBtnPause();
         }
     }
+    if (m_wheelPopup != nullptr && m_wheelPopup->canBeClosed()) m_wheelPopup->onBtnClose();
 }
 
 void GUISystem::closeAll() {
@@ -260,6 +262,7 @@ void GUISystem::_destroy() {
     m_winRewardScreen = nullptr;
     m_failRewardScreen = nullptr;
     m_infoPopup = nullptr;
+    m_wheelPopup = nullptr;
     while (!m_elements.empty()) {
         base::Owned<GuiScreen> element = std::move(m_elements.front());
         m_elements.erase(m_elements.begin());
@@ -335,6 +338,7 @@ void GUISystem::onAppInitialized() {
             m_menuScreen->signalShowIntro.add(this, &GUISystem::onMenuShowIntro);
             m_menuScreen->signalShowInfo.add(this, &GUISystem::onMenuShowInfo);
             m_menuScreen->signalOnSelectLevel.add(this, &GUISystem::onBtnLevel);
+            m_menuScreen->signalOnWheel.add(this, &GUISystem::showWheel);
         }
     }
     onLoaded();
@@ -475,6 +479,41 @@ void GUISystem::onInfoPopupClose() {
 }
 
 void GUISystem::showNoInternetPopup() { showInfoPopup("main538", "main443", 1, true); }
+
+// --- the wheel of fortune ----------------------------------------------------------------------
+
+void GUISystem::showWheel() {
+    if (m_wheelPopup == nullptr && m_classes.wheelPopup && m_modules) {
+        m_modules->parsePopupsUI();
+        game::iWheelSystem* wheel = m_gameSystem != nullptr ? m_gameSystem->wheelSystem() : nullptr;
+        if (base::Owned<iWheelPopup> popup = m_classes.wheelPopup(*m_modules, wheel)) {
+            popup->init();
+            popup->signalOnClose.add(this, &GUISystem::onWheelClose);
+            popup->signalOnVideoError.add(this, &GUISystem::onWheelVideoError);
+            popup->signalOnNoConnection.add(this, &GUISystem::showNoInternetPopup);
+            m_wheelPopup = append(std::move(popup));
+        }
+    }
+    if (m_wheelPopup == nullptr) return;
+    // The energy shop opens the wheel from a level and from the result screens
+    // too, where the map is not up (nor even loaded).
+    if (!m_wheelPopup->isActive()) m_wheelOverMap = m_menuScreen && m_menuScreen->active();
+    m_wheelPopup->show(m_middleContainer.get());
+    if (m_wheelOverMap) {
+        m_menuScreen->setIsMapActive(false);
+        m_menuScreen->hide();
+    }
+}
+
+void GUISystem::onWheelClose() {
+    if (m_wheelPopup == nullptr) return;
+    m_wheelPopup->hide();
+    if (!m_wheelOverMap || !m_menuScreen) return;
+    m_wheelOverMap = false;
+    showMenuScreen(STATE_BACK);
+}
+
+void GUISystem::onWheelVideoError() { showInfoPopup("main448", "main449", 1); }
 
 // --- into a level ------------------------------------------------------------------------------
 

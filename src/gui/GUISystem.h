@@ -32,6 +32,7 @@ class iGameScreen;
 class iMenuScreen;
 class iSelectBoostsPopup;
 class iTutorial;
+class iWheelPopup;
 class iWinRewardScreen;
 class InfoPopup;
 class LoadingScreen;
@@ -118,6 +119,8 @@ public:
     void showInfoPopup(const std::string& p_title, const std::string& p_text, double p_height = 0,
                        bool p_okButton = true, bool p_storeButton = false);
     void showNoInternetPopup();
+    // The wheel of fortune, from the map or from the energy shop over a level.
+    void showWheel();
 
     // The first element of the list with that name, or none.
     GuiScreen* getElementByName(const std::string& p_name) const;
@@ -129,6 +132,7 @@ public:
     LoadingScreen* loadingScreen() const { return m_loadingScreen.get(); }
     iMenuScreen* menuScreen() const { return m_menuScreen.get(); }
     iGameScreen* gameScreen() const { return m_gameScreen; }
+    iWheelPopup* wheelPopup() const { return m_wheelPopup; }
     InfoPopup* infoPopup() const { return m_infoPopup; }
     game::GameLevel* level() const { return m_level.get(); }
     const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
@@ -180,6 +184,8 @@ private:
     void onMenuRoomLoaded();
     void cancelMenuReload();
     void onPlayLevelDiseaseLoaded();
+    void onWheelClose();
+    void onWheelVideoError();
     int currentDisease() const;
 
     GuiScreenClasses m_classes;
@@ -203,6 +209,9 @@ private:
     iWinRewardScreen* m_winRewardScreen = nullptr;
     iFailRewardScreen* m_failRewardScreen = nullptr;
     InfoPopup* m_infoPopup = nullptr;
+    iWheelPopup* m_wheelPopup = nullptr;
+    // Whether the map was up when the wheel opened: only then does it come back.
+    bool m_wheelOverMap = false;
     base::Owned<core::Actuators> m_actuators;
 
     // Made here; handed to the game system when the level starts, which then owns it.

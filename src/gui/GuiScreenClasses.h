@@ -10,6 +10,10 @@ namespace core {
 class iDisplayObject;
 }
 
+namespace game {
+class iWheelSystem;
+}
+
 namespace gui {
 
 class GuiRequirements;
@@ -17,6 +21,7 @@ class iFailRewardScreen;
 class iGameScreen;
 class iMenuScreen;
 class iSelectBoostsPopup;
+class iWheelPopup;
 class iWinRewardScreen;
 
 struct GuiScreenClasses {
@@ -27,6 +32,8 @@ struct GuiScreenClasses {
     std::function<base::Owned<iSelectBoostsPopup>(GuiRequirements&)> selectBoosts;
     std::function<base::Owned<iWinRewardScreen>(GuiRequirements&)> winScreen;
     std::function<base::Owned<iFailRewardScreen>(GuiRequirements&)> failScreen;
+    // The game system's wheel, which may be none.
+    std::function<base::Owned<iWheelPopup>(GuiRequirements&, game::iWheelSystem*)> wheelPopup;
 };
 
 }  // namespace gui

@@ -86,6 +86,11 @@ public:
     int confirmed = 0;
 };
 
+class FakeWheel : public gui::iWheelPopup {
+public:
+    explicit FakeWheel(core::iGuiModules* p_modules) : iWheelPopup(p_modules) {}
+};
+
 class GUISystemTest : public gametest::GameDataFixture {
 public:
     // The game system's side of the hand-over: it takes the level.
@@ -118,6 +123,9 @@ protected:
             auto made = base::makeOwned<FakeFailScreen>(&p_bag);
             failScreen = made.get();
             return base::Owned<gui::iFailRewardScreen>(std::move(made));
+        };
+        classes.wheelPopup = [](gui::GuiRequirements& p_bag, game::iWheelSystem*) {
+            return base::Owned<gui::iWheelPopup>(base::makeOwned<FakeWheel>(&p_bag));
         };
         gui = base::makeOwned<gui::GUISystem>(std::move(classes));
         core::AppServices app;
@@ -256,6 +264,27 @@ TEST_F(GUISystemTest, ANewlyWonLevelAsksTheReturningMapForItsGuidance) {
     ticks(300);
     EXPECT_EQ(map->state, gui::GUISystem::STATE_WIN);
     EXPECT_TRUE(map->active());
+}
+
+TEST_F(GUISystemTest, TheWheelBringsTheMapBackOnlyWhenItCoveredIt) {
+    ASSERT_TRUE(map->active());
+    map->signalOnWheel.dispatch();
+    ASSERT_NE(gui->wheelPopup(), nullptr);
+    EXPECT_TRUE(gui->wheelPopup()->isActive());
+    EXPECT_FALSE(map->active());
+    gui->onKeyUp(gui::GUISystem::KEY_BACK_DEVICE);
+    EXPECT_FALSE(gui->wheelPopup()->isActive());
+    EXPECT_TRUE(map->active());
+    EXPECT_EQ(map->state, gui::GUISystem::STATE_BACK);
+
+    // From the energy shop over a running level: the map was unloaded for it.
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    ASSERT_FALSE(map->active());
+    gui->showWheel();
+    gui->wheelPopup()->onBtnClose();
+    EXPECT_FALSE(gui->wheelPopup()->isActive());
+    EXPECT_FALSE(map->active()) << "no unloaded map under the level";
 }
 
 TEST_F(GUISystemTest, ANoticeThatMustStayCannotBeClosed) {

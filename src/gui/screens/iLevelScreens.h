@@ -1,5 +1,6 @@
 // The screens around a level as the GUI controller drives them: the level
-// screen, the boost choice before a level and the won and failed screens.
+// screen, the boost choice before a level, the won and failed screens, and the
+// wheel of fortune that the energy shop opens from the map or a level.
 // Each is made by its own class; the controller knows them only through these.
 #pragma once
 
@@ -72,6 +73,15 @@ public:
     // The same level again, with the boosts it was played with.
     base::Signal<std::shared_ptr<game::LevelDefinition>, const std::vector<int>&> signalOnRestart;
     base::Signal<> signalOnClose;
+};
+
+// The wheel of fortune, spun on the game system's wheel.
+class iWheelPopup : public Popup {
+public:
+    using Popup::Popup;
+
+    base::Signal<> signalOnVideoError;
+    base::Signal<> signalOnNoConnection;
 };
 
 }  // namespace gui

@@ -50,6 +50,7 @@ public:
     base::Signal<int, int, bool> signalOnSelectLevel;
     base::Signal<> signalOnDiseaseLoaded;
     base::Signal<> signalOnRoomLoaded;
+    base::Signal<> signalOnWheel;
 };
 
 }  // namespace gui
