@@ -9,6 +9,7 @@
 #include "gui/GUISystem.h"
 #include "gui/IntroScreenMC.h"
 #include "gui/PreLoaderScreen.h"
+#include "gui/screens/MenuScreen.h"
 
 namespace app {
 
@@ -28,7 +29,14 @@ Main::Classes MainLIVE::classes() {
         return definitions;
     };
     classes.preloader = []() -> base::Owned<core::iPreLoaderScreen> { return base::makeOwned<gui::PreLoaderScreen>(); };
-    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { return base::makeOwned<gui::GUISystem>(); };
+    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> {
+        gui::GuiScreenClasses screens;
+        screens.menuScreen = [](gui::GuiRequirements& p_modules,
+                                core::iDisplayObject* p_loading) -> base::Owned<gui::iMenuScreen> {
+            return base::makeOwned<gui::MenuScreen>(&p_modules, p_loading);
+        };
+        return base::makeOwned<gui::GUISystem>(std::move(screens));
+    };
     classes.systems.intro = []() -> base::Owned<core::iIntro> { return base::makeOwned<gui::IntroScreenMC>(); };
     classes.systems.game = []() -> base::Owned<core::iGameSystem> {
         // Stateless between runs, so one serves every restart.

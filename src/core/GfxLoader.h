@@ -66,6 +66,10 @@ public:
     static bool running() { return s_running; }
     // The decoder the loader uses; compiled-in clip pages are decoded with it too.
     static runtime::iBitmaps* bitmaps() { return s_bitmaps; }
+    // The web the loader fetches through and the assets address of the last
+    // init, for loaders of their own (the map's characters).
+    static runtime::iHttp* http() { return s_http; }
+    static const std::string& assetsUrl() { return m_url; }
 
     static BitmapPtr getGfx(const std::string& p_path);
     static void unloadGfx(const std::string& p_path);

@@ -177,7 +177,9 @@ void GuiScreen::buildCounter(Counter& p_counter, const char* p_icon, double p_x,
 
 void GuiScreen::connectCounters(bool p_connect) {
     game::Progress* progress = modules() != nullptr ? modules()->progress() : nullptr;
-    if (progress == nullptr) return;
+    // A screen that outlives the progress (the map, at the application's end)
+    // has nothing left to disconnect.
+    if (progress == nullptr || progress->isDestroyed()) return;
     ProgressResources& resources = progress->resources();
     base::Signal<int>* gold = resources.signal(ProgressResources::ID_GOLD);
     base::Signal<int>* gems = resources.signal(ProgressResources::ID_GEMS);

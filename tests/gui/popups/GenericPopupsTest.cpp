@@ -22,9 +22,22 @@ public:
     void hide() override { shown = false; }
     void show() override { shown = true; }
     void showTutorialStep(const std::string&, int, int, int, double, double) override {}
+    void showTutorialStepIn(const std::string&, int, int, int, double, double, core::iDisplayObject*, double) override {
+    }
     void stopTutorialStep(int) override {}
+    int step() const override { return 0; }
     void closeInGameDialog() override {}
     int inGameDialog() const override { return 0; }
+    bool showMenuDialog(double, int, int) override { return false; }
+    int dialog() const override { return 0; }
+    void closeSpecialDialog(bool) override {}
+    void onHideMenuScreen() override {}
+    void showBlackFull() override {}
+    void showWhiteFull() override {}
+    void hideBlackFull() override {}
+    void addToBlackContainer(core::iDisplayObject*) override {}
+    void removeFromBlackContainer(core::iDisplayObject*) override {}
+    core::iDisplayObject* blackContainer() const override { return nullptr; }
     bool shown = true;
 };
 

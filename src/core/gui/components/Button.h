@@ -108,6 +108,9 @@ public:
 
 protected:
     void _destroy() override;
+    // Lets another sprite of a subclass (a wider touch area) press, release
+    // and leave the button as its face does.
+    void subscribeFace(iSprite& p_sprite) { subscribe(p_sprite, true); }
 
 private:
     void subscribe(iSprite& p_face, bool p_withOut);

@@ -1,0 +1,404 @@
+// The level map: one disease at a time as a room wider than the screen, with
+// the level buttons along a trail, the patients and furniture, the doors to
+// the neighbouring diseases, the player's avatar at the next level and the
+// friends' at theirs, the menu bar towards the rest of the game, and the
+// guidance and story that new players meet between levels.
+//
+// The class is cut by its jobs: MenuScreen.cpp builds the room and shows the
+// map, MenuScreenScroll.cpp moves along it and between diseases,
+// MenuScreenBar.cpp runs the menu bar and what it asks for,
+// MenuScreenGuide.cpp decides on every show what guidance follows, and
+// MenuScreenStory.cpp cures the patients and shows the story cards.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/gui/components/Button.h"
+#include "core/render/iPuppet.h"
+#include "core/render/iSprite.h"
+#include "core/tweens/Actuator.h"
+#include "game/definitions/disease/DiseaseDefinition.h"
+#include "gui/screens/iMenuScreen.h"
+
+namespace game {
+class DoctorDefinition;
+}
+
+namespace gui {
+
+class EventPopup;
+class InfoButton;
+class LevelButton;
+class LockLevelButtonPuppet;
+class NPC;
+class NPCLoader;
+class PlayerAvatar;
+class TutorialText;
+class WheelButton;
+
+class MenuScreen : public iMenuScreen {
+public:
+    // Story texts and cards.
+    static constexpr int TUTORIAL_TEXT_1 = 1, TUTORIAL_TEXT_2 = 2, TUTORIAL_TEXT_3 = 3, TUTORIAL_TEXT_4 = 4,
+                         TUTORIAL_TEXT_5 = 5, TUTORIAL_TEXT_6 = 6, TUTORIAL_TEXT_7 = 7, TUTORIAL_TEXT_8 = 8,
+                         TUTORIAL_TEXT_9 = 9, TUTORIAL_TEXT_10 = 10, TUTORIAL_TEXT_11 = 11, TUTORIAL_TEXT_12 = 12,
+                         TUTORIAL_TEXT_13 = 13, TUTORIAL_TEXT_14 = 14, TUTORIAL_TEXT_15 = 15, TUTORIAL_TEXT_16 = 16,
+                         TUTORIAL_TEXT_17 = 17, TUTORIAL_TEXT_18 = 18, TUTORIAL_TEXT_19 = 19, TUTORIAL_TEXT_20 = 20,
+                         TUTORIAL_TEXT_21 = 21, TUTORIAL_TEXT_22 = 22, TUTORIAL_TEXT_23 = 23, TUTORIAL_TEXT_24 = 24,
+                         TUTORIAL_TEXT_25 = 25, TUTORIAL_TEXT_26 = 26, TUTORIAL_TEXT_27 = 27, TUTORIAL_TEXT_28 = 28;
+
+    // --- layout, in interface units unless said ---
+    static constexpr int m_button_step = 60;
+    static constexpr int m_leftOffset = 40;
+    static constexpr int m_bottomOffset = 25;
+    static constexpr double BUTTON_SCALE = 1.1;
+    static constexpr const char* BAR_BACKGROUND = "Gr_Ui_Bar_Menu_Buttons.png";
+    static constexpr double BAR_BACKGROUND_HEIGHT = 0.4;
+    static constexpr int OFFER_RIGHT = 50;
+    static constexpr int OFFER_TOP = 90;
+    static constexpr int TOOL_RIGHT_OF_CENTRE = 45;
+    static constexpr int TOOL_ABOVE_BOTTOM = 72;
+    static constexpr double NOTIFICATION_SCALE = 1.2;
+    static constexpr int NOTIFICATION_INSET_X = 7;
+    static constexpr int NOTIFICATION_INSET_Y = 2;
+    // The room, in room units.
+    static constexpr const char* ROOM_ATLAS = "room.png";
+    static constexpr const char* ROOM_BITMAP = "exports/ATLASES/room";
+    static constexpr const char* ROOM_XML = "exports/ATLASES/room.xml";
+    static constexpr const char* DOT = "Gr_Ui_kruh.png";
+    static constexpr double BASE_DOT_SCALE = 1.33;
+    static constexpr double BASE_DOT_DROP = 20;
+    static constexpr double PATH_DOT_SCALE = 0.532;
+    static constexpr double PATH_DOT_DROP = 10;
+    static constexpr const char* LOCK_FACE = "Gr_Ui_Map_Level_Lock.png";
+    static constexpr double BUTTON_WIDTH = 79;
+    static constexpr double BUTTON_HEIGHT = 62;
+    static constexpr int CAPTION_OFFSET_X = -1;
+    static constexpr int CAPTION_OFFSET_Y = -8;
+    static constexpr double CAPTION_SIZE = 0.42;
+    static constexpr double DOOR_HIT_WIDTH = 140;
+    static constexpr double DOOR_HIT_HEIGHT = 420;
+    static constexpr double DOOR_HIT_SHIFT = 20;
+    static constexpr double DOOR_HIT_DROP = 10;
+    static constexpr const char* DOOR_HIT_FACE = "img_black.png";
+    static constexpr double AVATAR_LIFT = 90;
+    static constexpr const char* LOADING_CLIP = "An_Ui_Icon_Menu_Loader_loading";
+    static constexpr const char* SHINE_CLIP = "An_Ui_Map_Level_Active_shine";
+    static constexpr const char* TRANSFORM_CLIP = "An_Ui_Character_transform";
+    // Timings, in seconds.
+    static constexpr double SCROLL_SECONDS = 0.75;
+    static constexpr double SHINE_SECONDS = 0.5;
+    static constexpr double AVATAR_WALK_SECONDS = 0.5;
+    static constexpr double AVATAR_WALK_DELAY = 0.75;
+    static constexpr double AUTO_PLAY_DELAY = 1.25;
+    static constexpr double LOADING_FADE_SECONDS = 0.3;
+    static constexpr double SHOW_DELAY = 1.25;
+    static constexpr double SOCIAL_OFFER_DELAY = 1;
+    static constexpr double CARDS_INTRO_DELAY = 1.75;
+    static constexpr double DOCTORS_INTRO_DELAY = 2;
+    static constexpr double BAR_PULSE_SECONDS = 0.5;
+    static constexpr double BAR_PULSE_COLOUR = 2;
+    static constexpr double CURE_PAUSE = 0.75;
+    static constexpr double BANNER_DELAY = 1;
+    static constexpr double SCROLL_BACK_DELAY = 3.5;
+    static constexpr double FOLLOW_UP_DELAY = 4.75;
+    static constexpr double CARD_FADE_SECONDS = 0.2;
+    static constexpr double STORY_DIALOG_DELAY = 0.25;
+    // The fling: speed per 16 ms, its decay per update and its floor.
+    static constexpr double FLING_REACH = 10;
+    static constexpr double FLING_DECAY = 0.95;
+    static constexpr double FLING_FLOOR = 0.01;
+    static constexpr double FLING_STEP_MS = 16;
+    static constexpr int LAST_DISEASE = 4;
+    static constexpr int BAR_EVENTS_BELOW = 20;
+    static constexpr int BOOST_CARD_FROM = 24;
+    static constexpr int BOOST_CARD_BASE = 1000;
+
+    MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadingContainer);
+
+    // --- the controller's calls ---
+    void loadDisease(int p_disease, bool p_reload = false) override;
+    void clearMap() override;
+    void unloadRoomAtlas() override;
+    void disposeBtnWheel() override;
+    void onUnlockLevel(int p_level) override;
+    void onTrueUnlockLevel(int p_level);
+    void onLoadProgress(bool p_reload = false) override;
+    void scrollToLevel(bool p_withTween) override { scrollToLevel(p_withTween, false, false, false); }
+    void scrollToLevel(bool p_withTween, bool p_last, bool p_first, bool p_unlockOnFinish);
+    void showLoading(bool p_white = false) override;
+    void hideLoading(bool p_withFade = true) override;
+    int currentDisease() const override { return m_currentDisease; }
+    void setIsMapActive(bool p_active) override { m_isMapActive = p_active; }
+    void setShowState(const std::string& p_state) override { m_showState = p_state; }
+    const std::string& showState() const override { return m_showState; }
+    void setShow_tutorial(bool p_show) override { m_show_tutorial = p_show; }
+    bool show_tutorial() const { return m_show_tutorial; }
+    bool playing_intro() const override { return m_playing_intro; }
+    void onEndIntro() override;
+    void initTutorial() override;
+    void showClickLevel12();
+    void showTutorialDoctors();
+    void refreshFBID();
+    void refreshAvatars();
+    void onUpgradeDoctor();
+    void onPackageConsumed(int p_packageId);
+
+    void show(core::iDisplayObject* p_parent) override;
+    void hide(bool p_withFade = false) override;
+    void onUpdate(int p_milliseconds) override;
+    void onMouseDown(double p_x, double p_y) override;
+    void onMouseMove(double p_x, double p_y) override;
+    void onMouseUp(double p_x, double p_y) override;
+
+    // The map ignores drags, taps and the doors while this holds.
+    bool isLocked() const;
+    bool lockedByLoading() const { return m_lockedByLoading; }
+    const std::shared_ptr<game::DiseaseDefinition>& diseaseDefinition() const { return m_diseaseDefinition; }
+
+    // --- what tests and tutorials read ---
+    core::iDisplayObject* mapContainer() const { return m_mapContainer.get(); }
+    double roomX() const;
+    int mapStartX() const { return m_map_startX; }
+    int mapEndX() const { return m_map_endX; }
+    double objectsScale() const { return m_map_objects_scale; }
+    int mapWidth() const { return m_map_width; }
+    int mapHeight() const { return m_map_height; }
+    const std::vector<base::Owned<LevelButton>>& levelButtons() const { return m_lvlButtons; }
+    LevelButton* levelButton(int p_level) const;
+    const std::vector<base::Owned<NPC>>& characters() const { return m_mapNPCs; }
+    const std::vector<base::Owned<InfoButton>>& infoButtons() const { return m_infoButtons; }
+    NPC* nextDoor() const { return m_nextAnimation; }
+    NPC* prevDoor() const { return m_prevAnimation; }
+    core::Button* nextDoorArea() const { return m_btnNext.get(); }
+    core::Button* prevDoorArea() const { return m_btnPrev.get(); }
+    core::iPuppet* shine() const { return m_active_shine.get(); }
+    core::iPuppet* loadingIcon() const { return m_loading.get(); }
+    PlayerAvatar* avatar() const { return m_avatar.get(); }
+    TutorialText* banner() const { return m_tutorialText; }
+    NPCLoader& npcLoader() const { return *m_npcLoader; }
+    bool flinging() const { return m_tween; }
+    bool autoPlayArmed() const { return m_auto_play_level; }
+    bool roomBuilt() const { return m_room_initialized; }
+    EventPopup* storyCard() const { return m_storyCard.get(); }
+    core::Button* btnDoctors() const { return m_btnDoctors; }
+    core::Button* btnCards() const { return m_btnCards; }
+    WheelButton* btnWheel() const { return m_btnWheel; }
+    core::Button* btnGifts() const { return m_btnGifts; }
+    core::Button* btnSettings() const { return m_btnSettings; }
+    core::Button* btnOffer() const { return m_btnOffer; }
+    core::Button* btnTool() const { return m_btnTool; }
+    core::iSprite* doctorsMark() const { return m_iconNotificationDoctor.get(); }
+    core::iSprite* cardsMark() const { return m_iconNotificationCard.get(); }
+    // The position table: level -> room units from the room's top-left corner.
+    const std::map<int, std::pair<double, double>>& buttonPositions() const { return m_btnPositions; }
+
+    // --- outward signals (besides those of the interface) ---
+    base::Signal<> signalOnFacebook;
+    base::Signal<> signalOnGiftBox;
+    base::Signal<> signalOnGoogle;
+    base::Signal<> signalOnDoctors;
+    base::Signal<> signalOnReset;
+    base::Signal<> signalOnWheel;
+    base::Signal<> signalOnBoxes;
+    base::Signal<> signalOnSettings;
+    base::Signal<> signalOnOffer;
+    base::Signal<> signalOnCards;
+    base::Signal<> signalShowRatePopup;
+    base::Signal<const game::DiseaseInfoButtonDefinition*> signalShowNpcPopup;
+
+protected:
+    void _init() override;
+    void _destroy() override;
+
+private:
+    // --- room (MenuScreen.cpp) ---
+    void onNPCLoaded(int p_disease);
+    void onRoomAtlasLoaded();
+    void initDisease(int p_disease);
+    void createMapObject(const game::DiseaseMapObjectDefinition& p_object);
+    void createLevelButtons();
+    void placeDoorAreas();
+    std::pair<double, double> roomPoint(double p_x, double p_y) const;
+    std::pair<double, double> levelPoint(int p_level) const;
+    void onBtnLevel(core::Button* p_button);
+    void onDiseaseLoaded();
+    void onUnlockClipEnd(LockLevelButtonPuppet* p_clip);
+    void onMapSpriteClick(const core::MouseEvent& p_event);
+    int completedLevel() const;
+
+    // --- scrolling (MenuScreenScroll.cpp) ---
+    double restrictPosition(double p_x) const;
+    void setRoomX(double p_x);
+    void stopFling() { m_tween = false; }
+    void updateFling(int p_milliseconds);
+    void showShine(bool p_unlockOnFinish = false);
+    bool needRefreshAvatar() const;
+    void refreshAvatar(bool p_withTween);
+    void createAvatarAt(int p_level);
+    std::pair<double, double> avatarSpot(int p_level) const;
+    void initNextButton();
+    void onBtnNext();
+    void onBtnPrev();
+    void onNextDisease();
+    void onPrevDisease();
+    void onDoorUp(const core::MouseEvent& p_event);
+    void onLoadingHidden();
+    double tapThreshold() const;
+
+    // --- menu bar (MenuScreenBar.cpp) ---
+    void createMenuBar();
+    void initButtons();
+    void refreshBarVisibility();
+    void enableButtons();
+    void disableButtons(bool p_all = false);
+    void disableButtonsExceptDoctors();
+    void disableButtonsExceptCards();
+    void greyMarks(bool p_grey);
+    void refreshNotifications();
+    void initInfoButtons();
+    void sendBarEvent(const std::string& p_type) const;
+    void sendSceneEvent(const std::string& p_action, const std::string& p_key, const std::string& p_value,
+                        int p_stageId) const;
+    void sendSceneOrderEvent(const std::string& p_action, int p_order) const;
+    void onBtnDoctors();
+    void onBtnCards();
+    void onCardsAtlasLoaded();
+    void onBtnWheel();
+    void onBtnGifts();
+    void onBtnSettings();
+    void onBtnOffer();
+    void onBtnGoogle();
+    void onNpcInfoButtonClick(const game::DiseaseInfoButtonDefinition* p_definition);
+    int getBtnDoctorsX() const;
+    int getBtnDoctorsY() const;
+    int getBtnCardsX() const;
+    int getBtnCardsY() const;
+    bool socialLinked() const;
+
+    // --- guidance (MenuScreenGuide.cpp) ---
+    void showClickLevel(int p_level);
+    void autoPlay(int p_level);
+    bool isNPCLevel(int p_level) const;
+    bool isBoostLevel(int p_level) const;
+    void onCloseMenuDialog(int p_dialog);
+    void onCloseMenuDialogStart(int p_dialog);
+    void startCardsIntroduction();
+    void onCloseMenuDialog8();
+    void onCloseMenuDialog14();
+    void liftBarButton(core::Button* p_button);
+    void dropBarButton();
+    void undoLevel12Highlight(core::Button* p_tapped);
+    void offerSocialLogin();
+
+    // --- story (MenuScreenStory.cpp) ---
+    void initTutorialText();
+    void showCuredPopup(int p_npc, bool p_withFollowUp);
+    void scrollToNPC(NPC& p_npc);
+    void onNPCScrolled(int p_npc);
+    void switchNPCAnimation(int p_npc);
+    void showCuredBanner(int p_npc);
+    void scrollBack();
+    void tutorialTextCompleted(int p_id);
+    void showDoctorText(int p_card, bool p_withFollowUp);
+    void showDiseaseText(int p_card, bool p_withFollowUp);
+    void showBoostText(const game::DoctorDefinition& p_doctor, int p_boostId, int p_assetId);
+    void showPopup(int p_card, const std::string& p_text, int p_assetId, double p_factor, bool p_withFollowUp,
+                   const std::string& p_secondPicture = "");
+    void onStoryCardClose(EventPopup* p_card);
+    void onStoryCardFaded();
+    void openNextDoor();
+    NPC* npcById(int p_id) const;
+    static int storyTextOf(int p_npc);
+
+    // --- display tree ---
+    core::iDisplayObject* m_loadingContainer;
+    base::Owned<core::iDisplayObject> m_mapContainer;
+    base::Owned<core::iDisplayObject> m_roomContainer;
+    base::Owned<core::iDisplayObject> m_npcContainer;
+    base::Owned<core::iDisplayObject> m_btnContainer;
+    base::Owned<core::iDisplayObject> m_avatarContainer;
+    base::Owned<core::iSprite> m_bgIconsTop;
+    base::Owned<core::iSprite> m_bgIconsBottom;
+    base::Owned<core::iSprite> m_mapBG1Sprite;
+    base::Owned<core::iSprite> m_mapBG2Sprite;
+    base::Owned<core::iPuppet> m_loading;
+    TutorialText* m_tutorialText = nullptr;
+    base::Owned<core::iPuppet> m_active_shine;
+    base::Owned<core::Button> m_btnPrev;
+    base::Owned<core::Button> m_btnNext;
+    base::Owned<PlayerAvatar> m_avatar;
+    base::Owned<LockLevelButtonPuppet> m_unlockClip;
+    base::Owned<core::iPuppet> m_transformClip;
+
+    // --- room content ---
+    int m_currentDisease = 1;
+    std::shared_ptr<game::DiseaseDefinition> m_diseaseDefinition;
+    std::map<int, std::pair<double, double>> m_btnPositions;
+    std::vector<base::Owned<LevelButton>> m_lvlButtons;
+    std::vector<base::Owned<core::iSprite>> m_mapObjectsSprites;
+    std::vector<base::Owned<NPC>> m_mapNPCs;
+    NPC* m_nextAnimation = nullptr;
+    NPC* m_prevAnimation = nullptr;
+    int m_doorOffsetX = 0;
+    std::vector<base::Owned<InfoButton>> m_infoButtons;
+    int m_map_width = 0;
+    int m_map_height = 0;
+    double m_map_objects_scale = 1;
+    double m_mapBGScale = 1;
+    int m_map_endX = 0;
+    int m_map_startX = 0;
+    double m_shineX = 0;
+    double m_shineY = 0;
+    base::Owned<NPCLoader> m_npcLoader;
+    bool m_room_loaded = false;
+    bool m_room_initialized = false;
+    bool m_initialized = false;
+
+    // --- state ---
+    bool m_lockedByText = false;
+    bool m_lockedByLoading = false;
+    bool m_npc_scrolling = false;
+    bool m_intro_scrolling = false;
+    bool m_auto_play_level = false;
+    bool m_isMapActive = false;
+    bool m_playing_intro = false;
+    std::string m_showState = "initialize";
+    bool m_show_tutorial = false;
+    double m_last_positionX = 0;
+    int m_current_tutorial_text = 0;
+    std::function<void(int)> m_callback;
+    base::Owned<EventPopup> m_storyCard;
+    base::Ref<core::Actuator> m_bntTween;
+    core::Button* m_pulsingButton = nullptr;
+    bool m_dialogStartHeard = false;
+
+    // --- drag and fling ---
+    bool m_dragging = false;
+    double m_drag_downX = 0;
+    double m_drag_sX = 0;
+    double m_delta = 0;
+    double m_drag_containerX = 0;
+    bool m_tween = false;
+    double m_tweenSpeed = 0;
+    base::Ref<core::Actuator> m_scroll_tween;
+
+    // --- menu bar ---
+    core::Button* m_btnDoctors = nullptr;
+    core::Button* m_btnCards = nullptr;
+    WheelButton* m_btnWheel = nullptr;
+    core::Button* m_btnGifts = nullptr;
+    core::Button* m_btnSettings = nullptr;
+    core::Button* m_btnGoogleLogin = nullptr;
+    core::Button* m_btnOffer = nullptr;
+    core::Button* m_btnTool = nullptr;
+    base::Owned<core::iSprite> m_iconNotificationDoctor;
+    base::Owned<core::iSprite> m_iconNotificationCard;
+};
+
+}  // namespace gui

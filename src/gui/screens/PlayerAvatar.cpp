@@ -1,0 +1,103 @@
+#include "gui/screens/PlayerAvatar.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/GfxLoader.h"
+#include "core/login/FacebookSession.h"
+#include "core/render/iRenderSystem.h"
+#include "core/render/ostrel/TextureManager.h"
+#include "ostrel/Texture.h"
+#include "ostrel/TextureStore.h"
+#include "runtime/Device.h"
+
+namespace gui {
+
+namespace {
+
+// The address comes from the server: only the web may serve the picture,
+// never a file of this device.
+bool isWebAddress(const std::string& p_url) {
+    const std::size_t colon = p_url.find(':');
+    if (colon == std::string::npos) return false;
+    std::string scheme = p_url.substr(0, colon);
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return scheme == "http" || scheme == "https";
+}
+
+// The picture laid on opaque white.
+runtime::Bitmap onWhite(const runtime::Bitmap& p_picture) {
+    runtime::Bitmap out = p_picture;
+    for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
+        const unsigned alpha = p_picture.rgba[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) {
+            out.rgba[i + c] =
+                static_cast<std::uint8_t>((p_picture.rgba[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
+        }
+        out.rgba[i + 3] = 255;
+    }
+    return out;
+}
+
+}  // namespace
+
+PlayerAvatar::PlayerAvatar(core::iGuiModules* p_modules) : QMGuiElement(p_modules, 0, 0) {}
+
+std::shared_ptr<ostrel::Texture> PlayerAvatar::texture() {
+    if (s_texture && s_texture->released()) s_texture.reset();
+    return s_texture;
+}
+
+void PlayerAvatar::show() {
+    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
+    if (render == nullptr || m_avatar) return;
+    m_avatar = render->createSprite();
+    m_avatar->initialize(std::string(FACE));
+    m_width = m_avatar->width();
+    m_height = m_avatar->height();
+    if (auto shared = texture()) showTexture(shared);
+    m_avatar->addToContainer(m_container.get());
+    m_avatar_holder = render->createSprite();
+    m_avatar_holder->initialize(std::string(FRAME));
+    m_avatar_holder->addToContainer(m_container.get());
+
+    const std::string& address = core::FacebookSession::avatar;
+    runtime::iHttp* http = core::GfxLoader::http();
+    if (address.empty() || texture() || http == nullptr || !isWebAddress(address)) return;
+    runtime::HttpRequest request;
+    request.url = address;
+    m_request = http->request(std::move(request), this, &PlayerAvatar::onPicture);
+}
+
+void PlayerAvatar::onPicture(const runtime::HttpResponse& p_response) {
+    m_request = 0;
+    if (m_destroyed) return;
+    // Another avatar's download made the picture first: this one shows it too.
+    if (auto shared = texture()) {
+        showTexture(shared);
+        return;
+    }
+    if (!p_response.ok() || core::GfxLoader::bitmaps() == nullptr) return;
+    const auto picture = core::GfxLoader::bitmaps()->decode(p_response.body);
+    ostrel::TextureStore* store = core::TextureManager::store();
+    if (!picture || picture->width <= 0 || picture->height <= 0 || store == nullptr) return;
+    s_texture = store->makeFromBitmap(TEXTURE_ID, onWhite(*picture));
+    if (s_texture) showTexture(s_texture);
+}
+
+void PlayerAvatar::showTexture(const std::shared_ptr<ostrel::Texture>& p_texture) {
+    if (!m_avatar || !p_texture || p_texture->width() <= 0 || p_texture->height() <= 0) return;
+    m_avatar->setTextureDirect(p_texture);
+    m_avatar->setScale(m_width / p_texture->width(), m_height / p_texture->height());
+}
+
+void PlayerAvatar::_destroy() {
+    if (m_request != 0 && core::GfxLoader::http() != nullptr) core::GfxLoader::http()->cancel(m_request);
+    m_request = 0;
+    m_avatar = nullptr;
+    m_avatar_holder = nullptr;
+    QMGuiElement::_destroy();
+}
+
+}  // namespace gui
