@@ -40,29 +40,44 @@ int Label::setText(const std::string& p_text, int p_width, Label& p_label) {
     int total = lineHeight;
     p_label.setText("");
 
+    // A line is measured whole, in font units, as the text object breaks it:
+    // word widths cut one by one add up to less than the line, and a line the
+    // measure missed would fall outside the box and not be drawn.
+    const double scale = p_label.size();
+    const int box = scale != 0 ? base::truncate(std::ceil(p_width / scale - 1e-9)) : 0;
+    auto fits = [&](const std::vector<char32_t>& p_line) {
+        p_label.setText(base::utf8::encode(p_line));
+        return p_label.textObject() == nullptr || p_label.textObject()->width() <= box;
+    };
     const std::vector<char32_t> characters = base::utf8::decode(p_text);
-    int room = p_width;
-    std::vector<char32_t> chunk;
+    std::vector<char32_t> line;
+    std::vector<char32_t> word;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t c = characters[i];
-        chunk.push_back(c);
         const bool last = i + 1 == characters.size();
+        if (c != U' ' && !isBreak(c)) word.push_back(c);
         if (c != U' ' && !isBreak(c) && !last) continue;
-        // A chunk ending in a line break is measured without it.
-        std::vector<char32_t> word = chunk;
-        if (isBreak(word.back())) word.pop_back();
-        p_label.setText(base::utf8::encode(word));
-        const int w = p_label.width();
-        room -= w;
-        if (room < 0) {
-            room = p_width - w;
-            total += lineHeight;
+        if (!word.empty()) {
+            std::vector<char32_t> candidate = line;
+            candidate.insert(candidate.end(), word.begin(), word.end());
+            if (line.empty()) {
+                // A word wider than the box takes a line of its own.
+                if (!fits(candidate)) total += lineHeight;
+                line = std::move(candidate);
+            } else if (fits(candidate)) {
+                line = std::move(candidate);
+            } else {
+                total += lineHeight;
+                line = word;
+            }
+            word.clear();
         }
         if (isBreak(c)) {
-            room = p_width;
             total += lineHeight;
+            line.clear();
+        } else if (c == U' ' && !line.empty()) {
+            line.push_back(c);
         }
-        chunk.clear();
     }
     p_label.setAutoSize(false);
     p_label.setWidth(p_width);

@@ -1,0 +1,75 @@
+#include "gui/components/WheelButton.h"
+
+#include "core/Now.h"
+#include "game/progress/Progress.h"
+#include "ostrel/Node.h"
+
+namespace gui {
+
+WheelButton::WheelButton(core::iGuiModules* p_modules) : QMGuiElement(p_modules) {
+    m_button = addButton("wheel", FACE);
+    // Invisible, so only the wheel shows, yet it takes the taps.
+    if (core::iSprite* face = m_button->face()) {
+        face->setAlpha(0);
+        if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+    }
+    m_button->signalOnMouseClick.add(this, &WheelButton::onClick);
+    if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
+        // At least a second in the past.
+        m_due = bag->progress()->wheel_spin() + 1 <= core::Now::timestamp();
+        bag->progress()->signalOnWheelSpinChange.add(this, &WheelButton::onWheelSpinChange);
+    }
+}
+
+void WheelButton::createAnimation() {
+    if (hasClip()) return;
+    m_wheel = base::makeOwned<WheelButtonPuppet>(m_modules);
+    if (m_wheel->puppet() == nullptr) return;
+    // Behind the invisible face, so the press grows the wheel.
+    m_button->setAnimation(m_wheel->puppet());
+    m_wheel->setAnimationEnabled(m_due);
+    m_wheel->startIdleAnimation();
+}
+
+void WheelButton::disposeAnimation() {
+    // The button forgets the clip before the clip goes.
+    if (m_button != nullptr) m_button->setAnimation(nullptr);
+    m_wheel = nullptr;
+}
+
+void WheelButton::onTick(int) {
+    if (!hasClip() || m_due) return;
+    GuiRequirements* bag = modules();
+    if (bag == nullptr || bag->progress() == nullptr) return;
+    if (bag->progress()->wheel_spin() + 1 > core::Now::timestamp()) return;
+    m_due = true;
+    m_wheel->setAnimationEnabled(true);
+    m_wheel->startIdleAnimation();
+}
+
+void WheelButton::onWheelSpinChange(int p_dueTime) {
+    // A spin puts the due time hours ahead: the wheel stops after this turn.
+    m_due = p_dueTime <= core::Now::timestamp();
+    if (hasClip()) m_wheel->setAnimationEnabled(m_due);
+}
+
+void WheelButton::setEnabled(bool p_enabled) {
+    if (m_button != nullptr) m_button->setEnabled(p_enabled);
+    if (hasClip()) m_wheel->setActive(p_enabled);
+}
+
+void WheelButton::onClick(core::Button* p_button) {
+    if (!m_destroyed) signalOnMouseClick.dispatch(p_button);
+}
+
+void WheelButton::_destroy() {
+    signalOnMouseClick.removeAll();
+    if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
+        bag->progress()->signalOnWheelSpinChange.remove(this, &WheelButton::onWheelSpinChange);
+    }
+    disposeAnimation();
+    m_button = nullptr;
+    QMGuiElement::_destroy();
+}
+
+}  // namespace gui
