@@ -49,7 +49,7 @@ PowerUpWrap::PowerUpWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_p
     YELLOW_GLOW.build(*m_glow, YELLOW_GLOW.loadedPage(false), std::string(YELLOW_GLOW.id), true, true, GLOW_SCALE);
     m_glow->setPosition(CLIP_X * art, 0);
 
-    base::Owned<QMGuiElement> clip;
+    base::Owned<PowerUpPuppet> clip;
     switch (m_pack->id_power_up) {
         case 1:
             clip = base::makeOwned<PowerUpRecolorPuppet>(m_modules);
@@ -64,15 +64,12 @@ PowerUpWrap::PowerUpWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_p
             break;
     }
     if (clip) {
-        QMGuiElement* icon = addElement(std::move(clip));
-        icon->addToContainer(m_container.get());
-        icon->setPosition(CLIP_X * art, 0);
+        m_clip = addElement(std::move(clip));
+        m_clip->addToContainer(m_container.get());
+        m_clip->setPosition(CLIP_X * art, 0);
     }
 
-    m_saleContainer = render->createContainer();
-    m_container->add(m_saleContainer.get());
-    m_saleContainer->setPosition(WIDTH / 2.0 + SALE_BADGE_SHIFT, 0);
-    m_saleContainer->setRotation(SALE_TILT);
+    // The badge lies on the sale frame.
     if (m_pack->sale != 0) {
         m_saleFrame = render->createSprite();
         m_saleFrame->initialize(SALE_FRAME);
@@ -80,6 +77,10 @@ PowerUpWrap::PowerUpWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_p
         m_saleFrame->setPosition(CLIP_X * art + SALE_FRAME_SHIFT, 0);
         m_saleFrame->addToContainer(m_container.get());
     }
+    m_saleContainer = render->createContainer();
+    m_container->add(m_saleContainer.get());
+    m_saleContainer->setPosition(WIDTH / 2.0 + SALE_BADGE_SHIFT, 0);
+    m_saleContainer->setRotation(SALE_TILT);
     m_sale = addLabel("sale");
     m_sale->setFontSize(SALE_FONT_SIZE);
     m_sale->setShadowColor(0, 0, 0);
@@ -119,6 +120,7 @@ void PowerUpWrap::_destroy() {
     m_amount = nullptr;
     m_sale = nullptr;
     m_buy = nullptr;
+    m_clip = nullptr;
     m_saleContainer = nullptr;
     if (m_pack) m_pack->destroy();
     m_pack.reset();

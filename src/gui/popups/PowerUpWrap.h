@@ -12,6 +12,7 @@
 #include "core/render/iSprite.h"
 #include "game/definitions/powerups/PowerUpPackage.h"
 #include "gui/QMGuiElement.h"
+#include "gui/components/PowerUpPuppet.h"
 
 namespace gui {
 
@@ -47,6 +48,7 @@ public:
     core::Button* buyButton() const { return m_buy; }
     core::ShadowLabel* amountLabel() const { return m_amount; }
     core::ShadowLabel* saleLabel() const { return m_sale; }
+    PowerUpPuppet* clip() const { return m_clip; }
 
 protected:
     void _destroy() override;
@@ -61,7 +63,7 @@ private:
     base::Owned<core::iSprite> m_goldIcon;
     base::Owned<core::iDisplayObject> m_saleContainer;
     base::Owned<core::iPuppet> m_glow;
-    base::Owned<base::Object> m_clip;
+    PowerUpPuppet* m_clip = nullptr;
     core::ShadowLabel* m_amount = nullptr;
     core::ShadowLabel* m_sale = nullptr;
     core::Button* m_buy = nullptr;
