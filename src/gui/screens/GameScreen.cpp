@@ -366,13 +366,18 @@ void GameScreen::setMoves(int p_value) {
     if (m_playerMoves == nullptr) return;
     m_playerMoves->setText(std::to_string(p_value));
     centreOn(*m_playerMoves, m_btnMoves->x(), m_btnMoves->y());
-    if (p_value == RED_MOVES) m_btnMoves->setFaceTexture(MOVES_RED);
+    if (p_value == RED_MOVES) setMovesFace(MOVES_RED);
 }
 
 void GameScreen::show(core::iDisplayObject* p_parent) {
     GuiScreen::show(p_parent);
     if (m_contentContainer) m_contentContainer->setAlpha(1);
-    if (m_btnMoves != nullptr) m_btnMoves->setFaceTexture(MOVES_BLUE);
+    setMovesFace(MOVES_BLUE);
+}
+
+void GameScreen::setMovesFace(const char* p_face) {
+    m_movesFace = p_face;
+    if (m_btnMoves != nullptr) m_btnMoves->setFaceTexture(p_face);
 }
 
 // --- pause, restart and give up ------------------------------------------------

@@ -129,6 +129,7 @@ public:
     core::Button* leftPanel() const { return m_btnLeft; }
     core::Button* movesIcon() const { return m_btnMoves; }
     core::ShadowLabel* movesLabel() const { return m_playerMoves; }
+    const std::string& movesFace() const { return m_movesFace; }
     core::ShadowLabel* shuffleNotice() const { return m_lblShuffle.get(); }
     core::ShadowLabel* goalNotice() const { return m_lblGoalCompleted.get(); }
     const std::vector<core::ShadowLabel*>& conditionLabels() const { return m_condition_labels; }
@@ -156,6 +157,7 @@ private:
     void buildBackground(int p_diseaseId, int p_levelId);
     void buildBoardAndSlots(int p_diseaseId);
     void connectLevel();
+    void setMovesFace(const char* p_face);
 
     // The player's controls.
     void onRestart();
@@ -253,6 +255,7 @@ private:
     base::Ref<core::Actuator> m_shakeTween;
     base::Ref<core::Actuator> m_boostScaleTween;
     base::Ref<core::Actuator> m_goalsFade;
+    std::string m_movesFace = MOVES_BLUE;
     double m_boostScale = 1;
     double m_noticeY = 0;
     int m_ticksToUnlock = 0;
