@@ -124,10 +124,10 @@ void GameScreen::buildPermanentHud() {
     m_lblGoals = addLabel("goals_caption");
     m_lblGoals->setFontSize(CAPTION_FONT_SIZE);
     m_lblGoals->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
-    m_lblGoals->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
     m_lblGoals->setText(core::LocalizationSystem::trans("main6"));
     m_lblGoals->addToContainer(content);
-    m_lblGoals->setPosition(GOALS_X, 0);
+    // Its top edge on the screen's top edge.
+    m_lblGoals->setPosition(GOALS_X, m_lblGoals->height() / 2);
     localize();
 }
 
@@ -221,7 +221,7 @@ void GameScreen::buildGoalRows() {
         label->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
         label->setText(std::to_string(goal->count));
         label->addToContainer(m_contentContainer.get());
-        label->setPosition(ROW_COUNT_X, ROW_TOP + ROW_STEP * k + ROW_STEP / 2);
+        label->setPosition(ROW_COUNT_X, ROW_TOP + ROW_STEP * k);
         m_condition_labels[k] = label.get();
         m_rowLabels.push_back(std::move(label));
 

@@ -37,6 +37,7 @@ protected:
 
 TEST_P(GameScreenPictureTest, GoalsMovesAndPause) {
     loadAtlas("ingame");
+    progress->setCompleted_level(45);
     parts = std::make_unique<leveltest::FakeParts>(*definitions);
     game::GameLevel& running = makeLevel(12, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\"/>");
     played = base::makeOwned<game::Game>();
@@ -56,6 +57,14 @@ TEST_P(GameScreenPictureTest, GoalsMovesAndPause) {
     device->runFrames(3);
     savePicture("game_screen_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
     EXPECT_EQ(screen->conditionLabels().size(), 4u);
+
+    // The pause popup over it, with the first doctor's panel.
+    installBaked("exports/ANIMATION/UI/An_Ui/An_Ui");
+    screen->onBtnPause();
+    base::TweenClock::shared().advance(1);
+    device->runFrames(3);
+    savePicture("pause_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+    EXPECT_TRUE(screen->isPausePopupActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreenPictureTest,

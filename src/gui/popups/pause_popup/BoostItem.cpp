@@ -20,6 +20,11 @@ BoostItem::BoostItem(std::shared_ptr<game::DoctorDefinition> p_definition, int p
     m_boostBtn->initButton(m_container.get(), boost ? boost->asset_file() : std::string(), render,
                            m_modules->soundSystem());
     m_boostBtn->setFaceScale(art, art);
+    // The row's pictures stand 45 apart and must not touch.
+    if (m_boostBtn->faceWidth() > MAX_WIDTH) {
+        const double scale = art * MAX_WIDTH / m_boostBtn->faceWidth();
+        m_boostBtn->setFaceScale(scale, scale);
+    }
     m_boostBtn->setSoundEnabled(true);
     m_boostBtn->signalOnMouseClick.add(this, &BoostItem::onClick);
     m_upgradeBg = render->createSprite();

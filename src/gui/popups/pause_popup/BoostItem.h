@@ -24,6 +24,7 @@ namespace gui {
 class BoostItem : public base::Object {
 public:
     static constexpr double BADGE_DROP = 22;
+    static constexpr double MAX_WIDTH = 42;
     static constexpr double GRADE_FONT_SIZE = 0.7;
     static constexpr const char* BADGE = "bg_red_cube.png";
 

@@ -1,5 +1,7 @@
 #include "gui/popups/pause_popup/DoctorItem.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
 #include "core/render/CoreScreen.h"
@@ -62,7 +64,8 @@ DoctorItem::DoctorItem(std::shared_ptr<game::DoctorDefinition> p_definition, cor
     m_nameText = addLabel("name");
     m_nameText->setFontSize(NAME_FONT_SIZE);
     m_nameText->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
-    m_nameText->setPosition(m_bg->x() - m_bg->width() / 2.0, NAME_BAR_Y);
+    m_nameText->setPosition(std::max(m_bg->x() - m_bg->width() / 2.0, -(p_popupWidth - NAME_BAR_INSET) / 2.0 + 8),
+                            NAME_BAR_Y);
 
     m_powerContainer = render->createContainer();
     m_container->add(m_powerContainer.get());
@@ -70,7 +73,7 @@ DoctorItem::DoctorItem(std::shared_ptr<game::DoctorDefinition> p_definition, cor
     m_powerBg->initialize(POWER_BOX);
     m_powerBg->setScale(POWER_WIDTH * art, POWER_HEIGHT * art);
     m_powerBg->addToContainer(m_powerContainer.get());
-    m_powerContainer->setPosition(p_popupWidth / 2.0 - NAME_BAR_INSET - m_powerBg->width() / 2.0, NAME_BAR_Y);
+    m_powerContainer->setPosition((p_popupWidth - NAME_BAR_INSET) / 2.0 - m_powerBg->width() / 2.0, NAME_BAR_Y);
     m_powerText = addLabel("power_caption");
     m_powerText->setFontSize(POWER_CAPTION_FONT_SIZE);
     m_powerText->addToContainer(m_powerContainer.get());

@@ -24,7 +24,8 @@ public:
     static constexpr double BUBBLE_SCALE = 0.5;
     static constexpr double BUBBLE_FONT_SIZE = 0.75;
     static constexpr double NAME_BAR_Y = -30;
-    static constexpr double NAME_BAR_INSET = 6;
+    // The bar keeps inside the panel's frame.
+    static constexpr double NAME_BAR_INSET = 40;
     static constexpr double NAME_FONT_SIZE = 1;
     static constexpr double POWER_WIDTH = 2.5;   // times the art scale
     static constexpr double POWER_HEIGHT = 2.2;  // times the art scale
