@@ -49,9 +49,10 @@ protected:
     }
 
     // A level of one collect goal, one kill goal and one open-box goal.
-    game::GameLevel& makeLevel(int p_id = 12, int p_moves = 20, const std::string& p_goals = kGoals) {
-        const std::string text = "<level id=\"" + std::to_string(p_id) + "\" disease=\"1\"><moves>" +
-                                 std::to_string(p_moves) +
+    game::GameLevel& makeLevel(int p_id = 12, int p_moves = 20, const std::string& p_goals = kGoals,
+                               int p_disease = 1) {
+        const std::string text = "<level id=\"" + std::to_string(p_id) + "\" disease=\"" + std::to_string(p_disease) +
+                                 "\"><moves>" + std::to_string(p_moves) +
                                  "</moves><energy>3</energy><name>main3</name>"
                                  "<army><unit id_pawn=\"5\" probability=\"1\"/><unit id_pawn=\"6\" "
                                  "probability=\"1\"/><unit id_pawn=\"7\" probability=\"1\"/></army>"

@@ -32,6 +32,7 @@
 #include "gui/popups/LevelUiStats.h"
 #include "gui/popups/PowerUpsPopup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
+#include "gui/screens/game_screen/LevelHud.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -62,7 +63,7 @@ GameScreen::GameScreen(core::iDisplayObject* p_guiContainer, core::iDisplayObjec
     : GuiScreen(p_modules, NAME),
       m_guiContainer(p_guiContainer),
       m_gui2Container(p_gui2Container),
-      m_hud(std::move(p_hud)) {}
+      m_hud(p_hud ? std::move(p_hud) : std::make_shared<LevelHud>(p_modules)) {}
 
 // --- building ------------------------------------------------------------------
 
@@ -884,7 +885,7 @@ void GameScreen::openGoalsTable(bool p_withDialog) {
     game::GameLevel* level = m_level.live();
     if (game == nullptr || level == nullptr || !m_hud || core::Switches::isSOLVER) return;
     m_withDialog = p_withDialog;
-    std::vector<std::shared_ptr<const game::LevelConditionDefinition>> goals;
+    std::vector<std::shared_ptr<game::LevelConditionDefinition>> goals;
     for (const auto& goal : level->definition().conditions()) goals.push_back(goal);
     m_goalsTable = m_hud->makeGoalsTable(goals);
     if (!m_goalsTable) return;
@@ -896,21 +897,13 @@ void GameScreen::openGoalsTable(bool p_withDialog) {
     }
     if (iTutorial* tutorial = modules()->tutorial()) tutorial->hide();
     m_ticksToUnlock = GOALS_TABLE_UNLOCK_MS;
-    // The fade belongs to the table's container: destroying the table ends it.
-    if (table != nullptr) {
-        base::Ref<core::Actuator> fade =
-            addActuator(GOALS_TABLE_FADE_S, table,
-                        {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 0.0)});
-        if (core::Actuator* live = fade.live())
-            live->delay(GOALS_TABLE_WAIT_S).onComplete(this, &GameScreen::hideGoalsTable);
-        m_goalsFade = fade;
-    }
+    // The fade runs on the table's own tweens: destroying the table ends it.
+    m_goalsTable.api->signalOnFaded().add(this, &GameScreen::hideGoalsTable);
+    m_goalsTable.api->startFade(GOALS_TABLE_WAIT_S, GOALS_TABLE_FADE_S);
 }
 
 void GameScreen::hideGoalsTable() {
     if (!m_goalsTable) return;
-    if (core::Actuator* fade = m_goalsFade.live()) fade->stop();
-    m_goalsFade = nullptr;
     m_goalsTable = HudPart<iGoalsTable>{};
     if (iTutorial* tutorial = modules()->tutorial()) tutorial->show();
     game::Game* game = m_game.live();
@@ -954,8 +947,6 @@ void GameScreen::endGame() {
     // The shared plasma would run on over the result screen and the map.
     stopPlasma();
     m_powerUpsPanel = HudPart<iPowerUpsPanel>{};
-    if (core::Actuator* fade = m_goalsFade.live()) fade->stop();
-    m_goalsFade = nullptr;
     m_goalsTable = HudPart<iGoalsTable>{};
     if (base::Tween* notice = m_noticeTween.live()) notice->stop(false, false);
     if (base::Tween* stars = m_starsTween.live()) stars->stop(false, false);

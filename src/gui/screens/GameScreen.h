@@ -90,7 +90,7 @@ public:
     static constexpr const char* GOAL_DONE = "Gr_Ui_Icon_Ingame_Goal_Done.png";
 
     // The popup layer, the second layer the controller hands in, the bag, and
-    // the maker of the heads-up parts (none: those parts are left out).
+    // the maker of the heads-up parts (none: the game's own widgets).
     GameScreen(core::iDisplayObject* p_guiContainer, core::iDisplayObject* p_gui2Container,
                core::iGuiModules* p_modules, std::shared_ptr<iLevelHudFactory> p_hud = nullptr);
 
@@ -254,7 +254,6 @@ private:
     base::Ref<base::Tween> m_starsTween;
     base::Ref<core::Actuator> m_shakeTween;
     base::Ref<core::Actuator> m_boostScaleTween;
-    base::Ref<core::Actuator> m_goalsFade;
     std::string m_movesFace = MOVES_BLUE;
     double m_boostScale = 1;
     double m_noticeY = 0;

@@ -1,5 +1,6 @@
-// The level screen's own heads-up display over a level, on a tall phone, a
-// small phone and a tablet: <build>/screenshots/game_screen_<w>x<h>.png.
+// The level screen over a level of each disease, and the pause popup over it,
+// on a tall phone, a small phone and a tablet:
+// <build>/screenshots/game_screen_<disease>_<w>x<h>.png and pause_<w>x<h>.png.
 #include <gtest/gtest.h>
 
 #include "game/GraphicContainers.h"
@@ -24,46 +25,80 @@ protected:
     void TearDown() override {
         screen = nullptr;
         played = nullptr;
+        stageLayers = nullptr;
         base::Reaper::collect();
         parts.reset();
         LevelPopupFixture::TearDown();
     }
+    std::string size() const { return std::to_string(stageWidth) + "x" + std::to_string(stageHeight); }
+
+    // A level of that disease on the screen; the headless level keeps its own
+    // layers, the screen draws into layers of the stage.
+    void start(int p_disease) {
+        screen = nullptr;
+        played = nullptr;
+        stageLayers = nullptr;
+        base::Reaper::collect();
+        game::GameLevel& running =
+            makeLevel(12 + p_disease, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\"/>", p_disease);
+        played = base::makeOwned<game::Game>();
+        game::Game::Setup setup;
+        setup.context.renderSystem = &headless;
+        setup.context.definitions = definitions.get();
+        setup.context.progress = progress.get();
+        setup.context.level = &running;
+        setup.context.containers = &containers;
+        setup.parts = parts.get();
+        played->initialize(setup);
+        stageLayers = base::makeOwned<game::GraphicContainers>(*renderSystem, guiLayer(), nullptr);
+        stageLayers->initialize(*renderer->screen());
+        renderer->gameContainer()->add(stageLayers->backgroundContainer);
+        renderer->gameContainer()->add(stageLayers->container);
+        screen = base::makeOwned<gui::GameScreen>(guiLayer(), nullptr, bag.get());
+        screen->init();
+        screen->onStartGame(*played, running, stageLayers.get());
+        screen->setMoves(running.current_moves());
+        screen->show(guiLayer());
+        finishLoading();
+        device->runFrames(3);
+    }
+
     core::DummyRenderSystem headless;
     game::GraphicContainers containers;
     std::unique_ptr<leveltest::FakeParts> parts;
     base::Owned<game::Game> played;
     base::Owned<gui::GameScreen> screen;
+    base::Owned<game::GraphicContainers> stageLayers;
 };
 
-TEST_P(GameScreenPictureTest, GoalsMovesAndPause) {
-    loadAtlas("ingame");
+TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
     progress->setCompleted_level(45);
-    parts = std::make_unique<leveltest::FakeParts>(*definitions);
-    game::GameLevel& running = makeLevel(12, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\"/>");
-    played = base::makeOwned<game::Game>();
-    game::Game::Setup setup;
-    setup.context.renderSystem = &headless;
-    setup.context.definitions = definitions.get();
-    setup.context.progress = progress.get();
-    setup.context.level = &running;
-    setup.context.containers = &containers;
-    setup.parts = parts.get();
-    played->initialize(setup);
-    screen = base::makeOwned<gui::GameScreen>(guiLayer(), nullptr, bag.get());
-    screen->init();
-    screen->onStartGame(*played, running, &containers);
-    screen->setMoves(running.current_moves());
-    screen->show(guiLayer());
-    device->runFrames(3);
-    savePicture("game_screen_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
-    EXPECT_EQ(screen->conditionLabels().size(), 4u);
-
-    // The pause popup over it, with the first doctor's panel.
+    for (const char* atlas : {"ingame", "ingame01", "ingame02", "ingame03", "ingame04"}) loadAtlas(atlas);
+    for (int disease = 1; disease <= 4; ++disease) {
+        const std::string clip = "An_Ingame_Background_" + std::to_string(disease);
+        const std::string page = "INGAME/" + clip + "/" + clip;
+        installBaked(core::GfxLoader::ANIMATION_FOLDER + page);
+        core::GfxLoader::loadAnimationGfx(page);
+    }
+    // The level's own set: the power-up clips' pages.
+    for (const char* clip : {"An_Powerup_Bomb", "An_Powerup_Damage", "An_Powerup_Recolor"}) {
+        const std::string page = std::string("POWERUPS/") + clip + "/" + clip;
+        installBaked(core::GfxLoader::ANIMATION_FOLDER + page);
+        core::GfxLoader::loadAnimationGfx(page);
+    }
     installBaked("exports/ANIMATION/UI/An_Ui/An_Ui");
+    finishLoading();
+    parts = std::make_unique<leveltest::FakeParts>(*definitions);
+    for (int disease = 1; disease <= 4; ++disease) {
+        start(disease);
+        savePicture("game_screen_" + std::to_string(disease) + "_" + size());
+        EXPECT_EQ(screen->conditionLabels().size(), 4u);
+        EXPECT_NE(screen->backgroundAnimation(), nullptr) << disease;
+    }
     screen->onBtnPause();
     base::TweenClock::shared().advance(1);
     device->runFrames(3);
-    savePicture("pause_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+    savePicture("pause_" + size());
     EXPECT_TRUE(screen->isPausePopupActive());
 }
 

@@ -21,6 +21,10 @@ class FakeTable : public base::Object, public gui::iGoalsTable {
 public:
     explicit FakeTable(core::iRenderSystem& p_render) : m_container(p_render.createContainer()) {}
     core::iDisplayObject* container() const override { return m_container.get(); }
+    void startFade(double, double) override { fading = true; }
+    base::Signal<>& signalOnFaded() override { return faded; }
+    bool fading = false;
+    base::Signal<> faded;
 
 private:
     base::Owned<core::iDisplayObject> m_container;
@@ -41,9 +45,10 @@ public:
     }
     gui::HudPart<gui::iPowerUpsPanel> makePowerUpsPanel(game::EnemyGroupList&) override { return {}; }
     gui::HudPart<gui::iGoalsTable> makeGoalsTable(
-        const std::vector<std::shared_ptr<const game::LevelConditionDefinition>>&) override {
+        const std::vector<std::shared_ptr<game::LevelConditionDefinition>>&) override {
         auto table = base::makeOwned<FakeTable>(*m_render);
         gui::HudPart<gui::iGoalsTable> part;
+        last = table.get();
         part.api = table.get();
         part.owner = std::move(table);
         ++tables;
@@ -51,6 +56,7 @@ public:
     }
     base::Owned<base::Object> makeEngineUiPopup() override { return nullptr; }
     int tables = 0;
+    FakeTable* last = nullptr;
 
 private:
     core::iRenderSystem* m_render;
@@ -171,8 +177,8 @@ TEST_F(GameScreenTest, TheFirstGoalsTableWaitsForThePauseAndFadesAway) {
     EXPECT_TRUE(played->paused());
     EXPECT_TRUE(played->isGoalsTable());
 
-    screen->onUpdate(16);  // the fade joins on its first update
-    update(2600);
+    ASSERT_TRUE(hud->last->fading);
+    hud->last->faded.dispatch();
     EXPECT_FALSE(screen->goalsTableShown());
     EXPECT_FALSE(played->paused());
     EXPECT_FALSE(played->isGoalsTable());

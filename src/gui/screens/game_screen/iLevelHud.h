@@ -98,6 +98,9 @@ class iGoalsTable {
 public:
     virtual ~iGoalsTable() = default;
     virtual core::iDisplayObject* container() const = 0;
+    // Waits, then fades the table out on its own tweens.
+    virtual void startFade(double p_waitSeconds, double p_fadeSeconds) = 0;
+    virtual base::Signal<>& signalOnFaded() = 0;
 };
 
 class iLevelHudFactory {
@@ -112,7 +115,7 @@ public:
                                                      double p_y) = 0;
     virtual HudPart<iPowerUpsPanel> makePowerUpsPanel(game::EnemyGroupList& p_groups) = 0;
     virtual HudPart<iGoalsTable> makeGoalsTable(
-        const std::vector<std::shared_ptr<const game::LevelConditionDefinition>>& p_goals) = 0;
+        const std::vector<std::shared_ptr<game::LevelConditionDefinition>>& p_goals) = 0;
     // Kept by the screen until it is destroyed; never shown.
     virtual base::Owned<base::Object> makeEngineUiPopup() = 0;
 };
