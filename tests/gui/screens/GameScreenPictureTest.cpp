@@ -52,6 +52,8 @@ protected:
         played->initialize(setup);
         stageLayers = base::makeOwned<game::GraphicContainers>(*renderSystem, guiLayer(), nullptr);
         stageLayers->initialize(*renderer->screen());
+        // As the level places them: the game area's foot on the screen's.
+        stageLayers->container->setPosition(0, -renderer->screen()->gameOffsetY());
         renderer->gameContainer()->add(stageLayers->backgroundContainer);
         renderer->gameContainer()->add(stageLayers->container);
         screen = base::makeOwned<gui::GameScreen>(guiLayer(), nullptr, bag.get());
