@@ -7,9 +7,11 @@
 #include "core/render/ostrel/GParticlesComponent.h"
 #include "game/GraphicContainers.h"
 #include "game/level/LevelFixture.h"
+#include "game/progress/ProgressPowerUps.h"
 #include "gui/LevelPopupFixture.h"
 #include "gui/effects/PlasmaEffect.h"
 #include "gui/popups/BuyMovesPopup.h"
+#include "gui/popups/PowerUpsPopup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "gui/screens/GameScreen.h"
 #include "ostrel/Node.h"
@@ -30,6 +32,26 @@ private:
     base::Owned<core::iDisplayObject> m_container;
 };
 
+// The power-up panel's reports, sent by the test.
+class FakePanel : public base::Object, public gui::iPowerUpsPanel {
+public:
+    explicit FakePanel(core::iRenderSystem& p_render) : m_container(p_render.createContainer()) {}
+    core::iDisplayObject* container() const override { return m_container.get(); }
+    void refresh() override {}
+    void selectPowerUp(int p_id) override { selected.push_back(p_id); }
+    void deSelectPowerUp(int p_id) override { deselected.push_back(p_id); }
+    void showJump() override {}
+    void onUpdate(int) override {}
+    base::Signal<int, bool>& signalOnMouseDown() override { return down; }
+    base::Signal<int>& signalOnMouseClick() override { return click; }
+    base::Signal<int, bool> down;
+    base::Signal<int> click;
+    std::vector<int> selected, deselected;
+
+private:
+    base::Owned<core::iDisplayObject> m_container;
+};
+
 // Makes only the goals table: the other heads-up parts are left out.
 class TableOnlyHud : public gui::iLevelHudFactory {
 public:
@@ -43,7 +65,15 @@ public:
                                                        double) override {
         return {};
     }
-    gui::HudPart<gui::iPowerUpsPanel> makePowerUpsPanel(game::EnemyGroupList&) override { return {}; }
+    gui::HudPart<gui::iPowerUpsPanel> makePowerUpsPanel(game::EnemyGroupList&) override {
+        auto made = base::makeOwned<FakePanel>(*m_render);
+        gui::HudPart<gui::iPowerUpsPanel> part;
+        panel = made.get();
+        part.api = made.get();
+        part.owner = std::move(made);
+        return part;
+    }
+    FakePanel* panel = nullptr;
     gui::HudPart<gui::iGoalsTable> makeGoalsTable(
         const std::vector<std::shared_ptr<game::LevelConditionDefinition>>&) override {
         auto table = base::makeOwned<FakeTable>(*m_render);
@@ -235,6 +265,37 @@ TEST_F(GameScreenTest, TheEffectsSwitchIsKeptInTheLocalSettingsToo) {
     EXPECT_EQ(base::json::integer(progress->settings(), "gfx", -1), 0) << "a start without the server keeps it";
     tapPopup(pause, *pause.soundButton());
     EXPECT_EQ(base::json::integer(progress->settings(), "gfx", -1), 1);
+}
+
+TEST_F(GameScreenTest, APowerUpNotOwnedOpensItsPacksAndABoughtPackIsCreditedAndPaid) {
+    start();
+    FakePanel& panel = *hud->panel;
+    panel.down.dispatch(2, false);
+    EXPECT_TRUE(panel.selected.empty()) << "owning none, a press does nothing";
+    EXPECT_FALSE(screen->isPowerUpsPopupActive());
+    panel.click.dispatch(2);
+    ASSERT_TRUE(screen->isPowerUpsPopupActive());
+    EXPECT_TRUE(played->paused());
+    EXPECT_EQ(screen->powerUpsPopup()->powerUpId(), 2);
+
+    popIn();
+    setGold(12);
+    gui::PowerUpsPopup& packs = *screen->powerUpsPopup();
+    const gui::PowerUpWrap& three = *packs.rows()[1];
+    tapUi(packs.width() / 2 + three.x() + three.buyButton()->x(),
+          packs.panel()->y() + three.y() + three.buyButton()->y());
+    EXPECT_FALSE(screen->isPowerUpsPopupActive());
+    EXPECT_FALSE(played->paused());
+    EXPECT_EQ(progress->powerUps().getPowerUpAmount(2), 3);
+    EXPECT_EQ(progress->resources().gold(), 2);
+    EXPECT_TRUE(panel.selected.empty()) << "the bought power-up is not selected";
+
+    // Owning some, a press selects it; a press on the selected one lets go on release.
+    panel.down.dispatch(2, false);
+    EXPECT_EQ(panel.selected, std::vector<int>{2});
+    panel.down.dispatch(2, true);
+    panel.click.dispatch(2);
+    EXPECT_EQ(panel.deselected, std::vector<int>{2});
 }
 
 TEST_F(GameScreenTest, TheLevelsEndStopsTheSharedPlasma) {
