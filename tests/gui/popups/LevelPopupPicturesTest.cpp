@@ -1,0 +1,90 @@
+// The level's popups as a player sees them on a tall phone, a small phone and
+// a tablet. The pictures go to <build>/screenshots/<popup>_<width>x<height>.png.
+#include <gtest/gtest.h>
+
+#include "game/Game.h"
+#include "gui/LevelPopupFixture.h"
+#include "gui/popups/BuyMovesPopup.h"
+#include "gui/popups/PowerUpsPopup.h"
+#include "gui/popups/SelectBoostsPopup.h"
+#include "gui/popups/pause_popup/PausePopup.h"
+
+namespace guitest {
+namespace {
+
+struct Stage {
+    int width;
+    int height;
+};
+
+class LevelPopupPicturesTest : public LevelPopupFixture, public ::testing::WithParamInterface<Stage> {
+protected:
+    LevelPopupPicturesTest() {
+        stageWidth = GetParam().width;
+        stageHeight = GetParam().height;
+    }
+    void SetUp() override {
+        LevelPopupFixture::SetUp();
+        if (IsSkipped()) return;
+        for (const char* page :
+             {"UI/An_Failed_Screen/An_Failed_Screen", "UI/An_Ui/An_Ui", "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb"}) {
+            installBaked(std::string("exports/ANIMATION/") + page);
+        }
+        loadAtlas("ingame");
+        // The interface clips' page is in memory all through a run.
+        core::GfxLoader::load("exports/ANIMATION/UI/An_Ui/An_Ui");
+        finishLoading();
+        screenUnder = renderSystem->createSprite();
+        screenUnder->initialize("img_white.png");
+        screenUnder->setScale(20, 30);
+        screenUnder->setPosition(160, 300);
+        screenUnder->addToContainer(guiLayer());
+    }
+    void TearDown() override {
+        screenUnder = nullptr;
+        LevelPopupFixture::TearDown();
+    }
+    void picture(const std::string& p_name) {
+        finishLoading();
+        device->runFrames(30);
+        base::TweenClock::shared().advance(1);
+        savePicture(p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+    }
+    base::Owned<core::iSprite> screenUnder;
+};
+
+TEST_P(LevelPopupPicturesTest, PowerUpPacks) {
+    auto* packs = open<gui::PowerUpsPopup>();
+    packs->setPowerUp(2);
+    packs->show(guiLayer());
+    picture("powerup_packs");
+    for (gui::PowerUpWrap* row : packs->rows()) {
+        EXPECT_TRUE(row->clip() != nullptr && row->clip()->built()) << row->pack().position;
+    }
+}
+
+TEST_P(LevelPopupPicturesTest, OutOfMoves) {
+    game::GameLevel& running = makeLevel();
+    auto* offer = open<gui::BuyMovesPopup>();
+    offer->setLevel(running);
+    offer->show(guiLayer());
+    picture("out_of_moves");
+}
+
+TEST_P(LevelPopupPicturesTest, BoostSelection) {
+    progress->setCompleted_level(45);
+    game::GameLevel& running = makeLevel(46, 24);
+    auto* select = open<gui::SelectBoostsPopup>();
+    select->setLevel(running);
+    select->show(guiLayer());
+    picture("boost_selection");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelPopupPicturesTest,
+                         ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{768, 1024}),
+                         [](const ::testing::TestParamInfo<Stage>& p_info) {
+                             return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);
+                         });
+
+}  // namespace
+}  // namespace guitest
