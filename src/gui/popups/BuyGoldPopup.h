@@ -14,7 +14,7 @@ public:
     static constexpr const char* NAME = "gold_popup";
     static constexpr const char* MODE_MINI = "mini";
     static constexpr const char* MODE_FULL = "full";
-    static constexpr double LIST_TOP = 62;
+    static constexpr double LIST_TOP = 72;
     static constexpr double BASIC_OVERLAP = 2;
     static constexpr double MORE_GAP = 4;
     static constexpr int LAST_POSITION = 5;

@@ -26,7 +26,7 @@ public:
     static constexpr double TEXT_LEFT = 52;
     static constexpr double BUTTON_RIGHT = 10;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
-    static constexpr const char* PRICE_FACE = "btn_green_mid.png";
+    static constexpr const char* PRICE_FACE = "btn_green_small.png";
     static constexpr const char* WHEEL_FACE = "Gr_Ui_Button_Menu_Wheel.png";
     static constexpr const char* GOLD_ICON = "Gr_Object_Resource_Gold_1.png";
     static constexpr const char* ENERGY_ICON = "Gr_Object_Resource_Energy_1.png";

@@ -29,7 +29,7 @@ void MissingResourcesPopup::_init() {
     auto box = base::makeOwned<BlueBox>(m_modules, true, BOX_HEIGHT);
     box->init();
     if (box->width() > 0) box->setScale(boxWidth / box->width(), 1);
-    box->setPosition(-boxWidth / 2, top + BOX_TOP);
+    box->setPosition(0, top + BOX_TOP);
     box->addToContainer(m_panelContainer.get());
     m_box = addElement(std::move(box));
 

@@ -20,9 +20,9 @@ public:
     static constexpr const char* THEORY_ICON = "Gr_Ui_Icon_Resource_Theory.png";
     static constexpr const char* EXPERIENCE_ICON = "Gr_Ui_Icon_Essence_Small.png";
     static constexpr const char* GEM_ICON = "Gr_Object_Resource_Gem_1.png";
-    static constexpr double HEIGHT_FACTOR = 1.05;
+    static constexpr double HEIGHT_FACTOR = 1.2;
     static constexpr int TITLE_MARGIN = 40;
-    static constexpr double BOX_TOP = 70;
+    static constexpr double BOX_TOP = 104;
     static constexpr double BOX_HEIGHT = 90;
     static constexpr double ICON_GAP = 60;
     static constexpr double BUTTON_BOTTOM = 44;

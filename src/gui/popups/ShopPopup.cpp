@@ -43,6 +43,10 @@ void ShopPopup::_init() {
         // Above the band.
         close->addToContainer(m_panelContainer.get());
     }
+    // The counters stand on the band, above the shop's picture.
+    for (const Counter* counter : {&gold(), &gems()}) {
+        if (counter->group && m_contentContainer) m_contentContainer->add(counter->group.get());
+    }
 }
 
 void ShopPopup::buildList(double p_top) {

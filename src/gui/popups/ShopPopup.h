@@ -21,7 +21,7 @@ class ShopPopup : public Popup {
 public:
     static constexpr const char* BACKGROUND = "bg_shop_new.png";
     static constexpr const char* BAND = "Gr_Ui_Bar_Dark.png";
-    static constexpr double BAND_HEIGHT = 56;
+    static constexpr double BAND_HEIGHT = 40;
     static constexpr double CLOSE_INSET = 26;
     static constexpr double CLOSE_TOP = 30;
     static constexpr double FLIGHT_START_LEFT = 40;

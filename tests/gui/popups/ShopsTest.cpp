@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Session.h"
+#include "core/render/ostrel/TextureManager.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressPowerUps.h"
 #include "game/progress/ProgressResources.h"
@@ -233,6 +234,7 @@ TEST_F(ShopsTest, InProductionATapPaysNothingAndCreditsNothing) {
 
 TEST_F(ShopsTest, TheStarterOfferSellsOnceAShowingAndSharesItsPicturesWithTheGoldShop) {
     auto* offer = open<gui::OfferPopup>();
+    EXPECT_TRUE(core::TextureManager::getTexture("Starter_pack_popup_doctors.png"));
     EXPECT_FALSE(tutorial.shown);
     ASSERT_NE(offer->tile(), nullptr);
     EXPECT_TRUE(offer->tile()->specialOffer());
@@ -258,6 +260,7 @@ TEST_F(ShopsTest, TheStarterOfferSellsOnceAShowingAndSharesItsPicturesWithTheGol
     offer->hide();
     EXPECT_TRUE(tutorial.shown);
     EXPECT_EQ(gui::OfferAtlas::users(), 0);
+    EXPECT_FALSE(core::TextureManager::getTexture("Starter_pack_popup_doctors.png"));
     flyHome();
     EXPECT_EQ(progress->resources().gold(), before + 20);
     EXPECT_EQ(progress->powerUps().getPowerUpAmount(1), 3);

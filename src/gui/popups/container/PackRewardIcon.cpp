@@ -42,7 +42,8 @@ PackRewardIcon::PackRewardIcon(core::iGuiModules* p_modules, int p_count, const 
         if (auto reward = rewards != nullptr ? rewards->get(p_rewardId) : nullptr) {
             m_picture = render->createSprite();
             m_picture->initialize(reward->icon_file());
-            const double iconScale = reward->icon_scale() * scale / 2;
+            // The reward icons are drawn small for the resource bar; here they match the power-ups.
+            const double iconScale = reward->icon_scale() * scale * ICON_GROWTH;
             m_picture->setScale(iconScale, iconScale);
             m_picture->addToContainer(m_container.get());
         }

@@ -17,6 +17,7 @@ public:
     static constexpr double POWER_UP_SCALE = 0.6;
     static constexpr double COUNT_FONT_SIZE = 0.7;
     static constexpr double COUNT_DROP = 4;
+    static constexpr double ICON_GROWTH = 2;
     static constexpr const char* TYPE_POWER_UP = "powerup";
 
     PackRewardIcon(core::iGuiModules* p_modules, int p_count, const std::string& p_type, int p_rewardId);

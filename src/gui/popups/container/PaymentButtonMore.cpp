@@ -13,7 +13,7 @@ PaymentButtonMore::PaymentButtonMore(core::iGuiModules* p_modules, core::iDispla
     auto bar = base::makeOwned<BlueBox>(m_modules, true, HEIGHT, true);
     bar->init();
     bar->setScale(WIDTH / std::max(1.0, bar->width()), 1);
-    bar->setPosition(-WIDTH / 2, 0);
+    bar->setPosition(0, 0);
     bar->addToContainer(m_container.get());
     bar->mouseEnabled(true);
     bar->signalOnMouseClick.add(this, &PaymentButtonMore::onClick);

@@ -21,13 +21,13 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
     auto outer = base::makeOwned<BlueBox>(m_modules, false, HEIGHT, m_specialOffer, true);
     outer->init();
     if (outer->width() > 0) outer->setScale(WIDTH / outer->width(), 1);
-    outer->setPosition(-WIDTH / 2, 0);
+    outer->setPosition(0, 0);
     outer->addToContainer(m_container.get());
     m_outer = addElement(std::move(outer));
     auto inner = base::makeOwned<BlueBox>(m_modules, true, INNER_HEIGHT, m_specialOffer);
     inner->init();
     if (inner->width() > 0) inner->setScale(INNER_WIDTH / inner->width(), 1);
-    inner->setPosition(-WIDTH / 2 + INNER_LEFT, INNER_TOP);
+    inner->setPosition(-WIDTH / 2 + INNER_LEFT + INNER_WIDTH / 2, INNER_TOP);
     inner->addToContainer(m_container.get());
     m_inner = addElement(std::move(inner));
 
@@ -41,14 +41,14 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
 
     // 2. The buy button; the offer's is larger and takes the picture's place.
     m_buy = addButton("buy", BUY_FACE, m_container.get());
-    const double buttonScale = m_specialOffer ? scale * OFFER_BUTTON_SCALE : scale;
+    const double buttonScale = scale * BUTTON_SCALE * (m_specialOffer ? OFFER_BUTTON_SCALE : 1);
     m_buy->setFaceScale(buttonScale, buttonScale);
     m_buy->scaleEffect = true;
     m_buy->faceEffect = true;
     m_buy->setPosition(rightX, m_specialOffer ? IMAGE_Y + 6 : BUTTON_Y);
     m_buy->setUserData(m_package->id_def());
     m_buy->setLabel();
-    m_buy->setFontSize(m_specialOffer ? OFFER_CAPTION_FONT_SIZE * OFFER_BUTTON_SCALE : CAPTION_FONT_SIZE);
+    m_buy->setFontSize(m_specialOffer ? OFFER_CAPTION_FONT_SIZE * OFFER_BUTTON_SCALE : CAPTION_FONT_SIZE * 0.85);
     m_buy->setText(PriceCaption::UNKNOWN);
     m_buy->setEnabled(true);
     m_buy->signalOnMouseClick.add(this, &PaymentMultiPackageWrap::onBuy);
@@ -78,7 +78,7 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
     m_title = addLabel("title");
     m_title->setFontSize(TITLE_FONT_SIZE);
     m_title->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
-    m_title->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
+    m_title->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     m_title->setPosition(0, TITLE_TOP);
 
     // 5. Power-up clips not in memory yet arrive with the loader.

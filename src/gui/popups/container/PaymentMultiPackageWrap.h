@@ -27,7 +27,7 @@ class PaymentMultiPackageWrap : public QMGuiElement, public iPaymentPackageWrap 
 public:
     static constexpr double WIDTH = 285;
     static constexpr double HEIGHT = 145;
-    static constexpr double TITLE_TOP = 8;
+    static constexpr double TITLE_TOP = 20;
     static constexpr double TITLE_FONT_SIZE = 0.9;
     static constexpr double INNER_LEFT = 8;
     static constexpr double INNER_TOP = 32;
@@ -39,10 +39,11 @@ public:
     static constexpr double RIGHT_COLUMN = 52;
     static constexpr double IMAGE_Y = 70;
     static constexpr double BUTTON_Y = 118;
+    static constexpr double BUTTON_SCALE = 0.62;
     static constexpr double OFFER_BUTTON_SCALE = 1.6;
     static constexpr double CAPTION_FONT_SIZE = 0.9;
     static constexpr double OFFER_CAPTION_FONT_SIZE = 0.75;
-    static constexpr const char* BUY_FACE = "btn_green_shop.png";
+    static constexpr const char* BUY_FACE = "btn_green_small.png";
 
     PaymentMultiPackageWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent,
                             std::shared_ptr<const game::PaymentPackageDefinition> p_package,

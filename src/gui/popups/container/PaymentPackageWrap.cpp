@@ -49,7 +49,7 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
     auto box = base::makeOwned<BlueBox>(m_modules, false, HEIGHT);
     box->init();
     if (box->width() > 0) box->setScale(WIDTH / box->width(), 1);
-    box->setPosition(-WIDTH / 2, 0);
+    box->setPosition(0, 0);
     box->addToContainer(m_container.get());
     m_box = addElement(std::move(box));
 
@@ -97,7 +97,7 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
     m_count->setFontSize(COUNT_FONT_SIZE);
     m_count->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
     m_count->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
-    m_count->setPosition(COUNT_X, HEIGHT / 2);
+    m_count->setPosition(COUNT_X, HEIGHT / 2 + 4);
     m_count->setText(m_package->rewards.empty() ? "" : std::to_string(m_package->rewards.front().cnt));
 
     // 5. The bonus, at the lower left.
@@ -107,6 +107,7 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
         m_bonus->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
         m_bonus->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_BOTTOM);
         m_bonus->setPosition(-WIDTH / 2 + BONUS_LEFT, HEIGHT - BONUS_BOTTOM / 2);
+        m_bonus->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     }
     // 6. The note above the amount.
     if (m_package->position == 3 || m_package->position == 5) {
@@ -115,7 +116,7 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
         m_note->setColor(255, 230, 90);
         m_note->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
         m_note->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
-        m_note->setPosition(COUNT_X, 4);
+        m_note->setPosition(COUNT_X, NOTE_TOP);
     }
     if (p_parent != nullptr) addToContainer(p_parent);
 }

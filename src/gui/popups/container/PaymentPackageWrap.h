@@ -26,14 +26,15 @@ class PaymentPackageWrap : public QMGuiElement, public iPaymentPackageWrap {
 public:
     static constexpr double WIDTH = 285;
     static constexpr double HEIGHT = 61;
-    static constexpr double LIGHT_SCALE = 0.8;
+    static constexpr double LIGHT_SCALE = 0.55;
     static constexpr double IMAGE_LEFT = 40;
     static constexpr double COUNT_X = -10;
+    static constexpr double NOTE_TOP = 12;
     static constexpr double COUNT_FONT_SIZE = 1.5;
     static constexpr double NOTE_FONT_SIZE = 0.6;
     static constexpr double BONUS_FONT_SIZE = 0.55;
     static constexpr double BONUS_LEFT = 8;
-    static constexpr double BONUS_BOTTOM = 10;
+    static constexpr double BONUS_BOTTOM = 30;
     static constexpr double BUTTON_RIGHT = 8;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
     static constexpr double SMALL_CAPTION_FONT_SIZE = 1.0;

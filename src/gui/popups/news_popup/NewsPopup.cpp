@@ -79,7 +79,7 @@ void NewsPopup::_init() {
     auto box = base::makeOwned<BlueBox>(m_modules, true, BOX_HEIGHT);
     box->init();
     if (box->width() > 0) box->setScale(boxWidth / box->width(), 1);
-    box->setPosition(-boxWidth / 2, -BOX_HEIGHT / 2 + ROWS_TOP - 10);
+    box->setPosition(0, -BOX_HEIGHT / 2 + ROWS_TOP - 10);
     box->addToContainer(m_panelContainer.get());
     box->setVisible(conversion());
     m_box = addElement(std::move(box));

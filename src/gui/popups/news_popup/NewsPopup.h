@@ -34,7 +34,7 @@ public:
     static constexpr double TEXT_TOP = 54;
     static constexpr double TEXT_FONT_SIZE = 0.9;
     static constexpr double BOX_HEIGHT = 170;
-    static constexpr double ROW_STEP = 50;
+    static constexpr double ROW_STEP = 46;
     static constexpr double ICON_STEP = 56;
     static constexpr double BUTTON_BOTTOM = 40;
     static constexpr double CAPTION_FONT_SIZE = 1.1;

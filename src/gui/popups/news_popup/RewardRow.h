@@ -14,7 +14,7 @@ class RewardRow : public QMGuiElement {
 public:
     static constexpr const char* ARROW = "icon_arrow.png";
     static constexpr const char* GEMS = "Gr_Ui_Icon_Gems_Large.png";
-    static constexpr double GEMS_SCALE = 1.2;
+    static constexpr double GEMS_SCALE = 0.55;
     static constexpr double FONT_SIZE = 0.9;
     static constexpr double ICON_X = -70;
     static constexpr double ARROW_X = -18;
