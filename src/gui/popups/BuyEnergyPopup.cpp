@@ -49,6 +49,13 @@ void BuyEnergyPopup::_init() {
     m_barLabel->setFontSize(BAR_FONT_SIZE);
     m_barLabel->setColor(FontColor::TEXT);
 
+    // The doctor stands behind the rows.
+    auto doctor = base::makeOwned<DoctorBubble>(m_modules, DOCTOR, "", m_popupWidth);
+    doctor->init();
+    doctor->setPosition(0, m_popupHeight / 2.0 - DOCTOR_BOTTOM);
+    doctor->addToContainer(m_panelContainer.get());
+    m_doctor = addElement(std::move(doctor));
+
     double y = top + ROWS_TOP + ROW_HEIGHT / 2;
     for (const int id : {EnergyRow::REFILL, EnergyRow::UNLIMITED, EnergyRow::WHEEL}) {
         auto row = base::makeOwned<EnergyRow>(id, m_modules, ROW_WIDTH, ROW_HEIGHT);
@@ -60,11 +67,6 @@ void BuyEnergyPopup::_init() {
         y += ROW_HEIGHT + ROW_GAP;
     }
 
-    auto doctor = base::makeOwned<DoctorBubble>(m_modules, DOCTOR, "", m_popupWidth);
-    doctor->init();
-    doctor->setPosition(0, m_popupHeight / 2.0 - DOCTOR_BOTTOM);
-    doctor->addToContainer(m_panelContainer.get());
-    m_doctor = addElement(std::move(doctor));
     if (core::Button* close = closeButton()) {
         close->setPosition(m_popupWidth / 2.0 - 22, top + 22);
         close->addToContainer(m_panelContainer.get());
