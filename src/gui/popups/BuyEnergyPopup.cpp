@@ -4,6 +4,7 @@
 
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
+#include "core/server/stats/ReasonStat.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/FontColor.h"
@@ -134,6 +135,25 @@ void BuyEnergyPopup::onRow(int p_id) {
     } else {
         signalOnBuyGold.dispatch();
     }
+}
+
+bool BuyEnergyPopup::confirmPurchase(const PurchaseRequest& p_request, game::Progress& p_progress,
+                                     std::int64_t p_serverTime) {
+    game::ProgressResources& resources = p_progress.resources();
+    const core::ReasonStat reason(REASON, p_request.id);
+    const int missing = std::max(0, resources.energy_capacity() - resources.energy());
+    if (p_request.id == EnergyRow::REFILL) {
+        if (missing == 0 || !resources.isEnoughResource(GOLD, p_request.price)) return false;
+        resources.addResource(GOLD, -p_request.price, reason);
+        resources.addResource(ENERGY, missing, reason);
+        return true;
+    }
+    if (p_request.id != EnergyRow::UNLIMITED || !resources.isEnoughResource(GOLD, p_request.price)) return false;
+    resources.addResource(GOLD, -p_request.price, reason);
+    if (missing > 0) resources.addResource(ENERGY, missing, reason);
+    // From now, not added to a run still going.
+    p_progress.setEnergy_1(static_cast<int>(p_serverTime + UNLIMITED_SECONDS));
+    return true;
 }
 
 void BuyEnergyPopup::onKeyUp(unsigned p_code) {

@@ -4,6 +4,7 @@
 // for confirmation, charges and credits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,10 @@
 #include "gui/components/DoctorBubble.h"
 #include "gui/popups/EnergyRow.h"
 #include "gui/popups/Popup.h"
+
+namespace game {
+class Progress;
+}
 
 namespace gui {
 
@@ -45,7 +50,17 @@ public:
         std::string text;
     };
 
+    static constexpr int UNLIMITED_SECONDS = 10800;
+    static constexpr const char* REASON = "buy_energy";
+
     explicit BuyEnergyPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
+
+    // What a confirmed purchase does: the refill is paid only when it adds
+    // energy (energy may have come back while the player confirmed); unlimited
+    // energy is paid, fills up and runs three hours from the server time. True
+    // when the shop is to close.
+    static bool confirmPurchase(const PurchaseRequest& p_request, game::Progress& p_progress,
+                                std::int64_t p_serverTime);
 
     void show(core::iDisplayObject* p_parent) override;
     void localize() override;

@@ -89,6 +89,27 @@ TEST_F(MetaPopupsTest, TheEnergyShopOffersWhatThePlayerCanUseAndAsksForWhatTheyC
     EXPECT_EQ(closeRequests, 1);
 }
 
+TEST_F(MetaPopupsTest, AConfirmedRefillIsPaidOnlyWhenItAddsEnergyAndUnlimitedEnergyRunsFromNow) {
+    game::ProgressResources& resources = progress->resources();
+    const int capacity = resources.energy_capacity();
+    resources.setResource(GOLD, 40);
+    resources.setResource(ENERGY, capacity);
+    const gui::BuyEnergyPopup::PurchaseRequest refill{1, 10, ""}, unlimited{2, 20, ""};
+    // Energy came back while the player confirmed: nothing is charged, the shop stays.
+    EXPECT_FALSE(gui::BuyEnergyPopup::confirmPurchase(refill, *progress, 1000));
+    EXPECT_EQ(resources.gold(), 40);
+    resources.setResource(ENERGY, 1);
+    EXPECT_TRUE(gui::BuyEnergyPopup::confirmPurchase(refill, *progress, 1000));
+    EXPECT_EQ(resources.gold(), 30);
+    EXPECT_EQ(resources.energy(), capacity);
+    progress->setEnergy_1(5000);
+    EXPECT_TRUE(gui::BuyEnergyPopup::confirmPurchase(unlimited, *progress, 4000));
+    EXPECT_EQ(resources.gold(), 10);
+    EXPECT_EQ(progress->energy_1(), 4000 + 10800);
+    EXPECT_FALSE(gui::BuyEnergyPopup::confirmPurchase(unlimited, *progress, 4000));
+    EXPECT_EQ(resources.gold(), 10);
+}
+
 TEST(NewsCutTest, GemsFlyInSixesAfterTheRemainderAndAllElseOneByOne) {
     using Piece = gui::PackageFlights::Piece;
     EXPECT_EQ(gui::NewsPopup::cut(2, 20), (std::vector<Piece>{{2, 2, 0}, {2, 6, 0}, {2, 6, 0}, {2, 6, 0}}));

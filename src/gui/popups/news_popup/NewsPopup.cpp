@@ -153,7 +153,7 @@ void NewsPopup::show(core::iDisplayObject* p_parent) {
         }
     } else {
         const double startX = -ICON_STEP * 1.5;
-        const double iconY = -10;
+        const double iconY = 6;
         auto place = [&](base::Owned<core::GuiElement> p_icon, int p_count, int p_index) {
             const double x = startX + ICON_STEP * p_index;
             p_icon->setPosition(x, iconY);
@@ -229,7 +229,7 @@ void NewsPopup::giveRewards() {
         }
     } else {
         m_placeX = -ICON_STEP * 1.5;
-        m_placeY = -10;
+        m_placeY = 6;
         stagger += fly(GOLD, GIFT_GOLD);
         stagger += fly(0, GIFT_POWER_UPS, DAMAGE);
         stagger += fly(0, GIFT_POWER_UPS, RECOLOR);
