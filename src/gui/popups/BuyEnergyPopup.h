@@ -27,12 +27,12 @@ public:
     static constexpr const char* DOCTOR_TEXT = "main408";
     static constexpr int DOCTOR = 2;
     static constexpr int WHEEL_LEVEL = 15;
-    static constexpr double HEIGHT_FACTOR = 1.7;
+    static constexpr double HEIGHT_FACTOR = 1.6;
     static constexpr double ROW_WIDTH = 272;
     static constexpr double ROW_HEIGHT = 62;
     static constexpr double ROW_GAP = 6;
-    static constexpr double BAR_TOP = 104;
-    static constexpr double ROWS_TOP = 134;
+    static constexpr double BAR_TOP = 100;
+    static constexpr double ROWS_TOP = 126;
     static constexpr double DOCTOR_BOTTOM = 12;
     static constexpr double BAR_FONT_SIZE = 0.9;
     static constexpr const char* BAR_EMPTY = "Gr_Ui_Bar_EssenceUPG_Bottom.png";

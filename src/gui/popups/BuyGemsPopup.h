@@ -14,8 +14,8 @@ public:
     static constexpr int DOCTOR = 4;
     static constexpr const char* DOCTOR_TEXT = "main407";
     static constexpr double ROW_STEP = 60;
-    static constexpr double BUBBLE_TOP = 150;
-    static constexpr double LIST_TOP = 168;
+    static constexpr double BUBBLE_TOP = 172;
+    static constexpr double LIST_TOP = 190;
 
     explicit BuyGemsPopup(core::iGuiModules* p_modules) : ShopPopup(p_modules, NAME) {}
 

@@ -45,7 +45,7 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
     m_buy->setFaceScale(buttonScale, buttonScale);
     m_buy->scaleEffect = true;
     m_buy->faceEffect = true;
-    m_buy->setPosition(rightX, m_specialOffer ? IMAGE_Y + 6 : BUTTON_Y);
+    m_buy->setPosition(m_specialOffer ? rightX - 8 : rightX, m_specialOffer ? IMAGE_Y + 6 : BUTTON_Y);
     m_buy->setUserData(m_package->id_def());
     m_buy->setLabel();
     m_buy->setFontSize(m_specialOffer ? OFFER_CAPTION_FONT_SIZE * OFFER_BUTTON_SCALE : CAPTION_FONT_SIZE * 0.85);
