@@ -31,6 +31,8 @@
 #include "game/progress/ProgressPowerUps.h"
 #include "game/progress/ProgressResources.h"
 #include "game/progress/ProgressRewards.h"
+#include "game/shop/PackageStore.h"
+#include "runtime/Device.h"
 
 namespace game {
 
@@ -93,6 +95,14 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
         m_guiSystem->signalOnMenuScreenInitialized.add(this, &GameSystem::onMenuScreenInitialized);
     }
     m_timeToEnd = 0;
+    if (p_services.device != nullptr) {
+        const bool ios = core::Session::isIOS();
+        m_packageStore = base::makeOwned<PackageStore>(p_services.device->paymentStore(),
+                                                       [ios](const PaymentPackageDefinition& p_package) {
+                                                           return PackageStore::defaultProductId(p_package, ios);
+                                                       });
+        m_packageStore->signalOnPackagePaid.add(this, &GameSystem::onPackagePaid);
+    }
     m_finishLevel = std::make_unique<FinishLevel>(
         *m_progress, p_services.stats, m_statsSystem ? &m_statsSystem->stateData() : nullptr, p_services.network);
     m_finishLevel->init();
@@ -275,6 +285,10 @@ void GameSystem::onConnect() {
 void GameSystem::onAllLoaded() {
     core::Debug::info("[Game] GUI on all loaded");
     core::Duration::print("[Game] init gui");
+    auto* definitions = dynamic_cast<DefinitionsSystem*>(m_services.definitions);
+    if (m_packageStore && definitions != nullptr && definitions->paymentPackageDefinitions() != nullptr) {
+        m_packageStore->requestPrices(*definitions->paymentPackageDefinitions());
+    }
     if (m_guiSystem != nullptr) m_guiSystem->onAllLoaded();
     if (m_developScreen && m_services.screen != nullptr) {
         m_developScreen->init(m_services.screen->appWidth(), m_services.screen->appHeight());
@@ -448,7 +462,12 @@ void GameSystem::onBuyPackage(int p_packageId) {
     auto* definitions = dynamic_cast<DefinitionsSystem*>(m_services.definitions);
     if (definitions == nullptr || definitions->paymentPackageDefinitions() == nullptr || !m_progress) return;
     auto package = definitions->paymentPackageDefinitions()->get(p_packageId);
-    if (!package || package->packType != PaymentPackageDefinition::PACK_TYPE_GEM) return;
+    if (!package) return;
+    if (package->packType != PaymentPackageDefinition::PACK_TYPE_GEM) {
+        // Paid with money: credited once the store reports it paid.
+        if (m_packageStore) m_packageStore->buy(p_packageId);
+        return;
+    }
     ProgressResources& resources = m_progress->resources();
     if (!resources.isEnoughResource(GOLD, package->goldPrice)) return;
     resources.addResource(GOLD, -package->goldPrice, core::ReasonStat("buy_gems", p_packageId));
@@ -494,6 +513,10 @@ void GameSystem::consumePackage(const PackageRecord& p_record, bool p_confirm) {
     }
 }
 
+void GameSystem::onPackagePaid(int p_packageId, const std::string& p_receipt) {
+    consumePackage(PackageRecord{p_packageId, p_receipt}, true);
+}
+
 // --- Forwarding to the GUI -----------------------------------------------------------
 
 void GameSystem::onConnectionLost() {
@@ -526,6 +549,7 @@ void GameSystem::_destroy() {
     m_signalOnReset.reset();
     m_signalOnVideo.reset();
     m_signalOnPackageConsumed.removeAll();
+    m_packageStore = nullptr;
     m_progress = nullptr;
     if (m_wheelSystem) m_wheelSystem->destroy();
     m_wheelSystem.reset();

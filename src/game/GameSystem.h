@@ -34,6 +34,7 @@ class iSolver;
 class iTutorial;
 class iWheelSystem;
 class LevelDefinition;
+class PackageStore;
 class Progress;
 class ProgressLevel;
 class StatsSystem;
@@ -106,6 +107,8 @@ public:
     Progress* gameProgress() const { return m_progress.get(); }
     iWheelSystem* wheelSystem() const { return m_wheelSystem.get(); }
     iTutorial* tutorial() const { return m_tutorial.get(); }
+    // The device's store for money packages; none without a device.
+    PackageStore* packageStore() const { return m_packageStore.get(); }
     const std::string& lastResult() const { return m_result; }
     bool endingLevel() const { return m_endingLevel; }
 
@@ -122,6 +125,7 @@ private:
     void onDevelopToggle(bool p_shown);
     void onGuiEnd(const std::string& p_result) { onBtnEndGame(p_result); }
     void onGuiPlay(base::Owned<GameLevel>& p_level, bool p_restart, int p_moves);
+    void onPackagePaid(int p_packageId, const std::string& p_receipt);
     void onChangeCooldown(int p_value);
     void onChangeGems(int p_value);
     void onChangeMoves(int p_value);
@@ -150,6 +154,7 @@ private:
     std::optional<base::Signal<>> m_signalOnVideo;
     base::Signal<const std::string&> m_signalOnPackageConsumed;
     std::unique_ptr<iTutorial> m_tutorial;
+    base::Owned<PackageStore> m_packageStore;
 };
 
 }  // namespace game

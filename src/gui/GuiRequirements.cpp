@@ -79,6 +79,7 @@ void GuiRequirements::_destroy() {
     m_prerequisitesSystem = nullptr;
     m_fireWork = nullptr;
     m_flyingResources = nullptr;
+    m_packageStore = nullptr;
     base::Object::_destroy();
 }
 

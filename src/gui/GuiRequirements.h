@@ -20,6 +20,7 @@ class Platform;
 
 namespace game {
 class DefinitionsSystem;
+class PackageStore;
 class PrerequisitesSystem;
 class Progress;
 class StatsSystem;
@@ -74,6 +75,10 @@ public:
     PlasmaEffect* plasmaEffect() const { return m_plasmaEffect; }
     void setPlasmaEffect(PlasmaEffect* p_effect) { m_plasmaEffect = p_effect; }
 
+    // The store of the money packages, none until the GUI controller sets it.
+    game::PackageStore* packageStore() const { return m_packageStore; }
+    void setPackageStore(game::PackageStore* p_store) { m_packageStore = p_store; }
+
     // Registers the popups' atlas from its loaded bitmap on the first call and
     // frees the bitmap; later calls do nothing, also after a failed first one.
     void parsePopupsUI();
@@ -105,6 +110,7 @@ private:
     FireWorkEffect* m_fireWork = nullptr;
     ExplosionEffect* m_explosionEffect = nullptr;
     PlasmaEffect* m_plasmaEffect = nullptr;
+    game::PackageStore* m_packageStore = nullptr;
     bool m_popupsParsed = false;
 };
 

@@ -122,4 +122,9 @@ void SystemUtil::openStore() {
     if (Session::isAndroid()) openUrl(Session::GOOGLE_RATE_URL);
 }
 
+std::string SystemUtil::firstPreferredLanguage() {
+    if (s_device == nullptr || s_device->system().languages.empty()) return "";
+    return s_device->system().languages.front();
+}
+
 }  // namespace core

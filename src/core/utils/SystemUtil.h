@@ -60,6 +60,8 @@ public:
     // server, and it never reaches a shell.
     static bool openUrl(const std::string& p_url, const FormFields& p_fields = {});
     static void openSupport();
+    // The device's most wanted language tag ("en-US"), empty when it names none.
+    static std::string firstPreferredLanguage();
     static void openRate();
     static void openStore();
 

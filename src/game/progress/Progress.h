@@ -103,6 +103,8 @@ public:
     // --- settings ---
     const base::json::Json& settings() const { return m_settings; }
     void setSettings(const base::json::Json& p_settings);
+    // Changes one setting in memory only; it is stored when the settings are next saved.
+    void setUnsavedSetting(const std::string& p_key, int p_value) { m_settings[p_key] = p_value; }
     void saveSettings();
     void parseSettings();
     void setSoundSettings(bool p_music);

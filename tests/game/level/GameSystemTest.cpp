@@ -129,6 +129,7 @@ protected:
         appServices.stats = stats.get();
         appServices.network = network.get();
         appServices.renderSystem = &headless;
+        appServices.device = &device;
         system->initSystem({}, gui, appServices);
         system->initProgress();
         system->gameProgress()->loadFromLocalStore();
@@ -268,6 +269,24 @@ TEST_F(GameSystemTest, AGemPackagePaidWithItsExactGoldIsCreditedWithoutTheServer
     system->onBuyPackage(6);
     system->onBuyPackage(999);
     EXPECT_EQ(resources.gems(), gems + 300);
+    EXPECT_EQ(consumed.size(), 1u);
+}
+
+TEST_F(GameSystemTest, AMoneyPackageIsCreditedOnceWhenTheStoreHasPaidAndTheServerConfirmsIt) {
+    system->onAllLoaded();
+    game::ProgressResources& resources = player().resources();
+    const int gold = resources.gold();
+    std::vector<std::string> consumed;
+    system->signalOnPackageConsumed().add(this, [&consumed](const std::string& p_id) { consumed.push_back(p_id); });
+    system->onBuyPackage(1);
+    EXPECT_EQ(resources.gold(), gold);
+    const std::size_t queued = network->queued();
+    device.runFrames(1);
+    EXPECT_EQ(resources.gold(), gold + 20);
+    EXPECT_EQ(consumed, (std::vector<std::string>{"1"}));
+    EXPECT_EQ(network->queued(), queued + 1);
+    device.runFrames(3);
+    EXPECT_EQ(resources.gold(), gold + 20);
     EXPECT_EQ(consumed.size(), 1u);
 }
 

@@ -1,0 +1,163 @@
+#include "gui/popups/container/PaymentPackageWrap.h"
+
+#include "base/Numbers.h"
+#include "core/render/CoreScreen.h"
+#include "core/render/iRenderSystem.h"
+#include "game/definitions/PaymentPackageDefinition.h"
+#include "game/shop/PackageStore.h"
+#include "gui/components/ClipSource.h"
+#include "gui/popups/container/PriceCaption.h"
+
+namespace gui {
+
+namespace {
+constexpr ClipSource LIGHT_PURPLE{"An_Ui_Resources_Light_Purple", "UI/An_Ui/An_Ui",
+                                  "exports/ANIMATION/UI/An_Ui/An_Ui.atlas",
+                                  "exports/ANIMATION/UI/An_Ui/An_Ui_Resources_Light_Purple.json"};
+constexpr ClipSource LIGHT_YELLOW{"An_Ui_Resources_Light_Yellow", "UI/An_Ui/An_Ui",
+                                  "exports/ANIMATION/UI/An_Ui/An_Ui.atlas",
+                                  "exports/ANIMATION/UI/An_Ui/An_Ui_Resources_Light_Yellow.json"};
+
+// How far the glow grows with the package's place: both ways, or only wider.
+struct LightGrowth {
+    double x = 1;
+    double y = 1;
+};
+constexpr LightGrowth growthAt(int p_position) {
+    switch (p_position) {
+        case 2:
+            return {1.3, 1.3};
+        case 3:
+            return {1.5, 1};
+        case 4:
+            return {1.75, 1};
+        case 5:
+            return {2, 1};
+        default:
+            return {};
+    }
+}
+}  // namespace
+
+PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent,
+                                       std::shared_ptr<const game::PaymentPackageDefinition> p_package)
+    : QMGuiElement(p_modules, WIDTH, HEIGHT), m_package(std::move(p_package)) {
+    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
+    if (render == nullptr || !m_package) return;
+    const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+
+    auto box = base::makeOwned<BlueBox>(m_modules, false, HEIGHT);
+    box->init();
+    if (box->width() > 0) box->setScale(WIDTH / box->width(), 1);
+    box->setPosition(0, 0);
+    box->addToContainer(m_container.get());
+    m_box = addElement(std::move(box));
+
+    // 1. The glow behind the picture.
+    const double imageX = -WIDTH / 2 + IMAGE_LEFT;
+    const ClipSource& light = gemPackage() ? LIGHT_PURPLE : LIGHT_YELLOW;
+    m_light = render->createPuppet();
+    m_light->addToContainer(m_container.get());
+    light.build(*m_light, light.loadedPage(), std::string(light.id), true, true, scale * LIGHT_SCALE);
+    const LightGrowth growth = growthAt(m_package->position);
+    m_light->setScale(scale * LIGHT_SCALE * growth.x, scale * LIGHT_SCALE * growth.y);
+    m_light->setPosition(imageX, HEIGHT / 2);
+    m_image = render->createSprite();
+    m_image->initialize(m_package->image);
+    m_image->setScale(scale, scale);
+    m_image->setPosition(imageX, HEIGHT / 2);
+    m_image->addToContainer(m_container.get());
+
+    // 2, 3. The buy button: a gem package shows its gold price, others the store's.
+    m_buy = addButton("buy", BUY_FACE, m_container.get());
+    m_buy->setFaceScale(scale, scale);
+    m_buy->scaleEffect = true;
+    m_buy->faceEffect = true;
+    m_buy->setPosition(WIDTH / 2 - m_buy->width() / 2 - BUTTON_RIGHT, HEIGHT / 2);
+    m_buy->setUserData(m_package->id_def());
+    m_buy->setLabel();
+    m_buy->setFontSize(CAPTION_FONT_SIZE);
+    m_buy->setText(PriceCaption::UNKNOWN);
+    m_buy->signalOnMouseClick.add(this, &PaymentPackageWrap::onBuy);
+    if (gemPackage()) {
+        m_goldIcon = render->createSprite();
+        m_goldIcon->initialize(GOLD_ICON);
+        m_goldIcon->setScale(scale * GOLD_ICON_SCALE, scale * GOLD_ICON_SCALE);
+        m_goldIcon->addToContainer(m_buy->faceContainer());
+        m_buy->setFontSize(m_package->goldPrice >= SMALL_CAPTION_FROM ? SMALL_CAPTION_FONT_SIZE : CAPTION_FONT_SIZE);
+        m_buy->setText(std::to_string(m_package->goldPrice));
+        m_goldIcon->setPosition(-m_buy->faceWidth() / 2.0 + m_goldIcon->width() / 2.0 + 6, 0);
+        m_buy->setLabelOffsetX(base::truncate(m_goldIcon->width() / 2.0 + GOLD_ICON_GAP));
+    } else if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
+        updatePrice(bag->packageStore()->price(m_package->id_def()));
+    }
+
+    // 4. The amount.
+    m_count = addLabel("count");
+    m_count->setFontSize(COUNT_FONT_SIZE);
+    m_count->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
+    m_count->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
+    m_count->setPosition(COUNT_X, HEIGHT / 2 + 4);
+    m_count->setText(m_package->rewards.empty() ? "" : std::to_string(m_package->rewards.front().cnt));
+
+    // 5. The bonus, at the lower left.
+    if (m_package->bonus > 0) {
+        m_bonus = addLabel("bonus");
+        m_bonus->setFontSize(BONUS_FONT_SIZE);
+        m_bonus->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
+        m_bonus->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_BOTTOM);
+        m_bonus->setPosition(-WIDTH / 2 + BONUS_LEFT, HEIGHT - BONUS_BOTTOM / 2);
+        m_bonus->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
+    }
+    // 6. The note above the amount.
+    if (m_package->position == 3 || m_package->position == 5) {
+        m_note = addLabel("note");
+        m_note->setFontSize(NOTE_FONT_SIZE);
+        m_note->setColor(255, 230, 90);
+        m_note->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
+        m_note->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
+        m_note->setPosition(COUNT_X, NOTE_TOP);
+    }
+    if (p_parent != nullptr) addToContainer(p_parent);
+}
+
+bool PaymentPackageWrap::gemPackage() const {
+    return m_package && m_package->packType == game::PaymentPackageDefinition::PACK_TYPE_GEM;
+}
+
+void PaymentPackageWrap::localize() {
+    if (!m_package) return;
+    if (m_bonus != nullptr) {
+        const bool gold = m_package->packType == game::PaymentPackageDefinition::PACK_TYPE_GOLD;
+        m_bonus->setText(
+            core::LocalizationSystem::trans(gold ? BONUS_GOLD : BONUS_OTHER, {std::to_string(m_package->bonus)}));
+    }
+    if (m_note != nullptr) {
+        m_note->setText(core::LocalizationSystem::trans(m_package->position == 3 ? NOTE_POSITION_3 : NOTE_POSITION_5));
+    }
+}
+
+void PaymentPackageWrap::updatePrice(const std::optional<runtime::PriceRecord>& p_record) {
+    // A gem package keeps its gold price.
+    if (!p_record || m_buy == nullptr || gemPackage()) return;
+    m_buy->setText(PriceCaption::slim(*p_record));
+}
+
+int PaymentPackageWrap::packageId() const { return m_package ? m_package->id_def() : 0; }
+std::string PaymentPackageWrap::packageCategory() const { return m_package ? m_package->category : ""; }
+int PaymentPackageWrap::packagePosition() const { return m_package ? m_package->position : 0; }
+
+void PaymentPackageWrap::_destroy() {
+    signalOnBuy.removeAll();
+    m_light = nullptr;
+    m_image = nullptr;
+    m_goldIcon = nullptr;
+    m_box = nullptr;
+    m_count = nullptr;
+    m_bonus = nullptr;
+    m_note = nullptr;
+    m_buy = nullptr;
+    QMGuiElement::_destroy();
+}
+
+}  // namespace gui

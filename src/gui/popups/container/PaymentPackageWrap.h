@@ -1,0 +1,90 @@
+// The slim row of a shop: one package with a single reward (gold for money, or
+// gems for gold). A glow behind the package's picture grows with its place in
+// the list, the amount stands large in the middle, a bonus and a "popular" or
+// "best value" note may join it, and the buy button at the right shows the price.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/Signal.h"
+#include "core/gui/components/Button.h"
+#include "core/gui/components/ShadowLabel.h"
+#include "core/render/iPuppet.h"
+#include "core/render/iSprite.h"
+#include "gui/BlueBox.h"
+#include "gui/QMGuiElement.h"
+#include "gui/popups/container/iPaymentPackageWrap.h"
+
+namespace game {
+class PaymentPackageDefinition;
+}
+
+namespace gui {
+
+class PaymentPackageWrap : public QMGuiElement, public iPaymentPackageWrap {
+public:
+    static constexpr double WIDTH = 285;
+    static constexpr double HEIGHT = 61;
+    static constexpr double LIGHT_SCALE = 0.55;
+    static constexpr double IMAGE_LEFT = 40;
+    static constexpr double COUNT_X = -10;
+    static constexpr double NOTE_TOP = 12;
+    static constexpr double COUNT_FONT_SIZE = 1.5;
+    static constexpr double NOTE_FONT_SIZE = 0.6;
+    static constexpr double BONUS_FONT_SIZE = 0.55;
+    static constexpr double BONUS_LEFT = 8;
+    static constexpr double BONUS_BOTTOM = 30;
+    static constexpr double BUTTON_RIGHT = 8;
+    static constexpr double CAPTION_FONT_SIZE = 1.1;
+    static constexpr double SMALL_CAPTION_FONT_SIZE = 1.0;
+    static constexpr int SMALL_CAPTION_FROM = 1000;
+    static constexpr double GOLD_ICON_SCALE = 0.45;
+    static constexpr double GOLD_ICON_GAP = 2;
+    static constexpr const char* BUY_FACE = "btn_green_shop.png";
+    static constexpr const char* GOLD_ICON = "Gr_Object_Resource_Gold_1.png";
+    static constexpr const char* BONUS_GOLD = "main441";
+    static constexpr const char* BONUS_OTHER = "main442";
+    static constexpr const char* NOTE_POSITION_3 = "main409";
+    static constexpr const char* NOTE_POSITION_5 = "main410";
+
+    // Builds the tile into the container.
+    PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent,
+                       std::shared_ptr<const game::PaymentPackageDefinition> p_package);
+
+    void updatePrice(const std::optional<runtime::PriceRecord>& p_record) override;
+    int packageId() const override;
+    std::string packageCategory() const override;
+    int packagePosition() const override;
+    void localize() override;
+    double height() const override { return HEIGHT; }
+    double width() const override { return WIDTH; }
+
+    core::Button* buyButton() const { return m_buy; }
+    core::iPuppet* light() const { return m_light.get(); }
+    core::ShadowLabel* count() const { return m_count; }
+    core::ShadowLabel* bonus() const { return m_bonus; }
+    core::ShadowLabel* note() const { return m_note; }
+
+    // A tap on the buy button, whose user data is the package id.
+    base::Signal<core::Button*> signalOnBuy;
+
+protected:
+    void _destroy() override;
+
+private:
+    void onBuy(core::Button* p_button) { signalOnBuy.dispatch(p_button); }
+    bool gemPackage() const;
+
+    std::shared_ptr<const game::PaymentPackageDefinition> m_package;
+    BlueBox* m_box = nullptr;
+    base::Owned<core::iPuppet> m_light;
+    base::Owned<core::iSprite> m_image;
+    base::Owned<core::iSprite> m_goldIcon;
+    core::ShadowLabel* m_count = nullptr;
+    core::ShadowLabel* m_bonus = nullptr;
+    core::ShadowLabel* m_note = nullptr;
+    core::Button* m_buy = nullptr;
+};
+
+}  // namespace gui

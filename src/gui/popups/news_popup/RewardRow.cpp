@@ -1,0 +1,41 @@
+#include "gui/popups/news_popup/RewardRow.h"
+
+#include <memory>
+
+#include "ostrel/DesaturateFilter.h"
+
+namespace gui {
+
+void RewardRow::show(const std::string& p_type, const std::string& p_icon, int p_amount, int p_convertedAmount) {
+    if (p_type != "resource" || m_modules == nullptr || m_icon != nullptr) return;
+    auto label = [this](const std::string& p_name, const std::string& p_text, double p_x, const char* p_align) {
+        core::ShadowLabel* text = addLabel(p_name);
+        text->setFontSize(FONT_SIZE);
+        text->setTextAlign(p_align);
+        text->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
+        text->setPosition(p_x, 0);
+        text->setText(p_text);
+        return text;
+    };
+    m_icon = addSprite("converted_icon", p_icon);
+    m_icon->setPosition(ICON_X, 0);
+    m_icon->setFilter(std::make_shared<ostrel::DesaturateFilter>());
+    m_converted = label("converted", std::to_string(p_convertedAmount), ICON_X, core::ShadowLabel::TEXT_ALIGN_CENTER);
+    m_arrow = addSprite("arrow", ARROW);
+    m_arrow->setPosition(ARROW_X, 0);
+    m_gemsIcon = addSprite("gems_icon", GEMS);
+    m_gemsIcon->setScale(GEMS_SCALE, GEMS_SCALE);
+    m_gemsIcon->setPosition(GEMS_X, 0);
+    m_gems = label("gems", std::to_string(p_amount), AMOUNT_X, core::ShadowLabel::TEXT_ALIGN_LEFT);
+}
+
+void RewardRow::_destroy() {
+    m_icon = nullptr;
+    m_arrow = nullptr;
+    m_gemsIcon = nullptr;
+    m_converted = nullptr;
+    m_gems = nullptr;
+    QMGuiElement::_destroy();
+}
+
+}  // namespace gui

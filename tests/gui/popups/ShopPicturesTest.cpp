@@ -1,0 +1,127 @@
+// The shops and the meta-game popups as a player sees them on a tall phone, a
+// small phone and a tablet; the pictures go to <build>/screenshots/.
+#include <gtest/gtest.h>
+
+#include "core/Metadata.h"
+#include "core/Session.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "game/definitions/hero/DoctorDefinitions.h"
+#include "gui/popups/BuyEnergyPopup.h"
+#include "gui/popups/BuyGemsPopup.h"
+#include "gui/popups/BuyGoldPopup.h"
+#include "gui/popups/MissingResourcesPopup.h"
+#include "gui/popups/ShopFixture.h"
+#include "gui/popups/UpgradeBoostPopup.h"
+#include "gui/popups/news_popup/NewsPopup.h"
+#include "gui/popups/offer_popup/OfferPopup.h"
+#include "gui/popups/settings/SettingsPopup.h"
+
+namespace guitest {
+namespace {
+
+struct Stage {
+    int width;
+    int height;
+};
+
+class ShopPicturesTest : public ShopFixture, public ::testing::WithParamInterface<Stage> {
+protected:
+    ShopPicturesTest() {
+        stageWidth = GetParam().width;
+        stageHeight = GetParam().height;
+    }
+    void SetUp() override {
+        ShopFixture::SetUp();
+        if (IsSkipped()) return;
+        screenUnder = renderSystem->createSprite();
+        screenUnder->initialize("img_white.png");
+        screenUnder->setScale(20, 30);
+        screenUnder->setPosition(160, 300);
+        screenUnder->addToContainer(guiLayer());
+        progress->resources().setResource(3, 120);
+        progress->resources().setResource(2, 40);
+    }
+    void TearDown() override {
+        screenUnder = nullptr;
+        ShopFixture::TearDown();
+    }
+    void picture(const std::string& p_name) {
+        finishLoading();
+        base::TweenClock::shared().advance(1);
+        for (int t = 0; t < 3; ++t) tick(16);
+        savePicture(p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+    }
+    base::Owned<core::iSprite> screenUnder;
+};
+
+TEST_P(ShopPicturesTest, GemsShop) {
+    open<gui::BuyGemsPopup>();
+    picture("gems_shop");
+}
+
+TEST_P(ShopPicturesTest, GoldShop) {
+    core::Session::setUser_rate(0);
+    open<gui::BuyGoldPopup>();
+    picture("gold_shop");
+}
+
+TEST_P(ShopPicturesTest, GoldShopFullList) {
+    open<gui::BuyGoldPopup>()->moreButton()->signalOnClick.dispatch();
+    picture("gold_shop_full");
+}
+
+TEST_P(ShopPicturesTest, StarterOffer) {
+    open<gui::OfferPopup>();
+    picture("offer");
+}
+
+TEST_P(ShopPicturesTest, EnergyShop) {
+    progress->setCompleted_level(15);
+    progress->resources().setResource(1, 3);
+    open<gui::BuyEnergyPopup>();
+    picture("energy_shop");
+}
+
+TEST_P(ShopPicturesTest, MissingResources) {
+    auto* missing = open<gui::MissingResourcesPopup>();
+    missing->setResources(12, 30, 55);
+    picture("missing_resources");
+}
+
+TEST_P(ShopPicturesTest, UpgradeBoost) {
+    auto* upgrade = open<gui::UpgradeBoostPopup>();
+    game::DoctorDefinitions* doctors = definitions->doctorDefinitions();
+    ASSERT_NE(doctors, nullptr);
+    auto doctor = doctors->get(1);
+    ASSERT_TRUE(doctor && !doctor->boosts.empty());
+    upgrade->setBoost(doctor->boosts.front());
+    picture("upgrade_boost");
+}
+
+TEST_P(ShopPicturesTest, Settings) {
+    core::Session::setPID("4711");
+    open<gui::SettingsPopup>();
+    picture("settings");
+}
+
+TEST_P(ShopPicturesTest, NewsGift) {
+    open<gui::NewsPopup>(gui::NewsPopup::NEWS_13_5);
+    picture("news_13_5");
+}
+
+TEST_P(ShopPicturesTest, NewsConversion) {
+    core::Metadata::setItem(16, "120:4");
+    core::Metadata::setItem(17, "35:700");
+    core::Metadata::setItem(18, "0:0");
+    open<gui::NewsPopup>(gui::NewsPopup::NEWS_13_6);
+    picture("news_13_6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShopPicturesTest,
+                         ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{768, 1024}),
+                         [](const ::testing::TestParamInfo<Stage>& p_info) {
+                             return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);
+                         });
+
+}  // namespace
+}  // namespace guitest
