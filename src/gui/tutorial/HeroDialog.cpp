@@ -33,8 +33,13 @@ constexpr double ICON_GAP = 40;        // between two icons, and from the bubble
 constexpr double ICON_DROP = 25;       // below the bubble's centre
 constexpr double TEXT_DROP = 10;       // the text's centre below the bubble's
 constexpr double ICON_TEXT_LIFT = 20;  // a text with icons above it moves up
-constexpr double MIRROR_TEXT_SHIFT = 8;
 constexpr const char* ICON_MARK = "#";
+// The bubble holds the whole text box with a margin on each side, and a page
+// too long for it is typed smaller rather than spilling over its edge.
+constexpr double BUBBLE_MIN_WIDTH = HeroDialog::TEXT_WIDTH + 40;
+constexpr double TEXT_ROOM = 0.62;  // of the bubble's height, above its tail
+constexpr double MIN_FONT_SIZE = 0.6;
+constexpr double FONT_STEP = 0.05;
 
 core::iDisplayObject* asObject(core::iSprite* p_sprite) { return p_sprite; }
 
@@ -82,6 +87,10 @@ void HeroDialog::initDialog(double p_start_time) {
     m_bubble = m_renderSystem->createSprite();
     m_bubble->initialize(BUBBLE);
     m_bubble->setScale(BUBBLE_SCALE, BUBBLE_SCALE);
+    if (m_bubble->width() > 0 && m_bubble->width() < BUBBLE_MIN_WIDTH) {
+        const double grown = BUBBLE_SCALE * BUBBLE_MIN_WIDTH / m_bubble->width();
+        m_bubble->setScale(grown, grown);
+    }
     m_bubble->addToContainer(m_container.get());
     const double bh = m_bubble->height();
 
@@ -134,7 +143,8 @@ void HeroDialog::initDialog(double p_start_time) {
             break;
     }
     m_bubble->setPosition(bubbleX, bubbleY);
-    m_textCentreX = mirrored() ? bubbleX - MIRROR_TEXT_SHIFT : 202;
+    // The text stands in the middle of the bubble's body, whose tail hangs below it.
+    m_textCentreX = bubbleX;
     if (mirrored()) {
         m_bubble->setScaleX(-m_bubble->scaleX());
         m_doctor->setScaleX(-m_doctor->scaleX());
@@ -210,7 +220,15 @@ void HeroDialog::setText(const std::string& p_text) {
     }
     std::string whole = p_text;
     if (m_withIcons) whole = base::utf8::replaceAll(whole, ICON_MARK, "");
-    const int height = core::Label::setText(whole, TEXT_WIDTH, *m_text);
+    double size = m_withIcons ? ICON_FONT_SIZE : 1;
+    m_text->setFontSize(size);
+    int height = core::Label::setText(whole, TEXT_WIDTH, *m_text);
+    const double room = m_bubble->height() * TEXT_ROOM;
+    while (height > room && size > MIN_FONT_SIZE + 1e-9) {
+        size -= FONT_STEP;
+        m_text->setFontSize(size);
+        height = core::Label::setText(whole, TEXT_WIDTH, *m_text);
+    }
     const double top = m_bubble->y() - height / 2.0 + TEXT_DROP - (m_withIcons ? ICON_TEXT_LIFT : 0);
     m_text->setPosition(m_textCentreX - TEXT_WIDTH / 2.0, top);
     m_toType = p_text;

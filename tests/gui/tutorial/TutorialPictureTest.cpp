@@ -105,3 +105,18 @@ TEST_F(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
 
 }  // namespace
 }  // namespace guitest
+
+namespace guitest {
+namespace {
+
+// The longest page of all languages, the French food dialog, inside its bubble.
+TEST_F(TutorialPictureTest, TheLongestPageFitsItsBubble) {
+    brightScreen();
+    localization->load("FR");
+    ASSERT_TRUE(tutorial->showInGameDialog(9, 0));
+    run(4);
+    save("longest_page");
+}
+
+}  // namespace
+}  // namespace guitest
