@@ -71,6 +71,8 @@ public:
     const std::string& shownText() const { return m_shown; }
     std::size_t iconCount() const { return m_icons.size(); }
     double fontSize() const;
+    core::iSprite* bubble() const { return m_bubble.get(); }
+    core::iSprite* portrait() const { return m_doctor.get(); }
 
     base::Signal<> signalOnEnd;
 
