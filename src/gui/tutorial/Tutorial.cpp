@@ -102,12 +102,10 @@ Tutorial::Tutorial(core::iRenderSystem* p_graphicsSystem, const core::iScreen* p
     m_actuators = base::makeOwned<core::Actuators>();
     if (m_renderSystem == nullptr) return;
     m_container = m_renderSystem->createContainer();
-    m_handContainer = m_renderSystem->createContainer();
     m_blackContainer = m_renderSystem->createContainer();
     m_container->add(m_blackContainer.get());
     m_handParentContainer = m_renderSystem->createContainer();
     m_container->add(m_handParentContainer.get());
-    m_handParentContainer->add(m_handContainer.get());
     m_graphicsBlack = m_renderSystem->createSprite();
     m_graphicsBlackFade = m_renderSystem->createSprite();
 }
@@ -127,18 +125,7 @@ void Tutorial::_init() {
     const double W = m_screen->appWidth();
     const double H = m_screen->appHeight();
 
-    m_handGraphics = m_renderSystem->createSprite();
-    m_handGraphics->initialize(HAND_TEXTURE);
-    m_handGraphics->setScale(HAND_BASE_SCALE, HAND_BASE_SCALE);
-    m_handGraphics->setVisible(false);
-    m_handGraphics->addToContainer(m_handContainer.get());
-    m_arrowGraphics = m_renderSystem->createSprite();
-    m_arrowGraphics->initialize(ARROW_TEXTURE);
-    m_arrowGraphics->setScale(HAND_BASE_SCALE, HAND_BASE_SCALE);
-    m_arrowGraphics->setVisible(false);
-    m_arrowGraphics->addToContainer(m_handContainer.get());
-    m_basicScale = m_handGraphics->scaleX();
-    m_arrowBasicScale = m_arrowGraphics->scaleX();
+    buildArrowLayer();
 
     // Textured at scale 1 first, so the sprite's size is the texture's.
     m_graphicsBlack->initialize(BLACK_TEXTURE);
@@ -165,6 +152,26 @@ void Tutorial::_init() {
     if (core::MouseSignal* click = m_graphicsBlackFade->signalOnMouseClick()) {
         click->add(this, &Tutorial::onBlackFadeClick);
     }
+}
+
+// The arrow layer with its hand and arrow and the board hands that share them;
+// made again when a container it was lent to took it down with itself.
+void Tutorial::buildArrowLayer() {
+    m_handContainer = m_renderSystem->createContainer();
+    m_handContainer->setVisible(m_container->visible());
+    m_handParentContainer->add(m_handContainer.get());
+    m_handGraphics = m_renderSystem->createSprite();
+    m_handGraphics->initialize(HAND_TEXTURE);
+    m_handGraphics->setScale(HAND_BASE_SCALE, HAND_BASE_SCALE);
+    m_handGraphics->setVisible(false);
+    m_handGraphics->addToContainer(m_handContainer.get());
+    m_arrowGraphics = m_renderSystem->createSprite();
+    m_arrowGraphics->initialize(ARROW_TEXTURE);
+    m_arrowGraphics->setScale(HAND_BASE_SCALE, HAND_BASE_SCALE);
+    m_arrowGraphics->setVisible(false);
+    m_arrowGraphics->addToContainer(m_handContainer.get());
+    m_basicScale = m_handGraphics->scaleX();
+    m_arrowBasicScale = m_arrowGraphics->scaleX();
 
     core::iSprite* hand = m_handGraphics.get();
     // The first hand of level 1 runs on the game tick, the others on the tween clock.
@@ -402,9 +409,18 @@ void Tutorial::stopTutorialStep(int p_step) {
     if (core::Actuator* timer = m_delay_actuator.get()) timer->stop();
     m_delay_actuator = nullptr;
     if (m_secondContainer) {
-        if (core::iDisplayObject* moved = m_secondContainer.live()) moved->remove(m_handContainer.get());
-        if (m_handParentContainer) m_handParentContainer->add(m_handContainer.get());
+        core::iDisplayObject* moved = m_secondContainer.live();
         m_secondContainer = nullptr;
+        if (moved != nullptr) {
+            moved->remove(m_handContainer.get());
+            if (m_handParentContainer) m_handParentContainer->add(m_handContainer.get());
+        } else if (m_renderSystem != nullptr && m_screen != nullptr) {
+            // The map's content went with the arrow layer inside: a new one takes its place.
+            if (m_currentHand != nullptr) m_currentHand->stop();
+            m_currentHand = nullptr;
+            m_tweens.clear();
+            buildArrowLayer();
+        }
     }
     if (m_handGraphics) {
         m_handGraphics->setScale(m_basicScale, m_basicScale);

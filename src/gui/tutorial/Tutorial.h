@@ -186,6 +186,7 @@ private:
         base::Ref<core::iDisplayObject> container;
     };
 
+    void buildArrowLayer();
     void startStep(Request p_request);
     void startArrow(const Request& p_request);
     void bob(core::iDisplayObject* p_target, std::vector<base::TweenValue> p_values);

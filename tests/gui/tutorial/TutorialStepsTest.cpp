@@ -85,9 +85,15 @@ TEST_F(TutorialStepsTest, TheArrowLayerLentToTheMapComesBackAndMirroringEnds) {
     tutorial->showTutorialStep(step(Tutorial::STEP_BTN_BOX));
     EXPECT_GT(tutorial->arrowSprite()->scaleX(), 0);
     EXPECT_DOUBLE_EQ(tutorial->arrowSprite()->rotation(), 3.14);
-    // The map may go first: the guide goes later without touching it.
+    // The map may go first, with the arrow layer inside: the guide still points.
+    toMap = step(Tutorial::STEP_BTN_LEVEL2);
+    toMap.container = mapContent.get();
+    tutorial->showTutorialStep(toMap);
     mapContent = nullptr;
-    tutorial->stopTutorialStep();
+    tutorial->showTutorialStep(step(Tutorial::STEP_BTN_PLAY));
+    EXPECT_TRUE(tutorial->arrowSprite()->visible());
+    tutorial->showTutorialStep(step(Tutorial::STEP_GRID_HAND_L5S1, 0, 1, "level"));
+    EXPECT_TRUE(tutorial->handSprite()->visible());
     tutorial.reset();
 }
 
