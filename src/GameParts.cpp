@@ -7,6 +7,7 @@
 #include "core/server/stats/StatsStateData.h"
 #include "game/StatsSystem.h"
 #include "game/iGameGui.h"
+#include "gui/tutorial/Tutorial.h"
 
 namespace app {
 
@@ -60,6 +61,10 @@ base::Owned<game::iBattleCalculator> MissingLevelParts::createBattleCalculator(c
 base::Owned<game::iPowerUpSystem> MissingLevelParts::createPowerUpSystem(const game::LevelContext&, game::iPlayerInput&,
                                                                          game::EnemyGroupList&, game::iEnemyFactory&) {
     missing();
+}
+
+std::unique_ptr<game::iTutorial> GameParts::createTutorial(const core::AppServices& p_services) {
+    return gui::Tutorial::create(p_services);
 }
 
 }  // namespace app

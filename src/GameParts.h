@@ -48,7 +48,7 @@ public:
 class GameParts : public game::iGameSystemParts {
 public:
     game::iGameGui* gameGui(core::iGuiSystem& p_gui) override;
-    std::unique_ptr<game::iTutorial> createTutorial() override { return nullptr; }
+    std::unique_ptr<game::iTutorial> createTutorial(const core::AppServices& p_services) override;
     std::unique_ptr<game::iDevelopScreen> createDevelopScreen() override { return nullptr; }
     std::unique_ptr<game::iWheelSystem> createWheelSystem() override { return nullptr; }
     std::unique_ptr<game::iSolver> createSolver() override { return nullptr; }

@@ -52,6 +52,10 @@ public:
     static void setDevice(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps, runtime::iFiles* p_files);
     // Where the atlas XML files compiled into the game are found.
     static void setEmbeddedFiles(FileLookup p_lookup) { s_embedded = std::move(p_lookup); }
+    // A compiled-in file by its path (a clip's atlas or data), none when absent.
+    static std::optional<std::string_view> embeddedFile(std::string_view p_path) {
+        return s_embedded ? s_embedded(p_path) : std::nullopt;
+    }
 
     // Starts over with the assets address (ending in "/"): empty queue and
     // maps, a new signal, the cache policy set for the platform.

@@ -117,7 +117,7 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
         m_developScreen->signalOnPlay.add(this, &GameSystem::onTesterPlayLevel);
         m_developScreen->setProgress(m_progress.get());
     }
-    m_tutorial = m_parts->createTutorial();
+    m_tutorial = m_parts->createTutorial(p_services);
     if (m_tutorial) {
         m_tutorial->setProgress(m_progress.get());
         core::iDisplayObject* layer =

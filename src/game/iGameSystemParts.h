@@ -10,7 +10,8 @@
 
 namespace core {
 class iGuiSystem;
-}
+struct AppServices;
+}  // namespace core
 
 namespace game {
 
@@ -36,7 +37,8 @@ public:
     virtual ~iGameSystemParts() = default;
     // The game side of the application's GUI controller; null when it has none.
     virtual iGameGui* gameGui(core::iGuiSystem& p_gui) = 0;
-    virtual std::unique_ptr<iTutorial> createTutorial() = 0;
+    // The guide draws, measures and reports through the application's services.
+    virtual std::unique_ptr<iTutorial> createTutorial(const core::AppServices& p_services) = 0;
     virtual std::unique_ptr<iDevelopScreen> createDevelopScreen() = 0;
     virtual std::unique_ptr<iWheelSystem> createWheelSystem() = 0;
     virtual std::unique_ptr<iSolver> createSolver() = 0;

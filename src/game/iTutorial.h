@@ -45,6 +45,11 @@ public:
         Grid* grid = nullptr;
         GridConnectLines* connectLines = nullptr;
         int level = 0;
+        // The point an arrow shows, in the units of the layer that holds it.
+        double x = 0;
+        double y = 0;
+        // Where the map's and the lifted controls' arrows move the arrow layer.
+        core::iDisplayObject* container = nullptr;
     };
     virtual void showTutorialStep(const Step& p_step) = 0;
     // Ends the current step, or that one only.

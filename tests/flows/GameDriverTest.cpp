@@ -51,8 +51,11 @@ TEST(GameDriver, TapsAndDragsLandOnTheSceneThroughItsHitTesting) {
     target->setPosition(160, 300);  // 140..180 x 280..320 in the main camera's units
     target->setMouseEnabled(true);
     target->addToContainer(driver.main().renderer()->gameContainer());
-    // The map lies over the game layer and takes its own taps: out of the way.
+    // The map and the first run's guide lie over the game layer and take their
+    // own taps: out of the way.
     driver.main().renderer()->uiContainer()->setActive(false);
+    driver.main().renderer()->guiContainer()->setActive(false);
+    driver.main().renderer()->tutorialContainer()->setActive(false);
     PointerCounter counter;
     target->signalOnMouseClick()->add(&counter, &PointerCounter::onClick);
     target->signalOnMouseDown()->add(&counter, &PointerCounter::onDown);

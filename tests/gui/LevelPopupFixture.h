@@ -20,10 +20,7 @@ public:
     void showTutorialStep(const std::string&, int, int, int p_step, double, double) override {
         steps.push_back(p_step);
     }
-    void showTutorialStepIn(const std::string&, int, int, int p_step, double, double, core::iDisplayObject*,
-                            double) override {
-        steps.push_back(p_step);
-    }
+    void showTutorialStep(const game::iTutorial::Step& p_step) override { steps.push_back(p_step.step); }
     void stopTutorialStep(int) override {}
     int step() const override { return steps.empty() ? 0 : steps.back(); }
     void closeInGameDialog() override { ++closedDialogs; }
@@ -37,7 +34,7 @@ public:
     void hideBlackFull() override {}
     void addToBlackContainer(core::iDisplayObject*) override {}
     void removeFromBlackContainer(core::iDisplayObject*) override {}
-    core::iDisplayObject* blackContainer() const override { return nullptr; }
+    core::iDisplayObject* blackContainer() override { return nullptr; }
     bool shown = true;
     int openDialog = 0;
     int closedDialogs = 0;

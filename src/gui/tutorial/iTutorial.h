@@ -1,7 +1,7 @@
 // The tutorial guide as the interface uses it: popups and the level screen hide
 // its layers while they are open, point steps at their buttons and close the
-// in-level doctor dialogs; the map opens the doctors' dialogs over its dim
-// layer, lifts controls above that layer and shows its loading veil through it.
+// in-level doctor dialogs; the map and the screens reached from it ask for the
+// doctors' dialogs, dim the screen and lift their controls above the dimming.
 // The guide itself implements it.
 #pragma once
 
@@ -9,9 +9,14 @@
 #include <string>
 
 #include "base/Signal.h"
+#include "game/iTutorial.h"
 
 namespace core {
 class iDisplayObject;
+}
+
+namespace game {
+class PrerequisitesSystem;
 }
 
 namespace gui {
@@ -28,44 +33,60 @@ public:
     // is reported as a hint.
     virtual void showTutorialStep(const std::string& p_action, int p_stageId, int p_order, int p_step, double p_x,
                                   double p_y) = 0;
-    // The same inside a container of the caller (its units), after a delay in
+    // The same with a delay or a container to carry the arrow; a guide that only
+    // points takes the plain form.
+    virtual void showTutorialStep(const game::iTutorial::Step& p_step) {
+        showTutorialStep(p_step.action, p_step.stageId, p_step.order, p_step.step, p_step.x, p_step.y);
+    }
+    // The step inside a container of the caller (its units), after a delay in
     // seconds that replaces a step still waiting.
-    virtual void showTutorialStepIn(const std::string& p_action, int p_stageId, int p_order, int p_step, double p_x,
-                                    double p_y, core::iDisplayObject* p_container, double p_delay) = 0;
+    void showTutorialStepIn(const std::string& p_action, int p_stageId, int p_order, int p_step, double p_x, double p_y,
+                            core::iDisplayObject* p_container, double p_delay) {
+        game::iTutorial::Step step;
+        step.action = p_action.c_str();  // read during the call only
+        step.stageId = p_stageId;
+        step.order = p_order;
+        step.step = p_step;
+        step.x = p_x;
+        step.y = p_y;
+        step.container = p_container;
+        step.delay = p_delay;
+        showTutorialStep(step);
+    }
     // Ends the step when it is the current one (0: whichever is).
     virtual void stopTutorialStep(int p_step = 0) = 0;
-    // The step shown now, 0 for none.
-    virtual int step() const = 0;
     // Closes an open in-level dialog with its dark band; nothing when none is open.
     virtual void closeInGameDialog() = 0;
     // The open in-level dialog's id, 0 when none.
     virtual int inGameDialog() const = 0;
 
-    // --- the map's doctor dialogs ---
-    // Opens that dialog after the delay (0: the one the completed level calls
-    // for) unless one is open; true when one opened.
-    virtual bool showMenuDialog(double p_delay, int p_dialog, int p_disease = 0) = 0;
-    // The open map dialog, 0 when none.
-    virtual int dialog() const = 0;
-    // Removes the open map dialog and its dim layer, faded or at once.
-    virtual void closeSpecialDialog(bool p_withFade = true) = 0;
-    // The map went away: its dialog closes and its steps end.
-    virtual void onHideMenuScreen() = 0;
+    // The doctors' dialogs of the map and its screens. A guide without dialogs
+    // opens none: it answers false and 0.
+    virtual bool showMenuDialog(double /*p_time*/, int /*p_dialog*/ = 0, int /*p_idDisease*/ = 0) { return false; }
+    virtual void closeSpecialDialog(bool /*p_withFade*/ = true) {}
+    virtual void onHideMenuScreen() {}
+    // The map dialog asked for or showing, 0 once one has fully closed.
+    virtual int dialog() const { return 0; }
+    // The current step, 0 for none.
+    virtual int step() const { return 0; }
 
-    // --- the full-screen veil and the layer above the dim layer ---
-    virtual void showBlackFull() = 0;
-    virtual void showWhiteFull() = 0;
-    virtual void hideBlackFull() = 0;
-    virtual void addToBlackContainer(core::iDisplayObject* p_object) = 0;
-    virtual void removeFromBlackContainer(core::iDisplayObject* p_object) = 0;
-    virtual core::iDisplayObject* blackContainer() const = 0;
+    // The dimming layers, and controls lifted above them for a step.
+    virtual void showBlackFull() {}
+    virtual void showWhiteFull() {}
+    virtual void hideBlackFull() {}
+    virtual void showBlackInGame() {}
+    virtual void hideBlackInGame() {}
+    virtual void addToBlackContainer(core::iDisplayObject* /*p_element*/) {}
+    virtual void removeFromBlackContainer(core::iDisplayObject* /*p_element*/) {}
+    virtual core::iDisplayObject* blackContainer() { return nullptr; }
+    // The level locks the guide keeps for the interface; none without one.
+    virtual game::PrerequisitesSystem* prerequisitesSystem() { return nullptr; }
 
-    // A dialog the player closes starts closing (its id).
+    // A tap-closed map dialog begins to close, and has closed with its dimming
+    // gone (also: a dialog that stays has shown), with its id.
     base::Signal<int> signalOnCloseMenuDialogStart;
-    // A dialog has closed and its dim layer faded; a dialog that stays reports
-    // this as soon as it shows.
     base::Signal<int> signalOnCloseMenuDialogFinished;
-    // Level 12 is to be pointed at.
+    // The map may point at level 12 after dialog 12.
     base::Signal<> signalOnShowClickLevel12;
 };
 

@@ -100,7 +100,7 @@ class FakeSystemParts : public game::iGameSystemParts {
 public:
     FakeSystemParts(FakeGui& p_gui, FakeParts& p_parts) : m_gui(&p_gui), m_parts(&p_parts) {}
     game::iGameGui* gameGui(core::iGuiSystem&) override { return m_gui; }
-    std::unique_ptr<game::iTutorial> createTutorial() override { return nullptr; }
+    std::unique_ptr<game::iTutorial> createTutorial(const core::AppServices&) override { return nullptr; }
     std::unique_ptr<game::iDevelopScreen> createDevelopScreen() override { return nullptr; }
     std::unique_ptr<game::iWheelSystem> createWheelSystem() override { return nullptr; }
     std::unique_ptr<game::iSolver> createSolver() override { return nullptr; }

@@ -22,8 +22,6 @@ public:
     void hide() override { shown = false; }
     void show() override { shown = true; }
     void showTutorialStep(const std::string&, int, int, int, double, double) override {}
-    void showTutorialStepIn(const std::string&, int, int, int, double, double, core::iDisplayObject*, double) override {
-    }
     void stopTutorialStep(int) override {}
     int step() const override { return 0; }
     void closeInGameDialog() override {}
@@ -37,7 +35,7 @@ public:
     void hideBlackFull() override {}
     void addToBlackContainer(core::iDisplayObject*) override {}
     void removeFromBlackContainer(core::iDisplayObject*) override {}
-    core::iDisplayObject* blackContainer() const override { return nullptr; }
+    core::iDisplayObject* blackContainer() override { return nullptr; }
     bool shown = true;
 };
 

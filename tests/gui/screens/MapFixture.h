@@ -32,10 +32,9 @@ public:
         steps.push_back({p_step, p_x, p_y, nullptr});
         current = p_step;
     }
-    void showTutorialStepIn(const std::string&, int, int, int p_step, double p_x, double p_y,
-                            core::iDisplayObject* p_container, double) override {
-        steps.push_back({p_step, p_x, p_y, p_container});
-        current = p_step;
+    void showTutorialStep(const game::iTutorial::Step& p_step) override {
+        steps.push_back({p_step.step, p_step.x, p_step.y, p_step.container});
+        current = p_step.step;
     }
     void stopTutorialStep(int p_step) override {
         if (p_step == 0 || p_step == current) current = 0;
@@ -55,7 +54,7 @@ public:
     void hideBlackFull() override { veil.clear(); }
     void addToBlackContainer(core::iDisplayObject*) override {}
     void removeFromBlackContainer(core::iDisplayObject*) override {}
-    core::iDisplayObject* blackContainer() const override { return nullptr; }
+    core::iDisplayObject* blackContainer() override { return nullptr; }
 
     std::vector<Step> steps;
     std::vector<int> dialogs;
