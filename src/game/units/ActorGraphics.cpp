@@ -8,6 +8,7 @@
 #include "core/utils/MathUtil.h"
 #include "game/grid/GridEffectClip.h"
 #include "game/grid/GridServices.h"
+#include "game/physics/debris/DebrisModule.h"
 #include "game/units/Actor.h"
 #include "game/units/iParticlePresets.h"
 
@@ -141,6 +142,8 @@ void ActorGraphics::showSpitAnimation(int p_enemyId) {
 void ActorGraphics::showHitAnimation(int) {
     if (!clipIn({IDLE, TAUNT})) return;
     playOnce(HITS[core::MathUtil::intervalRandomInt(1, 3) - 1]);
+    // The debris over the board flies faster for a moment.
+    DebrisModule::attackFactor = DebrisModule::HIT_ATTACK;
     showHitParticles();
 }
 

@@ -28,7 +28,6 @@ public:
     // The germ that never spits: the egg.
     static constexpr int EGG_PAWN = 4;
     static constexpr double CLIP_SCALE = 0.5;
-    static constexpr double HIT_DEBRIS_FACTOR = 20;
     static constexpr double FADE_FROM = 0.3;
     static constexpr double FADE_DELAY_S = 0.5;
     static constexpr double FADE_S = 1;

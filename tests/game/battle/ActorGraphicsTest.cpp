@@ -7,6 +7,7 @@
 
 #include "UnitsFixture.h"
 #include "game/enemy/EnemyActor.h"
+#include "game/physics/debris/DebrisModule.h"
 
 namespace unittest {
 namespace {
@@ -35,6 +36,7 @@ protected:
     void TearDown() override {
         germ = nullptr;
         oneShotClips = nullptr;
+        game::DebrisModule::reset();
         UnitsFixture::TearDown();
     }
     base::Owned<game::GridEffectClip> oneShotClips = base::makeOwned<game::GridEffectClip>();
@@ -80,6 +82,7 @@ TEST_F(ActorGraphicsTest, OnlyTheStatesOfTheTableLetEachAnimationIn) {
     for (const Case& c : cases) {
         in(c.from);
         const std::size_t particles = render.particles.size();
+        game::DebrisModule::reset();
         const std::string call = c.call;
         if (call == "hit") look->showHitAnimation(3);
         if (call == "spit") look->showSpitAnimation(3);
@@ -88,8 +91,11 @@ TEST_F(ActorGraphicsTest, OnlyTheStatesOfTheTableLetEachAnimationIn) {
         if (call == "fear") look->showFearAnimation();
         const bool changed = clip->state() != c.from;
         EXPECT_EQ(changed, c.acts) << c.call << " from " << c.from;
-        if (call == "hit" && !c.acts) {
-            EXPECT_EQ(render.particles.size(), particles);
+        if (call == "hit") {
+            EXPECT_EQ(game::DebrisModule::attackFactor, c.acts ? 20 : 1) << "from " << c.from;
+            if (!c.acts) {
+                EXPECT_EQ(render.particles.size(), particles);
+            }
         }
     }
 }

@@ -141,6 +141,16 @@ TEST_F(BattleCalculatorTest, BeatenWavesTakeNothingAndEveryAttackerIsLeft) {
     EXPECT_FALSE(wave(1).active());
 }
 
+TEST_F(BattleCalculatorTest, AShieldWaveGivenHealthIsServedOnceAndNotForEver) {
+    start({{-1}, {50}});
+    game::EnemyGroup::of(waves.front())->setCalculationHealth(30);
+    const auto result = fight({tile(5, 10), tile(5, 10), tile(5, 10)});
+    EXPECT_EQ(result.damage, 0);
+    EXPECT_EQ(result.attackers, 3);
+    EXPECT_TRUE(wave(1).active());
+    EXPECT_EQ(wave(2).calculationHealth(), 50);
+}
+
 TEST_F(BattleCalculatorTest, APreviewMovesOnlyTheBarsMarks) {
     start({{30}, {100}});
     wave(1).setSimulationHealth(4);

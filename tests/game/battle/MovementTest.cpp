@@ -234,6 +234,22 @@ TEST_F(MovementTest, AFluidPushThatIsNoNumberIsRepaired) {
     EXPECT_FALSE(std::isnan(particle.x));
 }
 
+TEST_F(MovementTest, AUnitRightOnItsTargetStaysWhereItIs) {
+    game::PlayerActor& unit = unitAt(160, 100);
+    step();
+    EXPECT_DOUBLE_EQ(particleOf(unit).x, 160 * S);
+    EXPECT_DOUBLE_EQ(particleOf(unit).y, 100 * S);
+}
+
+TEST_F(MovementTest, UnitsOutlivingTheirSimulationLetGoOfNothing) {
+    game::PlayerActor& unit = unitAt(160, 300);
+    simulation = nullptr;
+    unit.onTick(16);
+    EXPECT_DOUBLE_EQ(unit.position_y(), 300);
+    army->removeAll();
+    EXPECT_TRUE(army->empty());
+}
+
 // --- The germs ----------------------------------------------------------------
 
 class EnemyMovementTest : public MovementTest {
@@ -338,6 +354,16 @@ TEST_F(EnemyMovementTest, TheFluidMovesALightGermTwiceAsMuch) {
     update(light, 0);
     EXPECT_EQ(particleOf(light).density, 0);
     EXPECT_FALSE(std::isnan(particleOf(light).velY));
+}
+
+TEST_F(EnemyMovementTest, AGermWithoutMassTakesNoPushButKeepsItsSlot) {
+    game::EnemyActor& unit = germ(0);
+    particleOf(unit).density = 1;
+    particleOf(unit).fluidX = 5;
+    particleOf(unit).y = (60 + 50) * S;
+    update(unit);
+    EXPECT_EQ(particleOf(unit).velX, 0);
+    EXPECT_LT(particleOf(unit).velocityY, 0) << "pulled back to its slot";
 }
 
 TEST_F(EnemyMovementTest, AGermFollowsItsTurningFormation) {
