@@ -1,8 +1,11 @@
 #include "MainLIVE.h"
 
+#include "LiveGameSystem.h"
+
 #include "core/server/stats/Compress.h"
 #include "game/StatsSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
+#include "game/definitions/level/LevelDefinitions.h"
 
 namespace app {
 
@@ -17,8 +20,11 @@ Main::Classes MainLIVE::classes() {
         return level;
     };
     classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
-        return std::make_unique<game::DefinitionsSystem>(p_device.http());
+        auto definitions = std::make_unique<game::DefinitionsSystem>(p_device.http());
+        definitions->setLevelCatalogueFactory(&game::LevelDefinitions::create);
+        return definitions;
     };
+    classes.systems.game = []() -> base::Owned<core::iGameSystem> { return base::makeOwned<LiveGameSystem>(); };
     return classes;
 }
 

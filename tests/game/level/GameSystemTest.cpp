@@ -129,7 +129,7 @@ protected:
         appServices.stats = stats.get();
         appServices.network = network.get();
         appServices.renderSystem = &headless;
-        system->initSystem({}, gui, appServices);
+        system->initSystem({}, &gui, appServices);
         system->initProgress();
         system->gameProgress()->loadFromLocalStore();
     }
