@@ -51,7 +51,7 @@ std::string packedLevel(int p_id) {
 }
 
 TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
-    const std::string packed = packedLevel(4);
+    const std::string packed = packedLevel(2);
     ASSERT_FALSE(packed.empty());
     const Outcome run = solve("LEVEL=" + packed);
     EXPECT_EQ(run.status, 0) << run.output;
