@@ -1,8 +1,8 @@
 #include "MainLIVE.h"
 
-#include "GameParts.h"
+#include "LiveGameSystem.h"
+
 #include "core/server/stats/Compress.h"
-#include "game/GameSystem.h"
 #include "game/StatsSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinitions.h"
@@ -38,11 +38,7 @@ Main::Classes MainLIVE::classes() {
         return base::makeOwned<gui::GUISystem>(std::move(screens));
     };
     classes.systems.intro = []() -> base::Owned<core::iIntro> { return base::makeOwned<gui::IntroScreenMC>(); };
-    classes.systems.game = []() -> base::Owned<core::iGameSystem> {
-        // Stateless between runs, so one serves every restart.
-        static GameParts parts;
-        return base::makeOwned<game::GameSystem>(parts, parts.progressServices());
-    };
+    classes.systems.game = []() -> base::Owned<core::iGameSystem> { return base::makeOwned<LiveGameSystem>(); };
     return classes;
 }
 

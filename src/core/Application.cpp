@@ -246,11 +246,8 @@ void Application::init(Setup p_setup) {
 
     if (m_setup.classes.game) {
         m_gameSystem = m_setup.classes.game();
-        if (m_guiSystem) {
-            m_gameSystem->initSystem(m_setup.parameters, *m_guiSystem, m_services);
-        } else {
-            Debug::warning("[Appl] no GUI system: the game system is not started");
-        }
+        if (!m_guiSystem) Debug::warning("[Appl] no GUI system: levels play only without a window");
+        m_gameSystem->initSystem(m_setup.parameters, m_guiSystem.get(), m_services);
         m_gameSystem->signalOnReset().add(this, &Application::onReset);
         m_gameSystem->signalOnVideo().add(this, &Application::onVideo);
         m_gameSystem->signalOnPackageConsumed().add(this, &Application::onPackageConsumed);

@@ -25,9 +25,10 @@ public:
     virtual base::Signal<>& signalOnVideo() = 0;
     virtual base::Signal<const std::string&>& signalOnPackageConsumed() = 0;
 
-    // Once, after the GUI system was initialised. The parameters carry HERO_ID
-    // and HERO_LEVEL for the solver.
-    virtual void initSystem(const std::map<std::string, std::string>& p_parameters, iGuiSystem& p_gui,
+    // Once, after the GUI system was initialised; no GUI (null) when the
+    // program plays without a window, as the solver does. The parameters
+    // carry HERO_ID and HERO_LEVEL for the solver.
+    virtual void initSystem(const std::map<std::string, std::string>& p_parameters, iGuiSystem* p_gui,
                             const AppServices& p_services) = 0;
     virtual void pause() = 0;
     virtual void unPause() = 0;

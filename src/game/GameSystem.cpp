@@ -1,5 +1,7 @@
 #include "game/GameSystem.h"
 
+#include <cstdio>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Numbers.h"
@@ -73,7 +75,7 @@ base::Signal<>& GameSystem::signalOnVideo() {
     return m_signalOnVideo ? *m_signalOnVideo : spent;
 }
 
-void GameSystem::initSystem(const std::map<std::string, std::string>& p_parameters, core::iGuiSystem& p_gui,
+void GameSystem::initSystem(const std::map<std::string, std::string>& p_parameters, core::iGuiSystem* p_gui,
                             const core::AppServices& p_services) {
     m_params = p_parameters;
     m_services = p_services;
@@ -84,7 +86,7 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
     }
     m_progress = base::makeOwned<Progress>(*definitions, *m_progressServices, p_services.localization);
     m_statsSystem = dynamic_cast<StatsSystem*>(p_services.stats);
-    m_guiSystem = m_parts->gameGui(p_gui);
+    m_guiSystem = p_gui != nullptr ? m_parts->gameGui(*p_gui) : nullptr;
     m_signalOnReset.emplace();
     m_signalOnVideo.emplace();
     if (m_guiSystem != nullptr) {
@@ -448,12 +450,25 @@ void GameSystem::skipLevel(const LevelDefinition& p_definition, ProgressLevel& p
 void GameSystem::onSolveStartClick() {
     auto* definitions = dynamic_cast<DefinitionsSystem*>(m_services.definitions);
     auto* levels = definitions != nullptr ? dynamic_cast<LevelDefinitions*>(definitions->levelDefinitions()) : nullptr;
-    if (levels == nullptr || !levels->loaded_level()) return;
+    if (levels == nullptr || !levels->loaded_level()) {
+        if (core::Switches::isSOLVER) refuseSolverLevel();
+        return;
+    }
     if (m_services.sounds != nullptr) m_services.sounds->setMute(true);
     m_solver = m_parts->createSolver();
     if (!m_solver) return;
     if (core::Switches::isGRAPHIC_ON && m_guiSystem != nullptr) m_guiSystem->hideMenuScreen();
     m_solver->start(levels->loaded_level(), parameterInt(m_params, "HERO_ID"), parameterInt(m_params, "HERO_LEVEL"));
+}
+
+void GameSystem::refuseSolverLevel() {
+    // Without a window nobody could close the program: say why and end it.
+    const char* reason = !core::Switches::LEVEL_GIVEN ? "no LEVEL was given"
+                         : core::Switches::LEVEL_DATA.empty()
+                             ? "LEVEL does not unpack (Base64 text of zlib-packed level XML expected)"
+                             : "LEVEL does not hold a valid level file";
+    std::fprintf(stderr, "quillomar: the solver has no level to play: %s\n", reason);
+    if (m_services.device != nullptr) m_services.device->quit(SOLVER_NO_LEVEL_STATUS);
 }
 
 // --- Packages ---------------------------------------------------------------------

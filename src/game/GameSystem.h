@@ -46,6 +46,8 @@ public:
     static constexpr int END_DELAY_MS = 1000;
     static constexpr const char* RESULT_EXIT = "exit";
     static constexpr const char* RESULT_RESTART = "restart";
+    // The exit status of a solver run that was given no level it can play.
+    static constexpr int SOLVER_NO_LEVEL_STATUS = 2;
 
     // A package handed over for crediting: its definition id and, when the
     // server is to confirm it, the purchase's own id.
@@ -62,7 +64,7 @@ public:
     base::Signal<>& signalOnReset() override;
     base::Signal<>& signalOnVideo() override;
     base::Signal<const std::string&>& signalOnPackageConsumed() override { return m_signalOnPackageConsumed; }
-    void initSystem(const std::map<std::string, std::string>& p_parameters, core::iGuiSystem& p_gui,
+    void initSystem(const std::map<std::string, std::string>& p_parameters, core::iGuiSystem* p_gui,
                     const core::AppServices& p_services) override;
     void pause() override;
     void unPause() override;
@@ -119,6 +121,7 @@ private:
     void readyToEnd();
     void restartGame(std::shared_ptr<LevelDefinition> p_definition, std::vector<int> p_boosts, int p_moves);
     void onLevelDefinitionsLoaded();
+    void refuseSolverLevel();
     void onMenuScreenInitialized();
     void onBtnReset();
     void onBtnVideo();

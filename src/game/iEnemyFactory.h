@@ -49,6 +49,8 @@ public:
     virtual void setCurrentHP(int p_order, double p_fraction) = 0;
     virtual void setCurrentHPInt(int p_order, double p_health) = 0;
     virtual void resetHealthBar() = 0;
+    // The marker on the wave a chain's preview aims at goes.
+    virtual void hideTargets() = 0;
     // The level is won: pending enemy actions stop.
     virtual void reset() = 0;
 

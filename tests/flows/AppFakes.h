@@ -135,10 +135,10 @@ public:
     base::Signal<>& signalOnReset() override { return m_reset; }
     base::Signal<>& signalOnVideo() override { return m_video; }
     base::Signal<const std::string&>& signalOnPackageConsumed() override { return m_consumed; }
-    void initSystem(const std::map<std::string, std::string>&, core::iGuiSystem& p_gui,
+    void initSystem(const std::map<std::string, std::string>&, core::iGuiSystem* p_gui,
                     const core::AppServices&) override {
         m_log.add("game.initSystem");
-        m_gui = &p_gui;
+        m_gui = p_gui;
     }
     void pause() override {}
     void unPause() override {}

@@ -3,7 +3,6 @@
 // and the first level asked for when the intro ends.
 #include <gtest/gtest.h>
 
-#include "GameParts.h"
 #include "core/SessionData.h"
 #include "game/GameLevel.h"
 #include "game/GameSystem.h"
@@ -64,14 +63,8 @@ TEST(FirstRun, TheLoadingScreenAndTheIntroLeadANewPlayerIntoTheFirstLevel) {
         return (game != nullptr && game->currentLevel() != nullptr) || driver.main().errorScreen().shown();
     });
     ASSERT_TRUE(levelStarted);
-    // Level play's parts are not composed into this build yet: the level's start says so.
-    if (driver.main().errorScreen().shown()) {
-        const auto& errors = driver.device().uncaughtErrors();
-        ASSERT_FALSE(errors.empty());
-        EXPECT_NE(errors.back().find(app::MissingLevelParts::MESSAGE), std::string::npos) << errors.back();
-    } else {
-        EXPECT_EQ(dynamic_cast<game::GameSystem*>(driver.application()->gameSystem())->currentLevel()->id(), 1);
-    }
+    EXPECT_FALSE(driver.main().errorScreen().shown()) << driver.main().errorScreen().message();
+    EXPECT_EQ(dynamic_cast<game::GameSystem*>(driver.application()->gameSystem())->currentLevel()->id(), 1);
     EXPECT_FALSE(warnedAboutContent(driver));
 }
 

@@ -55,9 +55,11 @@ TEST(Program, OpensItsWindowOffScreenAndRunsUntilAskedToEnd) {
 }
 
 TEST(Program, SolverNeedsNoDisplay) {
-    // Would fail at once if it tried to open a window on X.
+    // Would fail at once if it tried to open a window on X; without a level it
+    // says why and ends.
     const Outcome run = runProgram("SDL_VIDEODRIVER=x11", "IS_SOLVER=1");
-    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.status, 2) << run.output;
+    EXPECT_NE(run.output.find("no LEVEL was given"), std::string::npos) << run.output;
 }
 
 TEST(Program, WithoutGlItSaysSoAndFails) {

@@ -114,7 +114,7 @@ public:
     int calculationHealth() const;
     bool allKilled() const;
     bool running() const;
-    void hideTargets();
+    void hideTargets() override;
     int currentGroup() const { return m_currentGroup; }
     int lastGroup() const { return m_lastGroup; }
 

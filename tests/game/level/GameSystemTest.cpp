@@ -130,7 +130,7 @@ protected:
         appServices.network = network.get();
         appServices.renderSystem = &headless;
         appServices.device = &device;
-        system->initSystem({}, gui, appServices);
+        system->initSystem({}, &gui, appServices);
         system->initProgress();
         system->gameProgress()->loadFromLocalStore();
     }

@@ -91,6 +91,7 @@ public:
     void setCurrentHP(int, double) override {}
     void setCurrentHPInt(int, double) override {}
     void resetHealthBar() override {}
+    void hideTargets() override {}
     void reset() override { ++resets; }
 
     std::vector<std::string> phases;

@@ -1,0 +1,72 @@
+// The shipped program in solver mode: it plays a handed-in level without a
+// window, prints its summaries and ends by itself.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/server/stats/Compress.h"
+#include "support/TempFolder.h"
+#include "support/VirtualDevice.h"
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // stdout and stderr
+};
+
+// p_level is packed to Base64 text; the other text is the test's own.
+Outcome solve(const std::string& p_levelArgument) {
+    const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
+    const support::TempFolder storage;
+    // Ended from outside after 20 s at most: a hang shows as a failure.
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+        "XDG_DATA_HOME='" +
+        storage.path().string() + "' timeout --preserve-status -s TERM 20 '" + program + "' IS_SOLVER=1 SEED=4 " +
+        p_levelArgument + " 2>&1";
+    Outcome run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+std::string packedLevel(int p_id) {
+    const char* root = std::getenv("QUILLOMAR_SOURCE_DIR");
+    const std::string number = std::to_string(p_id);
+    std::ifstream in(std::string(root ? root : ".") + "/content/levels/001/level_001_" +
+                         std::string(3 - number.size(), '0') + number + ".xml",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return core::Compress::compressString(text.str());
+}
+
+TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
+    const std::string packed = packedLevel(2);
+    ASSERT_FALSE(packed.empty());
+    const Outcome run = solve("LEVEL=" + packed);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("---------------- new game --------------"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Game solved in "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Koniec hry."), std::string::npos) << run.output;
+}
+
+TEST(SolverProgram, ABadLevelIsRefusedWithItsReason) {
+    const Outcome garbled = solve("LEVEL=not-a-level");
+    EXPECT_EQ(garbled.status, 2) << garbled.output;
+    EXPECT_NE(garbled.output.find("LEVEL does not unpack"), std::string::npos) << garbled.output;
+    const Outcome invalid = solve("LEVEL=" + core::Compress::compressString("<level id=\"1\"/>"));
+    EXPECT_EQ(invalid.status, 2) << invalid.output;
+    EXPECT_NE(invalid.output.find("does not hold a valid level"), std::string::npos) << invalid.output;
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "RealLevelFixture.h"
+#include "base/Random.h"
+#include "game/solver/Solver.h"
+
+namespace partstest {
+namespace {
+
+class SolverTest : public RealLevelFixture {
+protected:
+    void SetUp() override {
+        RealLevelFixture::SetUp();
+        core::Switches::isSOLVER = true;
+    }
+    void TearDown() override {
+        solver = nullptr;
+        RealLevelFixture::TearDown();
+    }
+    game::Solver& makeSolver() {
+        game::Solver::Services services;
+        services.definitions = definitions.get();
+        services.progress = progress.get();
+        services.renderSystem = &headless;
+        services.parts = &parts;
+        services.clock = &device.clock();
+        services.out = &out;
+        solver = base::makeOwned<game::Solver>(services);
+        solver->signalOnDone.add(this, [this] { ++doneSignals; });
+        return *solver;
+    }
+    // Ticks until the solver is done; false when it was not within p_limit frames.
+    bool solve(int p_limit = 20000) {
+        for (int k = 0; k < p_limit && !solver->done(); ++k) {
+            solver->onTick(FRAME);
+            device.advance(FRAME);
+        }
+        return solver->done();
+    }
+
+    std::ostringstream out;
+    base::Owned<game::Solver> solver;
+    int doneSignals = 0;
+};
+
+TEST_F(SolverTest, PlaysTheLevelByItselfAndEndsWithTheSummary) {
+    base::Random::shared().seed(3);
+    game::Solver& player = makeSolver();
+    player.start(contentLevel(2), 7, 3);
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(player.lastResult(), "win");
+    EXPECT_GT(player.totalMoves(), 0);
+    EXPECT_GT(player.totalDamage(), 0);
+    EXPECT_EQ(doneSignals, 1);
+    EXPECT_EQ(player.game(), nullptr);
+    const std::string text = out.str();
+    // The first summary comes before any move.
+    EXPECT_NE(text.find("---------------- new game --------------\n\nPocet tahov: 0\nCelkovy damage: 0\n"
+                        "Priemerny pocet damagu na tah: NaN"),
+              std::string::npos);
+    EXPECT_NE(text.find("Game solved in "), std::string::npos);
+    EXPECT_NE(text.find("\nKoniec hry.\n\nPocet tahov: " + std::to_string(player.totalMoves())), std::string::npos);
+    EXPECT_NE(text.find("tah spraveny za "), std::string::npos);
+}
+
+TEST_F(SolverTest, DeclinesMoreMovesWhenTheyRunOut) {
+    base::Random::shared().seed(3);
+    game::Solver& player = makeSolver();
+    auto level = contentLevel(2);
+    player.start(level, 0, 0);
+    ASSERT_NE(player.game(), nullptr);
+    player.game()->level().setCurrent_moves(1);
+    ASSERT_TRUE(solve());
+    EXPECT_EQ(player.lastResult(), "fail");
+    EXPECT_EQ(player.totalMoves(), 1);
+}
+
+TEST(SolverSummary, CountsMovesDamageAndTheAverage) {
+    struct Case {
+        int moves;
+        int damage;
+        double seconds;
+        const char* average;
+        const char* duration;
+    };
+    for (const Case& c : {Case{0, 0, 0.2, "NaN", "0"}, Case{3, 10, 1.5, "3", "2"}, Case{2, 5, 2.49, "3", "2"},
+                          Case{4, 10, 0, "3", "0"}}) {
+        const std::string text = game::Solver::summary(false, c.moves, c.damage, c.seconds);
+        EXPECT_EQ(text, "\nPocet tahov: " + std::to_string(c.moves) + "\nCelkovy damage: " + std::to_string(c.damage) +
+                            "\nPriemerny pocet damagu na tah: " + c.average + "\n\nTrvanie " + c.duration +
+                            " sekund.\n");
+    }
+    EXPECT_EQ(game::Solver::summary(true, 1, 1, 0).rfind("\nKoniec hry.\n\nPocet tahov: 1", 0), 0u);
+}
+
+}  // namespace
+}  // namespace partstest
