@@ -6,6 +6,7 @@
 #include "core/server/NetworkSystem.h"
 #include "core/server/stats/StatsStateData.h"
 #include "game/StatsSystem.h"
+#include "game/WheelSystem.h"
 #include "game/iGameGui.h"
 
 namespace app {
@@ -37,6 +38,8 @@ void ProgressServices::setSoundSwitches(bool p_effects, bool p_music) {
     system->setGfx(p_effects);
     system->setActive(p_music);
 }
+
+std::unique_ptr<game::iWheelSystem> GameParts::createWheelSystem() { return std::make_unique<game::WheelSystem>(); }
 
 game::iGameGui* GameParts::gameGui(core::iGuiSystem& p_gui) { return dynamic_cast<game::iGameGui*>(&p_gui); }
 

@@ -50,7 +50,7 @@ public:
     game::iGameGui* gameGui(core::iGuiSystem& p_gui) override;
     std::unique_ptr<game::iTutorial> createTutorial() override { return nullptr; }
     std::unique_ptr<game::iDevelopScreen> createDevelopScreen() override { return nullptr; }
-    std::unique_ptr<game::iWheelSystem> createWheelSystem() override { return nullptr; }
+    std::unique_ptr<game::iWheelSystem> createWheelSystem() override;
     std::unique_ptr<game::iSolver> createSolver() override { return nullptr; }
     game::iLevelParts& levelParts() override { return m_levelParts; }
     game::iFlyingResources* flyingResources() override { return nullptr; }

@@ -9,8 +9,20 @@
 #include "gui/GUISystem.h"
 #include "gui/IntroScreenMC.h"
 #include "gui/PreLoaderScreen.h"
+#include "gui/popups/wheel_popup/WheelPopup.h"
 
 namespace app {
+
+namespace {
+// The screens the GUI controller makes through factories.
+gui::GuiScreenClasses screens() {
+    gui::GuiScreenClasses screens;
+    screens.wheelPopup = [](gui::GuiRequirements& p_modules, game::iWheelSystem* p_wheel) {
+        return base::Owned<gui::iWheelPopup>(base::makeOwned<gui::WheelPopup>(&p_modules, p_wheel));
+    };
+    return screens;
+}
+}  // namespace
 
 Main::Classes MainLIVE::classes() {
     Classes classes;
@@ -28,7 +40,7 @@ Main::Classes MainLIVE::classes() {
         return definitions;
     };
     classes.preloader = []() -> base::Owned<core::iPreLoaderScreen> { return base::makeOwned<gui::PreLoaderScreen>(); };
-    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { return base::makeOwned<gui::GUISystem>(); };
+    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { return base::makeOwned<gui::GUISystem>(screens()); };
     classes.systems.intro = []() -> base::Owned<core::iIntro> { return base::makeOwned<gui::IntroScreenMC>(); };
     classes.systems.game = []() -> base::Owned<core::iGameSystem> {
         // Stateless between runs, so one serves every restart.
