@@ -18,7 +18,9 @@ ButtonBuy::ButtonBuy(GuiRequirements& p_modules, std::any p_data) : m_modules(&p
     m_button->initButton(m_container.get(), FACE, render, p_modules.soundSystem());
     m_button->setFaceScale(art, art);
     m_button->signalOnMouseClick.add(this, &ButtonBuy::onClick);
-    m_button->setLabel("");
+    m_button->setSize(m_button->faceWidth(), m_button->faceHeight());
+    m_button->setLabel();
+    m_button->setFontSize(CAPTION_FONT_SIZE);
 
     m_gem = render->createSprite();
     m_gem->initialize(std::string(GEM));

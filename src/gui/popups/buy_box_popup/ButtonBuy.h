@@ -19,6 +19,7 @@ public:
     static constexpr const char* FACE = "btn_green_mid.png";
     static constexpr const char* GEM = "Gr_Object_Resource_Gem_1.png";
     static constexpr double CAPTION_SHIFT = 35;  // left of the centre, beside the price
+    static constexpr double CAPTION_FONT_SIZE = 1.1;
     static constexpr double PRICE_FONT_SIZE = 0.9;
     static constexpr double GEM_SCALE = 0.5;  // of the art scale
     static constexpr double GEM_RIGHT = 24;   // the gem's centre left of the face's right edge

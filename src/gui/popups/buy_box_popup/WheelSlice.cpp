@@ -17,6 +17,7 @@ WheelSlice::WheelSlice(core::iGuiModules* p_modules, int p_grade, bool p_odd)
     m_back->setScale(art, art);
     m_back->addToContainer(m_container.get());
     m_reward = addElement(base::makeOwned<WheelReward>(m_modules, p_grade));
+    m_reward->addToContainer(m_container.get());
     // On the axis, up: a share of the wedge's reach.
     m_reward->setPosition(0, -REWARD_AT * WEDGE_OF_PICTURE * m_back->width());
 }

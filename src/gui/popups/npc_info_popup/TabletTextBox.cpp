@@ -11,6 +11,7 @@ TabletTextBox::TabletTextBox(core::iGuiModules* p_modules) : DynamicContainer(p_
     if (render == nullptr) return;
     // Made after this box listens, so the line has its picture first.
     m_line = addElement(base::makeOwned<TabletLine>(m_modules));
+    m_line->addToContainer(m_container.get());
     m_title = base::makeOwned<core::Label>();
     m_title->init(0, 0, m_container.get(), "", render);
     m_title->setFontSize(TITLE_FONT_SIZE);

@@ -50,7 +50,14 @@ WheelPopup::WheelPopup(core::iGuiModules* p_modules, game::iWheelSystem* p_wheel
 }
 
 void WheelPopup::_init() {
+    // Shorter than the default, so the resource bar stays in sight above it.
+    if (const core::CoreScreen* screen = m_modules != nullptr ? m_modules->screen() : nullptr) {
+        m_popupWidth = PanelSize::width(screen);
+        m_popupHeight = PanelSize::height(m_popupWidth, PANEL_HEIGHT_OF_WIDTH);
+    }
     Popup::_init();
+    if (m_panelContainer) m_panelContainer->setY(m_panelContainer->y() + PANEL_DROP);
+    if (m_behindPanelContainer) m_behindPanelContainer->setY(m_behindPanelContainer->y() + PANEL_DROP);
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (render == nullptr) return;
 
@@ -166,7 +173,7 @@ void WheelPopup::localize() {
 }
 
 double WheelPopup::wheelX() const { return m_width / 2.0; }
-double WheelPopup::wheelY() const { return m_height / 2.0 + WHEEL_Y; }
+double WheelPopup::wheelY() const { return m_height / 2.0 + PANEL_DROP + WHEEL_Y; }
 
 std::optional<WheelPopup::Prize> WheelPopup::prizeOf(const game::WheelRewardDefinition& p_reward) const {
     using Reward = game::WheelRewardDefinition;
@@ -364,7 +371,7 @@ void WheelPopup::onBtnRotateWheelComplete() {
 
     std::vector<RewardBurst::Piece> pieces;
     for (int i = 0; i < prize->amount; ++i) pieces.push_back({prize->id, 1, 0, prize->powerUpId});
-    const double centreX = m_width / 2.0, centreY = m_height / 2.0;
+    const double centreX = m_width / 2.0, centreY = m_height / 2.0 + PANEL_DROP;
     const auto counter = [](const Counter& p_counter, RewardBurst::Point p_else) {
         if (!p_counter.group) return p_else;
         const double iconX = p_counter.icon != nullptr ? p_counter.icon->x() : 0;

@@ -38,8 +38,10 @@ public:
     static constexpr double ICON_SCALE = 0.75;  // of the art scale
     static constexpr double PRIZE_HOME_ABOVE = 100;
 
+    static constexpr double PANEL_HEIGHT_OF_WIDTH = 1.6;
+    static constexpr double PANEL_DROP = 24;  // below the screen's centre, clear of the counters
     // Layout in interface units, from the panel's centre.
-    static constexpr double WHEEL_Y = 75;
+    static constexpr double WHEEL_Y = 60;
     static constexpr double DOCTOR_Y = -75;
     static constexpr double LABEL_RADIUS = 88;
     static constexpr double ICON_RADIUS = 58;
