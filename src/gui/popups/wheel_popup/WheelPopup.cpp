@@ -75,6 +75,7 @@ void WheelPopup::_init() {
     m_doctor = addElement(base::makeOwned<DoctorBubble>(m_modules, DOCTOR_ID, "", m_popupWidth));
     m_doctor->addToContainer(m_panelContainer.get());
     m_doctor->setPosition(0, DOCTOR_Y);
+    m_doctor->setDoctorScale(DOCTOR_SCALE);
 
     buildWheel();
     hideWheel();

@@ -42,7 +42,8 @@ public:
     static constexpr double PANEL_DROP = 24;  // below the screen's centre, clear of the counters
     // Layout in interface units, from the panel's centre.
     static constexpr double WHEEL_Y = 60;
-    static constexpr double DOCTOR_Y = -75;
+    static constexpr double DOCTOR_Y = -62;
+    static constexpr double DOCTOR_SCALE = 0.8;  // of the art scale, clear of the title
     static constexpr double LABEL_RADIUS = 88;
     static constexpr double ICON_RADIUS = 58;
     static constexpr double TOP_ICON_RADIUS = 92;
