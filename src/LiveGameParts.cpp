@@ -6,6 +6,7 @@
 #include "core/render/CoreScreen.h"
 #include "game/GameSystem.h"
 #include "game/StatsSystem.h"
+#include "game/WheelSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/iDevelopScreen.h"
 #include "game/iGameGui.h"
@@ -48,7 +49,7 @@ std::unique_ptr<game::iTutorial> LiveGameParts::createTutorial(const core::AppSe
 
 std::unique_ptr<game::iDevelopScreen> LiveGameParts::createDevelopScreen() { return nullptr; }
 
-std::unique_ptr<game::iWheelSystem> LiveGameParts::createWheelSystem() { return nullptr; }
+std::unique_ptr<game::iWheelSystem> LiveGameParts::createWheelSystem() { return std::make_unique<game::WheelSystem>(); }
 
 std::unique_ptr<game::iSolver> LiveGameParts::createSolver() {
     if (m_system == nullptr) return nullptr;

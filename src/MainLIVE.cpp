@@ -1,7 +1,6 @@
 #include "MainLIVE.h"
 
 #include "LiveGameSystem.h"
-
 #include "core/server/stats/Compress.h"
 #include "game/StatsSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -9,9 +8,25 @@
 #include "gui/GUISystem.h"
 #include "gui/IntroScreenMC.h"
 #include "gui/PreLoaderScreen.h"
+#include "gui/popups/wheel_popup/WheelPopup.h"
 #include "gui/screens/MenuScreen.h"
 
 namespace app {
+
+namespace {
+// The screens the GUI controller makes through factories.
+gui::GuiScreenClasses screens() {
+    gui::GuiScreenClasses screens;
+    screens.menuScreen = [](gui::GuiRequirements& p_modules,
+                            core::iDisplayObject* p_loading) -> base::Owned<gui::iMenuScreen> {
+        return base::makeOwned<gui::MenuScreen>(&p_modules, p_loading);
+    };
+    screens.wheelPopup = [](gui::GuiRequirements& p_modules, game::iWheelSystem* p_wheel) {
+        return base::Owned<gui::iWheelPopup>(base::makeOwned<gui::WheelPopup>(&p_modules, p_wheel));
+    };
+    return screens;
+}
+}  // namespace
 
 Main::Classes MainLIVE::classes() {
     Classes classes;
@@ -29,14 +44,7 @@ Main::Classes MainLIVE::classes() {
         return definitions;
     };
     classes.preloader = []() -> base::Owned<core::iPreLoaderScreen> { return base::makeOwned<gui::PreLoaderScreen>(); };
-    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> {
-        gui::GuiScreenClasses screens;
-        screens.menuScreen = [](gui::GuiRequirements& p_modules,
-                                core::iDisplayObject* p_loading) -> base::Owned<gui::iMenuScreen> {
-            return base::makeOwned<gui::MenuScreen>(&p_modules, p_loading);
-        };
-        return base::makeOwned<gui::GUISystem>(std::move(screens));
-    };
+    classes.systems.gui = []() -> base::Owned<core::iGuiSystem> { return base::makeOwned<gui::GUISystem>(screens()); };
     classes.systems.intro = []() -> base::Owned<core::iIntro> { return base::makeOwned<gui::IntroScreenMC>(); };
     classes.systems.game = []() -> base::Owned<core::iGameSystem> { return base::makeOwned<LiveGameSystem>(); };
     return classes;

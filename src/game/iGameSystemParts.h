@@ -30,6 +30,10 @@ public:
     virtual ~iWheelSystem() = default;
     virtual void init() = 0;
     virtual void destroy() = 0;
+    // The centre of sector p_index, clockwise from the top, plus p_offset;
+    // p_offset alone for an index that is no sector.
+    virtual double rewardDeg(int p_index, double p_offset = 0) const = 0;
+    virtual double rewardRad(int p_index, double p_offset = 0) const = 0;
 };
 
 class iGameSystemParts {

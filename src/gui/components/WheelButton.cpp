@@ -1,6 +1,6 @@
 #include "gui/components/WheelButton.h"
 
-#include "core/Now.h"
+#include "core/server/NetworkSystem.h"
 #include "game/progress/Progress.h"
 #include "ostrel/Node.h"
 
@@ -16,7 +16,7 @@ WheelButton::WheelButton(core::iGuiModules* p_modules) : QMGuiElement(p_modules)
     m_button->signalOnMouseClick.add(this, &WheelButton::onClick);
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
         // At least a second in the past.
-        m_due = bag->progress()->wheel_spin() + 1 <= core::Now::timestamp();
+        m_due = bag->progress()->wheel_spin() + 1 <= core::NetworkSystem::server_time_fake();
         bag->progress()->signalOnWheelSpinChange.add(this, &WheelButton::onWheelSpinChange);
     }
 }
@@ -41,7 +41,7 @@ void WheelButton::onTick(int) {
     if (!hasClip() || m_due) return;
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->progress() == nullptr) return;
-    if (bag->progress()->wheel_spin() + 1 > core::Now::timestamp()) return;
+    if (bag->progress()->wheel_spin() + 1 > core::NetworkSystem::server_time_fake()) return;
     m_due = true;
     m_wheel->setAnimationEnabled(true);
     m_wheel->startIdleAnimation();
@@ -49,7 +49,7 @@ void WheelButton::onTick(int) {
 
 void WheelButton::onWheelSpinChange(int p_dueTime) {
     // A spin puts the due time hours ahead: the wheel stops after this turn.
-    m_due = p_dueTime <= core::Now::timestamp();
+    m_due = p_dueTime <= core::NetworkSystem::server_time_fake();
     if (hasClip()) m_wheel->setAnimationEnabled(m_due);
 }
 

@@ -38,7 +38,8 @@ protected:
         core::GfxLoader::loadAnimationGfx(gui::WheelButtonPuppet::NAME);
         finishLoading();
     }
-    int now() const { return core::Now::timestamp(); }
+    // The wheel counts on the estimated server clock.
+    int now() const { return static_cast<int>(core::NetworkSystem::server_time_fake()); }
 
     base::Object listener;
     std::vector<base::Owned<core::GuiElement>> keep;
@@ -100,7 +101,7 @@ TEST_F(SharedWidgetsTest, ADueTimeOfThisVerySecondCountsForAChangeButNotForTheCh
     EXPECT_EQ(wheel->wheel()->puppet()->state(), "sleep");
     wheel->onTick(16);
     EXPECT_FALSE(wheel->due());
-    device->advance(1000);
+    core::NetworkSystem::setServer_time(now() + 1);
     wheel->onTick(16);
     EXPECT_TRUE(wheel->due());
     EXPECT_EQ(wheel->wheel()->puppet()->state(), "idle");

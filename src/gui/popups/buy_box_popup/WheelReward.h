@@ -1,0 +1,28 @@
+// The animated treasure kit of one grade, as a slice of the box wheel shows it:
+// the kit's clip idling in a loop, without its shadow.
+#pragma once
+
+#include "core/render/iPuppet.h"
+#include "gui/QMGuiElement.h"
+
+namespace gui {
+
+class WheelReward : public QMGuiElement {
+public:
+    static constexpr double SCALE = 0.8;  // of the art scale
+    static constexpr const char* CLIP = "An_Object_Boxopen_";
+    static constexpr const char* STATE = "idle";
+    static constexpr const char* SHADOW = "shadow_1";
+
+    WheelReward(core::iGuiModules* p_modules, int p_grade);
+
+    core::iPuppet* puppet() const { return m_puppet.get(); }
+
+protected:
+    void _destroy() override;
+
+private:
+    base::Owned<core::iPuppet> m_puppet;
+};
+
+}  // namespace gui

@@ -1,0 +1,207 @@
+// The box wheel with the shipped boxes, art and texts, bought by real taps:
+// the locked look of beginners, a paid spin that always ends with its kit,
+// and the boxes of diseases past the fourth.
+#include <gtest/gtest.h>
+
+#include "core/LocalizationSystem.h"
+#include "core/Metadata.h"
+#include "game/definitions/disease/DiseaseDefinition.h"
+#include "gui/FlyingResources.h"
+#include "gui/GameArtFixture.h"
+#include "gui/popups/buy_box_popup/BoxesWheel.h"
+#include "gui/popups/buy_box_popup/ButtonBuy.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/tutorial/iTutorial.h"
+
+namespace guitest {
+namespace {
+
+class StepRecorder : public gui::iTutorial {
+public:
+    void hide() override { shown = false; }
+    void show() override { shown = true; }
+    void showTutorialStep(const std::string&, int, int, int p_step, double, double) override {
+        steps.push_back(p_step);
+    }
+    void stopTutorialStep(int p_step) override { stops.push_back(p_step); }
+    void closeInGameDialog() override {}
+    int inGameDialog() const override { return 0; }
+
+    bool shown = true;
+    std::vector<int> steps;
+    std::vector<int> stops;
+};
+
+class BuyBoxPopupTest : public GameArtFixture {
+protected:
+    // A tall phone, as the pictures of the popups are looked at.
+    BuyBoxPopupTest() {
+        stageWidth = 459;
+        stageHeight = 814;
+    }
+    void SetUp() override {
+        GameArtFixture::SetUp();
+        if (IsSkipped()) return;
+        core::Metadata::reset();
+        loadGameArt();
+        useGameTexts(&tutorial);
+        loadDefinitions();
+        for (int grade = 1; grade <= 6; ++grade) {
+            const std::string clip = "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(grade) + "/An_Object_Boxopen_" +
+                                     std::to_string(grade);
+            installBaked(core::GfxLoader::ANIMATION_FOLDER + clip);
+            core::GfxLoader::loadAnimationGfx(clip);
+        }
+        finishLoading();
+        flights = base::makeOwned<gui::FlyingResources>(bag.get());
+        bag->setFlyingResources(flights.get());
+        popup = base::makeOwned<gui::BuyBoxPopup>(bag.get());
+        popup->init();
+        popup->localize();
+        popup->signalOnClose.add(&listener, [this](gui::Popup*) { popup->hide(); });
+        popup->signalOnBuyBox.add(&listener, [this]() { ++bought; });
+        popup->signalOnBuyGems.add(&listener, [this]() { ++shopAsks; });
+    }
+    void TearDown() override {
+        popup = nullptr;
+        flights = nullptr;
+        core::Metadata::reset();
+        GameArtFixture::TearDown();
+    }
+    void open() {
+        popup->show(guiLayer());
+        run(0.7);
+    }
+    void run(double p_seconds) {
+        for (double t = 0; t < p_seconds; t += 1 / 60.0) {
+            base::TweenClock::shared().advance(1 / 60.0);
+            tick(16);
+            popup->onUpdate(16);
+        }
+    }
+    void tapBuy() {
+        const gui::ButtonBuy& buy = *popup->buyButton();
+        tapUi(popup->width() / 2 + buy.container()->x(), popup->panel()->y() + buy.container()->y());
+    }
+    int price() const { return definitions->diseaseDefinitions()->get(progress->current_disease())->box_price; }
+    int gems() const { return progress->resources().gems(); }
+    void setGems(int p_amount) { progress->resources().addResource(2, p_amount - gems(), std::nullopt); }
+    int kits() const { return progress->resources().boxes_cnt(); }
+
+    StepRecorder tutorial;
+    base::Owned<gui::FlyingResources> flights;
+    base::Owned<gui::BuyBoxPopup> popup;
+    base::Object listener;
+    int bought = 0;
+    int shopAsks = 0;
+};
+
+TEST(BoxesWheelTurnTest, TheDrawnGradeStopsUnderThePointerAfterFiveTurns) {
+    const std::pair<int, double> turns[] = {{6, 1800}, {3, 2100}, {1, 2040}, {4, 1980},
+                                            {5, 1920}, {2, 1860}, {0, 2040}, {9, 1800}};
+    for (const auto& [grade, degrees] : turns) EXPECT_DOUBLE_EQ(gui::BoxesWheel::turnFor(grade), degrees) << grade;
+}
+
+TEST_F(BuyBoxPopupTest, BeginnersSeeItLockedAndTheBackPointerOnlyOnce) {
+    progress->setCompleted_level(7);
+    setGems(500);
+    open();
+    EXPECT_TRUE(popup->buyButton()->locked());
+    EXPECT_EQ(popup->buyButton()->button()->caption()->text(), core::LocalizationSystem::trans("main483"));
+    EXPECT_FALSE(popup->buyButton()->price()->visible());
+    tapBuy();
+    EXPECT_EQ(gems(), 500);
+    EXPECT_FALSE(popup->spinning());
+    EXPECT_EQ(tutorial.steps, std::vector<int>{13});
+    EXPECT_DOUBLE_EQ(popup->closeButton()->alpha(), 1);
+
+    popup->hide();
+    EXPECT_EQ(tutorial.stops.back(), 13);
+    open();
+    EXPECT_EQ(tutorial.steps.size(), 1u);
+}
+
+TEST_F(BuyBoxPopupTest, ASpinTakesThePriceOnceAndTheKitLandsBeforeTheSync) {
+    progress->setCompleted_level(8);
+    setGems(price());  // exactly enough
+    const int before = kits();
+    open();
+    EXPECT_FALSE(popup->buyButton()->locked());
+    EXPECT_EQ(popup->buyButton()->price()->text(), std::to_string(price()));
+    EXPECT_FALSE(tutorial.shown);
+
+    tapBuy();
+    ASSERT_TRUE(popup->spinning());
+    EXPECT_EQ(gems(), 0);
+    EXPECT_FALSE(popup->closeButton()->enabled());
+    tapBuy();  // locked while it turns
+    run(5.3);
+    EXPECT_EQ(kits(), before + 1);
+    EXPECT_EQ(bought, 0);
+    run(0.4);
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(popup->closeButton()->enabled());
+    EXPECT_FALSE(popup->spinning());
+    run(3);
+    EXPECT_EQ(kits(), before + 1);
+    EXPECT_EQ(gems(), 0);
+
+    tapBuy();  // no gems left: the shop is asked for, nothing is taken
+    EXPECT_EQ(shopAsks, 1);
+    EXPECT_FALSE(popup->spinning());
+}
+
+TEST_F(BuyBoxPopupTest, ClosedAndReopenedMidSpinTheButtonStaysLockedAndEverySpinGivesItsKit) {
+    progress->setCompleted_level(8);
+    setGems(price() * 3);
+    const int before = kits();
+    open();
+    tapBuy();
+    ASSERT_TRUE(popup->spinning());
+    popup->onBtnClose();  // the back key
+    EXPECT_FALSE(popup->active());
+    run(1);
+    open();
+    EXPECT_TRUE(popup->buyButton()->locked());
+    tapBuy();
+    EXPECT_EQ(gems(), price() * 2);
+    run(6);
+    EXPECT_EQ(kits(), before + 1);
+    EXPECT_FALSE(popup->buyButton()->locked());
+    tapBuy();
+    run(6);
+    EXPECT_EQ(kits(), before + 2);
+    EXPECT_EQ(gems(), price());
+    EXPECT_EQ(bought, 2);
+}
+
+TEST_F(BuyBoxPopupTest, PastTheFourthDiseaseTheFourthsBoxesAreSold) {
+    progress->setCompleted_level(95);
+    ASSERT_EQ(progress->current_disease(), 5);
+    const auto candidates = popup->candidates();
+    ASSERT_EQ(candidates.size(), 6u);
+    for (const auto& box : candidates) {
+        EXPECT_EQ(box->disease_id, 4);
+        EXPECT_TRUE(box->buyable);
+    }
+    setGems(price());
+    const int before = kits();
+    open();
+    tapBuy();
+    run(6);
+    EXPECT_EQ(kits(), before + 1);
+    EXPECT_EQ(gems(), 0);
+}
+
+TEST_F(BuyBoxPopupTest, Pictures) {
+    progress->setCompleted_level(8);
+    setGems(500);
+    open();
+    savePicture("buy_box_ready_459x814");
+    tapBuy();
+    run(2);
+    savePicture("buy_box_turning_459x814");
+}
+
+}  // namespace
+}  // namespace guitest

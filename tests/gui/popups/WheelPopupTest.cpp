@@ -1,0 +1,269 @@
+// The wheel of fortune with the shipped wheel, art and texts, spun by real taps
+// on the stage: what it pays, that it pays once, and its cooldown on the
+// estimated server clock.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "core/LocalizationSystem.h"
+#include "core/Metadata.h"
+#include "core/iAdsSystem.h"
+#include "core/server/NetworkStatus.h"
+#include "game/WheelSystem.h"
+#include "gui/FlyingResources.h"
+#include "gui/GameArtFixture.h"
+#include "gui/popups/wheel_popup/WheelPopup.h"
+
+namespace guitest {
+namespace {
+
+// Answers each video request with a set result, at once or when told.
+class ScriptedAds : public core::iAdsSystem {
+public:
+    void destroy() override {}
+    void init() override {}
+    void requestRewardedVideoAds(const std::string& p_source) override {
+        ++requests;
+        source = p_source;
+        if (atOnce) m_signal.dispatch(result);
+    }
+    base::Signal<int>& signalAdCompleted() override { return m_signal; }
+    void answer() { m_signal.dispatch(result); }
+
+    int result = VIDEO_FINISHED;
+    bool atOnce = true;
+    int requests = 0;
+    std::string source;
+
+private:
+    base::Signal<int> m_signal;
+};
+
+class WheelPopupTest : public GameArtFixture {
+protected:
+    // A tall phone, as the pictures of the popups are looked at.
+    WheelPopupTest() {
+        stageWidth = 459;
+        stageHeight = 814;
+    }
+    void SetUp() override {
+        GameArtFixture::SetUp();
+        if (IsSkipped()) return;
+        core::Metadata::reset();
+        loadGameArt();
+        useGameTexts();
+        loadDefinitions();
+        bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
+                                                    nullptr, nullptr, progress.get(), definitions.get(), nullptr,
+                                                    nullptr, localization.get(), nullptr, &ads, nullptr);
+        flights = base::makeOwned<gui::FlyingResources>(bag.get());
+        bag->setFlyingResources(flights.get());
+        wheelSystem.init();
+        popup = base::makeOwned<gui::WheelPopup>(bag.get(), &wheelSystem);
+        popup->init();
+        popup->localize();
+        popup->signalOnClose.add(&listener, [this](gui::Popup*) {
+            ++closes;
+            popup->hide();
+        });
+    }
+    void TearDown() override {
+        popup = nullptr;
+        flights = nullptr;
+        core::NetworkStatus::reset();
+        core::Metadata::reset();
+        GameArtFixture::TearDown();
+    }
+    void open() {
+        popup->show(guiLayer());
+        run(0.7);
+    }
+    // The game's frames: the tween clock, the render system's update, the popup's tick.
+    void run(double p_seconds) {
+        for (double t = 0; t < p_seconds; t += 1 / 60.0) {
+            base::TweenClock::shared().advance(1 / 60.0);
+            tick(16);
+            popup->onUpdate(16);
+        }
+    }
+    void tapSpin() { tapUi(popup->wheelX(), popup->wheelY()); }
+    int energy() const { return progress->resources().energy(); }
+    int gold() const { return progress->resources().gold(); }
+    std::int64_t serverNow() const { return core::NetworkSystem::server_time_fake(); }
+    void setEnergy(int p_amount) { progress->resources().addResource(1, p_amount - energy(), std::nullopt); }
+    static double degrees(double p_radians) { return p_radians * 180 / std::numbers::pi; }
+
+    ScriptedAds ads;
+    game::WheelSystem wheelSystem;
+    base::Owned<gui::FlyingResources> flights;
+    base::Owned<gui::WheelPopup> popup;
+    base::Object listener;
+    int closes = 0;
+};
+
+TEST(WheelSystemTest, SectorCentresLieClockwiseFromTheTopAndAnythingElseIsTheOffset) {
+    game::WheelSystem wheel;
+    wheel.init();
+    const double centres[] = {40.29, 86.86, 133.43, 180, 226.57, 273.14, 319.71};
+    for (int i = 0; i < 7; ++i) EXPECT_NEAR(wheel.rewardDeg(i), centres[i], 0.01) << i;
+    EXPECT_DOUBLE_EQ(wheel.rewardDeg(-1, 1800), 1800);
+    EXPECT_DOUBLE_EQ(wheel.rewardDeg(7, 5), 5);
+    EXPECT_NEAR(wheel.rewardRad(3, 1800), (180 + 1800) * std::numbers::pi / 180, 1e-9);
+}
+
+TEST_F(WheelPopupTest, TheFirstSpinWithNoEnergyLandsOnEnergyCreditsItOnceAndStartsTheCooldown) {
+    setEnergy(0);
+    open();
+    ASSERT_TRUE(popup->ready());
+    EXPECT_EQ(popup->sectorLabel(1)->text(), "1");  // energy, drawn from the file
+    EXPECT_NE(popup->sectorLabel(0)->text(), "???");
+
+    tapSpin();
+    EXPECT_EQ(ads.requests, 1);
+    EXPECT_EQ(ads.source, "wheel_of_fortune");
+    EXPECT_TRUE(popup->spinning());
+    EXPECT_EQ(popup->chosenReward(), 2);
+    EXPECT_EQ(core::Metadata::getItem(core::Metadata::FIRST_WHEEL), "1");
+    EXPECT_EQ(progress->wheel_spin(), serverNow() + gui::WheelPopup::WHEEL_SPIN_DELAY);
+    EXPECT_FALSE(popup->spinButton()->visible());
+
+    tapSpin();  // a second tap while it turns does nothing
+    EXPECT_EQ(ads.requests, 1);
+    run(5.1);
+    EXPECT_NEAR(degrees(popup->rotatingPart()->rotation()), 1800 + 273.14, 0.01);
+    EXPECT_EQ(popup->arrowAngle(), 0);  // the pointer rests
+    run(2);
+    EXPECT_EQ(energy(), 1);
+    EXPECT_FALSE(popup->rotatingPart()->visible());  // the countdown stands in
+    EXPECT_TRUE(popup->timeLabel()->visible());
+    const auto minutes = (progress->wheel_spin() - serverNow()) / 60;
+    EXPECT_EQ(popup->doctorText(), core::LocalizationSystem::trans("main395", {std::to_string(minutes)}));
+
+    tapSpin();
+    run(10);
+    EXPECT_EQ(energy(), 1);
+    EXPECT_EQ(ads.requests, 1);
+}
+
+TEST_F(WheelPopupTest, WithEnergyTheFirstSpinGivesOneGoldAfterExactlyFiveTurns) {
+    setEnergy(3);
+    const int before = gold();
+    open();
+    tapSpin();
+    EXPECT_EQ(popup->chosenReward(), 8);
+    run(7);
+    EXPECT_NEAR(degrees(popup->rotatingPart()->rotation()), 1800, 1e-6);
+    EXPECT_EQ(gold(), before + 1);
+}
+
+TEST_F(WheelPopupTest, ClosingMidSpinStillPaysOnceAndTheCooldownHoldsOnTheServerClock) {
+    core::Metadata::setItem(core::Metadata::FIRST_WHEEL, "1");
+    open();
+    tapSpin();
+    const int chosen = popup->chosenReward();
+    ASSERT_GE(chosen, 1);
+    const int gems = progress->resources().gems(), before = energy() + gold() + gems;
+    popup->onBtnClose();  // the back key
+    EXPECT_EQ(closes, 1);
+    run(8);
+    const int after = energy() + gold() + progress->resources().gems();
+    int powerUps = 0;
+    for (int id = 1; id <= 3; ++id) powerUps += progress->powerUps().getPowerUpAmount(id);
+    EXPECT_GT(after - before + powerUps, 0);
+
+    // Reopened during the cooldown: the countdown, whatever the device clock says.
+    open();
+    EXPECT_FALSE(popup->ready());
+    EXPECT_TRUE(popup->timeLabel()->visible());
+    tapSpin();
+    EXPECT_EQ(ads.requests, 1);
+
+    core::NetworkSystem::setServer_time(serverNow() + gui::WheelPopup::WHEEL_SPIN_DELAY);
+    run(0.3);
+    EXPECT_TRUE(popup->ready());
+    EXPECT_DOUBLE_EQ(popup->rotatingPart()->alpha(), 1);  // whole again after the fade-out
+    EXPECT_TRUE(popup->rotatingPart()->visible());
+    EXPECT_EQ(popup->doctorText(), core::LocalizationSystem::trans("main550"));
+}
+
+TEST_F(WheelPopupTest, AVideoClosedEarlyOrFailedLeavesNoCooldownAndAFailureIsReported) {
+    int errors = 0;
+    popup->signalOnVideoError.add(&listener, [&errors]() { ++errors; });
+    open();
+    for (int result : {core::iAdsSystem::VIDEO_ABORTED, core::iAdsSystem::VIDEO_ERROR}) {
+        ads.result = result;
+        tapSpin();
+        EXPECT_TRUE(popup->ready()) << result;
+        EXPECT_FALSE(popup->spinning()) << result;
+        EXPECT_EQ(progress->wheel_spin(), 0) << result;
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ads.requests, 2);
+
+    // No video available spins as a watched one; a late answer arrives once.
+    ads.result = core::iAdsSystem::VIDEO_UNAVAILABLE;
+    ads.atOnce = false;
+    tapSpin();
+    EXPECT_FALSE(popup->spinning());
+    ads.answer();
+    EXPECT_TRUE(popup->spinning());
+    ads.answer();
+    EXPECT_GT(progress->wheel_spin(), 0);
+}
+
+TEST_F(WheelPopupTest, WithoutAConnectionTheSpinAsksForNothingAndAnUnknownStateSpins) {
+    int offline = 0;
+    popup->signalOnNoConnection.add(&listener, [&offline]() { ++offline; });
+    device->scriptedNative().nativeExtension().on = true;
+    device->scriptedNative().setConnected(false);
+    core::NetworkStatus::init(device->native());
+    open();
+    tapSpin();
+    EXPECT_EQ(offline, 1);
+    EXPECT_EQ(ads.requests, 0);
+    EXPECT_TRUE(popup->ready());
+    core::NetworkStatus::reset();  // the device cannot tell
+    tapSpin();
+    EXPECT_EQ(ads.requests, 1);
+}
+
+TEST_F(WheelPopupTest, BoxSectorsPayTheFourthDiseasesBoxesPastIt) {
+    const game::WheelDefinition& wheel = *definitions->wheelDefinitions()->getWheel();
+    const auto box = definitions->boxDefinitions()->getByDiseaseAndGrade(4, 1);
+    ASSERT_TRUE(box);
+    progress->setCompleted_level(100);
+    ASSERT_EQ(progress->current_disease(), 5);
+    const auto prize = popup->prizeOf(*wheel.getRewardByID(1));
+    ASSERT_TRUE(prize);
+    EXPECT_EQ(prize->id, 2);
+    EXPECT_EQ(prize->amount, box->getCntByID(6));
+
+    // A full-energy sector at capacity pays nothing.
+    game::WheelRewardDefinition full;
+    full.value_type = "energy";
+    full.value = "full";
+    setEnergy(progress->resources().energy_capacity());
+    EXPECT_EQ(popup->prizeOf(full)->amount, 0);
+    EXPECT_EQ(popup->prizeOf(full)->label, core::LocalizationSystem::trans("main8"));
+}
+
+TEST_F(WheelPopupTest, TheBackgroundClosesThePopup) {
+    open();
+    tapUi(5, popup->height() - 5);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(popup->active());
+}
+
+TEST_F(WheelPopupTest, Pictures) {
+    open();
+    savePicture("wheel_ready_459x814");
+    tapSpin();
+    run(2.5);
+    savePicture("wheel_turning_459x814");
+    run(6);
+    savePicture("wheel_waiting_459x814");
+}
+
+}  // namespace
+}  // namespace guitest
