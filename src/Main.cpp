@@ -6,6 +6,7 @@
 #include "EmbeddedFiles.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
+#include "base/Tween.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/GfxLoader.h"
@@ -375,6 +376,9 @@ void Main::onFrame(double p_milliseconds) {
     if (m_restartPending) doRestart();
     core::GfxLoader::onTick();
     if (m_application) m_application->appTimer().update();
+    // The library's tweens and timers (typing, delays, pop-ins) run on the
+    // frame's own time, also while the game is paused.
+    base::TweenClock::shared().advance(p_milliseconds / 1000.0);
 
     if (m_loadGfxInNextTick && m_application) {
         m_loadGfxInNextTick = false;
