@@ -9,9 +9,21 @@
 #include "gui/GUISystem.h"
 #include "gui/IntroScreenMC.h"
 #include "gui/PreLoaderScreen.h"
+#include "gui/develop/DevelopScreen.h"
 #include "gui/screens/MenuScreen.h"
 
 namespace app {
+
+namespace {
+// The shipped parts with the developer overlay, which is built in every
+// environment and offered only outside production.
+class LiveParts final : public GameParts {
+public:
+    std::unique_ptr<game::iDevelopScreen> createDevelopScreen() override {
+        return std::make_unique<gui::DevelopScreen>();
+    }
+};
+}  // namespace
 
 Main::Classes MainLIVE::classes() {
     Classes classes;
@@ -40,7 +52,7 @@ Main::Classes MainLIVE::classes() {
     classes.systems.intro = []() -> base::Owned<core::iIntro> { return base::makeOwned<gui::IntroScreenMC>(); };
     classes.systems.game = []() -> base::Owned<core::iGameSystem> {
         // Stateless between runs, so one serves every restart.
-        static GameParts parts;
+        static LiveParts parts;
         return base::makeOwned<game::GameSystem>(parts, parts.progressServices());
     };
     return classes;
