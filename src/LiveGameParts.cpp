@@ -12,6 +12,7 @@
 #include "game/iGameGui.h"
 #include "game/iTutorial.h"
 #include "game/solver/Solver.h"
+#include "gui/develop/DevelopScreen.h"
 #include "gui/tutorial/Tutorial.h"
 #include "runtime/Device.h"
 
@@ -47,7 +48,10 @@ std::unique_ptr<game::iTutorial> LiveGameParts::createTutorial(const core::AppSe
     return gui::Tutorial::create(p_services);
 }
 
-std::unique_ptr<game::iDevelopScreen> LiveGameParts::createDevelopScreen() { return nullptr; }
+std::unique_ptr<game::iDevelopScreen> LiveGameParts::createDevelopScreen() {
+    // Built in every environment; it opens only outside production.
+    return std::make_unique<gui::DevelopScreen>();
+}
 
 std::unique_ptr<game::iWheelSystem> LiveGameParts::createWheelSystem() { return std::make_unique<game::WheelSystem>(); }
 

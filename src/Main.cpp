@@ -11,6 +11,7 @@
 #include "core/Duration.h"
 #include "core/GfxLoader.h"
 #include "core/Now.h"
+#include "core/PlainOverlays.h"
 #include "core/Session.h"
 #include "core/SessionData.h"
 #include "core/Switches.h"
@@ -252,6 +253,7 @@ void Main::placeOverlays() {
     m_console->setPosition(screen->appWidth() / 2.0 + CONSOLE_OFFSET_X, 0);
     m_console->setScale(scale);
     m_errorScreen->setScale(scale, scale);
+    core::PlainOverlays::setScale(scale);
 }
 
 void Main::registerFont() {
@@ -428,6 +430,7 @@ void Main::drawOverlays() {
     runtime::iDisplayList& list = m_device.displayList();
     list.clear();
     if (m_console) m_console->draw(list);
+    core::PlainOverlays::draw(list);
     if (m_errorScreen) m_errorScreen->draw(list);
     // The preloader covers everything while it is shown; the error screen
     // removes it before it shows itself.
@@ -446,7 +449,8 @@ void Main::onDefinitionsLoaded() {
 }
 
 void Main::onStagePointer(const runtime::PointerEvent& p_event) {
-    if (m_errorScreen) m_errorScreen->onPointer(p_event);
+    if (m_errorScreen && m_errorScreen->onPointer(p_event)) return;
+    core::PlainOverlays::pointer(p_event);
 }
 
 void Main::onStageKey(const runtime::KeyEvent& p_event) {

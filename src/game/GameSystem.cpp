@@ -62,6 +62,8 @@ GameSystem::~GameSystem() = default;
 
 bool GameSystem::lockedInput() const { return m_game && m_endingLevel; }
 
+bool GameSystem::developScreenShown() const { return m_developScreen && m_developScreen->shown(); }
+
 core::iProgressSystem* GameSystem::progress() { return m_progress.get(); }
 
 base::Signal<>& GameSystem::signalOnReset() {
@@ -161,7 +163,8 @@ void GameSystem::unPause() {
 
 void GameSystem::reset() {
     if (m_progress) m_progress->reset();
-    m_developScreen.reset();
+    // The reset comes from the panel's own button: it is taken off now and freed with the game system.
+    if (m_developScreen) m_developScreen->destroy();
     if (m_guiSystem != nullptr) m_guiSystem->onResetProgress();
 }
 
@@ -304,21 +307,21 @@ void GameSystem::onAppInitialized() {
 }
 
 void GameSystem::onMouseUp(double p_x, double p_y) {
-    if (lockedInput() || m_services.screen == nullptr) return;
+    if (lockedInput() || m_services.screen == nullptr || developScreenShown()) return;
     if (m_game) m_game->onMouseUp(p_x / m_services.screen->appScale(), p_y / m_services.screen->appScale());
     const double scale = m_services.screen->transformScale();
     if (m_guiSystem != nullptr) m_guiSystem->onMouseUp(p_x / scale, p_y / scale);
 }
 
 void GameSystem::onMouseDown(double p_x, double p_y) {
-    if (lockedInput() || m_services.screen == nullptr) return;
+    if (lockedInput() || m_services.screen == nullptr || developScreenShown()) return;
     if (m_game) m_game->onMouseDown(p_x / m_services.screen->appScale(), p_y / m_services.screen->appScale());
     const double scale = m_services.screen->transformScale();
     if (m_guiSystem != nullptr) m_guiSystem->onMouseDown(p_x / scale, p_y / scale);
 }
 
 void GameSystem::onMouseMove(double p_x, double p_y) {
-    if (lockedInput() || m_services.screen == nullptr) return;
+    if (lockedInput() || m_services.screen == nullptr || developScreenShown()) return;
     if (m_game) m_game->onMouseMove(p_x / m_services.screen->appScale(), p_y / m_services.screen->appScale());
     const double scale = m_services.screen->transformScale();
     if (m_guiSystem != nullptr) m_guiSystem->onMouseMove(p_x / scale, p_y / scale);

@@ -126,6 +126,8 @@ private:
     void onBtnReset();
     void onBtnVideo();
     void onDevelopToggle(bool p_shown);
+    // The open developer panel covers the stage.
+    bool developScreenShown() const;
     void onGuiEnd(const std::string& p_result) { onBtnEndGame(p_result); }
     void onGuiPlay(base::Owned<GameLevel>& p_level, bool p_restart, int p_moves);
     void onPackagePaid(int p_packageId, const std::string& p_receipt);

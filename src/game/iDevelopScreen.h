@@ -28,6 +28,11 @@ public:
     virtual void onChangeCooldown(int /*p_value*/) {}
     virtual void onChangeGems(int /*p_value*/) {}
     virtual void onChangeMoves(int /*p_value*/) {}
+    // Whether the panel covers the stage now; the game beneath takes no input then.
+    virtual bool shown() const { return false; }
+    // Takes the panel off the stage and drops its listeners; it may be inside
+    // one of its own clicks, so the object itself lives on until freed.
+    virtual void destroy() {}
 
     base::Signal<> signalOnReset;
     base::Signal<> signalOnVideo;
