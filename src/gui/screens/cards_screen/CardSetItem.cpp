@@ -27,6 +27,7 @@ void CardSetItem::_init() {
     m_picture = render->createSprite();
     m_picture->initialize(std::nullopt);
     m_picture->addToContainer(m_container.get());
+    m_picture->setMouseEnabled(true);
     m_picture->signalOnMouseDown()->add(this, &CardSetItem::onPictureDown);
     m_picture->signalOnMouseUp()->add(this, &CardSetItem::onPictureUp);
     refreshTextures();
