@@ -51,7 +51,13 @@ void CardDetail::_init() {
     m_name->setFontSize(NAME_FONT_SIZE);
     m_name->setColor(FontColor::DIALOG);
     m_name->setText(m_card ? LocalizationSystem::trans(m_card->name) : std::string());
-    m_name->setPosition(middle - m_name->width() / 2.0, CARD_Y + m_frame->height() / 2.0 - 62);
+    // A long name shrinks to stay inside the frame.
+    for (double size = NAME_FONT_SIZE; size > MIN_NAME_FONT_SIZE && m_name->width() > m_frame->width() - NAME_MARGIN;
+         size -= NAME_FONT_STEP) {
+        m_name->setFontSize(size);
+    }
+    m_name->setPosition(middle - m_name->width() / 2.0,
+                        CARD_Y + m_frame->height() / 2.0 - NAME_RAISE - m_name->height() / 2.0);
 
     m_description = base::makeOwned<core::Label>();
     m_description->init(0, 0, m_container.get(), "", render);

@@ -24,6 +24,10 @@ public:
     static constexpr double FRAME_SCALE = 1.35;
     static constexpr double POSITION_FONT_SIZE = 0.8;
     static constexpr double NAME_FONT_SIZE = 1.1;
+    static constexpr double MIN_NAME_FONT_SIZE = 0.5;
+    static constexpr double NAME_FONT_STEP = 0.05;
+    static constexpr double NAME_MARGIN = 24;
+    static constexpr double NAME_RAISE = 26;
     static constexpr double DESCRIPTION_FONT_SIZE = 0.6;
     static constexpr int DESCRIPTION_WRAP = 200;
     static constexpr double CARD_Y = 220;

@@ -70,12 +70,12 @@ protected:
         ASSERT_NE(p_button, nullptr);
         ASSERT_NE(p_button->face()->content(), nullptr);
         const ostrel::Affine where = p_button->face()->content()->worldTransform();
-        tapAt(where.tx, where.ty);
+        tapUi(where.tx, where.ty);
     }
     void tapOn(core::iSprite* p_sprite) {
         ASSERT_NE(p_sprite->content(), nullptr);
         const ostrel::Affine where = p_sprite->content()->worldTransform();
-        tapAt(where.tx, where.ty);
+        tapUi(where.tx, where.ty);
     }
     // Runs the tween clock and the screen's own tick for that long.
     template <class Screen>

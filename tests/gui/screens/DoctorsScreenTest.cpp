@@ -243,5 +243,36 @@ TEST_F(DoctorsScreenTest, ADragPastTheOnlyPageSpringsBack) {
     EXPECT_DOUBLE_EQ(doctors.strip()->x(), 0);
 }
 
+TEST_F(DoctorsScreenTest, TheFirstTrainingIsGuidedAndHoldsTheScreenUntilPaid) {
+    progress->setCompleted_level(7);
+    progress->resources().setResource(2, 10);
+    gui::DoctorsScreen& doctors = open();
+    gui::DoctorCard* first = doctors.card(1);
+    EXPECT_FALSE(doctors.canBeClosed());
+    EXPECT_EQ(guide.dialogs, std::vector<int>{gui::DoctorsScreen::DIALOG_FIRST_TRAINING});
+    EXPECT_FALSE(first->btnUpgrade()->enabled());
+    EXPECT_FALSE(first->btnClose()->enabled());
+    advance(doctors, 2.1);
+    EXPECT_TRUE(first->btnUpgrade()->enabled());
+    EXPECT_EQ(guide.step(), gui::DoctorsScreen::STEP_BTN_BUY_UPGRADE);
+
+    tapOn(first->btnUpgrade());
+    EXPECT_EQ(doctor(1).level(), 2);
+    EXPECT_EQ(progress->resources().gems(), 0);
+    EXPECT_EQ(guide.step(), 0);
+    EXPECT_EQ(guide.dialogs.back(), gui::DoctorsScreen::DIALOG_AFTER_TRAINING);
+    EXPECT_FALSE(doctors.canBeClosed());
+    // The dialog closes: the close button comes back with its pointer.
+    guide.signalOnCloseMenuDialogFinished.dispatch(gui::DoctorsScreen::DIALOG_AFTER_TRAINING);
+    advance(doctors, 1.6);
+    EXPECT_TRUE(first->btnClose()->enabled());
+    EXPECT_EQ(guide.step(), gui::DoctorsScreen::STEP_BTN_CARDS_BACK);
+    doctors.hide();
+    EXPECT_EQ(guide.step(), 0);
+    // Later visits are not guided again.
+    open();
+    EXPECT_TRUE(doctors.canBeClosed());
+}
+
 }  // namespace
 }  // namespace guitest

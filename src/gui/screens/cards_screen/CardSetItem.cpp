@@ -37,7 +37,8 @@ void CardSetItem::_init() {
     m_bar->setScale(art, art);
     if (m_bar->width() > 0) m_bar->setScale(art * m_tileWidth / m_bar->width(), art);
     m_bar->addToContainer(m_container.get());
-    const double barY = m_tileHeight - m_bar->height() / 2.0;
+    // Just under the picture.
+    const double barY = (m_picture->height() > 0 ? m_picture->height() : m_tileWidth) + BAR_GAP + m_bar->height() / 2.0;
     m_bar->setPosition(m_tileWidth / 2, barY);
     m_icon = render->createSprite();
     m_icon->initialize(CARDS_ICON);
@@ -51,6 +52,7 @@ void CardSetItem::_init() {
     m_mark->initialize(DUE_MARK);
     m_mark->setScale(art * MARK_SCALE, art * MARK_SCALE);
     m_mark->addToContainer(m_container.get());
+    m_mark->setMouseEnabled(false);
     m_mark->setVisible(false);
 }
 

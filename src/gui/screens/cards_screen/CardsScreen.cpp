@@ -62,7 +62,7 @@ void CardsScreen::_init() {
     auto arrow = [&](const char* p_name, double p_x, double p_mirror) {
         core::Button* made = addButton(p_name, ARROW, m_contentContainer.get());
         made->setFaceScale(art * p_mirror, art);
-        made->setPosition(p_x, m_height / 2 - 20);
+        made->setPosition(p_x, ARROWS_Y);
         return made;
     };
     m_btnNext = arrow("next", m_width - ARROW_INSET, 1);

@@ -33,7 +33,9 @@ public:
     static constexpr double DOT_STEP = 20;
     static constexpr double DOTS_Y = 70;
     static constexpr double TITLE_TOP = 22;
-    static constexpr double ARROW_INSET = 14;
+    static constexpr double ARROW_INSET = 24;
+    // Level with the category's title.
+    static constexpr double ARROWS_Y = 44;
     static constexpr double COLUMN_RATIO = 1.77;
     // The guided first visit.
     static constexpr int GUIDE_LEVEL = 6;

@@ -23,6 +23,7 @@ DoctorBoostButton::DoctorBoostButton(int p_id, GuiRequirements* p_modules) : QMG
     m_boostIcon->initialize(std::nullopt);
     m_boostIcon->setPreMultiplied(false);
     m_boostIcon->addToContainer(m_container.get());
+    m_boostIcon->setMouseEnabled(false);
 
     const double half = m_button->faceWidth() / 2.0;
     m_levelBG = render->createSprite();
@@ -30,6 +31,7 @@ DoctorBoostButton::DoctorBoostButton(int p_id, GuiRequirements* p_modules) : QMG
     m_levelBG->setScale(art, art);
     m_levelBG->setPosition(half * 0.6, half * 0.6);
     m_levelBG->addToContainer(m_container.get());
+    m_levelBG->setMouseEnabled(false);
     m_levelLbl = base::makeOwned<core::Label>();
     m_levelLbl->init(0, 0, m_container.get(), "", render);
     m_levelLbl->setFontSize(LEVEL_FONT_SIZE);
@@ -40,6 +42,7 @@ DoctorBoostButton::DoctorBoostButton(int p_id, GuiRequirements* p_modules) : QMG
     m_iconNotification->setScale(art, art);
     m_iconNotification->setPosition(half * 0.75, -half * 0.75);
     m_iconNotification->addToContainer(m_container.get());
+    m_iconNotification->setMouseEnabled(false);
     setSelected(false);
 }
 

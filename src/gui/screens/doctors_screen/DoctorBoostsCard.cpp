@@ -96,7 +96,7 @@ void DoctorBoostsCard::_init() {
     box->init();
     const double boxScale = box->width() > 0 ? (m_panelWidth - 24) / box->width() : 1;
     box->setScale(boxScale, 1);
-    box->setPosition(0, BOX_TOP + BOX_HEIGHT / 2);
+    box->setPosition(0, BOX_TOP);
     box->addToContainer(m_container.get());
     m_blueBox = addElement(std::move(box));
 
@@ -113,7 +113,7 @@ void DoctorBoostsCard::_init() {
     m_boostLevelBG->addToContainer(m_container.get());
     m_boostLevelLbl = base::makeOwned<core::Label>();
     m_boostLevelLbl->init(0, 0, m_container.get(), "", render);
-    m_boostLevelLbl->setFontSize(0.6);
+    m_boostLevelLbl->setFontSize(0.5);
     m_boostLevelLbl->setColor(BADGE_COLOUR);
 
     m_boostDescLbl = base::makeOwned<core::Label>();

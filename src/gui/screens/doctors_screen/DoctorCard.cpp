@@ -1,5 +1,7 @@
 #include "gui/screens/doctors_screen/DoctorCard.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Numbers.h"
@@ -112,6 +114,7 @@ void DoctorCard::_init() {
     m_iconShadow->initialize(TAB_SHADOW);
     m_iconShadow->addToContainer(m_btnBoosts->container());
     m_iconShadow->setScale(-art, art);
+    m_iconShadow->setMouseEnabled(false);
 
     auto upgrade = base::makeOwned<DoctorUpgradeCard>(bag, m_popupWidth, m_popupHeight);
     upgrade->init();
@@ -133,6 +136,7 @@ void DoctorCard::_init() {
         made->setScale(art * 1.2, art * 1.2);
         made->setPosition(p_tab.x() + p_tab.faceWidth() / 2.0 - 8, p_tab.y() - p_tab.faceHeight() / 2.0 + 6);
         made->addToContainer(m_buttonsContainer.get());
+        made->setMouseEnabled(false);
         return made;
     };
     m_iconNotificationDoctor = dot(*m_btnDoctor);
@@ -195,16 +199,21 @@ void DoctorCard::show(int p_doctorId, double p_x, double p_y) {
     setPosition(p_x, p_y);
 
     const double art = bag->screen()->assetsScale();
-    if (m_doctor != nullptr) {
-        m_heroSprite->setTexture(m_doctor->asset_file());
-        m_heroSprite->setScale(art * PORTRAIT_SCALE * 2, art * PORTRAIT_SCALE * 2);
-    }
-    // The portrait stands between the name lines and the panel.
-    const double nameY = 64;
+    // The portrait fits between the name lines and the tabs.
+    const double nameY = NAME_TOP;
     m_lblHeroName->setText(m_doctor != nullptr ? LocalizationSystem::trans(m_doctor->name()) : std::string());
     m_lblHeroName->setPosition(-m_lblHeroName->width() / 2.0, nameY);
-    const double portraitTop = nameY + 50;
-    m_heroSprite->setPosition(0, (portraitTop + m_panelTop - 28) / 2);
+    const double top = nameY + PORTRAIT_GAP;
+    const double bottom = m_panelTop - TAB_ROOM;
+    if (m_doctor != nullptr) {
+        m_heroSprite->setTexture(m_doctor->asset_file());
+        m_heroSprite->setScale(1, 1);
+        const double natural = m_heroSprite->height();
+        const double fit = natural > 0 ? (bottom - top) / natural : art;
+        const double scale = std::min(PORTRAIT_SCALE, fit);
+        m_heroSprite->setScale(scale, scale);
+    }
+    m_heroSprite->setPosition(0, (top + bottom) / 2);
 
     if (m_doctor != nullptr) {
         // A second show adds no second listener.
@@ -233,7 +242,7 @@ void DoctorCard::onChangeDamage(int p_damage) {
     m_doctorCard->onChangeDamage(p_damage);
     const int level = m_doctor != nullptr ? m_doctor->level() : 1;
     m_lblHeroLevel->setText(LocalizationSystem::trans(LEVEL_TEXT, {std::to_string(level)}));
-    m_lblHeroLevel->setPosition(-m_lblHeroLevel->width() / 2.0, 64 + m_lblHeroName->height() + 2.0);
+    m_lblHeroLevel->setPosition(-m_lblHeroLevel->width() / 2.0, NAME_TOP + m_lblHeroName->height() + 2.0);
 }
 
 bool DoctorCard::hasUpgradableSlot() const {

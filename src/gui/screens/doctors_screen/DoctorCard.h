@@ -54,6 +54,9 @@ public:
     static constexpr double PANEL_RATIO = 1.05;
     static constexpr double PANEL_BOTTOM_GAP = 20;
     static constexpr double PORTRAIT_SCALE = 0.6;
+    static constexpr double NAME_TOP = 58;
+    static constexpr double PORTRAIT_GAP = 46;
+    static constexpr double TAB_ROOM = 30;
     static constexpr double NAME_FONT_SIZE = 0.9;
     static constexpr double LEVEL_FONT_SIZE = 0.7;
     static constexpr double TAB_FONT_SIZE = 0.85;

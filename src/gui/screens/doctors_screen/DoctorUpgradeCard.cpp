@@ -63,6 +63,7 @@ void DoctorUpgradeCard::_init() {
     m_infoIcon->initialize(INFO_ICON);
     m_infoIcon->setScale(art, art);
     m_infoIcon->addToContainer(m_btnInfo->container());
+    m_infoIcon->setMouseEnabled(false);
     m_unit = sprite(nullptr, m_damageBG->x() - m_damageBG->width() / 2.0 + 22, DAMAGE_Y, 0.8);
     m_lblDamageShadow = label(0.9);
     m_lblDamageShadow->setColor(FontColor::H2_SHADOW);
@@ -81,6 +82,7 @@ void DoctorUpgradeCard::_init() {
     const double badgeX = m_btnUpgradeBoost->x() + m_btnUpgradeBoost->faceWidth() / 2.0 - 4;
     const double badgeY = ESSENCE_Y - m_btnUpgradeBoost->faceHeight() / 2.0 + 2;
     m_cntBG = sprite(BADGE, badgeX, badgeY);
+    m_cntBG->setMouseEnabled(false);
     m_lblEssences = label(0.6);
 
     m_lblSubTitle = label(0.8);

@@ -79,7 +79,7 @@ void DoctorsScreen::_init() {
     auto arrow = [&](const char* p_name, double p_x, double p_mirror) {
         core::Button* made = addButton(p_name, ARROW, m_contentContainer.get());
         made->setFaceScale(art * p_mirror, art);
-        made->setPosition(p_x, m_height / 2);
+        made->setPosition(p_x, ARROWS_Y);
         made->setVisible(false);
         return made;
     };
@@ -93,6 +93,7 @@ void DoctorsScreen::_init() {
         made->setScale(art, art);
         made->setPosition(0, -p_arrow.faceHeight() / 2.0);
         made->addToContainer(p_arrow.container());
+        made->setMouseEnabled(false);
         made->setVisible(false);
         return made;
     };

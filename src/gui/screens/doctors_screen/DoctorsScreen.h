@@ -31,6 +31,8 @@ public:
     static constexpr const char* ARROW = "img_arrow_side.png";
     static constexpr const char* NOTIFICATION = "Gr_Ui_Icon_Notification.png";
     static constexpr double ARROW_INSET = 22;
+    // Beside the portrait, above the panel.
+    static constexpr double ARROWS_Y = 190;
     static constexpr int UPGRADE_DOCTOR_LEVEL = 7;
     static constexpr int UNLOCK_LEVEL = 11;
     static constexpr int HELP_GIFT_GEMS = 50;
