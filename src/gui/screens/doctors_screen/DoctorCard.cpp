@@ -153,7 +153,8 @@ void DoctorCard::_init() {
     auto info = base::makeOwned<BlueBox>(bag, true, INFO_BOX_HEIGHT);
     info->init();
     info->setScale(INFO_BOX_SCALE, INFO_BOX_SCALE);
-    info->setPosition(0, m_panelTop + m_popupHeight / 2.0);
+    // Its position is its top edge; it stands in the middle of the panel.
+    info->setPosition(0, m_panelTop + (m_popupHeight - INFO_BOX_HEIGHT * INFO_BOX_SCALE) / 2);
     info->addToContainer(m_container.get());
     info->setVisible(false);
     m_infoBG = addElement(std::move(info));
@@ -235,7 +236,8 @@ void DoctorCard::show(int p_doctorId, double p_x, double p_y) {
                                         ? LocalizationSystem::trans(m_doctor->definition()->desc)
                                         : std::string();
     core::Label::setText(description, INFO_WRAP, *m_bubbleText);
-    m_bubbleText->setPosition(-m_bubbleText->width() / 2.0, m_infoBG->y() - m_bubbleText->height() / 2.0);
+    m_bubbleText->setPosition(-m_bubbleText->width() / 2.0,
+                              m_infoBG->y() + INFO_BOX_HEIGHT * INFO_BOX_SCALE / 2 - m_bubbleText->height() / 2.0);
 }
 
 void DoctorCard::onChangeDamage(int p_damage) {
