@@ -1,0 +1,95 @@
+// The card collection and the doctors screen with the game's own art, texts
+// and definitions, a guide that records what the screens ask of it, and taps
+// on real buttons through the virtual device.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/gui/components/Button.h"
+#include "gui/GameArtFixture.h"
+#include "gui/screens/doctors_screen/iScreenGuide.h"
+#include "gui/tutorial/iTutorial.h"
+
+namespace guitest {
+
+class RecordingGuide : public gui::iTutorial, public gui::iScreenGuide {
+public:
+    void hide() override { ++hides; }
+    void show() override { ++shows; }
+    void showTutorialStep(const std::string&, int, int, int p_step, double, double) override { current = p_step; }
+    void stopTutorialStep(int p_step = 0) override {
+        if (p_step == 0 || p_step == current) current = 0;
+    }
+    void closeInGameDialog() override {}
+    int inGameDialog() const override { return 0; }
+    int step() const override { return current; }
+    int dialog() const override { return openDialog; }
+    bool showMenuDialog(double, int p_dialogId) override {
+        dialogs.push_back(p_dialogId);
+        openDialog = p_dialogId;
+        return true;
+    }
+    void closeSpecialDialog(bool) override { openDialog = 0; }
+    void addToBlackContainer(core::iDisplayObject* p_object) override { lifted.push_back(p_object); }
+    void removeFromBlackContainer(core::iDisplayObject*) override {}
+    // Whether the guide's layer is up: every hide answered by a show.
+    bool layerShown() const { return shows >= hides; }
+
+    int hides = 0;
+    int shows = 0;
+    int current = 0;
+    int openDialog = 0;
+    std::vector<int> dialogs;
+    std::vector<core::iDisplayObject*> lifted;
+};
+
+class CollectionFixture : public GameArtFixture {
+protected:
+    void SetUp() override {
+        GameArtFixture::SetUp();
+        if (IsSkipped()) return;
+        loadGameArt();
+        for (const char* atlas : {"cards", "ingame"}) loadAtlas(atlas);
+        loadDefinitions();
+        // The player's progress over the loaded catalogues: doctors know their slots.
+        progress = nullptr;
+        progress = base::Owned<game::Progress>(new game::Progress(*definitions, services));
+        progress->init();
+        useGameTexts(&guide);
+    }
+    void TearDown() override {
+        guide.lifted.clear();
+        GameArtFixture::TearDown();
+    }
+
+    // A tap on the middle of a button's face, where the player sees it.
+    void tapOn(core::Button* p_button) {
+        ASSERT_NE(p_button, nullptr);
+        ASSERT_NE(p_button->face()->content(), nullptr);
+        const ostrel::Affine where = p_button->face()->content()->worldTransform();
+        tapUi(where.tx, where.ty);
+    }
+    void tapOn(core::iSprite* p_sprite) {
+        ASSERT_NE(p_sprite->content(), nullptr);
+        const ostrel::Affine where = p_sprite->content()->worldTransform();
+        tapUi(where.tx, where.ty);
+    }
+    // Runs the tween clock and the screen's own tick for that long.
+    template <class Screen>
+    void advance(Screen& p_screen, double p_seconds) {
+        for (double t = 0; t < p_seconds; t += 0.05) {
+            base::TweenClock::shared().advance(0.05);
+            p_screen.onUpdate(50);
+        }
+    }
+    void picture(const std::string& p_name) {
+        savePicture(p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+    }
+
+    RecordingGuide guide;
+};
+
+}  // namespace guitest

@@ -1,0 +1,78 @@
+// The card collection, a set's detail, its reward card and the doctors screen
+// as a player sees them on a tall phone, with the game's own art and English
+// texts. The pictures go to <build>/screenshots/, to be looked at.
+#include <gtest/gtest.h>
+
+#include "core/Metadata.h"
+#include "game/progress/Progress.h"
+#include "gui/screens/CollectionFixture.h"
+#include "gui/screens/cards_screen/CardsScreen.h"
+#include "gui/screens/doctors_screen/DoctorsScreen.h"
+
+namespace guitest {
+namespace {
+
+class CollectionPicturesTest : public CollectionFixture {
+protected:
+    CollectionPicturesTest() {
+        stageWidth = 459;
+        stageHeight = 814;
+    }
+    void SetUp() override {
+        CollectionFixture::SetUp();
+        if (IsSkipped()) return;
+        core::Metadata::setItem(gui::CardsScreen::GUIDE_FLAG, gui::CardsScreen::GUIDE_DONE);
+        core::Metadata::setDialog(gui::DoctorsScreen::DIALOG_BOOST_GUIDE, 1);
+    }
+};
+
+TEST_F(CollectionPicturesTest, CardsAndASet) {
+    progress->setCompleted_level(12);
+    progress->cards().addCard(2);
+    auto cards = base::makeOwned<gui::CardsScreen>(bag.get());
+    cards->init();
+    cards->show(guiLayer());
+    picture("cards_collection");
+    tapOn(cards->categories().front()->cardItems().front()->picture());
+    base::TweenClock::shared().advance(1);
+    picture("cards_set");
+    cards->detailPopup()->showNextCard();
+    base::TweenClock::shared().advance(1);
+    picture("cards_set_locked_page");
+    cards = nullptr;
+}
+
+TEST_F(CollectionPicturesTest, ACompletedSet) {
+    progress->setCompleted_level(60);
+    auto cards = base::makeOwned<gui::CardsScreen>(bag.get());
+    cards->init();
+    cards->show(guiLayer());
+    tapOn(cards->categories().front()->cardItems().at(1)->picture());
+    base::TweenClock::shared().advance(1);
+    picture("cards_set_complete");
+    cards = nullptr;
+}
+
+TEST_F(CollectionPicturesTest, Doctors) {
+    progress->setCompleted_level(20);
+    progress->resources().setResource(2, 500);
+    progress->doctors().getDoctor(1)->setLevel(3);
+    progress->doctors().getDoctor(1)->setEssences(7);
+    progress->doctors().getDoctor(2)->setLevel(2);
+    auto doctors = base::makeOwned<gui::DoctorsScreen>(bag.get());
+    doctors->init();
+    doctors->show(guiLayer());
+    picture("doctors_training");
+    tapOn(doctors->card(1)->btnBoosts());
+    EXPECT_TRUE(doctors->card(1)->boostsShown());
+    picture("doctors_boosts");
+    tapOn(doctors->card(1)->boostsCard()->boostButton(1)->button());
+    picture("doctors_boost_locked");
+    tapOn(doctors->card(1)->btnDoctor());
+    tapOn(doctors->card(1)->upgradeCard()->btnInfo());
+    picture("doctors_info");
+    doctors = nullptr;
+}
+
+}  // namespace
+}  // namespace guitest
