@@ -187,7 +187,7 @@ TEST_F(CardsScreenTest, TheFirstVisitAtLevelSixIsGuidedToTheFirstSet) {
     EXPECT_TRUE(progress->cards().hasCard(1));
     EXPECT_EQ(core::Metadata::getItem(gui::CardsScreen::GUIDE_FLAG), gui::CardsScreen::GUIDE_DONE);
     ASSERT_EQ(guide.dialogs.back(), gui::CardsScreen::DIALOG_FOUND);
-    guide.signalOnCloseMenuDialogFinished.dispatch(gui::CardsScreen::DIALOG_FOUND);
+    guide.gui::iScreenGuide::signalOnCloseMenuDialogFinished.dispatch(gui::CardsScreen::DIALOG_FOUND);
     EXPECT_TRUE(cards.closeButton()->visible());
     EXPECT_EQ(guide.step(), gui::iScreenGuide::STEP_BTN_CARDS_BACK);
     cards.hide();
