@@ -26,9 +26,24 @@ public:
     void showTutorialStep(const std::string&, int, int, int p_step, double, double) override {
         steps.push_back(p_step);
     }
+    void showTutorialStepIn(const std::string&, int, int, int p_step, double, double, core::iDisplayObject*,
+                            double) override {
+        steps.push_back(p_step);
+    }
     void stopTutorialStep(int p_step) override { stopped.push_back(p_step); }
+    int step() const override { return steps.empty() ? 0 : steps.back(); }
     void closeInGameDialog() override {}
     int inGameDialog() const override { return 0; }
+    bool showMenuDialog(double, int, int) override { return false; }
+    int dialog() const override { return 0; }
+    void closeSpecialDialog(bool) override {}
+    void onHideMenuScreen() override {}
+    void showBlackFull() override {}
+    void showWhiteFull() override {}
+    void hideBlackFull() override {}
+    void addToBlackContainer(core::iDisplayObject*) override {}
+    void removeFromBlackContainer(core::iDisplayObject*) override {}
+    core::iDisplayObject* blackContainer() const override { return nullptr; }
     bool shown = true;
     std::vector<int> steps;
     std::vector<int> stopped;
