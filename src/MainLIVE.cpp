@@ -8,8 +8,12 @@
 #include "gui/GUISystem.h"
 #include "gui/IntroScreenMC.h"
 #include "gui/PreLoaderScreen.h"
+#include "gui/popups/SelectBoostsPopup.h"
 #include "gui/popups/wheel_popup/WheelPopup.h"
+#include "gui/screens/FailRewardScreen.h"
+#include "gui/screens/GameScreen.h"
 #include "gui/screens/MenuScreen.h"
+#include "gui/screens/win_screen/WinRewardScreen.h"
 
 namespace app {
 
@@ -20,6 +24,19 @@ gui::GuiScreenClasses screens() {
     screens.menuScreen = [](gui::GuiRequirements& p_modules,
                             core::iDisplayObject* p_loading) -> base::Owned<gui::iMenuScreen> {
         return base::makeOwned<gui::MenuScreen>(&p_modules, p_loading);
+    };
+    screens.gameScreen = [](core::iDisplayObject* p_popups, core::iDisplayObject* p_gui,
+                            gui::GuiRequirements& p_modules) -> base::Owned<gui::iGameScreen> {
+        return base::makeOwned<gui::GameScreen>(p_popups, p_gui, &p_modules);
+    };
+    screens.selectBoosts = [](gui::GuiRequirements& p_modules) {
+        return base::makeOwned<gui::SelectBoostsPopup>(&p_modules);
+    };
+    screens.winScreen = [](gui::GuiRequirements& p_modules) {
+        return base::makeOwned<gui::WinRewardScreen>(&p_modules);
+    };
+    screens.failScreen = [](gui::GuiRequirements& p_modules) -> base::Owned<gui::iFailRewardScreen> {
+        return base::makeOwned<gui::FailRewardScreen>(&p_modules);
     };
     screens.wheelPopup = [](gui::GuiRequirements& p_modules, game::iWheelSystem* p_wheel) {
         return base::Owned<gui::iWheelPopup>(base::makeOwned<gui::WheelPopup>(&p_modules, p_wheel));

@@ -33,9 +33,11 @@
 #include "game/progress/ProgressResources.h"
 #include "gui/GuiRequirements.h"
 #include "gui/popups/InfoPopup.h"
+#include "gui/popups/SelectBoostsPopup.h"
 #include "gui/screens/LoadingScreen.h"
 #include "gui/screens/iLevelScreens.h"
 #include "gui/screens/iMenuScreen.h"
+#include "gui/screens/win_screen/WinRewardScreen.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -586,7 +588,7 @@ void GUISystem::showSelectBoostsScreen() {
     }
     if (m_selectBoostsPopup == nullptr && m_classes.selectBoosts && m_modules) {
         m_modules->parsePopupsUI();
-        if (base::Owned<iSelectBoostsPopup> popup = m_classes.selectBoosts(*m_modules)) {
+        if (base::Owned<SelectBoostsPopup> popup = m_classes.selectBoosts(*m_modules)) {
             popup->init();
             popup->signalOnPlay.add(this, &GUISystem::onBtnPlay);
             popup->signalOnBack.add(this, &GUISystem::onSelectBoostsBack);
@@ -767,7 +769,7 @@ void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, i
     }
     if (id == 7 && m_menuScreen) m_menuScreen->setShow_tutorial(true);
     if (m_classes.winScreen && m_winRewardScreen == nullptr && m_modules) {
-        if (base::Owned<iWinRewardScreen> screen = m_classes.winScreen(*m_modules)) {
+        if (base::Owned<WinRewardScreen> screen = m_classes.winScreen(*m_modules)) {
             screen->init();
             screen->signalOnClose.add(this, &GUISystem::onWinClose);
             screen->signalOnEnd.add(this, &GUISystem::onResultEnd);
@@ -793,7 +795,7 @@ void GUISystem::onFailClose() { backToMenu(STATE_FAIL); }
 
 void GUISystem::onWinClose() { backToMenu(STATE_WIN); }
 
-void GUISystem::onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, const std::vector<int>&) {
+void GUISystem::onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int>) {
     if (m_failRewardScreen != nullptr) m_failRewardScreen->onRestartConfirmed();
     backToMenu(STATE_FAIL);
     if (!p_definition || m_progress == nullptr) return;

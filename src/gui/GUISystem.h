@@ -30,10 +30,10 @@ class GuiScreen;
 class iFailRewardScreen;
 class iGameScreen;
 class iMenuScreen;
-class iSelectBoostsPopup;
 class iTutorial;
 class iWheelPopup;
-class iWinRewardScreen;
+class SelectBoostsPopup;
+class WinRewardScreen;
 class InfoPopup;
 class LoadingScreen;
 class Popup;
@@ -174,7 +174,7 @@ private:
     // The road back.
     void showFailScreen(const std::string& p_nameText, const std::string& p_result);
     void showWinScreen(int p_levelId, const std::string& p_nameText);
-    void onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, const std::vector<int>& p_boosts);
+    void onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int> p_boosts);
     void onFailClose();
     void onWinClose();
     void onResultEnd(GuiScreen* p_screen);
@@ -205,8 +205,8 @@ private:
     base::Owned<LoadingScreen> m_loadingScreen;
     base::Owned<iMenuScreen> m_menuScreen;
     iGameScreen* m_gameScreen = nullptr;
-    iSelectBoostsPopup* m_selectBoostsPopup = nullptr;
-    iWinRewardScreen* m_winRewardScreen = nullptr;
+    SelectBoostsPopup* m_selectBoostsPopup = nullptr;
+    WinRewardScreen* m_winRewardScreen = nullptr;
     iFailRewardScreen* m_failRewardScreen = nullptr;
     InfoPopup* m_infoPopup = nullptr;
     iWheelPopup* m_wheelPopup = nullptr;

@@ -63,24 +63,30 @@ public:
     void setMoves(int) override {}
     void endGame() override {}
     bool isPowerUpsPopupActive() const override { return false; }
-    void onClosePowerUpsBtn() override {}
+    void onClosePowerUpsBtn(gui::Popup*) override {}
     bool isPausePopupActive() const override { return paused; }
-    void onClosePauseBtn() override { paused = false; }
-    void onBtnPause() override { paused = true; }
+    void onClosePauseBtn(gui::Popup*) override { paused = false; }
+    void onBtnPause(core::Button*) override { paused = true; }
     int startedLevel = 0;
     bool paused = false;
 };
 
 class FakeFailScreen : public gui::iFailRewardScreen {
 public:
-    explicit FakeFailScreen(core::iGuiModules* p_modules) : iFailRewardScreen(p_modules) {}
-    void prepareShow(std::shared_ptr<game::LevelDefinition> p_definition, const std::vector<int>&,
+    explicit FakeFailScreen(gui::GuiRequirements* p_modules) : iFailRewardScreen(p_modules) {}
+    void prepareShow(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int>,
                      const std::string& p_nameText, int, const std::string& p_result) override {
         definition = std::move(p_definition);
         nameText = p_nameText;
         result = p_result;
     }
     void onRestartConfirmed() override { ++confirmed; }
+
+protected:
+    void onAllLoaded() override {}
+    void onCloseFinished() override {}
+
+public:
     std::shared_ptr<game::LevelDefinition> definition;
     std::string nameText;
     std::string result;

@@ -122,7 +122,9 @@ void PowerUpButton::playOnce(const std::string& p_state) {
 void PowerUpButton::_destroy() {
     signalOnMouseClick.removeAll();
     signalOnMouseDown.removeAll();
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
+    // The progress may have gone first (an application teardown): its parts are gone then.
+    if (GuiRequirements* bag = modules();
+        bag != nullptr && bag->progress() != nullptr && !bag->progress()->isDestroyed()) {
         bag->progress()->powerUps().signalOnChange.remove(this, &PowerUpButton::onStockChange);
     }
     m_plus = nullptr;

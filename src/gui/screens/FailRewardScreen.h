@@ -10,11 +10,11 @@
 
 #include "game/definitions/level/LevelDefinition.h"
 #include "gui/components/FailScreenPuppet.h"
-#include "gui/screens/ResultScreen.h"
+#include "gui/screens/iLevelScreens.h"
 
 namespace gui {
 
-class FailRewardScreen : public ResultScreen {
+class FailRewardScreen : public iFailRewardScreen {
 public:
     static constexpr int ROW_START = -95;
     static constexpr int BOX_SHIFT_Y = 20;
@@ -27,20 +27,17 @@ public:
     static constexpr const char* HINT_KEY = "main70";
     static constexpr const char* RESULT_EXIT = "exit";
 
-    explicit FailRewardScreen(GuiRequirements* p_modules) : ResultScreen(p_modules) {}
+    explicit FailRewardScreen(GuiRequirements* p_modules) : iFailRewardScreen(p_modules) {}
 
     // The level that ended, the attempt's boosts, the name under the title and
     // how it ended; the price is not shown.
     void prepareShow(std::shared_ptr<game::LevelDefinition> p_levelDefinition, std::vector<int> p_selectedBoosts,
-                     const std::string& p_levelName, int p_energyPrice, const std::string& p_result);
+                     const std::string& p_levelName, int p_energyPrice, const std::string& p_result) override;
     void show(core::iDisplayObject* p_parent) override;
     void hide(bool p_withFade = false) override;
     void localize() override;
     // The retry has been taken over by the controller.
-    void onRestartConfirmed();
-
-    // Closing after any result but "exit": the same level once more.
-    base::Signal<std::shared_ptr<game::LevelDefinition>, std::vector<int>> signalOnRestart;
+    void onRestartConfirmed() override;
 
     const std::string& result() const { return m_result; }
     FailScreenPuppet* character() const { return m_failScreenAnimation.get(); }

@@ -60,7 +60,7 @@ void centreOn(core::ShadowLabel& p_label, double p_x, double p_y) { p_label.setP
 
 GameScreen::GameScreen(core::iDisplayObject* p_guiContainer, core::iDisplayObject* p_gui2Container,
                        core::iGuiModules* p_modules, std::shared_ptr<iLevelHudFactory> p_hud)
-    : GuiScreen(p_modules, NAME),
+    : iGameScreen(p_modules, NAME),
       m_guiContainer(p_guiContainer),
       m_gui2Container(p_gui2Container),
       m_hud(p_hud ? std::move(p_hud) : std::make_shared<LevelHud>(p_modules)) {}

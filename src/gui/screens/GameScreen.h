@@ -16,8 +16,8 @@
 #include "core/render/iPuppet.h"
 #include "core/render/iSprite.h"
 #include "game/definitions/powerups/PowerUpPackage.h"
-#include "gui/GuiScreen.h"
 #include "gui/screens/game_screen/iLevelHud.h"
+#include "gui/screens/iLevelScreens.h"
 
 namespace game {
 class Game;
@@ -35,7 +35,7 @@ class PowerUpsPopup;
 class RewardStarsEffect;
 class WinSuccessAnimation;
 
-class GameScreen : public GuiScreen {
+class GameScreen : public iGameScreen {
 public:
     static constexpr const char* NAME = "game_screen";
     // Layout, in interface units.
@@ -94,18 +94,18 @@ public:
     GameScreen(core::iDisplayObject* p_guiContainer, core::iDisplayObject* p_gui2Container,
                core::iGuiModules* p_modules, std::shared_ptr<iLevelHudFactory> p_hud = nullptr);
 
-    void onStartGame(game::Game& p_game, game::GameLevel& p_level, game::GraphicContainers* p_containers);
-    void setMoves(int p_value);
+    void onStartGame(game::Game& p_game, game::GameLevel& p_level, game::GraphicContainers* p_containers) override;
+    void setMoves(int p_value) override;
     void show(core::iDisplayObject* p_parent) override;
-    void endGame();
+    void endGame() override;
     void onUpdate(int p_milliseconds) override;
     void localize() override;
 
-    void onBtnPause(core::Button* p_button = nullptr);
-    void onClosePauseBtn(Popup* p_popup = nullptr);
-    void onClosePowerUpsBtn(Popup* p_popup = nullptr);
-    bool isPausePopupActive() const;
-    bool isPowerUpsPopupActive() const;
+    void onBtnPause(core::Button* p_button = nullptr) override;
+    void onClosePauseBtn(Popup* p_popup = nullptr) override;
+    void onClosePowerUpsBtn(Popup* p_popup = nullptr) override;
+    bool isPausePopupActive() const override;
+    bool isPowerUpsPopupActive() const override;
 
     // Reactions that others may call.
     void hideBoosts();
@@ -140,10 +140,6 @@ public:
     bool goalsTablePending() const { return m_goalsTablePending; }
     core::iPuppet* backgroundAnimation() const { return m_backgroundAnim.get(); }
     WinSuccessAnimation* winAnimation() const { return m_winSuccessAnimation; }
-
-    base::Signal<game::GameLevel*> signalOnRestart;
-    base::Signal<> signalOnGiveUp;
-    base::Signal<> signalOnNoConnection;
 
 protected:
     void _init() override;

@@ -1,7 +1,7 @@
-// The screens around a level as the GUI controller drives them: the level
-// screen, the boost choice before a level, the won and failed screens, and the
-// wheel of fortune that the energy shop opens from the map or a level.
-// Each is made by its own class; the controller knows them only through these.
+// The screens around a level that the GUI controller drives through an
+// interface, so that its tests can stand in for them: the level screen, the
+// failed screen and the wheel of fortune that the energy shop opens from the
+// map or a level.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,11 @@
 #include "base/Signal.h"
 #include "gui/GuiScreen.h"
 #include "gui/popups/Popup.h"
+#include "gui/screens/ResultScreen.h"
+
+namespace core {
+class Button;
+}
 
 namespace game {
 class Game;
@@ -30,49 +35,27 @@ public:
     virtual void setMoves(int p_moves) = 0;
     virtual void endGame() = 0;
     virtual bool isPowerUpsPopupActive() const = 0;
-    virtual void onClosePowerUpsBtn() = 0;
+    virtual void onClosePowerUpsBtn(Popup* p_popup = nullptr) = 0;
     virtual bool isPausePopupActive() const = 0;
-    virtual void onClosePauseBtn() = 0;
-    virtual void onBtnPause() = 0;
+    virtual void onClosePauseBtn(Popup* p_popup = nullptr) = 0;
+    virtual void onBtnPause(core::Button* p_button = nullptr) = 0;
 
     base::Signal<game::GameLevel*> signalOnRestart;
     base::Signal<> signalOnGiveUp;
     base::Signal<> signalOnNoConnection;
 };
 
-// The doctors' boost choice before a level.
-class iSelectBoostsPopup : public Popup {
+// The screen after a level that ended without a win.
+class iFailRewardScreen : public ResultScreen {
 public:
-    using Popup::Popup;
+    using ResultScreen::ResultScreen;
 
-    virtual void setLevel(game::GameLevel& p_level) = 0;
-    virtual void onBtnBack() = 0;
-
-    // One boost id per slot; also kept in the progress.
-    base::Signal<const std::vector<int>&> signalOnPlay;
-    base::Signal<> signalOnBack;
-};
-
-class iWinRewardScreen : public GuiScreen {
-public:
-    using GuiScreen::GuiScreen;
-
-    virtual void setLevel(int p_levelId, const std::string& p_nameText) = 0;
-
-    base::Signal<> signalOnClose;
-};
-
-class iFailRewardScreen : public GuiScreen {
-public:
-    using GuiScreen::GuiScreen;
-
-    virtual void prepareShow(std::shared_ptr<game::LevelDefinition> p_definition, const std::vector<int>& p_boosts,
+    virtual void prepareShow(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int> p_boosts,
                              const std::string& p_nameText, int p_energy, const std::string& p_result) = 0;
     virtual void onRestartConfirmed() = 0;
 
     // The same level again, with the boosts it was played with.
-    base::Signal<std::shared_ptr<game::LevelDefinition>, const std::vector<int>&> signalOnRestart;
-    base::Signal<> signalOnClose;
+    base::Signal<std::shared_ptr<game::LevelDefinition>, std::vector<int>> signalOnRestart;
 };
 
 // The wheel of fortune, spun on the game system's wheel.

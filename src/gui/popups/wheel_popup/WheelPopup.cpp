@@ -23,7 +23,7 @@
 #include "game/progress/Progress.h"
 #include "gui/FlyingResource.h"
 #include "gui/FontColor.h"
-#include "gui/RewardBurst.h"
+#include "gui/PrizeBurst.h"
 #include "gui/components/DoctorBubble.h"
 #include "gui/popups/PanelSize.h"
 
@@ -370,19 +370,19 @@ void WheelPopup::onBtnRotateWheelComplete() {
                                                core::ReasonStat("wheel_spin_resource", wheel->id_def()));
     }
 
-    std::vector<RewardBurst::Piece> pieces;
+    std::vector<PrizeBurst::Piece> pieces;
     for (int i = 0; i < prize->amount; ++i) pieces.push_back({prize->id, 1, 0, prize->powerUpId});
     const double centreX = m_width / 2.0, centreY = m_height / 2.0 + PANEL_DROP;
-    const auto counter = [](const Counter& p_counter, RewardBurst::Point p_else) {
+    const auto counter = [](const Counter& p_counter, PrizeBurst::Point p_else) {
         if (!p_counter.group) return p_else;
         const double iconX = p_counter.icon != nullptr ? p_counter.icon->x() : 0;
         const double iconY = p_counter.icon != nullptr ? p_counter.icon->y() : 0;
-        return RewardBurst::Point{p_counter.group->x() + iconX, p_counter.group->y() + iconY};
+        return PrizeBurst::Point{p_counter.group->x() + iconX, p_counter.group->y() + iconY};
     };
-    const RewardBurst::Point above{centreX, centreY - PRIZE_HOME_ABOVE};
-    RewardBurst::Targets targets{counter(gems(), above), counter(energy(), above), above, above};
+    const PrizeBurst::Point above{centreX, centreY - PRIZE_HOME_ABOVE};
+    PrizeBurst::Targets targets{counter(gems(), above), counter(energy(), above), above, above};
     const double stagger =
-        RewardBurst::fly(*bag(), m_topContainer.get(), false, centreX, centreY, pieces, std::nullopt, targets);
+        PrizeBurst::fly(*bag(), m_topContainer.get(), false, centreX, centreY, pieces, std::nullopt, targets);
 
     refreshTime();
     base::Ref<core::QMActuator> fade = core::QMActuator::create(

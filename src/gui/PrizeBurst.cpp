@@ -1,4 +1,4 @@
-#include "gui/RewardBurst.h"
+#include "gui/PrizeBurst.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,7 +15,7 @@ namespace gui {
 
 namespace {
 
-RewardBurst::Point home(const RewardBurst::Piece& p_piece, const RewardBurst::Targets& p_targets) {
+PrizeBurst::Point home(const PrizeBurst::Piece& p_piece, const PrizeBurst::Targets& p_targets) {
     switch (p_piece.id) {
         case 1:
             return p_targets.energy;
@@ -28,7 +28,7 @@ RewardBurst::Point home(const RewardBurst::Piece& p_piece, const RewardBurst::Ta
     }
 }
 
-void creditNow(game::Progress& p_progress, const RewardBurst::Piece& p_piece,
+void creditNow(game::Progress& p_progress, const PrizeBurst::Piece& p_piece,
                const std::optional<core::ReasonStat>& p_reason) {
     if (p_piece.id == FlyingResource::KIND_BOX) {
         p_progress.resources().addBox(p_piece.boxId, p_piece.cnt, false, p_reason);
@@ -41,9 +41,9 @@ void creditNow(game::Progress& p_progress, const RewardBurst::Piece& p_piece,
 
 }  // namespace
 
-double RewardBurst::fly(GuiRequirements& p_modules, core::iDisplayObject* p_container, bool p_showCount, double p_x,
-                        double p_y, const std::vector<Piece>& p_pieces, const std::optional<core::ReasonStat>& p_reason,
-                        const Targets& p_targets) {
+double PrizeBurst::fly(GuiRequirements& p_modules, core::iDisplayObject* p_container, bool p_showCount, double p_x,
+                       double p_y, const std::vector<Piece>& p_pieces, const std::optional<core::ReasonStat>& p_reason,
+                       const Targets& p_targets) {
     FlyingResources* flights = p_modules.flyingResources();
     for (std::size_t i = 0; i < p_pieces.size(); ++i) {
         const Piece& piece = p_pieces[i];

@@ -16,7 +16,7 @@ namespace gui {
 
 class GuiRequirements;
 
-struct RewardBurst {
+struct PrizeBurst {
     static constexpr double STAGGER_S = 0.05;
     static constexpr int ANGLE_MIN = 200;  // degrees: up and to either side
     static constexpr int ANGLE_MAX = 340;
