@@ -770,6 +770,8 @@ void Application::stop() { m_appTimer->stop(); }
 void Application::_destroy() {
     m_appTimer = nullptr;
     m_intro = nullptr;
+    // The screens let go of the game's tutorial and progress, so they go first.
+    m_guiSystem = nullptr;
     m_gameSystem = nullptr;
     m_progress = nullptr;
     m_particles.reset();
@@ -782,7 +784,6 @@ void Application::_destroy() {
     signalOnRestart.removeAll();
     signalShowIntro.removeAll();
     signalOnDefinitionsLoaded.removeAll();
-    m_guiSystem = nullptr;
     if (m_sounds) m_sounds->signalOnToggle.removeReceiver(this);
     m_sounds = nullptr;
     m_fbManager = nullptr;
