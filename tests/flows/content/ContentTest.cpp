@@ -515,6 +515,7 @@ std::set<std::string> definitionKeys() {
     std::set<std::string> keys;
     const std::regex key(R"(^main[0-9]+$)");
     for (const auto& entry : fs::directory_iterator(contentRoot() + "/definitions")) {
+        if (!entry.is_regular_file()) continue;  // the levels have a folder of their own
         pugi::xml_document document;
         if (!document.load_file(entry.path().c_str())) continue;
         for (const pugi::xpath_node node : document.select_nodes("//*")) {
