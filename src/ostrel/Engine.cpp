@@ -164,10 +164,13 @@ void Engine::countFrame(double p_milliseconds) {
 void Engine::render() {
     if (m_state != State::Running || m_view.empty()) return;
     const int w = m_view.width, h = m_view.height;
-    glViewport(0, 0, w, h);
+    const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
+    const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    glViewport(originX, originY, w, h);
+    m_batch.setSurfaceOrigin(originX, originY);
     m_batch.resetCounters();
     const std::vector<Camera*> cameras = m_cameras;
     for (Camera* camera : cameras) {

@@ -143,7 +143,8 @@ void QuadBatch::flush() {
     if (m_state.clip) {
         const PixelRect& c = *m_state.clip;
         glEnable(GL_SCISSOR_TEST);
-        glScissor(c.x, m_surfaceHeight - c.y - c.height, std::max(0, c.width), std::max(0, c.height));
+        glScissor(m_originX + c.x, m_originY + m_surfaceHeight - c.y - c.height, std::max(0, c.width),
+                  std::max(0, c.height));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

@@ -43,6 +43,12 @@ public:
 
     // For the engine: the frame's camera projection and the GPU side.
     void begin(const Affine& p_worldToPixels, int p_surfaceWidth, int p_surfaceHeight, GlPrograms* p_programs);
+    // Where the surface sits in the window's framebuffer, from its bottom-left
+    // corner: a window wider than the stage puts it between bars.
+    void setSurfaceOrigin(int p_x, int p_y) {
+        m_originX = p_x;
+        m_originY = p_y;
+    }
     void flush();
 
     // Counters since resetCounters().
@@ -76,6 +82,7 @@ private:
     std::optional<PixelRect> m_clip;
     Affine m_projection;
     int m_surfaceWidth = 0, m_surfaceHeight = 0;
+    int m_originX = 0, m_originY = 0;
     GlPrograms* m_programs = nullptr;
     unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
     int m_drawCalls = 0;
