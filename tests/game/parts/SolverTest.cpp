@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "RealLevelFixture.h"
 #include "base/Random.h"
+#include "game/input/PlayerInput.h"
 #include "game/solver/Solver.h"
 
 namespace partstest {
@@ -75,6 +77,35 @@ TEST_F(SolverTest, DeclinesMoreMovesWhenTheyRunOut) {
     ASSERT_TRUE(solve());
     EXPECT_EQ(player.lastResult(), "fail");
     EXPECT_EQ(player.totalMoves(), 1);
+}
+
+// With graphics on the trail is drawn as a player would: one more tile every
+// 0.1 s, released 0.1 s after the last, and only then counted as a move.
+TEST_F(SolverTest, WithGraphicsATrailGrowsATileATimeBeforeItIsReleased) {
+    base::Random::shared().seed(3);
+    drawn();
+    game::Solver& player = makeSolver();
+    player.start(contentLevel(2), 7, 3);
+    ASSERT_NE(player.game(), nullptr);
+    auto* input = dynamic_cast<game::PlayerInput*>(&player.game()->playerInput());
+    ASSERT_NE(input, nullptr);
+
+    int elapsed = 0;
+    std::vector<int> joined;  // when each tile joined the chain
+    input->snake().signalOnAdd.add(this, [&](const game::GridTilePtr&, const game::GridTilePtr&) {
+        if (player.totalMoves() == 0) joined.push_back(elapsed);
+    });
+    while (player.totalMoves() == 0 && elapsed < 60000) {
+        player.onTick(FRAME);
+        device.advance(FRAME);
+        elapsed += FRAME;
+    }
+    ASSERT_EQ(player.totalMoves(), 1);
+    ASSERT_GE(joined.size(), 3u);
+    for (std::size_t k = 1; k < joined.size(); ++k)
+        EXPECT_GE(joined[k] - joined[k - 1], game::Solver::SLOW_STEP_MS - FRAME);
+    // Released, and counted, 0.1 s after the last tile joined.
+    EXPECT_GE(elapsed - joined.back(), game::Solver::SLOW_STEP_MS - FRAME);
 }
 
 TEST(SolverSummary, CountsMovesDamageAndTheAverage) {
