@@ -34,25 +34,27 @@ class Grid;
 class EnemyOrder : public core::AbstractClass {
 public:
     // How a kind spits.
+    // How an order kind spits; the defaults are the common spit of an
+    // obstacle that lands on a tile anywhere on the board.
     struct Spitting {
         // The pawn `order` that names the kind.
         const char* order;
         // The obstacle type counted against `max`; "" counts nothing.
         const char* countedType;
-        // A record fires only with an obstacle to place.
-        bool testObstacle;
-        bool applyMax;
-        // Spits of one pass follow one another STAGGER_S apart.
-        bool staggered;
-        const char* sound;
-        // Own tick tweens (stand still while paused) or the tween library's clock.
-        bool tickTimers;
-        int firstRow;
-        int lastRow;
-        // The landing destroys the target's item.
-        bool destroyItem;
         const char* logLine;
-        bool logInfo;
+        // A record fires only with an obstacle to place.
+        bool testObstacle = true;
+        bool applyMax = true;
+        // Spits of one pass follow one another STAGGER_S apart.
+        bool staggered = true;
+        const char* sound = "sfx_enemy_spit_eggs_01";
+        // Own tick tweens (stand still while paused) or the tween library's clock.
+        bool tickTimers = false;
+        int firstRow = 0;
+        int lastRow = 6;
+        // The landing destroys the target's item.
+        bool destroyItem = true;
+        bool logInfo = true;
     };
 
     // The spitting unit's animation comes first; the flight leaves this much later.

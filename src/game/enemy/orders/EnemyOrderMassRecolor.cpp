@@ -14,15 +14,8 @@ constexpr const char* TYPE_MASS_RECOLOR = "massrecolor";
 constexpr EnemyOrder::Spitting MASS_RECOLOR = {
     .order = "massrecolor",
     .countedType = TYPE_MASS_RECOLOR,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = true,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 0,
-    .destroyItem = true,
     .logLine = "generate mass recolor",
+    .lastRow = 0,
     .logInfo = false,
 };
 

@@ -13,14 +13,6 @@ constexpr const char* TYPE_MASS_SNEEZE = "masssneeze";
 constexpr EnemyOrder::Spitting MASS_SNEEZE = {
     .order = "masssneeze",
     .countedType = TYPE_MASS_SNEEZE,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = true,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 6,
-    .destroyItem = true,
     .logLine = "generate masssneeze",
     .logInfo = false,
 };

@@ -15,16 +15,7 @@ constexpr const char* TYPE_MUD = "mud";
 constexpr EnemyOrder::Spitting MUD = {
     .order = "mud",
     .countedType = TYPE_MUD,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = true,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 6,
-    .destroyItem = true,
     .logLine = "generate mud",
-    .logInfo = true,
 };
 
 // Above, left, right, below.

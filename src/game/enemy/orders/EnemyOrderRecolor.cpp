@@ -8,16 +8,12 @@ namespace {
 constexpr EnemyOrder::Spitting RECOLOR = {
     .order = "recolor",
     .countedType = "",
+    .logLine = "generate recolor",
     .testObstacle = false,
     .applyMax = false,
     .staggered = false,
     .sound = "sfx_enemy_spit_slime_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 6,
     .destroyItem = false,
-    .logLine = "generate recolor",
-    .logInfo = true,
 };
 
 }  // namespace

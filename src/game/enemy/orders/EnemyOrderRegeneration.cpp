@@ -15,16 +15,8 @@ constexpr const char* TYPE_EGG = "egg";
 constexpr EnemyOrder::Spitting REGENERATION = {
     .order = "regeneration",
     .countedType = TYPE_EGG,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = true,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = true,
-    .firstRow = 0,
-    .lastRow = 6,
-    .destroyItem = true,
     .logLine = "generate egg",
-    .logInfo = true,
+    .tickTimers = true,
 };
 
 }  // namespace

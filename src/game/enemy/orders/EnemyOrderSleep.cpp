@@ -8,15 +8,13 @@ namespace {
 constexpr EnemyOrder::Spitting SLEEP = {
     .order = "sleep",
     .countedType = "jail",
+    .logLine = "generate sleep",
     .testObstacle = false,
-    .applyMax = true,
     .staggered = false,
     .sound = "sfx_enemy_spit_slime_01",
     .tickTimers = true,
     .firstRow = 1,
-    .lastRow = 6,
     .destroyItem = false,
-    .logLine = "generate sleep",
     .logInfo = false,
 };
 

@@ -12,14 +12,6 @@ constexpr const char* TYPE_SNEEZE = "sneeze";
 constexpr EnemyOrder::Spitting SNEEZE = {
     .order = "sneeze",
     .countedType = TYPE_SNEEZE,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = true,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 6,
-    .destroyItem = true,
     .logLine = "generate sneeze",
     .logInfo = false,
 };

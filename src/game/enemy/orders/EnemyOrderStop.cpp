@@ -12,16 +12,11 @@ constexpr const char* TYPE_STOP = "stop";
 constexpr EnemyOrder::Spitting STOP = {
     .order = "stop",
     .countedType = TYPE_STOP,
+    .logLine = "generate stop",
     .testObstacle = false,
-    .applyMax = true,
     .staggered = false,
     .sound = "sfx_enemy_spit_slime_01",
-    .tickTimers = false,
-    .firstRow = 0,
     .lastRow = 0,
-    .destroyItem = true,
-    .logLine = "generate stop",
-    .logInfo = true,
 };
 
 }  // namespace

@@ -20,16 +20,7 @@ constexpr const char* TYPE_FOOD = "food";
 constexpr EnemyOrder::Spitting TRANSFORM = {
     .order = "transform",
     .countedType = TYPE_FOOD,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = true,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 6,
-    .destroyItem = true,
     .logLine = "generate food",
-    .logInfo = true,
 };
 
 }  // namespace

@@ -19,16 +19,8 @@ constexpr const char* TYPE_WORM = "worm";
 constexpr EnemyOrder::Spitting WORM = {
     .order = "worm",
     .countedType = TYPE_WORM,
-    .testObstacle = true,
-    .applyMax = true,
-    .staggered = false,
-    .sound = "sfx_enemy_spit_eggs_01",
-    .tickTimers = false,
-    .firstRow = 0,
-    .lastRow = 6,
-    .destroyItem = true,
     .logLine = "generate worm",
-    .logInfo = true,
+    .staggered = false,
 };
 
 // A worm leaves no wall on the top or left of the first row or column it may
