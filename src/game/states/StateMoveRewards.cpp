@@ -45,8 +45,14 @@ void StateMoveRewards::giveMoveReward(int p_count, GridTilePtr p_tile) {
     if (isDestroyed()) return;
     if (p_tile) processReward(p_tile, true);
     while (m_level->current_moves() > 0) {
-        if (!m_soundInstance && m_soundsSystem != nullptr) {
+        if (!m_soundInstance && !m_loopFailed && m_soundsSystem != nullptr) {
             m_soundInstance = m_soundsSystem->startLoop(MUSIC);
+            // Switched off, nothing plays and the next reward asks again; a loop
+            // that would not start is noted once, and the rewards go on without it.
+            if (!m_soundInstance && m_soundsSystem->active()) {
+                core::Debug::warning("startLoop problem");
+                m_loopFailed = true;
+            }
         }
         GridTilePtr target = GridOperations(m_playerInput->grid()).getRandomTileForMoveReward();
         double x = counterX();

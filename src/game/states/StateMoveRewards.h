@@ -77,6 +77,7 @@ private:
     GraphicContainers* m_containers;
     iFlyingResources* m_flyingResources;
     std::optional<int> m_soundInstance;
+    bool m_loopFailed = false;
     // Own clock for the flights and collection gaps, stepped with the level.
     base::Owned<core::Actuators> m_actuators;
     std::vector<base::Owned<core::iSprite>> m_icons;
