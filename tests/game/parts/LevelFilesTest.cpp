@@ -13,6 +13,7 @@
 #include "NonPayingPlayer.h"
 #include "RealLevelFixture.h"
 #include "game/definitions/PawnDefinitions.h"
+#include "game/definitions/boost/BoostUpgradeDefinitions.h"
 #include "game/definitions/disease/DiseaseDefinitions.h"
 
 namespace partstest {
@@ -52,7 +53,7 @@ const std::vector<LevelFile>& levelFiles() {
 // The seed each level is won on by the level report's player; a level not won
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
-    static const std::map<int, std::uint64_t> table = {};
+    static const std::map<int, std::uint64_t> table = {{15, 4}};
     return table;
 }
 
@@ -222,6 +223,21 @@ protected:
 TEST_F(LevelFilesTest, EveryLevelFileKeepsTheRulesForLevels) {
     ASSERT_FALSE(levelFiles().empty());
     for (const LevelFile& file : levelFiles()) EXPECT_EQ(faults(file), std::vector<std::string>{}) << file.path;
+}
+
+// Whatever the boxes hold, the first wins of the tutorial's levels pay for the
+// first training, which the tutorial then shows.
+TEST_F(LevelFilesTest, TheFirstWinsPayForTheFirstTraining) {
+    constexpr int TUTORIAL_LEVELS = 7;
+    constexpr int TRAINING_TABLE = 1;
+    int gems = 0;
+    for (const LevelFile& file : levelFiles()) {
+        if (file.id <= TUTORIAL_LEVELS) gems += report::NonPayingPlayer::guaranteedGems(*read(file));
+    }
+    const auto table = definitions->boostUpgradesDefinitions()->get(TRAINING_TABLE);
+    ASSERT_TRUE(table);
+    ASSERT_NE(table->getLevelByID(2), nullptr);
+    EXPECT_GE(gems, table->getLevelByID(2)->gems);
 }
 
 // Each level is won once from its recorded seed, played as the level report
