@@ -238,6 +238,16 @@ TEST_F(LevelFilesTest, TheFirstWinsPayForTheFirstTraining) {
     ASSERT_TRUE(table);
     ASSERT_NE(table->getLevelByID(2), nullptr);
     EXPECT_GE(gems, table->getLevelByID(2)->gems);
+
+    // The report's player has had it by level 8; a doctor whose boost slots
+    // are all shut (the third opens at level 10) is not trained yet.
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
+    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    report::NonPayingPlayer player(*definitions, read);
+    player.walk(TUTORIAL_LEVELS + 1, 1);
+    const report::NonPayingPlayer::Standing& before = player.before(TUTORIAL_LEVELS + 1);
+    EXPECT_GE(before.trainings, 1);
+    EXPECT_EQ(before.doctorLevels.at(2), 1);
 }
 
 // Each level is won once from its recorded seed, played as the level report
