@@ -8,8 +8,8 @@
 //   bench_game prepare           a first start: the intro, then into level 1, then quit
 //   bench_game start             a returning player's start: first picture, usable
 //                                map, a level tapped until its screen is up
-//   bench_game battle FILE [S]   the solver plays the level file for S seconds:
-//                                our CPU time a frame and the draw calls
+//   bench_game battle [L] [S]    level L (15) of the first ward played for S
+//                                seconds (40): our CPU time a frame, draw calls
 //   bench_game levels [N]        N levels entered and left: resident memory
 //
 // The start is the time in QUILLOMAR_BENCH_T0_NS (CLOCK_REALTIME nanoseconds,
@@ -31,18 +31,26 @@
 #include "base/Object.h"
 #include "core/Application.h"
 #include "core/SessionData.h"
-#include "core/server/stats/Compress.h"
 #include "game/Game.h"
 #include "game/GameSystem.h"
+#include "game/input/PlayerInput.h"
+#include "game/progress/Progress.h"
+#include "game/progress/ProgressResources.h"
 #include "gui/GUISystem.h"
+#include "gui/popups/SelectBoostsPopup.h"
 #include "gui/screens/LoadingScreen.h"
 #include "gui/screens/MenuScreen.h"
+#include "gui/screens/ResultScreen.h"
 #include "gui/screens/iLevelScreens.h"
 #include "ostrel/Engine.h"
+#include "ostrel/Gl.h"
 #include "runtime/DisplayList.h"
 #include "runtime/desktop/DesktopDevice.h"
 
 namespace {
+
+// The ward's last level: three waves, the most germs on the board.
+constexpr int HEAVIEST_LEVEL = 15;
 
 double nowMs(clockid_t p_clock) {
     timespec t{};
@@ -128,6 +136,35 @@ public:
         return g != nullptr && s != nullptr && s->game() != nullptr && g->gameScreen() != nullptr &&
                g->gameScreen()->active();
     }
+    // Whether a level runs on its screen; until then it plays on from the
+    // boost choice that comes before the later levels, as a tap on play would.
+    bool levelShownAfterBoosts() {
+        if (levelShown()) return true;
+        gui::GUISystem* g = gui();
+        if (g == nullptr) return false;
+        for (const auto& element : g->elements()) {
+            auto* boosts = dynamic_cast<gui::SelectBoostsPopup*>(element.get());
+            if (boosts == nullptr || !boosts->active() || boosts->locked() || boosts->playButton() == nullptr) continue;
+            boosts->playButton()->signalOnMouseClick.dispatch(boosts->playButton());
+            break;
+        }
+        return false;
+    }
+    // Whether the map takes taps; until then a result screen over it is closed
+    // as a tap on its close button would.
+    bool mapUsableAfterResults() {
+        if (mapUsable()) return true;
+        gui::GUISystem* g = gui();
+        if (g == nullptr) return false;
+        for (const auto& element : g->elements()) {
+            auto* result = dynamic_cast<gui::ResultScreen*>(element.get());
+            core::Button* close = result != nullptr ? result->closeButton() : nullptr;
+            if (close == nullptr || !result->active() || result->locked()) continue;
+            close->signalOnMouseClick.dispatch(close);
+            break;
+        }
+        return false;
+    }
     // Something was drawn: the preloader's plain drawing or any quad of the scene.
     bool pictureShown() const {
         ostrel::Engine* engine = ostrel::Engine::current();
@@ -142,6 +179,27 @@ public:
             m_device.stage().signalOnPointer.dispatch(runtime::PointerEvent{phase, p_x, p_y, 0});
         }
     }
+
+    // Draws the longest chain the board has once the level takes one and
+    // p_wait frames have passed since the last; whether it drew one.
+    bool playChain(int& p_idle, int p_wait) {
+        game::GameSystem* system = gameSystem();
+        game::Game* level = system != nullptr ? system->game() : nullptr;
+        if (level == nullptr || level->finished() || level->locked() || level->paused() || system->lockedInput()) {
+            p_idle = 0;
+            return false;
+        }
+        if (++p_idle < p_wait) return false;
+        auto* input = dynamic_cast<game::PlayerInput*>(&level->playerInput());
+        const auto trail = input != nullptr ? input->findLongestTrail(0) : std::vector<game::GridTilePtr>{};
+        if (trail.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return false;
+        for (const auto& tile : trail) level->playerInput().onMouseDown(tile->icon_x(), tile->icon_y());
+        level->playerInput().onMouseUp(trail.back()->icon_x(), trail.back()->icon_y());
+        p_idle = 0;
+        ++m_chains;
+        return true;
+    }
+    int chains() const { return m_chains; }
 
     void setFrameWatch(std::function<void()> p_watch) { m_watch = std::move(p_watch); }
     void setTimeout(double p_ms) { m_timeoutMs = p_ms; }
@@ -180,6 +238,7 @@ private:
     double m_lastCpuMs = -1;
     double m_lastFrameCpuMs = 0;
     double m_timeoutMs = 60'000;
+    int m_chains = 0;
     std::function<void()> m_watch;
 };
 
@@ -199,7 +258,11 @@ void prepare(Player& p_player) {
 void returningStart(Player& p_player) {
     auto tapped = std::make_shared<double>(0);
     p_player.add({"the first picture", [&p_player] { return p_player.pictureShown(); },
-                  [&p_player] { measured("first_picture", p_player.sinceStart(), "ms"); }});
+                  [&p_player] {
+                      measured("first_picture", p_player.sinceStart(), "ms");
+                      const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+                      std::fprintf(stderr, "bench_game: GL renderer %s\n", renderer != nullptr ? renderer : "none");
+                  }});
     p_player.add({"the usable map", [&p_player] { return p_player.mapUsable(); },
                   [&p_player, tapped] {
                       measured("usable_map", p_player.sinceStart(), "ms");
@@ -222,24 +285,39 @@ struct BattleRecord {
     std::vector<double> quads;
 };
 
-void battle(Player& p_player, double p_seconds) {
+// Plays the level from the map as a player would, the longest chain the board
+// has each time it takes one, and watches every frame from the first chain on.
+void battle(Player& p_player, int p_level, double p_seconds) {
+    constexpr int FRAMES_BETWEEN_CHAINS = 20;
     auto record = std::make_shared<BattleRecord>();
     auto began = std::make_shared<double>(0);
-    p_player.add({"the start-up", [&p_player] { return p_player.mapUsable(); },
-                  [&p_player] { p_player.gameSystem()->onSolveStartClick(); }});
-    p_player.add({"the solver's level", [&p_player] { return p_player.gameSystem()->game() != nullptr; },
-                  [&p_player, record, began] {
+    auto idle = std::make_shared<int>(0);
+    p_player.add({"the usable map", [&p_player] { return p_player.mapUsable(); },
+                  [&p_player, p_level] {
+                      gui::MenuScreen* map = p_player.map();
+                      map->signalOnSelectLevel.dispatch(map->currentDisease(), p_level, false);
+                  }});
+    p_player.add({"the level screen", [&p_player] { return p_player.levelShownAfterBoosts(); }, nullptr});
+    p_player.add({"the first chain", [&p_player, idle] { return p_player.playChain(*idle, FRAMES_BETWEEN_CHAINS); },
+                  [&p_player, record, began, idle] {
                       *began = p_player.sinceStart();
-                      p_player.setFrameWatch([&p_player, record] {
+                      p_player.setFrameWatch([&p_player, record, idle] {
                           const ostrel::Engine* engine = ostrel::Engine::current();
                           record->cpuMs.push_back(p_player.lastFrameCpuMs());
                           record->draws.push_back(engine->stats().drawCalls);
                           record->quads.push_back(engine->stats().quads);
+                          p_player.playChain(*idle, FRAMES_BETWEEN_CHAINS);
                       });
                   }});
     p_player.add({"the battle's end",
-                  [&p_player, began, p_seconds] { return p_player.sinceStart() - *began > p_seconds * 1000; },
-                  [record] {
+                  [&p_player, began, p_seconds] {
+                      game::GameSystem* system = p_player.gameSystem();
+                      const bool over = system->game() == nullptr || system->game()->finished();
+                      return over || p_player.sinceStart() - *began > p_seconds * 1000;
+                  },
+                  [&p_player, record] {
+                      p_player.setFrameWatch(nullptr);
+                      measured("battle_chains", p_player.chains(), "chains");
                       measured("battle_frames", static_cast<double>(record->cpuMs.size()), "frames");
                       measured("battle_cpu_p50", percentile(record->cpuMs, 0.50), "ms");
                       measured("battle_cpu_p99", percentile(record->cpuMs, 0.99), "ms");
@@ -249,6 +327,7 @@ void battle(Player& p_player, double p_seconds) {
                       measured("battle_quads_max", percentile(record->quads, 1.0), "quads");
                       measured("resident_in_battle", residentMiB(), "MiB");
                   }});
+    p_player.setTimeout(60'000.0 + p_seconds * 1000);
 }
 
 void levels(Player& p_player, int p_count) {
@@ -257,17 +336,20 @@ void levels(Player& p_player, int p_count) {
     auto resident = std::make_shared<std::vector<double>>();
     for (int i = 0; i < p_count; ++i) {
         const int level = 1 + i % LEVELS_OF_THE_FIRST_WARD;
-        p_player.add({"the map", [&p_player] { return p_player.mapUsable(); },
+        p_player.add({"the map", [&p_player] { return p_player.mapUsableAfterResults(); },
                       [&p_player, resident, level] {
                           resident->push_back(residentMiB());
+                          // Each level costs energy; the run is about memory, not the shop.
+                          constexpr int ENERGY = 1;
+                          p_player.gameSystem()->gameProgress()->resources().setResource(ENERGY, 5);
                           gui::MenuScreen* map = p_player.map();
                           map->signalOnSelectLevel.dispatch(map->currentDisease(), level, false);
                       }});
-        p_player.add({"a level", [&p_player] { return p_player.levelShown(); }, nullptr});
+        p_player.add({"a level", [&p_player] { return p_player.levelShownAfterBoosts(); }, nullptr});
         p_player.add({"a level's first second", [frames = 0]() mutable { return ++frames > FRAMES_IN_A_LEVEL; },
                       [&p_player] { p_player.gameSystem()->onBtnEndGame(game::GameSystem::RESULT_EXIT); }});
     }
-    p_player.add({"the map at last", [&p_player] { return p_player.mapUsable(); },
+    p_player.add({"the map at last", [&p_player] { return p_player.mapUsableAfterResults(); },
                   [resident] {
                       resident->push_back(residentMiB());
                       const std::size_t tenth = std::max<std::size_t>(1, resident->size() / 10);
@@ -280,15 +362,8 @@ void levels(Player& p_player, int p_count) {
     p_player.setTimeout(60'000.0 + p_count * 10'000.0);
 }
 
-std::string packedLevel(const std::string& p_path) {
-    std::ifstream in(p_path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str().empty() ? std::string() : core::Compress::compressString(text.str());
-}
-
 int usage() {
-    std::fprintf(stderr, "usage: bench_game prepare | start | battle LEVEL_FILE [SECONDS] | levels [COUNT]\n");
+    std::fprintf(stderr, "usage: bench_game prepare | start | battle [LEVEL] [SECONDS] | levels [COUNT]\n");
     return 2;
 }
 
@@ -299,14 +374,7 @@ int main(int p_argc, char** p_argv) {
     if (p_argc < 2) return usage();
     const std::string scenario = p_argv[1];
     std::vector<std::string> arguments = {"quillomar"};
-    if (scenario == "battle") {
-        if (p_argc < 3) return usage();
-        const std::string packed = packedLevel(p_argv[2]);
-        if (packed.empty()) return usage();
-        arguments.push_back("LEVEL=" + packed);
-    } else if (scenario != "prepare" && scenario != "start" && scenario != "levels") {
-        return usage();
-    }
+    if (scenario != "prepare" && scenario != "start" && scenario != "battle" && scenario != "levels") return usage();
     std::vector<const char*> argv;
     for (const std::string& a : arguments) argv.push_back(a.c_str());
 
@@ -320,7 +388,10 @@ int main(int p_argc, char** p_argv) {
         auto player = base::makeOwned<Player>(*device, began);
         if (scenario == "prepare") prepare(*player);
         if (scenario == "start") returningStart(*player);
-        if (scenario == "battle") battle(*player, p_argc > 3 ? std::strtod(p_argv[3], nullptr) : 30.0);
+        if (scenario == "battle") {
+            battle(*player, p_argc > 2 ? std::atoi(p_argv[2]) : HEAVIEST_LEVEL,
+                   p_argc > 3 ? std::strtod(p_argv[3], nullptr) : 40.0);
+        }
         if (scenario == "levels") levels(*player, p_argc > 2 ? std::atoi(p_argv[2]) : 50);
         status = device->run();
     }
