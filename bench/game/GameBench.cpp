@@ -266,6 +266,7 @@ void returningStart(Player& p_player) {
     p_player.add({"the usable map", [&p_player] { return p_player.mapUsable(); },
                   [&p_player, tapped] {
                       measured("usable_map", p_player.sinceStart(), "ms");
+                      measured("usable_map_frames", p_player.frame(), "frames");
                       measured("resident_at_map", residentMiB(), "MiB");
                       // What the first level's button sends when it is tapped.
                       *tapped = p_player.sinceStart();
@@ -353,6 +354,9 @@ void levels(Player& p_player, int p_count) {
                   [resident] {
                       resident->push_back(residentMiB());
                       const std::size_t tenth = std::max<std::size_t>(1, resident->size() / 10);
+                      std::printf("resident_by_level");
+                      for (double mib : *resident) std::printf(" %.0f", mib);
+                      std::printf(" MiB\n");
                       measured("resident_first_level", resident->at(1 < resident->size() ? 1 : 0), "MiB");
                       measured("resident_after_levels", resident->back(), "MiB");
                       measured("resident_max", *std::max_element(resident->begin(), resident->end()), "MiB");
