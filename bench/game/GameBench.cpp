@@ -140,30 +140,28 @@ public:
     // boost choice that comes before the later levels, as a tap on play would.
     bool levelShownAfterBoosts() {
         if (levelShown()) return true;
-        gui::GUISystem* g = gui();
-        if (g == nullptr) return false;
-        for (const auto& element : g->elements()) {
-            auto* boosts = dynamic_cast<gui::SelectBoostsPopup*>(element.get());
-            if (boosts == nullptr || !boosts->active() || boosts->locked() || boosts->playButton() == nullptr) continue;
-            boosts->playButton()->signalOnMouseClick.dispatch(boosts->playButton());
-            break;
-        }
+        tapOn<gui::SelectBoostsPopup>(&gui::SelectBoostsPopup::playButton);
         return false;
     }
     // Whether the map takes taps; until then a result screen over it is closed
     // as a tap on its close button would.
     bool mapUsableAfterResults() {
         if (mapUsable()) return true;
-        gui::GUISystem* g = gui();
-        if (g == nullptr) return false;
-        for (const auto& element : g->elements()) {
-            auto* result = dynamic_cast<gui::ResultScreen*>(element.get());
-            core::Button* close = result != nullptr ? result->closeButton() : nullptr;
-            if (close == nullptr || !result->active() || result->locked()) continue;
-            close->signalOnMouseClick.dispatch(close);
-            break;
-        }
+        tapOn<gui::ResultScreen>(&gui::ResultScreen::closeButton);
         return false;
+    }
+    // Clicks that button of the first shown and unlocked screen of its kind.
+    template <class Screen>
+    void tapOn(core::Button* (Screen::*p_button)() const) {
+        gui::GUISystem* g = gui();
+        if (g == nullptr) return;
+        for (const auto& element : g->elements()) {
+            auto* screen = dynamic_cast<Screen*>(element.get());
+            core::Button* button = screen != nullptr ? (screen->*p_button)() : nullptr;
+            if (button == nullptr || !screen->active() || screen->locked()) continue;
+            button->signalOnMouseClick.dispatch(button);
+            return;
+        }
     }
     // Something was drawn: the preloader's plain drawing or any quad of the scene.
     bool pictureShown() const {
