@@ -9,7 +9,6 @@
 #include "base/Random.h"
 #include "core/Switches.h"
 #include "core/render/dummy/DummyRenderSystem.h"
-#include "game/GameLevel.h"
 #include "game/GameTurn.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -17,11 +16,12 @@
 #include "game/definitions/level/LevelDefinitions.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridRefill.h"
+#include "game/iGameLevel.h"
 
 namespace {
 
 // The running level as the board asks it: the level file and nothing else.
-class BenchLevel : public game::GameLevel {
+class BenchLevel : public game::iGameLevel {
 public:
     explicit BenchLevel(std::shared_ptr<game::LevelDefinition> p_definition) : m_definition(std::move(p_definition)) {}
     const game::LevelDefinition& definition() const override { return *m_definition; }
