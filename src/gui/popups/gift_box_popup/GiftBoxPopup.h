@@ -1,0 +1,94 @@
+// The player's gift box: what friends, accepted invitations and the social
+// login have left for the player, up to 20 at a time, each credited with a tap.
+// Its two buttons lead on to inviting friends and sending them gifts.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "base/Signal.h"
+#include "core/gui/components/Button.h"
+#include "core/gui/components/Label.h"
+#include "core/render/iSprite.h"
+#include "gui/DragController.h"
+#include "gui/popups/Popup.h"
+#include "gui/popups/gift_box_popup/Gift.h"
+#include "gui/popups/gift_box_popup/GiftsRow.h"
+
+namespace gui {
+
+class GiftBoxPopup : public Popup {
+public:
+    static constexpr const char* NAME = "gift_box_popup";
+    static constexpr const char* ACTION_GET_GIFTS = "game:act_get_gifts";
+    static constexpr const char* ACTION_COLLECT_GIFT = "game:act_collect_gift";
+    static constexpr const char* TITLE = "main122";
+    static constexpr const char* INVITE_TEXT = "main123";
+    static constexpr const char* SEND_GIFTS_TEXT = "main124";
+    static constexpr const char* LOADING_TEXT = "main125";
+    static constexpr std::size_t MAX_GIFTS = 20;
+    static constexpr int ROWS = 7;
+    static constexpr double LIST_HEIGHT = 270;
+    static constexpr double ROW_RATIO = 0.191;
+    static constexpr double PANEL_RATIO = 1.85;
+    static constexpr int FB_REWARD_GEMS = 50;
+
+    explicit GiftBoxPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
+
+    // Asks the server for the gifts afresh; the list shows when they come.
+    void show(core::iDisplayObject* p_parent) override;
+    // Also stops waiting for an unanswered request.
+    void hide(bool p_withFade = false) override;
+    void localize() override;
+    void onUpdate(int p_milliseconds) override;
+    void onMouseDown(double p_x, double p_y) override;
+    void onMouseMove(double p_x, double p_y) override;
+    void onMouseUp(double p_x, double p_y) override;
+    // Refills the reused rows for the list's scroll position.
+    void invalidate(bool p_dragging = true);
+
+    const std::vector<Gift>& gifts() const { return m_gifts; }
+    bool waiting() const { return m_replySignal != nullptr; }
+    core::Label* counter() const { return m_counter.get(); }
+    core::Label* loading() const { return m_loading.get(); }
+    core::Button* inviteButton() const { return m_invite; }
+    core::Button* sendGiftsButton() const { return m_sendGifts; }
+    GiftsRow* row(int p_i) const { return m_rows.at(static_cast<std::size_t>(p_i)); }
+    core::iDisplayObject* list() const { return m_list.get(); }
+
+    base::Signal<> signalOnInvite;
+    base::Signal<> signalOnSendGifts;
+
+protected:
+    void _init() override;
+    void _destroy() override;
+
+private:
+    void onGifts(const nlohmann::ordered_json& p_reply);
+    void onCollect(int p_index, GiftsRow* p_row);
+    void credit(const Gift& p_gift);
+    void stopWaiting();
+    void refreshCounter();
+    void setRowCount(std::size_t p_rows);
+    void onInvite(core::Button*) { signalOnInvite.dispatch(); }
+    void onSendGifts(core::Button*) { signalOnSendGifts.dispatch(); }
+
+    std::vector<Gift> m_gifts;
+    std::vector<GiftsRow*> m_rows;
+    base::Owned<core::iDisplayObject> m_list;
+    base::Owned<core::iDisplayObject> m_listContent;
+    base::Owned<core::iSprite> m_frame[5];
+    base::Owned<core::Label> m_counter;
+    base::Owned<core::Label> m_loading;
+    base::Owned<DragController> m_drag;
+    core::Button* m_invite = nullptr;
+    core::Button* m_sendGifts = nullptr;
+    base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
+    double m_rowHeight = 0;
+    int m_firstIndex = -1;
+};
+
+}  // namespace gui
