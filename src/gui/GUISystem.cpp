@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Numbers.h"
 #include "core/Application.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
@@ -31,10 +32,21 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressLevels.h"
 #include "game/progress/ProgressResources.h"
+#include "game/shop/PackageStore.h"
+#include "gui/FlyingResources.h"
 #include "gui/GuiRequirements.h"
+#include "gui/controller/MetaScreensFlow.h"
+#include "gui/controller/ShopFlow.h"
+#include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/InfoPopup.h"
 #include "gui/popups/SelectBoostsPopup.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/npc_info_popup/NpcInfoPopup.h"
+#include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/LoadingScreen.h"
+#include "gui/screens/boxes_screen/BoxesScreen.h"
+#include "gui/screens/cards_screen/CardsScreen.h"
+#include "gui/screens/doctors_screen/DoctorsScreen.h"
 #include "gui/screens/iLevelScreens.h"
 #include "gui/screens/iMenuScreen.h"
 #include "gui/screens/win_screen/WinRewardScreen.h"
@@ -80,19 +92,14 @@ void GUISystem::initialize(const core::AppServices& p_services) {
     }
     m_lock_for_load = false;
     m_actuators = base::makeOwned<core::Actuators>();
+    m_shops = base::makeOwned<ShopFlow>(*this);
+    m_metaScreens = base::makeOwned<MetaScreensFlow>(*this);
 }
 
 void GUISystem::setTutorial(game::iTutorial* p_tutorial) {
     m_tutorial = p_tutorial;
     // The guide serves the level and the interface through two faces of one object.
     m_guiTutorial = dynamic_cast<iTutorial*>(p_tutorial);
-}
-
-template <class T>
-T* GUISystem::append(base::Owned<T> p_element) {
-    T* element = p_element.get();
-    m_elements.push_back(base::Owned<GuiScreen>(std::move(p_element)));
-    return element;
 }
 
 void GUISystem::removeElement(GuiScreen* p_element) {
@@ -212,8 +219,15 @@ void GUISystem::onKeyUp(unsigned p_code) {
     if (isDestroyed()) return;
     if (p_code != KEY_BACK_DEVICE && p_code != KEY_ESCAPE && p_code != KEY_BACKSPACE) return;
     // One press closes, in this order, every closable screen of the list that
-    // this build has; each by its own close action.
+    // exists; each by its own close action.
+    const auto closable = [](const GuiScreen* p_screen) { return p_screen != nullptr && p_screen->canBeClosed(); };
+    MetaScreensFlow& meta = *m_metaScreens;
+    if (closable(meta.doctorsScreen())) meta.doctorsScreen()->onBtnClose();
+    if (closable(meta.settingsPopup())) meta.settingsPopup()->onBtnClose();
+    if (closable(m_shops->energyPopup())) m_shops->energyPopup()->onBtnClose();
+    if (closable(meta.buyBoxPopup())) meta.buyBoxPopup()->onBtnClose();
     if (m_selectBoostsPopup != nullptr && m_selectBoostsPopup->canBeClosed()) m_selectBoostsPopup->onBtnBack();
+    if (closable(meta.npcInfoPopup())) meta.npcInfoPopup()->onBtnClose();
     if (m_gameScreen != nullptr && m_gameScreen->canBeClosed()) {
         if (m_gameScreen->isPowerUpsPopupActive()) {
             m_gameScreen->onClosePowerUpsBtn();
@@ -224,6 +238,10 @@ void GUISystem::onKeyUp(unsigned p_code) {
         }
     }
     if (m_wheelPopup != nullptr && m_wheelPopup->canBeClosed()) m_wheelPopup->onBtnClose();
+    if (CardsScreen* cards = meta.cardsScreen(); cards != nullptr && (cards->canBeClosed() || cards->popupVisible())) {
+        cards->onBtnClose();
+    }
+    if (closable(meta.boxesScreen())) meta.boxesScreen()->onBtnClose();
 }
 
 void GUISystem::closeAll() {
@@ -246,6 +264,9 @@ void GUISystem::_destroy() {
     core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
     // Pending delays stop without running their handlers.
     m_actuators = nullptr;
+    m_shops = nullptr;
+    m_metaScreens = nullptr;
+    m_flyingResources = nullptr;
     m_signalOnFBLogin.removeAll();
     m_signalOnFBLogout.removeAll();
     m_signalOnReset.removeAll();
@@ -288,11 +309,20 @@ void GUISystem::_destroy() {
 
 void GUISystem::onAssetsInitialized() {
     auto* definitions = dynamic_cast<game::DefinitionsSystem*>(m_services.definitions);
-    game::PrerequisitesSystem* prerequisites = nullptr;
+    game::PrerequisitesSystem* prerequisites =
+        m_guiTutorial != nullptr ? m_guiTutorial->prerequisitesSystem() : nullptr;
     m_modules = base::makeOwned<GuiRequirements>(
         m_services.renderSystem, dynamic_cast<core::CoreScreen*>(m_services.screen), m_services.sounds,
         m_services.network, m_services.stats, m_guiTutorial, m_progress, definitions, m_services.friends,
         m_services.platform, m_services.localization, m_services.particles, m_services.ads, prerequisites);
+    if (m_gameSystem != nullptr) m_modules->setPackageStore(m_gameSystem->packageStore());
+    // Bought and won rewards fly to the counters and credit themselves on
+    // arrival; with nothing to draw on they are credited at once.
+    if (m_services.renderSystem != nullptr) {
+        m_flyingResources = base::makeOwned<FlyingResources>(m_modules.get());
+        m_flyingResources->init();
+        m_modules->setFlyingResources(m_flyingResources.get());
+    }
     m_loadingScreen = base::makeOwned<LoadingScreen>(m_modules.get());
     m_loadingScreen->init();
     m_loadingScreen->setTargetBar(0.3);
@@ -337,14 +367,48 @@ void GUISystem::onAppInitialized() {
             *m_modules, m_services.renderer != nullptr ? m_services.renderer->loadingContainer() : nullptr);
         if (m_menuScreen) {
             m_menuScreen->init();
-            m_menuScreen->signalShowIntro.add(this, &GUISystem::onMenuShowIntro);
-            m_menuScreen->signalShowInfo.add(this, &GUISystem::onMenuShowInfo);
-            m_menuScreen->signalOnSelectLevel.add(this, &GUISystem::onBtnLevel);
-            m_menuScreen->signalOnWheel.add(this, &GUISystem::showWheel);
+            connectMenuScreen();
         }
     }
     onLoaded();
     m_initialized = true;
+}
+
+void GUISystem::connectMenuScreen() {
+    iMenuScreen& map = *m_menuScreen;
+    map.signalShowIntro.add(this, &GUISystem::onMenuShowIntro);
+    map.signalShowInfo.add(this, &GUISystem::onMenuShowInfo);
+    map.signalOnSelectLevel.add(this, &GUISystem::onBtnLevel);
+    map.signalOnWheel.add(this, &GUISystem::showWheel);
+    map.signalOnReset.add(this, &GUISystem::onMenuReset);
+    m_shops->connectBuySignals(map);
+    map.signalOnOffer.add(m_shops.get(), &ShopFlow::onOffer);
+    map.signalShowRatePopup.add(m_shops.get(), &ShopFlow::showRatePopup);
+    map.signalOnDoctors.add(m_metaScreens.get(), &MetaScreensFlow::showDoctorsScreen);
+    map.signalOnCards.add(m_metaScreens.get(), &MetaScreensFlow::showCardsScreen);
+    map.signalOnBoxes.add(m_metaScreens.get(), &MetaScreensFlow::showBoxesScreen);
+    map.signalOnSettings.add(m_metaScreens.get(), &MetaScreensFlow::showSettings);
+    map.signalShowNpcPopup.add(m_metaScreens.get(), &MetaScreensFlow::showNpcPopup);
+}
+
+// No control of the map asks for it; the application resets the whole game.
+void GUISystem::onMenuReset() { m_signalOnReset.dispatch(); }
+
+void GUISystem::offerAutomaticScreens() {
+    m_metaScreens->showDailyScreen();
+    m_shops->showOfferPopupAutomatic();
+}
+
+void GUISystem::showNewsLater() {
+    if (m_actuators) m_actuators->addActuator(NEWS_DELAY_S)->onComplete(m_shops.get(), &ShopFlow::showNews);
+}
+
+bool GUISystem::consumePackage(int p_packageId, const std::string& p_packType) {
+    return m_shops && m_shops->consumePackage(p_packageId, p_packType);
+}
+
+void GUISystem::onPackageConsumed(const std::string& p_packageId) {
+    if (m_menuScreen) m_menuScreen->onPackageConsumed(base::textToInt(p_packageId));
 }
 
 void GUISystem::onLoaded() {
@@ -396,6 +460,8 @@ void GUISystem::onDiseaseLoaded() {
         m_menuScreen->onUnlockLevel(completedLevel() + 1);
         showMenuScreen(STATE_INITIALIZE);
         m_menuScreen->scrollToLevel(false);
+        offerAutomaticScreens();
+        showNewsLater();
     } else if (core::SessionData::read("was_intro") != "1") {
         // Without the map nothing else would ask for the first run's intro.
         onMenuShowIntro();
@@ -436,8 +502,14 @@ void GUISystem::onLoadProgress(bool p_initTutorial, bool p_reload) {
         return;
     }
     if (!m_menuScreen) return;
-    if (p_initTutorial) m_menuScreen->signalOnRoomLoaded.addOnce(m_menuScreen.get(), &iMenuScreen::initTutorial);
+    if (p_initTutorial) m_menuScreen->signalOnRoomLoaded.addOnce(this, &GUISystem::onProgressRoomLoaded);
     m_menuScreen->onLoadProgress(p_reload);
+}
+
+void GUISystem::onProgressRoomLoaded() {
+    if (!m_menuScreen) return;
+    m_menuScreen->initTutorial();
+    showNewsLater();
 }
 
 void GUISystem::onResetProgress() {
@@ -619,8 +691,8 @@ void GUISystem::onBtnPlay(const std::vector<int>& p_boosts) {
     if (m_lock_for_load || !m_level || m_progress == nullptr) return;
     const int energy = m_level->definition().energy();
     if (!m_progress->unlimitedEnergy() && !m_progress->resources().isEnoughResource(ENERGY, energy)) {
-        // The energy shop is not part of this build; the player stays where he is.
-        core::Debug::info("[GUIS] not enough energy for level " + std::to_string(m_level->definition().id_def()));
+        // The player stays where he is, with the energy shop over it.
+        m_shops->onBtnBuyEnergy();
         return;
     }
     m_selectedBoosts = p_boosts;
@@ -706,6 +778,7 @@ void GUISystem::startGame(game::Game& p_game) {
             screen->signalOnRestart.add(this, &GUISystem::onRestartRequest);
             screen->signalOnGiveUp.add(this, &GUISystem::onGiveUp);
             screen->signalOnNoConnection.add(this, &GUISystem::showNoInternetPopup);
+            m_shops->connectBuySignals(*screen);
             m_gameScreen = append(std::move(screen));
         }
     }
@@ -719,7 +792,10 @@ void GUISystem::startGame(game::Game& p_game) {
 void GUISystem::onRestartRequest(game::GameLevel* p_level) {
     if (p_level == nullptr || m_progress == nullptr) return;
     const int energy = p_level->current_moves() == p_level->moves() ? 0 : p_level->definition().energy();
-    if (!m_progress->unlimitedEnergy() && !m_progress->resources().isEnoughResource(ENERGY, energy)) return;
+    if (!m_progress->unlimitedEnergy() && !m_progress->resources().isEnoughResource(ENERGY, energy)) {
+        m_shops->onBtnBuyEnergy();
+        return;
+    }
     if (m_gameScreen != nullptr) m_gameScreen->onClosePauseBtn();
     signalOnRestart.dispatch();
 }
@@ -750,6 +826,7 @@ void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, i
                 screen->signalOnRestart.add(this, &GUISystem::onFailRetry);
                 screen->signalOnClose.add(this, &GUISystem::onFailClose);
                 screen->signalOnEnd.add(this, &GUISystem::onResultEnd);
+                m_shops->connectBuySignals(*screen);
                 m_failRewardScreen = append(std::move(screen));
             }
         }
@@ -773,6 +850,7 @@ void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, i
             screen->init();
             screen->signalOnClose.add(this, &GUISystem::onWinClose);
             screen->signalOnEnd.add(this, &GUISystem::onResultEnd);
+            m_shops->connectBuySignals(*screen);
             m_winRewardScreen = append(std::move(screen));
         }
     }
@@ -849,6 +927,7 @@ void GUISystem::onMenuRoomLoaded() {
     m_menuScreen->setIsMapActive(true);
     m_menuScreen->hideLoading(true);
     m_menuScreen->show(m_bottomContainer.get());
+    offerAutomaticScreens();
 }
 
 void GUISystem::cancelMenuReload() {

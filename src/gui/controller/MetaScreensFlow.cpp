@@ -1,0 +1,299 @@
+#include "gui/controller/MetaScreensFlow.h"
+
+#include <algorithm>
+
+#include "core/GfxLoader.h"
+#include "core/server/NetworkSystem.h"
+#include "game/daily/ProgressDaily.h"
+#include "game/iTutorial.h"
+#include "game/progress/Progress.h"
+#include "game/progress/ProgressResources.h"
+#include "gui/GUISystem.h"
+#include "gui/GuiRequirements.h"
+#include "gui/controller/ShopFlow.h"
+#include "gui/popups/LanguagesPopup.h"
+#include "gui/popups/UpgradeBoostPopup.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/npc_info_popup/NpcInfoPopup.h"
+#include "gui/popups/settings/SettingsPopup.h"
+#include "gui/screens/DailyScreen.h"
+#include "gui/screens/boxes_screen/BoxesScreen.h"
+#include "gui/screens/cards_screen/CardsScreen.h"
+#include "gui/screens/doctors_screen/DoctorsScreen.h"
+#include "gui/screens/iMenuScreen.h"
+#include "gui/tutorial/TutorialSteps.h"
+#include "gui/tutorial/iTutorial.h"
+
+namespace gui {
+
+void MetaScreensFlow::setMapActive(bool p_active) {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
+}
+
+void MetaScreensFlow::syncProgress() {
+    if (m_gui.m_services.network != nullptr && m_gui.m_progress != nullptr) {
+        m_gui.m_services.network->sync(m_gui.m_progress->exportData());
+    }
+}
+
+// --- daily reward ----------------------------------------------------------------------------
+
+void MetaScreensFlow::showDailyScreen() {
+    game::Progress* progress = m_gui.m_progress;
+    if (progress == nullptr || !m_gui.m_modules || m_dailyScreen != nullptr) return;
+    if (m_gui.completedLevel() < DAILY_LEVEL) return;
+    game::ProgressDaily& daily = progress->daily();
+    if (!daily.isActive()) return;
+    bool generated = false;
+    if (daily.resetNeeded()) {
+        daily.generateWithReset(progress->current_disease());
+        generated = true;
+    }
+    if (daily.generationNeeded()) {
+        daily.generate(progress->current_disease());
+        generated = true;
+    }
+    if (generated) syncProgress();
+    // A calendar with nothing for today would leave a screen with neither
+    // claim nor close.
+    if (daily.getFirst() == nullptr) return;
+    m_gui.sendGuiEvent("daily_screen");
+    setMapActive(false);
+    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->hide();
+    if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(false);
+    m_gui.hideMenuScreen();
+    m_gui.m_modules->parsePopupsUI();
+    auto screen = base::makeOwned<DailyScreen>(m_gui.m_modules.get());
+    screen->init();
+    screen->signalOnFunctionClose.add(this, &MetaScreensFlow::onDailyClose);
+    screen->signalOnNoConnection.add(&m_gui, &GUISystem::showNoInternetPopup);
+    m_gui.m_shops->connectBuySignals(*screen);
+    m_dailyScreen = m_gui.append(std::move(screen));
+    daily.setVisited(true);
+    m_dailyScreen->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onDailyClose(double p_delaySeconds) {
+    // The reward burst flies first; the screen goes once it has landed.
+    m_gui.m_actuators->addActuator(p_delaySeconds)->onComplete(this, &MetaScreensFlow::closeDailyScreen);
+}
+
+void MetaScreensFlow::closeDailyScreen() {
+    DailyScreen* screen = m_dailyScreen;
+    if (screen == nullptr) return;
+    m_dailyScreen = nullptr;
+    screen->hide();
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(true);
+    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->show();
+    syncProgress();
+    m_gui.removeElement(screen);
+}
+
+// --- doctors ---------------------------------------------------------------------------------
+
+void MetaScreensFlow::showDoctorsScreen() {
+    if (!m_gui.m_modules) return;
+    m_gui.hideMenuScreen();
+    if (m_doctorsScreen == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto screen = base::makeOwned<DoctorsScreen>(m_gui.m_modules.get());
+        screen->init();
+        screen->signalOnClose.add(this, &MetaScreensFlow::onDoctorsClose);
+        screen->signalOnUpgradeBoost.add(this, &MetaScreensFlow::onUpgradeBoost);
+        screen->signalonUpgradeDoctor.add(this, &MetaScreensFlow::onUpgradeDoctor);
+        screen->signalOnBuyGems.add(m_gui.m_shops.get(), &ShopFlow::onBtnBuyGems);
+        m_doctorsScreen = m_gui.append(std::move(screen));
+    }
+    m_doctorsScreen->setTutorialDoctor(m_upgradeDoctorId);
+    m_upgradeDoctorId = 0;
+    m_doctorsScreen->show(m_gui.m_middleContainer.get());
+    setMapActive(false);
+}
+
+void MetaScreensFlow::onDoctorsClose() {
+    if (m_doctorsScreen != nullptr) m_doctorsScreen->hide();
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+void MetaScreensFlow::onUpgradeBoost(std::shared_ptr<game::DoctorBoostDefinition> p_boost) {
+    if (!m_gui.m_modules || !p_boost) return;
+    if (m_upgradeBoostPopup == nullptr) {
+        auto popup = base::makeOwned<UpgradeBoostPopup>(m_gui.m_modules.get());
+        popup->init();
+        popup->signalOnClose.add(this, &MetaScreensFlow::onUpgradeBoostClose);
+        popup->signalOnUpgrade.add(this, &MetaScreensFlow::onUpgradeBoostConfirmed);
+        m_upgradeBoostPopup = m_gui.append(std::move(popup));
+    }
+    m_upgradingBoost = p_boost;
+    m_upgradeBoostPopup->setBoost(std::move(p_boost));
+    m_upgradeBoostPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onUpgradeBoostClose(Popup*) {
+    m_upgradingBoost.reset();
+    if (m_upgradeBoostPopup != nullptr) m_upgradeBoostPopup->hide();
+    if (m_doctorsScreen != nullptr) m_doctorsScreen->onUpgradeBoostCanceled();
+}
+
+void MetaScreensFlow::onUpgradeBoostConfirmed(std::shared_ptr<const game::DoctorBoostDefinition> p_boost) {
+    // The card upgrades the slot it asked about; the popup hands back only a view of it.
+    std::shared_ptr<game::DoctorBoostDefinition> boost = std::move(m_upgradingBoost);
+    if (m_upgradeBoostPopup != nullptr) m_upgradeBoostPopup->hide();
+    if (!boost || boost != p_boost || m_doctorsScreen == nullptr) return;
+    m_doctorsScreen->onUpgradeBoostConfirmed(boost);
+}
+
+void MetaScreensFlow::onUpgradeDoctor() {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->onUpgradeDoctor();
+}
+
+// --- cards -----------------------------------------------------------------------------------
+
+void MetaScreensFlow::showCardsScreen() {
+    if (!m_gui.m_modules) return;
+    m_gui.hideMenuScreen();
+    if (m_cardsScreen == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto screen = base::makeOwned<CardsScreen>(m_gui.m_modules.get());
+        screen->init();
+        screen->signalOnClose.add(this, &MetaScreensFlow::onCardsClose);
+        m_cardsScreen = m_gui.append(std::move(screen));
+    }
+    m_cardsScreen->show(m_gui.m_middleContainer.get());
+    setMapActive(false);
+}
+
+void MetaScreensFlow::onCardsClose() {
+    core::GfxLoader::disposeCardsAtlas();
+    if (m_cardsScreen != nullptr) m_cardsScreen->hide();
+    setMapActive(true);
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+// --- treasure kits ---------------------------------------------------------------------------
+
+void MetaScreensFlow::showBoxesScreen() {
+    if (!m_gui.m_modules) return;
+    m_gui.hideMenuScreen();
+    if (m_boxesScreen == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto screen = base::makeOwned<BoxesScreen>(m_gui.m_modules.get(), m_gui.m_topContainer.get());
+        screen->init();
+        screen->signalOnClose.add(this, &MetaScreensFlow::onBoxesClose);
+        screen->signalOnBuyBox.add(this, &MetaScreensFlow::onBuyBox);
+        m_gui.m_shops->connectBuySignals(*screen);
+        m_boxesScreen = m_gui.append(std::move(screen));
+    }
+    setMapActive(false);
+    m_boxesScreen->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onBoxesClose() {
+    if (m_boxesScreen != nullptr) m_boxesScreen->hide();
+    const int completed = m_gui.completedLevel();
+    if (m_gui.m_menuScreen && std::find(std::begin(BOXES_GUIDE_LEVELS), std::end(BOXES_GUIDE_LEVELS), completed) !=
+                                  std::end(BOXES_GUIDE_LEVELS)) {
+        m_gui.m_menuScreen->setShow_tutorial(true);
+    }
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+void MetaScreensFlow::onBuyBox() {
+    if (!m_gui.m_modules) return;
+    if (m_buyBoxPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto popup = base::makeOwned<BuyBoxPopup>(m_gui.m_modules.get());
+        popup->init();
+        popup->signalOnClose.add(this, &MetaScreensFlow::onBuyBoxClose);
+        popup->signalOnBuyBox.add(this, &MetaScreensFlow::onBoxBought);
+        m_gui.m_shops->connectBuySignals(*popup);
+        m_buyBoxPopup = m_gui.append(std::move(popup));
+    }
+    m_buyBoxPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onBoxBought() {
+    if (m_boxesScreen != nullptr) m_boxesScreen->update();
+}
+
+void MetaScreensFlow::onBuyBoxClose(Popup*) {
+    const bool kitsLeft = m_gui.m_progress != nullptr && m_gui.m_progress->resources().boxes_cnt() > 0;
+    if (!kitsLeft) onBoxesClose();
+    if (m_buyBoxPopup != nullptr) m_buyBoxPopup->hide();
+    if (kitsLeft && m_boxesScreen != nullptr) m_boxesScreen->onCloseBuyBoxBtn();
+}
+
+// --- settings, languages, patients -----------------------------------------------------------
+
+void MetaScreensFlow::showSettings() {
+    if (!m_gui.m_modules) return;
+    if (m_settingsPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto popup = base::makeOwned<SettingsPopup>(m_gui.m_modules.get());
+        popup->init();
+        popup->signalOnClose.add(this, &MetaScreensFlow::onSettingsClose);
+        popup->signalOnBtnLanguages.add(this, &MetaScreensFlow::onLanguages);
+        m_settingsPopup = m_gui.append(std::move(popup));
+    }
+    m_settingsPopup->show(m_gui.m_middleContainer.get());
+    setMapActive(false);
+}
+
+void MetaScreensFlow::onSettingsClose(Popup*) {
+    if (m_settingsPopup != nullptr) m_settingsPopup->hide();
+    setMapActive(true);
+}
+
+void MetaScreensFlow::onLanguages() {
+    if (!m_gui.m_modules) return;
+    setMapActive(false);
+    if (m_languagesPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto popup = base::makeOwned<LanguagesPopup>(m_gui.m_modules.get());
+        popup->init();
+        popup->signalOnClose.add(this, &MetaScreensFlow::onLanguagesClose);
+        m_languagesPopup = m_gui.append(std::move(popup));
+    }
+    m_languagesPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onLanguagesClose(Popup*) {
+    if (m_languagesPopup != nullptr) m_languagesPopup->hide();
+    setMapActive(true);
+}
+
+void MetaScreensFlow::showNpcPopup(const game::DiseaseInfoButtonDefinition* p_info) {
+    if (!m_gui.m_modules || p_info == nullptr) return;
+    if (m_gui.m_tutorial != nullptr) m_gui.m_tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
+    if (m_npcInfoPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        auto popup = base::makeOwned<NpcInfoPopup>(m_gui.m_modules.get());
+        popup->init();
+        popup->signalOnClose.add(this, &MetaScreensFlow::onNpcClose);
+        m_npcInfoPopup = m_gui.append(std::move(popup));
+    }
+    m_npcInfoPopup->setInfo(*p_info);
+    m_npcInfoPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onNpcClose(Popup*) {
+    setMapActive(true);
+    if (m_npcInfoPopup != nullptr) m_npcInfoPopup->hide();
+}
+
+void MetaScreensFlow::_destroy() {
+    m_dailyScreen = nullptr;
+    m_doctorsScreen = nullptr;
+    m_upgradeBoostPopup = nullptr;
+    m_cardsScreen = nullptr;
+    m_boxesScreen = nullptr;
+    m_buyBoxPopup = nullptr;
+    m_settingsPopup = nullptr;
+    m_languagesPopup = nullptr;
+    m_npcInfoPopup = nullptr;
+    m_upgradingBoost.reset();
+    base::Object::_destroy();
+}
+
+}  // namespace gui
