@@ -5,6 +5,8 @@
 
 #include "core/GfxLoader.h"
 #include "game/daily/ProgressDaily.h"
+#include "game/definitions/disease/DiseaseDefinition.h"
+#include "game/definitions/disease/DiseaseDefinitions.h"
 #include "game/progress/ProgressCards.h"
 #include "game/progress/ProgressDoctors.h"
 #include "game/progress/ProgressResources.h"
@@ -12,6 +14,8 @@
 #include "gui/controller/MetaScreensFlow.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/popups/BuyEnergyPopup.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/npc_info_popup/NpcInfoPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/DailyScreen.h"
 #include "gui/screens/boxes_screen/BoxesScreen.h"
@@ -160,6 +164,70 @@ TEST_F(MetaScreensFlowTest, OneBackKeyClosesTheEnergyShopAndTheSettingsBeneathIt
     EXPECT_FALSE(meta().settingsPopup()->active());
     EXPECT_FALSE(gui->shops().energyPopup()->active());
     EXPECT_TRUE(map->mapActive);
+}
+
+// Each request of the map opens its screen or popup over it, as the player sees it.
+struct MapRequest {
+    const char* name;
+    base::Signal<> gui::iMenuScreen::*signal;
+};
+
+class MapRequests : public MetaScreensFlowTest, public testing::WithParamInterface<MapRequest> {};
+
+TEST_P(MapRequests, OpenTheirScreenOverAnInactiveMap) {
+    progress->setCompleted_level(20);
+    progress->resources().setResource(3, 500);
+    core::Metadata::setItem(gui::CardsScreen::GUIDE_FLAG, gui::CardsScreen::GUIDE_DONE);
+    const std::size_t before = gui->elements().size();
+    (map->*GetParam().signal).dispatch();
+    finishLoading();
+    run(1);
+    ASSERT_GT(gui->elements().size(), before);
+    EXPECT_TRUE(gui->elements().back()->active());
+    EXPECT_FALSE(map->mapActive);
+    picture(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(MetaScreensFlow, MapRequests,
+                         testing::Values(MapRequest{"settings", &gui::iMenuScreen::signalOnSettings},
+                                         MapRequest{"energy_shop", &gui::iMenuScreen::signalOnBuyEnergy},
+                                         MapRequest{"gems_shop", &gui::iMenuScreen::signalOnBuyGems},
+                                         MapRequest{"offer", &gui::iMenuScreen::signalOnOffer},
+                                         MapRequest{"rate", &gui::iMenuScreen::signalShowRatePopup},
+                                         MapRequest{"cards", &gui::iMenuScreen::signalOnCards},
+                                         MapRequest{"doctors", &gui::iMenuScreen::signalOnDoctors}),
+                         [](const testing::TestParamInfo<MapRequest>& p_info) {
+                             return std::string(p_info.param.name);
+                         });
+
+TEST_F(MetaScreensFlowTest, ThePatientsTabletAndTheKitShopOpenFromTheirScreens) {
+    auto disease = definitions->diseaseDefinitions()->getDiseaseByLevel(1, true);
+    ASSERT_TRUE(disease);
+    ASSERT_FALSE(disease->infoButtons().empty());
+    map->signalShowNpcPopup.dispatch(&disease->infoButtons().front());
+    finishLoading();
+    run(1);
+    ASSERT_NE(meta().npcInfoPopup(), nullptr);
+    EXPECT_TRUE(meta().npcInfoPopup()->active());
+    picture("patient");
+    meta().npcInfoPopup()->onBtnClose();
+    EXPECT_FALSE(meta().npcInfoPopup()->active());
+    EXPECT_TRUE(map->mapActive);
+
+    // The last kit gone, closing the kit shop closes the kits as well.
+    progress->setCompleted_level(10);
+    map->signalOnBoxes.dispatch();
+    finishLoading();
+    meta().boxesScreen()->signalOnBuyBox.dispatch();
+    run(1);
+    ASSERT_NE(meta().buyBoxPopup(), nullptr);
+    EXPECT_TRUE(meta().buyBoxPopup()->active());
+    picture("kit_shop");
+    meta().buyBoxPopup()->onBtnClose();
+    run(0.5);
+    EXPECT_FALSE(meta().buyBoxPopup()->active());
+    EXPECT_FALSE(meta().boxesScreen()->active());
+    EXPECT_TRUE(map->active());
 }
 
 }  // namespace
