@@ -532,10 +532,8 @@ void GUISystem::showInfoPopup(const std::string& p_title, const std::string& p_t
     if (!m_modules) return;
     if (m_infoPopup == nullptr) {
         m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<InfoPopup>(m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &GUISystem::onInfoPopupClose);
-        m_infoPopup = append(std::move(popup));
+        m_infoPopup = makeElement<InfoPopup>();
+        m_infoPopup->signalOnClose.add(this, &GUISystem::onInfoPopupClose);
     }
     m_infoPopup->showWithData(m_middleContainer.get(), core::LocalizationSystem::trans(p_title),
                               core::LocalizationSystem::trans(p_text), p_height, p_okButton, p_storeButton);

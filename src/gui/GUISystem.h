@@ -161,6 +161,13 @@ private:
         m_elements.push_back(base::Owned<GuiScreen>(std::move(p_element)));
         return element;
     }
+    // Makes a screen or popup over the service bag, initialised and in the list.
+    template <class T, class... A>
+    T* makeElement(A&&... p_args) {
+        auto element = base::makeOwned<T>(m_modules.get(), std::forward<A>(p_args)...);
+        element->init();
+        return append(std::move(element));
+    }
     void connectMenuScreen();
     void onMenuReset();
     // What follows every arrival on the map: the daily screen and the automatic offer.

@@ -63,12 +63,10 @@ void MetaScreensFlow::showDailyScreen() {
     if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(false);
     m_gui.hideMenuScreen();
     m_gui.m_modules->parsePopupsUI();
-    auto screen = base::makeOwned<DailyScreen>(m_gui.m_modules.get());
-    screen->init();
-    screen->signalOnFunctionClose.add(this, &MetaScreensFlow::onDailyClose);
-    screen->signalOnNoConnection.add(&m_gui, &GUISystem::showNoInternetPopup);
-    m_gui.m_shops->connectBuySignals(*screen);
-    m_dailyScreen = m_gui.append(std::move(screen));
+    m_dailyScreen = m_gui.makeElement<DailyScreen>();
+    m_dailyScreen->signalOnFunctionClose.add(this, &MetaScreensFlow::onDailyClose);
+    m_dailyScreen->signalOnNoConnection.add(&m_gui, &GUISystem::showNoInternetPopup);
+    m_gui.m_shops->connectBuySignals(*m_dailyScreen);
     daily.setVisited(true);
     m_dailyScreen->show(m_gui.m_middleContainer.get());
 }
@@ -97,13 +95,11 @@ void MetaScreensFlow::showDoctorsScreen() {
     m_gui.hideMenuScreen();
     if (m_doctorsScreen == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto screen = base::makeOwned<DoctorsScreen>(m_gui.m_modules.get());
-        screen->init();
-        screen->signalOnClose.add(this, &MetaScreensFlow::onDoctorsClose);
-        screen->signalOnUpgradeBoost.add(this, &MetaScreensFlow::onUpgradeBoost);
-        screen->signalonUpgradeDoctor.add(this, &MetaScreensFlow::onUpgradeDoctor);
-        screen->signalOnBuyGems.add(m_gui.m_shops.get(), &ShopFlow::onBtnBuyGems);
-        m_doctorsScreen = m_gui.append(std::move(screen));
+        m_doctorsScreen = m_gui.makeElement<DoctorsScreen>();
+        m_doctorsScreen->signalOnClose.add(this, &MetaScreensFlow::onDoctorsClose);
+        m_doctorsScreen->signalOnUpgradeBoost.add(this, &MetaScreensFlow::onUpgradeBoost);
+        m_doctorsScreen->signalonUpgradeDoctor.add(this, &MetaScreensFlow::onUpgradeDoctor);
+        m_doctorsScreen->signalOnBuyGems.add(m_gui.m_shops.get(), &ShopFlow::onBtnBuyGems);
     }
     m_doctorsScreen->setTutorialDoctor(m_upgradeDoctorId);
     m_upgradeDoctorId = 0;
@@ -119,11 +115,9 @@ void MetaScreensFlow::onDoctorsClose() {
 void MetaScreensFlow::onUpgradeBoost(std::shared_ptr<game::DoctorBoostDefinition> p_boost) {
     if (!m_gui.m_modules || !p_boost) return;
     if (m_upgradeBoostPopup == nullptr) {
-        auto popup = base::makeOwned<UpgradeBoostPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &MetaScreensFlow::onUpgradeBoostClose);
-        popup->signalOnUpgrade.add(this, &MetaScreensFlow::onUpgradeBoostConfirmed);
-        m_upgradeBoostPopup = m_gui.append(std::move(popup));
+        m_upgradeBoostPopup = m_gui.makeElement<UpgradeBoostPopup>();
+        m_upgradeBoostPopup->signalOnClose.add(this, &MetaScreensFlow::onUpgradeBoostClose);
+        m_upgradeBoostPopup->signalOnUpgrade.add(this, &MetaScreensFlow::onUpgradeBoostConfirmed);
     }
     m_upgradingBoost = p_boost;
     m_upgradeBoostPopup->setBoost(std::move(p_boost));
@@ -155,10 +149,8 @@ void MetaScreensFlow::showCardsScreen() {
     m_gui.hideMenuScreen();
     if (m_cardsScreen == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto screen = base::makeOwned<CardsScreen>(m_gui.m_modules.get());
-        screen->init();
-        screen->signalOnClose.add(this, &MetaScreensFlow::onCardsClose);
-        m_cardsScreen = m_gui.append(std::move(screen));
+        m_cardsScreen = m_gui.makeElement<CardsScreen>();
+        m_cardsScreen->signalOnClose.add(this, &MetaScreensFlow::onCardsClose);
     }
     m_cardsScreen->show(m_gui.m_middleContainer.get());
     setMapActive(false);
@@ -178,12 +170,10 @@ void MetaScreensFlow::showBoxesScreen() {
     m_gui.hideMenuScreen();
     if (m_boxesScreen == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto screen = base::makeOwned<BoxesScreen>(m_gui.m_modules.get(), m_gui.m_topContainer.get());
-        screen->init();
-        screen->signalOnClose.add(this, &MetaScreensFlow::onBoxesClose);
-        screen->signalOnBuyBox.add(this, &MetaScreensFlow::onBuyBox);
-        m_gui.m_shops->connectBuySignals(*screen);
-        m_boxesScreen = m_gui.append(std::move(screen));
+        m_boxesScreen = m_gui.makeElement<BoxesScreen>(m_gui.m_topContainer.get());
+        m_boxesScreen->signalOnClose.add(this, &MetaScreensFlow::onBoxesClose);
+        m_boxesScreen->signalOnBuyBox.add(this, &MetaScreensFlow::onBuyBox);
+        m_gui.m_shops->connectBuySignals(*m_boxesScreen);
     }
     setMapActive(false);
     m_boxesScreen->show(m_gui.m_middleContainer.get());
@@ -203,12 +193,10 @@ void MetaScreensFlow::onBuyBox() {
     if (!m_gui.m_modules) return;
     if (m_buyBoxPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<BuyBoxPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &MetaScreensFlow::onBuyBoxClose);
-        popup->signalOnBuyBox.add(this, &MetaScreensFlow::onBoxBought);
-        m_gui.m_shops->connectBuySignals(*popup);
-        m_buyBoxPopup = m_gui.append(std::move(popup));
+        m_buyBoxPopup = m_gui.makeElement<BuyBoxPopup>();
+        m_buyBoxPopup->signalOnClose.add(this, &MetaScreensFlow::onBuyBoxClose);
+        m_buyBoxPopup->signalOnBuyBox.add(this, &MetaScreensFlow::onBoxBought);
+        m_gui.m_shops->connectBuySignals(*m_buyBoxPopup);
     }
     m_buyBoxPopup->show(m_gui.m_middleContainer.get());
 }
@@ -230,11 +218,9 @@ void MetaScreensFlow::showSettings() {
     if (!m_gui.m_modules) return;
     if (m_settingsPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<SettingsPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &MetaScreensFlow::onSettingsClose);
-        popup->signalOnBtnLanguages.add(this, &MetaScreensFlow::onLanguages);
-        m_settingsPopup = m_gui.append(std::move(popup));
+        m_settingsPopup = m_gui.makeElement<SettingsPopup>();
+        m_settingsPopup->signalOnClose.add(this, &MetaScreensFlow::onSettingsClose);
+        m_settingsPopup->signalOnBtnLanguages.add(this, &MetaScreensFlow::onLanguages);
     }
     m_settingsPopup->show(m_gui.m_middleContainer.get());
     setMapActive(false);
@@ -250,10 +236,8 @@ void MetaScreensFlow::onLanguages() {
     setMapActive(false);
     if (m_languagesPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<LanguagesPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &MetaScreensFlow::onLanguagesClose);
-        m_languagesPopup = m_gui.append(std::move(popup));
+        m_languagesPopup = m_gui.makeElement<LanguagesPopup>();
+        m_languagesPopup->signalOnClose.add(this, &MetaScreensFlow::onLanguagesClose);
     }
     m_languagesPopup->show(m_gui.m_middleContainer.get());
 }
@@ -268,10 +252,8 @@ void MetaScreensFlow::showNpcPopup(const game::DiseaseInfoButtonDefinition* p_in
     if (m_gui.m_tutorial != nullptr) m_gui.m_tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
     if (m_npcInfoPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<NpcInfoPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &MetaScreensFlow::onNpcClose);
-        m_npcInfoPopup = m_gui.append(std::move(popup));
+        m_npcInfoPopup = m_gui.makeElement<NpcInfoPopup>();
+        m_npcInfoPopup->signalOnClose.add(this, &MetaScreensFlow::onNpcClose);
     }
     m_npcInfoPopup->setInfo(*p_info);
     m_npcInfoPopup->show(m_gui.m_middleContainer.get());

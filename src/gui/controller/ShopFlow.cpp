@@ -72,14 +72,12 @@ void ShopFlow::onBtnBuyEnergy() {
     m_gui.sendGuiEvent("energy");
     if (m_energyPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<BuyEnergyPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &ShopFlow::onEnergyClose);
-        popup->signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
-        popup->signalOnBuyGems.add(this, &ShopFlow::onBtnBuyGems);
-        popup->signalOnWheel.add(&m_gui, &GUISystem::showWheel);
-        popup->signalOnBtnBuy.add(this, &ShopFlow::onBtnBuyEnergyConfirm);
-        m_energyPopup = m_gui.append(std::move(popup));
+        m_energyPopup = m_gui.makeElement<BuyEnergyPopup>();
+        m_energyPopup->signalOnClose.add(this, &ShopFlow::onEnergyClose);
+        m_energyPopup->signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
+        m_energyPopup->signalOnBuyGems.add(this, &ShopFlow::onBtnBuyGems);
+        m_energyPopup->signalOnWheel.add(&m_gui, &GUISystem::showWheel);
+        m_energyPopup->signalOnBtnBuy.add(this, &ShopFlow::onBtnBuyEnergyConfirm);
     }
     m_energyPopup->show(m_gui.m_middleContainer.get());
     setMapActive(false);
@@ -94,11 +92,9 @@ void ShopFlow::onEnergyClose(Popup*) {
 void ShopFlow::onBtnBuyEnergyConfirm(const BuyEnergyPopup::PurchaseRequest& p_request) {
     if (!m_gui.m_modules) return;
     if (m_energyConfirmationPopup == nullptr) {
-        auto popup = base::makeOwned<EnergyConfirmationPopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &ShopFlow::onEnergyConfirmClose);
-        popup->signalOnBtnConfirm.add(this, &ShopFlow::onEnergyConfirmed);
-        m_energyConfirmationPopup = m_gui.append(std::move(popup));
+        m_energyConfirmationPopup = m_gui.makeElement<EnergyConfirmationPopup>();
+        m_energyConfirmationPopup->signalOnClose.add(this, &ShopFlow::onEnergyConfirmClose);
+        m_energyConfirmationPopup->signalOnBtnConfirm.add(this, &ShopFlow::onEnergyConfirmed);
     }
     m_energyConfirmationPopup->setTitleText(
         core::LocalizationSystem::trans(ENERGY_CONFIRM_TITLE, {std::to_string(p_request.price)}));
@@ -150,10 +146,8 @@ bool ShopFlow::showWelcome(F p_request) {
     core::Debug::info("[GUIS] show welcome popup");
     if (m_welcomePopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<WelcomePopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &ShopFlow::onWelcomeClose);
-        m_welcomePopup = m_gui.append(std::move(popup));
+        m_welcomePopup = m_gui.makeElement<WelcomePopup>();
+        m_welcomePopup->signalOnClose.add(this, &ShopFlow::onWelcomeClose);
     }
     m_welcomePopup->setCallback(this, p_request);
     m_welcomePopup->show(m_gui.m_middleContainer.get());
@@ -176,14 +170,7 @@ void ShopFlow::onBtnBuyGems() {
     if (m_energyPopup != nullptr) m_energyPopup->hide();
     m_gui.sendGuiEvent("gems");
     m_gui.m_modules->parsePopupsUI();
-    auto popup = base::makeOwned<BuyGemsPopup>(m_gui.m_modules.get());
-    popup->init();
-    popup->signalOnClose.add(this, &ShopFlow::onShopClose);
-    popup->signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
-    popup->signalOnBuyEnergy.add(this, &ShopFlow::onBtnBuyEnergy);
-    popup->signalOnBuyPackage.add(this, &ShopFlow::onBuyPackage);
-    popup->signalOnEnd.add(this, &ShopFlow::onShopEnd);
-    m_gui.append(std::move(popup));
+    wireShop(*m_gui.makeElement<BuyGemsPopup>()).signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
     if (GuiScreen* shop = m_gui.getElementByName(BuyGemsPopup::NAME)) shop->show(m_gui.m_middleContainer.get());
     setMapActive(false);
 }
@@ -208,15 +195,18 @@ void ShopFlow::onGoldAtlasLoaded() { showGoldShop(); }
 
 void ShopFlow::showGoldShop() {
     if (!m_gui.m_modules) return;
-    auto popup = base::makeOwned<BuyGoldPopup>(m_gui.m_modules.get());
-    popup->init();
-    popup->signalOnClose.add(this, &ShopFlow::onShopClose);
-    popup->signalOnBuyGems.add(this, &ShopFlow::onBtnBuyGems);
-    popup->signalOnBuyEnergy.add(this, &ShopFlow::onBtnBuyEnergy);
-    popup->signalOnBuyPackage.add(this, &ShopFlow::onBuyPackage);
-    popup->signalOnEnd.add(this, &ShopFlow::onShopEnd);
-    BuyGoldPopup* shop = m_gui.append(std::move(popup));
-    shop->show(m_gui.m_middleContainer.get());
+    ShopPopup& shop = wireShop(*m_gui.makeElement<BuyGoldPopup>());
+    shop.signalOnBuyGems.add(this, &ShopFlow::onBtnBuyGems);
+    shop.show(m_gui.m_middleContainer.get());
+}
+
+ShopPopup& ShopFlow::wireShop(ShopPopup& p_shop) {
+    p_shop.signalOnClose.add(this, &ShopFlow::onShopClose);
+    p_shop.signalOnBuyEnergy.add(this, &ShopFlow::onBtnBuyEnergy);
+    p_shop.signalOnBuyPackage.add(this, &ShopFlow::onBuyPackage);
+    // Every hide ends a shop.
+    p_shop.signalOnEnd.add(this, &ShopFlow::onShopEnd);
+    return p_shop;
 }
 
 void ShopFlow::onShopClose(Popup* p_popup) {
@@ -250,12 +240,11 @@ void ShopFlow::openOffer() {
 
 void ShopFlow::onOfferAtlasLoaded() {
     if (!m_gui.m_modules) return;
-    auto popup = base::makeOwned<OfferPopup>(m_gui.m_modules.get());
-    popup->init();
+    OfferPopup* popup = m_gui.makeElement<OfferPopup>();
     popup->signalOnClose.add(this, &ShopFlow::onOfferClose);
     popup->signalOnEnd.add(this, &ShopFlow::onShopEnd);
     popup->signalOnBuyPackage.add(this, &ShopFlow::onBuyPackage);
-    OfferPopup* offer = m_gui.append(std::move(popup));
+    OfferPopup* offer = popup;
     offer->show(m_gui.m_middleContainer.get());
 }
 
@@ -353,11 +342,9 @@ void ShopFlow::showRatePopup() {
     if (!m_gui.m_modules) return;
     if (m_ratePopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<RatePopup>(m_gui.m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &ShopFlow::onRateClose);
-        popup->signalOnBtnLater.add(this, &ShopFlow::onRateLater);
-        m_ratePopup = m_gui.append(std::move(popup));
+        m_ratePopup = m_gui.makeElement<RatePopup>();
+        m_ratePopup->signalOnClose.add(this, &ShopFlow::onRateClose);
+        m_ratePopup->signalOnBtnLater.add(this, &ShopFlow::onRateLater);
     }
     m_ratePopup->show(m_gui.m_middleContainer.get());
     setMapActive(false);

@@ -18,6 +18,7 @@ class GUISystem;
 class GuiScreen;
 class Popup;
 class RatePopup;
+class ShopPopup;
 class WelcomePopup;
 
 class ShopFlow : public base::Object {
@@ -75,6 +76,8 @@ private:
 
     void onGoldAtlasLoaded();
     void showGoldShop();
+    // What the gems and gold shops both ask for.
+    ShopPopup& wireShop(ShopPopup& p_shop);
     void onShopClose(Popup* p_popup);
     void onShopEnd(GuiScreen* p_screen);
     void onBuyPackage(int p_packageId);

@@ -163,6 +163,23 @@ TEST_F(ShopFlowTest, AMoneyPackageTheStoreRefusesCreditsNothingAndShowsTheNoConn
     EXPECT_EQ(resources().gold(), 0);
 }
 
+TEST_F(ShopFlowTest, TheGoldShopAndTheOfferAskedForTogetherShareTheirPicturesAndBothOpen) {
+    map->signalOnOffer.dispatch();
+    map->signalOnBuyGold.dispatch();
+    map->signalOnBuyGold.dispatch();
+    run(1);
+    EXPECT_NE(shown<gui::OfferPopup>(gui::OfferPopup::NAME), nullptr);
+    ASSERT_NE(shown<gui::BuyGoldPopup>(gui::BuyGoldPopup::NAME), nullptr);
+    int goldShops = 0;
+    for (const auto& element : gui->elements()) goldShops += element->name() == gui::BuyGoldPopup::NAME ? 1 : 0;
+    EXPECT_EQ(goldShops, 1) << "a second tap while the pictures load opens no second shop";
+    EXPECT_EQ(gui::OfferAtlas::users(), 2);
+    tapOn(shown<gui::BuyGoldPopup>(gui::BuyGoldPopup::NAME)->closeButton());
+    run(1);
+    EXPECT_EQ(gui::OfferAtlas::users(), 1) << "the offer still holds them";
+    EXPECT_NE(shown<gui::OfferPopup>(gui::OfferPopup::NAME), nullptr);
+}
+
 struct OfferCase {
     int completed;
     double userRate;
