@@ -25,6 +25,23 @@ public:
     static constexpr const char* WAITING_TEXT = "main537";
     static constexpr const char* FAILED_TEXT = "main538";
     static constexpr int WAIT_MS = 5000;
+    static constexpr int HEIGHT_MARGIN = 15;
+    static constexpr double HEADING_FONT_SIZE = 1.1;
+    static constexpr double HEADING_TOP = 58;
+    static constexpr const char* STRIP = "bg_shop_new.png";
+    static constexpr double STRIPS_TOP = 118;
+    static constexpr double STRIP_STEP = 55;
+    static constexpr double STRIP_HEIGHT = 50;
+    static constexpr double BENEFIT_FONT_SIZE = 0.8;
+    static constexpr double BENEFIT_MARGIN = 80;
+    static constexpr double INFO_FONT_SIZE = 0.8;
+    static constexpr double INFO_ABOVE_BOTTOM = 100;
+    static constexpr const char* BUTTON_FACE = "btn_green_long.png";
+    static constexpr double BUTTON_FONT_SIZE = 0.9;
+    static constexpr double BUTTON_BOTTOM = 42;
+    static constexpr double STATUS_FONT_SIZE = 0.8;
+    static constexpr double STATUS_ABOVE_BUTTON = 44;
+    static constexpr double CLOSE_INSET = 22;
 
     explicit FacebookPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
 
@@ -59,6 +76,8 @@ private:
     void onLogin(core::Button*);
     void onLogout(core::Button*);
     void setStatus(const std::string& p_text);
+    void setWaiting(bool p_waiting);
+    void centre(core::Label& p_label, double p_y);
 
     core::Button* m_login = nullptr;
     core::Button* m_logout = nullptr;
@@ -68,6 +87,8 @@ private:
     base::Owned<core::iSprite> m_strips[5];
     base::Owned<core::Label> m_benefits[5];
     int m_waitMs = 0;
+    double m_statusY = 0;
+    double m_infoY = 0;
 };
 
 }  // namespace gui

@@ -26,6 +26,9 @@ public:
 
     // An empty right name hides the right tile.
     void setData(const Entry& p_left, const Entry& p_right);
+    // Lets go of both pictures. A refill clears every row before it fills any,
+    // since a picture moves from row to row as the list scrolls.
+    void clear();
     void show(double p_x, double p_y) { setPosition(p_x, p_y); }
 
     FriendCard* left() const { return m_left; }

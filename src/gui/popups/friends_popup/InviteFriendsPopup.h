@@ -10,13 +10,14 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "base/Signal.h"
+#include "core/friends/AvatarGraphics.h"
 #include "core/friends/Friend.h"
 #include "core/gui/components/Button.h"
 #include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
-#include "gui/DragController.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/friends_popup/FriendsRow.h"
+#include "gui/popups/scrolling_list/ScrollingList.h"
 
 namespace gui {
 
@@ -35,6 +36,17 @@ public:
     static constexpr double LIST_TOP = 130;
     static constexpr double ROW_LAYOUT_WIDTH = 510;
     static constexpr double ROW_LAYOUT_HEIGHT = 97;
+    static constexpr double ROW_GAP = 15;  // between the list and the panel's sides
+    static constexpr double TITLE_FONT_SIZE = 1.2;
+    static constexpr double INFO_FONT_SIZE = 0.6;
+    static constexpr double INFO_MARGIN = 80;
+    static constexpr double INFO_TOP = 62;
+    static constexpr double COUNTER_FONT_SIZE = 0.8;
+    static constexpr double COUNTER_BELOW = 10;
+    static constexpr const char* BUTTON_FACE = "btn_green_mid.png";
+    static constexpr double BUTTON_FONT_SIZE = 1.1;
+    static constexpr double BUTTON_BOTTOM = 50;
+    static constexpr double CLOSE_INSET = 22;
 
     explicit InviteFriendsPopup(core::iGuiModules* p_modules)
         : InviteFriendsPopup(p_modules, NAME, ACTION_GET_INVITABLE) {}
@@ -51,8 +63,9 @@ public:
     // Refills the reused rows for the list's scroll position.
     void invalidate(bool p_dragging = true);
 
-    // One friend from an entry of the server's list.
-    virtual base::Owned<core::Friend> createFriend(const nlohmann::ordered_json& p_entry) const;
+    // One friend from an entry of the server's list, with its avatar drawn by p_avatars.
+    virtual base::Owned<core::Friend> createFriend(const nlohmann::ordered_json& p_entry,
+                                                   core::iAvatarGraphics* p_avatars) const;
     // Whether the friend may be picked.
     virtual bool canSend(const core::Friend& p_friend) const;
 
@@ -61,11 +74,11 @@ public:
     int selectedCount() const;
     bool waiting() const { return m_replySignal != nullptr; }
     core::Label* counter() const { return m_counter.get(); }
-    core::Label* loading() const { return m_loading.get(); }
+    core::Label* loading() const { return m_list != nullptr ? m_list->loading() : nullptr; }
     core::Label* info() const { return m_info.get(); }
     core::Button* sendButton() const { return m_send; }
     FriendsRow* row(int p_i) const { return m_rows.at(static_cast<std::size_t>(p_i)); }
-    core::iDisplayObject* list() const { return m_list.get(); }
+    ScrollingList* list() const { return m_list; }
 
     // The social ids and the player ids of the picked friends, in list order.
     base::Signal<const std::vector<std::string>&, const std::vector<std::string>&> signalOnSend;
@@ -79,6 +92,10 @@ protected:
     // The info line wrapped to the panel less p_margin, at p_y.
     void setInfo(const std::string& p_text, double p_margin, double p_y);
     void setButtonText(const std::string& p_text);
+    void setListTitle(const std::string& p_text);
+    // The title's lower edge.
+    double titleBottom() const;
+    double panelTop() const { return -m_popupHeight / 2.0; }
 
 private:
     void onFriends(const nlohmann::ordered_json& p_reply);
@@ -86,22 +103,20 @@ private:
     void onSendButton(core::Button* p_button);
     void clearFriends();
     void stopWaiting();
-    void refreshCounter(int p_count);
+    void refreshCounter();
+    void onScroll() { invalidate(true); }
     FriendsRow::Entry entryFor(std::size_t p_index) const;
 
     std::string m_listAction;
     std::vector<base::Owned<core::Friend>> m_friends;
+    std::unique_ptr<core::AvatarGraphics> m_avatars;
     std::vector<FriendsRow*> m_rows;
-    base::Owned<core::iDisplayObject> m_list;
-    base::Owned<core::iDisplayObject> m_listContent;
-    base::Owned<core::iSprite> m_frame[5];
+    ScrollingList* m_list = nullptr;
     base::Owned<core::Label> m_info;
     base::Owned<core::Label> m_counter;
-    base::Owned<core::Label> m_loading;
-    base::Owned<DragController> m_drag;
     core::Button* m_send = nullptr;
     base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
-    double m_rowHeight = 0;
+    double m_counterY = 0;
     int m_firstRow = -1;
 };
 

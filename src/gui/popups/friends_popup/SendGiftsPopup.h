@@ -15,11 +15,14 @@ public:
     static constexpr const char* INFO_TEXT = "main138";
     static constexpr const char* BUTTON_TEXT = "main139";
     static constexpr std::int64_t GIFT_PAUSE_S = 86400;
+    static constexpr double INFO_MARGIN = 60;
+    static constexpr double INFO_BELOW_TITLE = 4;
 
     explicit SendGiftsPopup(core::iGuiModules* p_modules) : InviteFriendsPopup(p_modules, NAME, ACTION_GET_FRIENDS) {}
 
     void localize() override;
-    base::Owned<core::Friend> createFriend(const nlohmann::ordered_json& p_entry) const override;
+    base::Owned<core::Friend> createFriend(const nlohmann::ordered_json& p_entry,
+                                           core::iAvatarGraphics* p_avatars) const override;
     // Never sent a gift, or the last one more than a day ago on the server's clock.
     bool canSend(const core::Friend& p_friend) const override;
 };

@@ -13,10 +13,10 @@
 #include "core/gui/components/Button.h"
 #include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
-#include "gui/DragController.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/gift_box_popup/Gift.h"
 #include "gui/popups/gift_box_popup/GiftsRow.h"
+#include "gui/popups/scrolling_list/ScrollingList.h"
 
 namespace gui {
 
@@ -34,7 +34,20 @@ public:
     static constexpr double LIST_HEIGHT = 270;
     static constexpr double ROW_RATIO = 0.191;
     static constexpr double PANEL_RATIO = 1.85;
-    static constexpr int FB_REWARD_GEMS = 50;
+    static constexpr double TITLE_FONT_SIZE = 1.4;
+    static constexpr double LIST_TOP = 64;
+    static constexpr double ROW_GAP = 15;  // between the list and the panel's sides
+    static constexpr double COUNTER_BELOW = 10;
+    static constexpr double COUNTER_FONT_SIZE = 0.8;
+    static constexpr const char* BUTTON_FACE = "btn_blue.png";
+    static constexpr double BUTTON_FONT_SIZE = 0.8;
+    static constexpr double BUTTONS_BOTTOM = 52;
+    static constexpr double BUTTONS_APART = 140;
+    static constexpr double CLOSE_INSET = 22;
+    static constexpr double FLY_RISE = -100;
+    static constexpr const char* REASON_INVITE = "gift_invite";
+    static constexpr const char* REASON_FB_REWARD = "gift_fb_reward";
+    static constexpr const char* REASON_FRIEND = "gift_friend";
 
     explicit GiftBoxPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
 
@@ -53,11 +66,11 @@ public:
     const std::vector<Gift>& gifts() const { return m_gifts; }
     bool waiting() const { return m_replySignal != nullptr; }
     core::Label* counter() const { return m_counter.get(); }
-    core::Label* loading() const { return m_loading.get(); }
+    core::Label* loading() const { return m_list != nullptr ? m_list->loading() : nullptr; }
     core::Button* inviteButton() const { return m_invite; }
     core::Button* sendGiftsButton() const { return m_sendGifts; }
     GiftsRow* row(int p_i) const { return m_rows.at(static_cast<std::size_t>(p_i)); }
-    core::iDisplayObject* list() const { return m_list.get(); }
+    ScrollingList* list() const { return m_list; }
 
     base::Signal<> signalOnInvite;
     base::Signal<> signalOnSendGifts;
@@ -72,22 +85,19 @@ private:
     void credit(const Gift& p_gift);
     void stopWaiting();
     void refreshCounter();
-    void setRowCount(std::size_t p_rows);
+    void refreshRows();
+    void onScroll() { invalidate(true); }
     void onInvite(core::Button*) { signalOnInvite.dispatch(); }
     void onSendGifts(core::Button*) { signalOnSendGifts.dispatch(); }
 
     std::vector<Gift> m_gifts;
     std::vector<GiftsRow*> m_rows;
-    base::Owned<core::iDisplayObject> m_list;
-    base::Owned<core::iDisplayObject> m_listContent;
-    base::Owned<core::iSprite> m_frame[5];
+    ScrollingList* m_list = nullptr;
     base::Owned<core::Label> m_counter;
-    base::Owned<core::Label> m_loading;
-    base::Owned<DragController> m_drag;
     core::Button* m_invite = nullptr;
     core::Button* m_sendGifts = nullptr;
     base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
-    double m_rowHeight = 0;
+    double m_counterY = 0;
     int m_firstIndex = -1;
 };
 

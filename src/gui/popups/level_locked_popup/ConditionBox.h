@@ -23,12 +23,20 @@ public:
     static constexpr const char* TEXT = "main454";
     static constexpr const char* HELP_FACE = "btn_round_green_medium.png";
     static constexpr const char* HELP_CAPTION = "?";
+    static constexpr double INSET = 10;
+    static constexpr double HEAD_ROOM = 12;  // of the box's height, kept free around the head
+    static constexpr double CUBE_TUCK = 6;   // the cube overlaps the head's corner
+    static constexpr double TEXT_FONT_SIZE = 0.8;
+    static constexpr double TEXT_GAP = 8;
+    static constexpr double HELP_FONT_SIZE = 1.2;
 
     ConditionBox(core::iGuiModules* p_modules, std::shared_ptr<const game::PrerequisiteDefinition> p_prerequisite,
                  double p_height = DEFAULT_HEIGHT);
 
     double width() const override;
     double height() const override;
+    // Places the parts once their pictures are in.
+    void layout();
     bool met() const { return m_met; }
     const game::PrerequisiteDefinition& prerequisite() const { return *m_prerequisite; }
     // None when the condition is met.
@@ -42,7 +50,6 @@ public:
     base::Signal<const game::PrerequisiteDefinition&> signalOnHelp;
 
 protected:
-    void _init() override;
     void _destroy() override;
 
 private:
