@@ -37,10 +37,14 @@
 #include "gui/GuiRequirements.h"
 #include "gui/controller/MetaScreensFlow.h"
 #include "gui/controller/ShopFlow.h"
+#include "gui/controller/SocialFlow.h"
 #include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/InfoPopup.h"
 #include "gui/popups/SelectBoostsPopup.h"
 #include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/facebook_popup/FacebookPopup.h"
+#include "gui/popups/facebook_popup/GooglePopup.h"
+#include "gui/popups/level_locked_popup/LevelLockedPopup.h"
 #include "gui/popups/npc_info_popup/NpcInfoPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/LoadingScreen.h"
@@ -94,6 +98,7 @@ void GUISystem::initialize(const core::AppServices& p_services) {
     m_actuators = base::makeOwned<core::Actuators>();
     m_shops = base::makeOwned<ShopFlow>(*this);
     m_metaScreens = base::makeOwned<MetaScreensFlow>(*this);
+    m_social = base::makeOwned<SocialFlow>(*this);
 }
 
 void GUISystem::setTutorial(game::iTutorial* p_tutorial) {
@@ -157,6 +162,7 @@ void GUISystem::onUpdate(int p_milliseconds) {
         }
     }
     if (m_menuScreen) m_menuScreen->onUpdate(p_milliseconds);
+    if (m_social) m_social->onUpdate();
     if (m_actuators) m_actuators->onUpdate(p_milliseconds);
 }
 
@@ -226,7 +232,10 @@ void GUISystem::onKeyUp(unsigned p_code) {
     if (closable(meta.settingsPopup())) meta.settingsPopup()->onBtnClose();
     if (closable(m_shops->energyPopup())) m_shops->energyPopup()->onBtnClose();
     if (closable(meta.buyBoxPopup())) meta.buyBoxPopup()->onBtnClose();
+    if (closable(m_social->facebookPopup())) m_social->facebookPopup()->onBtnClose();
+    if (closable(m_social->googlePopup())) m_social->googlePopup()->onBtnClose();
     if (m_selectBoostsPopup != nullptr && m_selectBoostsPopup->canBeClosed()) m_selectBoostsPopup->onBtnBack();
+    if (closable(meta.levelLockedPopup())) meta.levelLockedPopup()->onBtnClose();
     if (closable(meta.npcInfoPopup())) meta.npcInfoPopup()->onBtnClose();
     if (m_gameScreen != nullptr && m_gameScreen->canBeClosed()) {
         if (m_gameScreen->isPowerUpsPopupActive()) {
@@ -266,6 +275,7 @@ void GUISystem::_destroy() {
     m_actuators = nullptr;
     m_shops = nullptr;
     m_metaScreens = nullptr;
+    m_social = nullptr;
     m_flyingResources = nullptr;
     m_signalOnFBLogin.removeAll();
     m_signalOnFBLogout.removeAll();
@@ -389,6 +399,9 @@ void GUISystem::connectMenuScreen() {
     map.signalOnBoxes.add(m_metaScreens.get(), &MetaScreensFlow::showBoxesScreen);
     map.signalOnSettings.add(m_metaScreens.get(), &MetaScreensFlow::showSettings);
     map.signalShowNpcPopup.add(m_metaScreens.get(), &MetaScreensFlow::showNpcPopup);
+    map.signalOnFacebook.add(m_social.get(), &SocialFlow::showFacebookPopup);
+    map.signalOnGoogle.add(m_social.get(), &SocialFlow::showGooglePopup);
+    map.signalOnGiftBox.add(m_social.get(), &SocialFlow::showGiftBox);
 }
 
 // No control of the map asks for it; the application resets the whole game.
@@ -517,13 +530,15 @@ void GUISystem::onResetProgress() {
     if (m_menuScreen) m_menuScreen->onLoadProgress(false);
 }
 
-void GUISystem::onConnectFBConfirmed(bool) { hideLoading(); }
+void GUISystem::onConnectFBConfirmed(bool p_reward) { m_social->onConnectFBConfirmed(p_reward); }
 
-void GUISystem::connectingFailed() { hideLoading(); }
+void GUISystem::refreshFBState(bool p_reward) { m_social->refreshFBState(p_reward); }
 
-void GUISystem::hideLoading() {
-    if (m_menuScreen) m_menuScreen->hideLoading();
-}
+void GUISystem::connectingFailed() { m_social->connectingFailed(); }
+
+void GUISystem::hideLoading() { m_social->hideMapLoading(); }
+
+void GUISystem::onGetFriends() { m_social->onGetFriends(); }
 
 // --- information -------------------------------------------------------------------------------
 
@@ -648,6 +663,10 @@ void GUISystem::showSelectBoostsScreen() {
     const int id = m_level->definition().id_def();
     if (id < FIRST_BOOST_LEVEL) {
         onBtnPlay(std::vector<int>(DOCTORS, FIRST_LEVELS_BOOST));
+        return;
+    }
+    if (m_modules && m_modules->prerequisitesSystem() != nullptr && m_modules->prerequisitesSystem()->isLocked(id)) {
+        m_metaScreens->showLevelLockedPopup(id);
         return;
     }
     if (id == FIRST_BOOST_LEVEL && m_services.stats != nullptr) {

@@ -30,6 +30,7 @@ class GuiRequirements;
 class GuiScreen;
 class MetaScreensFlow;
 class ShopFlow;
+class SocialFlow;
 class iFailRewardScreen;
 class iGameScreen;
 class iMenuScreen;
@@ -74,7 +75,7 @@ public:
     void setTargetBar(double p_target) override;
     void setBar(double p_value);
     void onStartConnecting() override;
-    void onGetFriends() override {}
+    void onGetFriends() override;
     void onConnectFBConfirmed(bool p_reward) override;
     void onPackageConsumed(const std::string& p_packageId) override;
     base::Signal<>& signalOnFBLogin() override { return m_signalOnFBLogin; }
@@ -113,7 +114,7 @@ public:
     void hideLoading() override;
     void onLoadProgress(bool p_initTutorial = false, bool p_reload = false) override;
     void onEndIntro() override;
-    void refreshFBState(bool) override {}
+    void refreshFBState(bool p_reward) override;
 
     // --- the controller's own roads ---
     void showMenuScreen(const std::string& p_state);
@@ -128,6 +129,7 @@ public:
     // The jobs of the controller that have a class of their own.
     ShopFlow& shops() const { return *m_shops; }
     MetaScreensFlow& metaScreens() const { return *m_metaScreens; }
+    SocialFlow& social() const { return *m_social; }
 
     // The first element of the list with that name, or none.
     GuiScreen* getElementByName(const std::string& p_name) const;
@@ -153,6 +155,7 @@ protected:
 private:
     friend class MetaScreensFlow;
     friend class ShopFlow;
+    friend class SocialFlow;
 
     // Appends a screen or popup to the list, which owns it from here on.
     template <class T>
@@ -244,6 +247,7 @@ private:
     base::Owned<FlyingResources> m_flyingResources;
     base::Owned<ShopFlow> m_shops;
     base::Owned<MetaScreensFlow> m_metaScreens;
+    base::Owned<SocialFlow> m_social;
 
     // Made here; handed to the game system when the level starts, which then owns it.
     base::Owned<game::GameLevel> m_level;

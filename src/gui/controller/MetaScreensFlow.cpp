@@ -5,15 +5,18 @@
 #include "core/GfxLoader.h"
 #include "core/server/NetworkSystem.h"
 #include "game/daily/ProgressDaily.h"
+#include "game/definitions/PrerequisiteDefinition.h"
 #include "game/iTutorial.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
 #include "gui/controller/ShopFlow.h"
+#include "gui/controller/SocialFlow.h"
 #include "gui/popups/LanguagesPopup.h"
 #include "gui/popups/UpgradeBoostPopup.h"
 #include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/level_locked_popup/LevelLockedPopup.h"
 #include "gui/popups/npc_info_popup/NpcInfoPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/DailyScreen.h"
@@ -100,6 +103,7 @@ void MetaScreensFlow::showDoctorsScreen() {
         m_doctorsScreen->signalOnUpgradeBoost.add(this, &MetaScreensFlow::onUpgradeBoost);
         m_doctorsScreen->signalonUpgradeDoctor.add(this, &MetaScreensFlow::onUpgradeDoctor);
         m_doctorsScreen->signalOnBuyGems.add(m_gui.m_shops.get(), &ShopFlow::onBtnBuyGems);
+        m_doctorsScreen->signalOnOpenLockPopup.add(this, &MetaScreensFlow::onOpenLockPopup);
     }
     m_doctorsScreen->setTutorialDoctor(m_upgradeDoctorId);
     m_upgradeDoctorId = 0;
@@ -110,6 +114,41 @@ void MetaScreensFlow::showDoctorsScreen() {
 void MetaScreensFlow::onDoctorsClose() {
     if (m_doctorsScreen != nullptr) m_doctorsScreen->hide();
     m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+void MetaScreensFlow::onOpenLockPopup() { showLevelLockedPopup(m_gui.completedLevel() + 1); }
+
+// --- a level its doctors do not reach yet ----------------------------------------------------
+
+void MetaScreensFlow::showLevelLockedPopup(int p_levelId) {
+    if (!m_gui.m_modules) return;
+    if (m_levelLockedPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_levelLockedPopup = m_gui.makeElement<LevelLockedPopup>();
+        m_levelLockedPopup->signalOnClose.add(this, &MetaScreensFlow::onLevelLockedClose);
+        m_levelLockedPopup->signalOnBtnHelp.add(this, &MetaScreensFlow::onLevelLockedHelp);
+    }
+    m_levelLockedPopup->setLevelId(p_levelId);
+    m_levelLockedPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onLevelLockedClose(Popup*) {
+    setMapActive(true);
+    if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->showClickLevel12();
+}
+
+void MetaScreensFlow::onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite) {
+    setMapActive(true);
+    if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    m_upgradeDoctorId = p_prerequisite.doctor_id;
+    if (!m_gui.m_menuScreen) return;
+    // At the first lock the doctors screen opens at once with the doctor to train.
+    if (m_gui.completedLevel() == TutorialSteps::UNLOCK_LEVEL) {
+        m_gui.m_menuScreen->signalOnDoctors.dispatch();
+    } else {
+        m_gui.m_menuScreen->showTutorialDoctors();
+    }
 }
 
 void MetaScreensFlow::onUpgradeBoost(std::shared_ptr<game::DoctorBoostDefinition> p_boost) {
@@ -221,6 +260,7 @@ void MetaScreensFlow::showSettings() {
         m_settingsPopup = m_gui.makeElement<SettingsPopup>();
         m_settingsPopup->signalOnClose.add(this, &MetaScreensFlow::onSettingsClose);
         m_settingsPopup->signalOnBtnLanguages.add(this, &MetaScreensFlow::onLanguages);
+        m_settingsPopup->signalOnBtnFacebook.add(m_gui.m_social.get(), &SocialFlow::showFacebookPopup);
     }
     m_settingsPopup->show(m_gui.m_middleContainer.get());
     setMapActive(false);
@@ -274,6 +314,7 @@ void MetaScreensFlow::_destroy() {
     m_settingsPopup = nullptr;
     m_languagesPopup = nullptr;
     m_npcInfoPopup = nullptr;
+    m_levelLockedPopup = nullptr;
     m_upgradingBoost.reset();
     base::Object::_destroy();
 }

@@ -13,6 +13,7 @@
 namespace game {
 class DiseaseInfoButtonDefinition;
 class DoctorBoostDefinition;
+class PrerequisiteDefinition;
 }  // namespace game
 
 namespace gui {
@@ -24,6 +25,7 @@ class DailyScreen;
 class DoctorsScreen;
 class GUISystem;
 class LanguagesPopup;
+class LevelLockedPopup;
 class NpcInfoPopup;
 class Popup;
 class SettingsPopup;
@@ -45,6 +47,8 @@ public:
     void showBoxesScreen();
     void showSettings();
     void showNpcPopup(const game::DiseaseInfoButtonDefinition* p_info);
+    // A level whose doctors are not trained far enough.
+    void showLevelLockedPopup(int p_levelId);
     // The doctor the next doctors screen guides, once.
     void setUpgradeDoctorId(int p_doctorId) { m_upgradeDoctorId = p_doctorId; }
 
@@ -57,6 +61,7 @@ public:
     LanguagesPopup* languagesPopup() const { return m_languagesPopup; }
     NpcInfoPopup* npcInfoPopup() const { return m_npcInfoPopup; }
     UpgradeBoostPopup* upgradeBoostPopup() const { return m_upgradeBoostPopup; }
+    LevelLockedPopup* levelLockedPopup() const { return m_levelLockedPopup; }
 
 protected:
     void _destroy() override;
@@ -73,6 +78,9 @@ private:
     void onUpgradeBoostClose(Popup* p_popup);
     void onUpgradeBoostConfirmed(std::shared_ptr<const game::DoctorBoostDefinition> p_boost);
     void onUpgradeDoctor();
+    void onOpenLockPopup();
+    void onLevelLockedClose(Popup* p_popup);
+    void onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite);
 
     void onCardsClose();
 
@@ -96,6 +104,7 @@ private:
     SettingsPopup* m_settingsPopup = nullptr;
     LanguagesPopup* m_languagesPopup = nullptr;
     NpcInfoPopup* m_npcInfoPopup = nullptr;
+    LevelLockedPopup* m_levelLockedPopup = nullptr;
     // The slot the doctor card asked about, handed back to it once confirmed.
     std::shared_ptr<game::DoctorBoostDefinition> m_upgradingBoost;
     int m_upgradeDoctorId = 0;

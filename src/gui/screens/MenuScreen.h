@@ -142,8 +142,8 @@ public:
     bool playing_intro() const override { return m_playing_intro; }
     void onEndIntro() override;
     void initTutorial() override;
-    void showClickLevel12();
-    void showTutorialDoctors();
+    void showClickLevel12() override;
+    void showTutorialDoctors() override;
     void refreshFBID() override;
     void refreshAvatars() override;
     void onUpgradeDoctor() override;

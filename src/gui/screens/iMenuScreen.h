@@ -48,6 +48,10 @@ public:
     virtual void refreshAvatars() {}
     // A doctor was trained: the doctors mark is redrawn.
     virtual void onUpgradeDoctor() {}
+    // The level-locked popup closed: level 12's button is pointed at while it is next.
+    virtual void showClickLevel12() {}
+    // The pointer at the doctors button.
+    virtual void showTutorialDoctors() {}
     // A bought package: the offer button goes.
     virtual void onPackageConsumed(int /*p_packageId*/) {}
 
