@@ -5,6 +5,7 @@
 
 #include "core/GfxLoader.h"
 #include "game/daily/ProgressDaily.h"
+#include "game/definitions/PrerequisiteDefinitions.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "game/definitions/disease/DiseaseDefinitions.h"
 #include "game/progress/ProgressCards.h"
@@ -15,6 +16,7 @@
 #include "gui/controller/ShopFlow.h"
 #include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/level_locked_popup/LevelLockedPopup.h"
 #include "gui/popups/npc_info_popup/NpcInfoPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/DailyScreen.h"
@@ -164,6 +166,31 @@ TEST_F(MetaScreensFlowTest, OneBackKeyClosesTheEnergyShopAndTheSettingsBeneathIt
     EXPECT_FALSE(meta().settingsPopup()->active());
     EXPECT_FALSE(gui->shops().energyPopup()->active());
     EXPECT_TRUE(map->mapActive);
+}
+
+TEST_F(MetaScreensFlowTest, TheLockedLevelsHelpAtLevelElevenGuidesTheDoctorsScreenToItsDoctor) {
+    progress->setCompleted_level(11);
+    progress->doctors().getDoctor(1)->setLevel(2);  // past the first training
+    map->signalOnDoctors.dispatch();
+    run(0.5);
+    gui::DoctorsScreen* doctors = meta().doctorsScreen();
+    ASSERT_NE(doctors, nullptr);
+    EXPECT_EQ(tutorial->dialog(), 0) << "an ordinary visit is not guided";
+    // Hidden during its close pointer, the screen asks for the popup of the next level.
+    doctors->signalOnOpenLockPopup.dispatch();
+    run(0.5);
+    gui::LevelLockedPopup* locked = meta().levelLockedPopup();
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->active());
+    picture("level_locked");
+
+    auto prerequisite = definitions->prerequisitesDefinitions()->all().front();
+    ASSERT_GT(prerequisite->doctor_id, 1);
+    locked->signalOnBtnHelp.dispatch(*prerequisite);
+    run(0.5);
+    EXPECT_FALSE(locked->active());
+    EXPECT_TRUE(doctors->active());
+    EXPECT_EQ(tutorial->dialog(), gui::DoctorsScreen::DIALOG_HELP_PAGE) << "the help for that doctor runs";
 }
 
 // Each request of the map opens its screen or popup over it, as the player sees it.
