@@ -33,12 +33,7 @@ protected:
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
-        for (const char* atlas : {"cards", "ingame"}) loadAtlas(atlas);
-        loadDefinitions();
-        progress = nullptr;
-        progress = base::Owned<game::Progress>(new game::Progress(*definitions, services));
-        progress->init();
+        loadCollectionGame();
         useGameTexts();
         core::Metadata::reset();
         core::SystemUtil::init(*device);

@@ -51,13 +51,7 @@ protected:
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
-        for (const char* atlas : {"cards", "ingame"}) loadAtlas(atlas);
-        loadDefinitions();
-        // The player's progress over the loaded catalogues: doctors know their slots.
-        progress = nullptr;
-        progress = base::Owned<game::Progress>(new game::Progress(*definitions, services));
-        progress->init();
+        loadCollectionGame();
         useGameTexts(&guide);
     }
     void TearDown() override {
