@@ -35,7 +35,7 @@ public:
     static constexpr double ROW_RATIO = 0.191;
     static constexpr double PANEL_RATIO = 1.85;
     static constexpr double TITLE_FONT_SIZE = 1.4;
-    static constexpr double LIST_TOP = 64;
+    static constexpr double LIST_TOP = 96;
     static constexpr double ROW_GAP = 15;  // between the list and the panel's sides
     static constexpr double COUNTER_BELOW = 10;
     static constexpr double COUNTER_FONT_SIZE = 0.8;
