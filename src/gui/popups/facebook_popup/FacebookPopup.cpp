@@ -156,7 +156,7 @@ void FacebookPopup::localize() {
     const int wrap = base::truncate(m_popupWidth - BENEFIT_MARGIN);
     if (m_heading) {
         core::Label::setText(LocalizationSystem::trans(HEADING), wrap, *m_heading);
-        centre(*m_heading, top + HEADING_TOP);
+        m_heading->setPosition(-wrap / 2.0, top + HEADING_TOP);
     }
     const std::string reward = std::to_string(game::ConfigDefinition::FB_REWARD);
     for (std::size_t i = 0; i < std::size(m_benefits); ++i) {

@@ -27,9 +27,9 @@ public:
     static constexpr int WAIT_MS = 5000;
     static constexpr int HEIGHT_MARGIN = 15;
     static constexpr double HEADING_FONT_SIZE = 1.1;
-    static constexpr double HEADING_TOP = 58;
+    static constexpr double HEADING_TOP = 52;
     static constexpr const char* STRIP = "bg_shop_new.png";
-    static constexpr double STRIPS_TOP = 118;
+    static constexpr double STRIPS_TOP = 148;
     static constexpr double STRIP_STEP = 55;
     static constexpr double STRIP_HEIGHT = 50;
     static constexpr double BENEFIT_FONT_SIZE = 0.8;
@@ -40,7 +40,7 @@ public:
     static constexpr double BUTTON_FONT_SIZE = 0.9;
     static constexpr double BUTTON_BOTTOM = 42;
     static constexpr double STATUS_FONT_SIZE = 0.8;
-    static constexpr double STATUS_ABOVE_BUTTON = 44;
+    static constexpr double STATUS_ABOVE_BUTTON = 36;
     static constexpr double CLOSE_INSET = 22;
 
     explicit FacebookPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}

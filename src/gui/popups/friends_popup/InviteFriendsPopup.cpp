@@ -12,11 +12,9 @@
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "core/server/NetworkSystem.h"
-#include "game/definitions/ConfigDefinition.h"
-#include "game/definitions/DefinitionsSystem.h"
-#include "game/definitions/RewardDefinitions.h"
 #include "gui/FontColor.h"
 #include "gui/popups/PanelSize.h"
+#include "gui/popups/gift_box_popup/Gift.h"
 
 namespace gui {
 
@@ -27,9 +25,7 @@ void InviteFriendsPopup::_init() {
     m_avatars = std::make_unique<core::AvatarGraphics>(*render);
     for (core::Label* label : {title(), titleShadow()}) label->setFontSize(TITLE_FONT_SIZE);
     const double top = panelTop();
-    const double rowWidth = m_popupWidth - 2 * ROW_GAP;
-    const double rowHeight = ROW_LAYOUT_HEIGHT * rowWidth / ROW_LAYOUT_WIDTH;
-    const double windowHeight = LIST_ROWS * rowHeight;
+    const double rowHeight = ROW_LAYOUT_HEIGHT * rowWidth() / ROW_LAYOUT_WIDTH;
 
     m_info = base::makeOwned<core::Label>();
     m_info->init(0, 0, m_panelContainer.get(), "", render);
@@ -37,27 +33,14 @@ void InviteFriendsPopup::_init() {
     m_info->setColor(FontColor::TEXT);
     m_info->hAlignCenter();
 
-    const double listTop = top + LIST_TOP;
-    auto list = base::makeOwned<ScrollingList>(m_modules, rowWidth, windowHeight, rowHeight,
-                                               base::truncate(m_height / 2) + listTop);
-    list->setPosition(-rowWidth / 2, listTop);
-    list->addToContainer(m_panelContainer.get());
-    m_list = addElement(std::move(list));
-    m_list->drag()->onDragging.add(this, &InviteFriendsPopup::onScroll);
-    m_list->drag()->onUpdating.add(this, &InviteFriendsPopup::onScroll);
+    buildList(top + LIST_TOP, LIST_ROWS * rowHeight, rowHeight);
     for (int i = 0; i < ROWS; ++i) {
-        auto row = base::makeOwned<FriendsRow>(m_modules, rowWidth, rowHeight);
-        row->addToContainer(m_list->content());
+        auto row = base::makeOwned<FriendsRow>(m_modules, rowWidth(), rowHeight);
+        row->addToContainer(list()->content());
         row->setVisible(false);
         row->signalOnSelect.add(this, &InviteFriendsPopup::onSelect);
         m_rows.push_back(addElement(std::move(row)));
     }
-
-    m_counterY = listTop + windowHeight + ScrollingList::FRAME_MARGIN + COUNTER_BELOW;
-    m_counter = base::makeOwned<core::Label>();
-    m_counter->init(0, 0, m_panelContainer.get(), "", render);
-    m_counter->setFontSize(COUNTER_FONT_SIZE);
-    m_counter->setColor(FontColor::TEXT);
 
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->buttonsScale() : 0.5;
     m_send = addButton("send", BUTTON_FACE, m_panelContainer.get());
@@ -67,9 +50,6 @@ void InviteFriendsPopup::_init() {
     m_send->setLabel();
     m_send->setFontSize(BUTTON_FONT_SIZE);
     m_send->signalOnMouseClick.add(this, &InviteFriendsPopup::onSendButton);
-
-    // The button takes the bottom of the panel; the close button goes to the top corner.
-    if (core::Button* close = closeButton()) close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, top + CLOSE_INSET);
     refreshCounter();
 }
 
@@ -90,27 +70,9 @@ bool InviteFriendsPopup::canSend(const core::Friend&) const { return true; }
 
 void InviteFriendsPopup::show(core::iDisplayObject* p_parent) {
     Popup::show(p_parent);
-    stopWaiting();
     clearFriends();
-    if (m_list != nullptr) {
-        m_list->showLoading(true);
-        m_list->rewind();
-    }
     refreshCounter();
-    GuiRequirements* bag = modules();
-    if (bag == nullptr || bag->networkSystem() == nullptr) return;
-    m_replySignal = &bag->networkSystem()->addAction(m_listAction);
-    m_replySignal->add(this, &InviteFriendsPopup::onFriends);
-}
-
-void InviteFriendsPopup::hide(bool p_withFade) {
-    Popup::hide(p_withFade);
-    stopWaiting();
-}
-
-void InviteFriendsPopup::stopWaiting() {
-    if (m_replySignal != nullptr) m_replySignal->remove(this, &InviteFriendsPopup::onFriends);
-    m_replySignal = nullptr;
+    ask(m_listAction);
 }
 
 void InviteFriendsPopup::clearFriends() {
@@ -120,13 +82,10 @@ void InviteFriendsPopup::clearFriends() {
         row->setVisible(false);
     }
     m_friends.clear();
-    if (m_list != nullptr) m_list->setRowCount(0);
-    m_firstRow = -1;
+    if (list() != nullptr) list()->setRowCount(0);
 }
 
-void InviteFriendsPopup::onFriends(const nlohmann::ordered_json& p_reply) {
-    m_replySignal = nullptr;
-    if (m_destroyed) return;
+void InviteFriendsPopup::onListReply(const nlohmann::ordered_json& p_reply) {
     clearFriends();
     if (const nlohmann::ordered_json* entries = base::json::find(p_reply, "friends");
         entries != nullptr && entries->is_array()) {
@@ -136,11 +95,8 @@ void InviteFriendsPopup::onFriends(const nlohmann::ordered_json& p_reply) {
             m_friends.push_back(std::move(one));
         }
     }
-    if (m_list != nullptr) {
-        m_list->setRowCount(static_cast<std::size_t>(std::ceil(m_friends.size() / 2.0)));
-        invalidate(false);
-        m_list->showLoading(false);
-    }
+    if (list() != nullptr) list()->setRowCount(static_cast<std::size_t>(std::ceil(m_friends.size() / 2.0)));
+    invalidate(false);
 }
 
 FriendsRow::Entry InviteFriendsPopup::entryFor(std::size_t p_index) const {
@@ -157,12 +113,8 @@ FriendsRow::Entry InviteFriendsPopup::entryFor(std::size_t p_index) const {
 }
 
 void InviteFriendsPopup::invalidate(bool p_dragging) {
-    if (m_list == nullptr) return;
-    // Pulled down past the top, the first rows already stand where they belong.
-    if (p_dragging && m_list->offset() > 0) return;
-    const int first = m_list->firstRow();
-    if (first == m_firstRow && p_dragging) return;
-    m_firstRow = first;
+    if (!firstRowChanged(p_dragging)) return;
+    const int first = list()->firstRow();
     const std::size_t rowCount = (m_friends.size() + 1) / 2;
     for (FriendsRow* row : m_rows) row->clear();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
@@ -171,7 +123,7 @@ void InviteFriendsPopup::invalidate(bool p_dragging) {
         row->setVisible(index < rowCount);
         if (index >= rowCount) continue;
         row->setData(entryFor(2 * index), entryFor(2 * index + 1));
-        row->show(0, static_cast<double>(index) * m_list->rowHeight());
+        row->show(0, static_cast<double>(index) * list()->rowHeight());
     }
 }
 
@@ -206,9 +158,7 @@ void InviteFriendsPopup::onSendButton(core::Button*) {
 }
 
 void InviteFriendsPopup::refreshCounter() {
-    if (!m_counter) return;
-    m_counter->setText(std::to_string(selectedCount()) + "/" + std::to_string(MAX_SELECTED) + " selected");
-    m_counter->setPosition(-m_counter->width() / 2.0, m_counterY);
+    setCounter(std::to_string(selectedCount()) + "/" + std::to_string(MAX_SELECTED) + " selected");
 }
 
 double InviteFriendsPopup::titleBottom() const {
@@ -234,53 +184,22 @@ void InviteFriendsPopup::setButtonText(const std::string& p_text) {
 void InviteFriendsPopup::localize() {
     using core::LocalizationSystem;
     setListTitle(LocalizationSystem::trans(TITLE));
-    std::string count, rewardName;
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->definitionsSystem() != nullptr) {
-        game::DefinitionsSystem& definitions = *bag->definitionsSystem();
-        if (const game::ConfigDefinition* config = definitions.configDefinition()) {
-            count = std::to_string(config->invite_reward_cnt);
-            if (game::RewardDefinitions* rewards = definitions.rewardDefinitions()) {
-                if (auto reward = rewards->get(config->invite_reward_id)) {
-                    rewardName = LocalizationSystem::trans(reward->name);
-                }
-            }
-        }
-    }
-    setInfo(LocalizationSystem::trans(INFO_TEXT, {count, rewardName}), INFO_MARGIN, panelTop() + INFO_TOP);
+    const Gift::InviteReward reward = Gift::inviteReward(modules());
+    setInfo(LocalizationSystem::trans(INFO_TEXT, {reward.count, reward.name}), INFO_MARGIN, panelTop() + INFO_TOP);
     setButtonText(LocalizationSystem::trans(BUTTON_TEXT));
-    if (m_list != nullptr) m_list->setLoadingText(LocalizationSystem::trans(LOADING_TEXT));
+    if (list() != nullptr) list()->setLoadingText(LocalizationSystem::trans(LOADING_TEXT));
     refreshCounter();
 }
 
-void InviteFriendsPopup::onMouseDown(double, double p_y) {
-    if (m_active && m_list != nullptr) m_list->press(p_y);
-}
-
-void InviteFriendsPopup::onMouseMove(double p_x, double p_y) {
-    if (m_active && m_list != nullptr) m_list->move(p_x, p_y);
-}
-
-void InviteFriendsPopup::onMouseUp(double, double) {
-    if (m_active && m_list != nullptr) m_list->release();
-}
-
-void InviteFriendsPopup::onUpdate(int p_milliseconds) {
-    Popup::onUpdate(p_milliseconds);
-    if (m_list != nullptr) m_list->update(p_milliseconds);
-}
-
 void InviteFriendsPopup::_destroy() {
-    stopWaiting();
     signalOnSend.removeAll();
     for (FriendsRow* row : m_rows) row->clear();
     m_friends.clear();
     m_rows.clear();
     m_info = nullptr;
-    m_counter = nullptr;
     destroyChildren();
-    m_list = nullptr;
     m_send = nullptr;
-    Popup::_destroy();
+    ListPopup::_destroy();
 }
 
 }  // namespace gui

@@ -15,13 +15,12 @@
 #include "core/gui/components/Button.h"
 #include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
-#include "gui/popups/Popup.h"
 #include "gui/popups/friends_popup/FriendsRow.h"
-#include "gui/popups/scrolling_list/ScrollingList.h"
+#include "gui/popups/scrolling_list/ListPopup.h"
 
 namespace gui {
 
-class InviteFriendsPopup : public Popup {
+class InviteFriendsPopup : public ListPopup {
 public:
     static constexpr const char* NAME = "invite_friends_popup";
     static constexpr const char* ACTION_GET_INVITABLE = "game:act_get_invitable";
@@ -36,32 +35,21 @@ public:
     static constexpr double LIST_TOP = 130;
     static constexpr double ROW_LAYOUT_WIDTH = 510;
     static constexpr double ROW_LAYOUT_HEIGHT = 97;
-    static constexpr double ROW_GAP = 15;  // between the list and the panel's sides
     static constexpr double TITLE_FONT_SIZE = 1.2;
     static constexpr double INFO_FONT_SIZE = 0.6;
     static constexpr double INFO_MARGIN = 80;
     static constexpr double INFO_TOP = 62;
-    static constexpr double COUNTER_FONT_SIZE = 0.8;
-    static constexpr double COUNTER_BELOW = 10;
     static constexpr const char* BUTTON_FACE = "btn_green_mid.png";
     static constexpr double BUTTON_FONT_SIZE = 1.1;
     static constexpr double BUTTON_BOTTOM = 50;
-    static constexpr double CLOSE_INSET = 22;
 
     explicit InviteFriendsPopup(core::iGuiModules* p_modules)
         : InviteFriendsPopup(p_modules, NAME, ACTION_GET_INVITABLE) {}
 
     // Asks the server for the list afresh; every showing starts unselected.
     void show(core::iDisplayObject* p_parent) override;
-    // Also stops waiting for an unanswered request.
-    void hide(bool p_withFade = false) override;
     void localize() override;
-    void onUpdate(int p_milliseconds) override;
-    void onMouseDown(double p_x, double p_y) override;
-    void onMouseMove(double p_x, double p_y) override;
-    void onMouseUp(double p_x, double p_y) override;
-    // Refills the reused rows for the list's scroll position.
-    void invalidate(bool p_dragging = true);
+    void invalidate(bool p_dragging = true) override;
 
     // One friend from an entry of the server's list, with its avatar drawn by p_avatars.
     virtual base::Owned<core::Friend> createFriend(const nlohmann::ordered_json& p_entry,
@@ -72,20 +60,16 @@ public:
     std::size_t friendCount() const { return m_friends.size(); }
     core::Friend* friendAt(std::size_t p_index) const { return m_friends.at(p_index).get(); }
     int selectedCount() const;
-    bool waiting() const { return m_replySignal != nullptr; }
-    core::Label* counter() const { return m_counter.get(); }
-    core::Label* loading() const { return m_list != nullptr ? m_list->loading() : nullptr; }
     core::Label* info() const { return m_info.get(); }
     core::Button* sendButton() const { return m_send; }
     FriendsRow* row(int p_i) const { return m_rows.at(static_cast<std::size_t>(p_i)); }
-    ScrollingList* list() const { return m_list; }
 
     // The social ids and the player ids of the picked friends, in list order.
     base::Signal<const std::vector<std::string>&, const std::vector<std::string>&> signalOnSend;
 
 protected:
     InviteFriendsPopup(core::iGuiModules* p_modules, const std::string& p_name, const std::string& p_listAction)
-        : Popup(p_modules, p_name), m_listAction(p_listAction) {}
+        : ListPopup(p_modules, p_name), m_listAction(p_listAction) {}
 
     void _init() override;
     void _destroy() override;
@@ -98,26 +82,19 @@ protected:
     double panelTop() const { return -m_popupHeight / 2.0; }
 
 private:
-    void onFriends(const nlohmann::ordered_json& p_reply);
+    void onListReply(const nlohmann::ordered_json& p_reply) override;
     void onSelect(int p_index, bool p_selected, core::Button* p_button);
     void onSendButton(core::Button* p_button);
     void clearFriends();
-    void stopWaiting();
     void refreshCounter();
-    void onScroll() { invalidate(true); }
     FriendsRow::Entry entryFor(std::size_t p_index) const;
 
     std::string m_listAction;
     std::vector<base::Owned<core::Friend>> m_friends;
     std::unique_ptr<core::AvatarGraphics> m_avatars;
     std::vector<FriendsRow*> m_rows;
-    ScrollingList* m_list = nullptr;
     base::Owned<core::Label> m_info;
-    base::Owned<core::Label> m_counter;
     core::Button* m_send = nullptr;
-    base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
-    double m_counterY = 0;
-    int m_firstRow = -1;
 };
 
 }  // namespace gui

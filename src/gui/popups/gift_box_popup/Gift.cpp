@@ -1,6 +1,11 @@
 #include "gui/popups/gift_box_popup/Gift.h"
 
 #include "base/Json.h"
+#include "core/LocalizationSystem.h"
+#include "game/definitions/ConfigDefinition.h"
+#include "game/definitions/DefinitionsSystem.h"
+#include "game/definitions/RewardDefinitions.h"
+#include "gui/GuiRequirements.h"
 
 namespace gui {
 
@@ -16,6 +21,20 @@ Gift Gift::fromReply(const nlohmann::ordered_json& p_entry) {
         if (!text.empty()) gift.name += " " + text;
     }
     return gift;
+}
+
+Gift::InviteReward Gift::inviteReward(const GuiRequirements* p_bag) {
+    InviteReward reward;
+    game::DefinitionsSystem* definitions = p_bag != nullptr ? p_bag->definitionsSystem() : nullptr;
+    const game::ConfigDefinition* config = definitions != nullptr ? definitions->configDefinition() : nullptr;
+    if (config == nullptr) return reward;
+    reward.count = std::to_string(config->invite_reward_cnt);
+    if (game::RewardDefinitions* rewards = definitions->rewardDefinitions()) {
+        if (auto definition = rewards->get(config->invite_reward_id)) {
+            reward.name = core::LocalizationSystem::trans(definition->name);
+        }
+    }
+    return reward;
 }
 
 }  // namespace gui

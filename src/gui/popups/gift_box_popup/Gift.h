@@ -8,6 +8,8 @@
 
 namespace gui {
 
+class GuiRequirements;
+
 struct Gift {
     static constexpr const char* TYPE_INVITE = "invite";
     static constexpr const char* TYPE_FB_REWARD = "fb_reward";
@@ -15,6 +17,13 @@ struct Gift {
 
     // Reads one entry of the server's gift list; absent fields read empty or 0.
     static Gift fromReply(const nlohmann::ordered_json& p_entry);
+    // What an accepted invitation brings, as the texts say it: the count and the
+    // reward's name in the current language; empty without the definitions.
+    struct InviteReward {
+        std::string count;
+        std::string name;
+    };
+    static InviteReward inviteReward(const GuiRequirements* p_bag);
 
     std::string id;
     int id_friend = 0;

@@ -39,30 +39,15 @@ void GiftBoxPopup::_init() {
     if (!m_panelContainer || render == nullptr) return;
     for (core::Label* label : {title(), titleShadow()}) label->setFontSize(TITLE_FONT_SIZE);
     const double top = -m_popupHeight / 2.0;
-    const double rowWidth = m_popupWidth - 2 * ROW_GAP;
-    const double rowHeight = rowWidth * ROW_RATIO;
-
-    const double listTop = top + LIST_TOP;
-    auto list = base::makeOwned<ScrollingList>(m_modules, rowWidth, LIST_HEIGHT, rowHeight,
-                                               base::truncate(m_height / 2) + listTop);
-    list->setPosition(-rowWidth / 2, listTop);
-    list->addToContainer(m_panelContainer.get());
-    m_list = addElement(std::move(list));
-    m_list->drag()->onDragging.add(this, &GiftBoxPopup::onScroll);
-    m_list->drag()->onUpdating.add(this, &GiftBoxPopup::onScroll);
+    const double rowHeight = rowWidth() * ROW_RATIO;
+    buildList(top + LIST_TOP, LIST_HEIGHT, rowHeight);
     for (int i = 0; i < ROWS; ++i) {
-        auto row = base::makeOwned<GiftsRow>(m_modules, rowWidth, rowHeight);
-        row->addToContainer(m_list->content());
+        auto row = base::makeOwned<GiftsRow>(m_modules, rowWidth(), rowHeight);
+        row->addToContainer(list()->content());
         row->setVisible(false);
         row->signalOnCollect.add(this, &GiftBoxPopup::onCollect);
         m_rows.push_back(addElement(std::move(row)));
     }
-
-    m_counterY = listTop + LIST_HEIGHT + ScrollingList::FRAME_MARGIN + COUNTER_BELOW;
-    m_counter = base::makeOwned<core::Label>();
-    m_counter->init(0, 0, m_panelContainer.get(), "", render);
-    m_counter->setFontSize(COUNTER_FONT_SIZE);
-    m_counter->setColor(FontColor::TEXT);
 
     const double scale = screen != nullptr ? screen->buttonsScale() : 0.5;
     auto button = [&](const char* p_name, double p_x) {
@@ -77,41 +62,17 @@ void GiftBoxPopup::_init() {
     m_invite->signalOnMouseClick.add(this, &GiftBoxPopup::onInvite);
     m_sendGifts = button("send_gifts", BUTTONS_APART / 2);
     m_sendGifts->signalOnMouseClick.add(this, &GiftBoxPopup::onSendGifts);
-
-    // The buttons take the bottom of the panel; the close button goes to the top corner.
-    if (core::Button* close = closeButton()) close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, top + CLOSE_INSET);
     refreshCounter();
 }
 
 void GiftBoxPopup::show(core::iDisplayObject* p_parent) {
     Popup::show(p_parent);
-    stopWaiting();
     m_gifts.clear();
-    if (m_list != nullptr) {
-        m_list->showLoading(true);
-        m_list->rewind();
-        m_list->setRowCount(0);
-    }
     refreshCounter();
-    GuiRequirements* bag = modules();
-    if (bag == nullptr || bag->networkSystem() == nullptr) return;
-    m_replySignal = &bag->networkSystem()->addAction(ACTION_GET_GIFTS);
-    m_replySignal->add(this, &GiftBoxPopup::onGifts);
+    ask(ACTION_GET_GIFTS);
 }
 
-void GiftBoxPopup::hide(bool p_withFade) {
-    Popup::hide(p_withFade);
-    stopWaiting();
-}
-
-void GiftBoxPopup::stopWaiting() {
-    if (m_replySignal != nullptr) m_replySignal->remove(this, &GiftBoxPopup::onGifts);
-    m_replySignal = nullptr;
-}
-
-void GiftBoxPopup::onGifts(const nlohmann::ordered_json& p_reply) {
-    m_replySignal = nullptr;
-    if (m_destroyed) return;
+void GiftBoxPopup::onListReply(const nlohmann::ordered_json& p_reply) {
     m_gifts.clear();
     if (const nlohmann::ordered_json* gifts = base::json::find(p_reply, "gifts");
         gifts != nullptr && gifts->is_array()) {
@@ -122,28 +83,19 @@ void GiftBoxPopup::onGifts(const nlohmann::ordered_json& p_reply) {
     }
     refreshCounter();
     refreshRows();
-    if (m_list != nullptr) m_list->showLoading(false);
 }
 
 void GiftBoxPopup::refreshRows() {
-    if (m_list != nullptr) m_list->setRowCount(m_gifts.size());
+    if (list() != nullptr) list()->setRowCount(m_gifts.size());
     invalidate(false);
 }
 
-void GiftBoxPopup::refreshCounter() {
-    if (!m_counter) return;
-    m_counter->setText(std::to_string(m_gifts.size()) + "/" + std::to_string(MAX_GIFTS));
-    m_counter->setPosition(-m_counter->width() / 2.0, m_counterY);
-}
+void GiftBoxPopup::refreshCounter() { setCounter(std::to_string(m_gifts.size()) + "/" + std::to_string(MAX_GIFTS)); }
 
 void GiftBoxPopup::invalidate(bool p_dragging) {
-    if (m_list == nullptr) return;
-    // Pulled down past the top, the first rows already stand where they belong.
-    if (p_dragging && m_list->offset() > 0) return;
-    const int first = m_list->firstRow();
-    if (first == m_firstIndex && p_dragging) return;
-    m_firstIndex = first;
-    const double rowHeight = m_list->rowHeight();
+    if (!firstRowChanged(p_dragging)) return;
+    const int first = list()->firstRow();
+    const double rowHeight = list()->rowHeight();
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         GiftsRow* row = m_rows[i];
         const std::size_t index = static_cast<std::size_t>(first) + i;
@@ -199,43 +151,23 @@ void GiftBoxPopup::credit(const Gift& p_gift) {
     resources.addResource(credit->reward, credit->count, core::ReasonStat(credit->reason));
 }
 
-void GiftBoxPopup::onMouseDown(double, double p_y) {
-    if (m_active && m_list != nullptr) m_list->press(p_y);
-}
-
-void GiftBoxPopup::onMouseMove(double p_x, double p_y) {
-    if (m_active && m_list != nullptr) m_list->move(p_x, p_y);
-}
-
-void GiftBoxPopup::onMouseUp(double, double) {
-    if (m_active && m_list != nullptr) m_list->release();
-}
-
-void GiftBoxPopup::onUpdate(int p_milliseconds) {
-    Popup::onUpdate(p_milliseconds);
-    if (m_list != nullptr) m_list->update(p_milliseconds);
-}
-
 void GiftBoxPopup::localize() {
     using core::LocalizationSystem;
     setTitle(LocalizationSystem::trans(TITLE));
     if (m_invite != nullptr) m_invite->setText(LocalizationSystem::trans(INVITE_TEXT));
     if (m_sendGifts != nullptr) m_sendGifts->setText(LocalizationSystem::trans(SEND_GIFTS_TEXT));
-    if (m_list != nullptr) m_list->setLoadingText(LocalizationSystem::trans(LOADING_TEXT));
+    if (list() != nullptr) list()->setLoadingText(LocalizationSystem::trans(LOADING_TEXT));
     refreshCounter();
 }
 
 void GiftBoxPopup::_destroy() {
-    stopWaiting();
     signalOnInvite.removeAll();
     signalOnSendGifts.removeAll();
-    m_counter = nullptr;
     m_rows.clear();
     destroyChildren();
-    m_list = nullptr;
     m_invite = nullptr;
     m_sendGifts = nullptr;
-    Popup::_destroy();
+    ListPopup::_destroy();
 }
 
 }  // namespace gui

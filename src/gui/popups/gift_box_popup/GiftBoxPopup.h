@@ -13,14 +13,13 @@
 #include "core/gui/components/Button.h"
 #include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
-#include "gui/popups/Popup.h"
 #include "gui/popups/gift_box_popup/Gift.h"
 #include "gui/popups/gift_box_popup/GiftsRow.h"
-#include "gui/popups/scrolling_list/ScrollingList.h"
+#include "gui/popups/scrolling_list/ListPopup.h"
 
 namespace gui {
 
-class GiftBoxPopup : public Popup {
+class GiftBoxPopup : public ListPopup {
 public:
     static constexpr const char* NAME = "gift_box_popup";
     static constexpr const char* ACTION_GET_GIFTS = "game:act_get_gifts";
@@ -35,42 +34,27 @@ public:
     static constexpr double ROW_RATIO = 0.191;
     static constexpr double PANEL_RATIO = 1.85;
     static constexpr double TITLE_FONT_SIZE = 1.4;
-    static constexpr double LIST_TOP = 64;
-    static constexpr double ROW_GAP = 15;  // between the list and the panel's sides
-    static constexpr double COUNTER_BELOW = 10;
-    static constexpr double COUNTER_FONT_SIZE = 0.8;
+    static constexpr double LIST_TOP = 96;
     static constexpr const char* BUTTON_FACE = "btn_blue.png";
     static constexpr double BUTTON_FONT_SIZE = 0.8;
     static constexpr double BUTTONS_BOTTOM = 52;
     static constexpr double BUTTONS_APART = 140;
-    static constexpr double CLOSE_INSET = 22;
     static constexpr double FLY_RISE = -100;
     static constexpr const char* REASON_INVITE = "gift_invite";
     static constexpr const char* REASON_FB_REWARD = "gift_fb_reward";
     static constexpr const char* REASON_FRIEND = "gift_friend";
 
-    explicit GiftBoxPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
+    explicit GiftBoxPopup(core::iGuiModules* p_modules) : ListPopup(p_modules, NAME) {}
 
     // Asks the server for the gifts afresh; the list shows when they come.
     void show(core::iDisplayObject* p_parent) override;
-    // Also stops waiting for an unanswered request.
-    void hide(bool p_withFade = false) override;
     void localize() override;
-    void onUpdate(int p_milliseconds) override;
-    void onMouseDown(double p_x, double p_y) override;
-    void onMouseMove(double p_x, double p_y) override;
-    void onMouseUp(double p_x, double p_y) override;
-    // Refills the reused rows for the list's scroll position.
-    void invalidate(bool p_dragging = true);
+    void invalidate(bool p_dragging = true) override;
 
     const std::vector<Gift>& gifts() const { return m_gifts; }
-    bool waiting() const { return m_replySignal != nullptr; }
-    core::Label* counter() const { return m_counter.get(); }
-    core::Label* loading() const { return m_list != nullptr ? m_list->loading() : nullptr; }
     core::Button* inviteButton() const { return m_invite; }
     core::Button* sendGiftsButton() const { return m_sendGifts; }
     GiftsRow* row(int p_i) const { return m_rows.at(static_cast<std::size_t>(p_i)); }
-    ScrollingList* list() const { return m_list; }
 
     base::Signal<> signalOnInvite;
     base::Signal<> signalOnSendGifts;
@@ -80,25 +64,18 @@ protected:
     void _destroy() override;
 
 private:
-    void onGifts(const nlohmann::ordered_json& p_reply);
+    void onListReply(const nlohmann::ordered_json& p_reply) override;
     void onCollect(int p_index, GiftsRow* p_row);
     void credit(const Gift& p_gift);
-    void stopWaiting();
     void refreshCounter();
     void refreshRows();
-    void onScroll() { invalidate(true); }
     void onInvite(core::Button*) { signalOnInvite.dispatch(); }
     void onSendGifts(core::Button*) { signalOnSendGifts.dispatch(); }
 
     std::vector<Gift> m_gifts;
     std::vector<GiftsRow*> m_rows;
-    ScrollingList* m_list = nullptr;
-    base::Owned<core::Label> m_counter;
     core::Button* m_invite = nullptr;
     core::Button* m_sendGifts = nullptr;
-    base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
-    double m_counterY = 0;
-    int m_firstIndex = -1;
 };
 
 }  // namespace gui

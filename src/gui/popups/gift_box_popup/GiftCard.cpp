@@ -8,8 +8,6 @@
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/ConfigDefinition.h"
-#include "game/definitions/DefinitionsSystem.h"
-#include "game/definitions/RewardDefinitions.h"
 #include "gui/FontColor.h"
 #include "gui/popups/gift_box_popup/Gift.h"
 
@@ -56,15 +54,8 @@ std::string GiftCard::lineFor(const std::string& p_type, const std::string& p_na
         return LocalizationSystem::trans(TEXT_FB_REWARD, {std::to_string(game::ConfigDefinition::FB_REWARD)});
     }
     if (p_type != Gift::TYPE_INVITE) return "";
-    GuiRequirements* bag = modules();
-    game::DefinitionsSystem* definitions = bag != nullptr ? bag->definitionsSystem() : nullptr;
-    const game::ConfigDefinition* config = definitions != nullptr ? definitions->configDefinition() : nullptr;
-    if (config == nullptr) return "";
-    std::string rewardName;
-    if (game::RewardDefinitions* rewards = definitions->rewardDefinitions()) {
-        if (auto reward = rewards->get(config->invite_reward_id)) rewardName = LocalizationSystem::trans(reward->name);
-    }
-    return LocalizationSystem::trans(TEXT_INVITE, {std::to_string(config->invite_reward_cnt), rewardName, p_name});
+    const Gift::InviteReward reward = Gift::inviteReward(modules());
+    return LocalizationSystem::trans(TEXT_INVITE, {reward.count, reward.name, p_name});
 }
 
 void GiftCard::setData(int p_index, const std::string& p_type, const std::string& p_name) {

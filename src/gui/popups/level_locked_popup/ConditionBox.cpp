@@ -6,6 +6,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/render/CoreScreen.h"
 #include "game/PrerequisitesSystem.h"
+#include "gui/FontColor.h"
 
 namespace gui {
 
@@ -44,14 +45,14 @@ ConditionBox::ConditionBox(core::iGuiModules* p_modules,
     cube->addToContainer(m_container.get());
     m_cube = addElement(std::move(cube));
 
-    const std::string doctorName =
-        m_prerequisite->doctor ? core::LocalizationSystem::trans(m_prerequisite->doctor->name) : std::string();
-    auto text = base::makeOwned<core::ShadowLabel>(m_modules);
-    text->setFontSize(TEXT_FONT_SIZE);
-    text->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
-    text->setText(core::LocalizationSystem::trans(TEXT, {doctorName, std::to_string(m_prerequisite->min_level)}));
-    text->addToContainer(m_container.get());
-    m_text = addElement(std::move(text));
+    for (base::Owned<core::Label>* label : {&m_textShadow, &m_text}) {
+        *label = base::makeOwned<core::Label>();
+        (*label)->init(0, 0, m_container.get(), "", m_modules->renderSystem());
+        (*label)->setFontSize(TEXT_FONT_SIZE);
+        (*label)->hAlignCenter();
+    }
+    m_text->setColor(FontColor::TEXT);
+    m_textShadow->setColor(FontColor::SHADOW);
 
     if (m_met) {
         auto done = base::makeOwned<SuccessPipe>(m_modules);
@@ -74,7 +75,7 @@ double ConditionBox::width() const { return m_frame != nullptr ? m_frame->width(
 double ConditionBox::height() const { return m_frame != nullptr ? m_frame->height() : m_boxHeight; }
 
 void ConditionBox::layout() {
-    if (m_frame == nullptr || m_text == nullptr) return;
+    if (m_frame == nullptr || !m_text || !m_textShadow) return;
     const double half = width() / 2;
     const double room = m_boxHeight - HEAD_ROOM;
 
@@ -105,10 +106,16 @@ void ConditionBox::layout() {
         right -= markWidth;
     }
 
-    const double wrap = std::max(0.0, right - left - 2 * TEXT_GAP);
-    m_text->setWidth(wrap);
-    m_text->render();
-    m_text->setPosition((left + right) / 2 - wrap / 2, -m_text->height() / 2);
+    const int wrap = base::truncate(std::max(0.0, right - left - 2 * TEXT_GAP));
+    const std::string doctorName =
+        m_prerequisite->doctor ? core::LocalizationSystem::trans(m_prerequisite->doctor->name) : std::string();
+    const std::string text =
+        core::LocalizationSystem::trans(TEXT, {doctorName, std::to_string(m_prerequisite->min_level)});
+    const int height = core::Label::setText(text, wrap, *m_text);
+    core::Label::setText(text, wrap, *m_textShadow);
+    const double x = (left + right) / 2 - wrap / 2.0;
+    m_text->setPosition(x, -height / 2.0);
+    m_textShadow->setPosition(x + SHADOW_DROP, -height / 2.0 + SHADOW_DROP);
 }
 
 void ConditionBox::onHelp(core::Button*) {
@@ -120,9 +127,10 @@ void ConditionBox::onHelp(core::Button*) {
 
 void ConditionBox::_destroy() {
     signalOnHelp.removeAll();
+    m_text = nullptr;
+    m_textShadow = nullptr;
     destroyChildren();
     m_frame = nullptr;
-    m_text = nullptr;
     m_head = nullptr;
     m_cube = nullptr;
     m_help = nullptr;

@@ -7,7 +7,7 @@
 
 #include "base/Signal.h"
 #include "core/gui/components/Button.h"
-#include "core/gui/components/ShadowLabel.h"
+#include "core/gui/components/Label.h"
 #include "game/definitions/PrerequisiteDefinition.h"
 #include "gui/DarkBlueBubble.h"
 #include "gui/QMGuiElement.h"
@@ -29,6 +29,7 @@ public:
     static constexpr double TEXT_FONT_SIZE = 0.8;
     static constexpr double TEXT_GAP = 8;
     static constexpr double HELP_FONT_SIZE = 1.2;
+    static constexpr double SHADOW_DROP = 2;
 
     ConditionBox(core::iGuiModules* p_modules, std::shared_ptr<const game::PrerequisiteDefinition> p_prerequisite,
                  double p_height = DEFAULT_HEIGHT);
@@ -42,7 +43,7 @@ public:
     // None when the condition is met.
     core::Button* getHelpBtn() const { return m_help; }
     DarkBlueBubble* frame() const { return m_frame; }
-    core::ShadowLabel* text() const { return m_text; }
+    core::Label* text() const { return m_text.get(); }
     DynamicSprite* head() const { return m_head; }
     TextCube* cube() const { return m_cube; }
     SuccessPipe* doneMark() const { return m_done; }
@@ -59,7 +60,8 @@ private:
     double m_boxHeight;
     bool m_met = false;
     DarkBlueBubble* m_frame = nullptr;
-    core::ShadowLabel* m_text = nullptr;
+    base::Owned<core::Label> m_text;
+    base::Owned<core::Label> m_textShadow;
     DynamicSprite* m_head = nullptr;
     TextCube* m_cube = nullptr;
     core::Button* m_help = nullptr;

@@ -28,7 +28,7 @@ ScrollingList::ScrollingList(core::iGuiModules* p_modules, double p_width, doubl
     m_content->setVisible(false);
     add(m_content.get());
 
-    // The strips shade the rows as they slide under the frame's edges.
+    // The strips lie across the window's edges and shade the rows sliding under them.
     auto strip = [&](double p_y) {
         base::Owned<core::iSprite> sprite = render->createSprite();
         sprite->initialize(std::string(FADE));
@@ -39,8 +39,8 @@ ScrollingList::ScrollingList(core::iGuiModules* p_modules, double p_width, doubl
         sprite->addToContainer(m_container.get());
         return sprite;
     };
-    m_fadeTop = strip(FADE_HEIGHT / 2);
-    m_fadeBottom = strip(p_windowHeight - FADE_HEIGHT / 2);
+    m_fadeTop = strip(0);
+    m_fadeBottom = strip(p_windowHeight);
 
     m_loading = base::makeOwned<core::Label>();
     m_loading->init(0, 0, m_container.get(), "", render);
