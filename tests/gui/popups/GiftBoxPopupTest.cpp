@@ -144,5 +144,16 @@ TEST_F(GiftBoxPopupTest, AnAnswerAfterClosingFillsNothingAndTheNextOpeningAsksAg
     EXPECT_EQ(sentCount(GiftBoxPopup::ACTION_GET_GIFTS), 2u);
 }
 
+TEST_F(GiftBoxPopupTest, AServerClientGoneBeforeTheAnswerLeavesTheBoxSafeToClose) {
+    GiftBoxPopup* box = openBox();
+    ASSERT_TRUE(box->waiting());
+    network = nullptr;
+    base::Reaper::collect();
+    box->hide();
+    EXPECT_FALSE(box->waiting());
+    popup = nullptr;
+    base::Reaper::collect();
+}
+
 }  // namespace
 }  // namespace guitest

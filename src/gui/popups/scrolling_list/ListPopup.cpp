@@ -40,20 +40,23 @@ void ListPopup::ask(const std::string& p_action) {
     }
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->networkSystem() == nullptr) return;
+    m_network = base::Ref<core::NetworkSystem>(bag->networkSystem());
     m_replySignal = &bag->networkSystem()->addAction(p_action);
     m_replySignal->add(this, &ListPopup::onReply);
 }
 
 void ListPopup::onReply(const nlohmann::ordered_json& p_reply) {
     m_replySignal = nullptr;
+    m_network = nullptr;
     if (m_destroyed) return;
     onListReply(p_reply);
     if (m_list != nullptr) m_list->showLoading(false);
 }
 
 void ListPopup::stopWaiting() {
-    if (m_replySignal != nullptr) m_replySignal->remove(this, &ListPopup::onReply);
+    if (m_replySignal != nullptr && m_network.get() != nullptr) m_replySignal->remove(this, &ListPopup::onReply);
     m_replySignal = nullptr;
+    m_network = nullptr;
 }
 
 void ListPopup::hide(bool p_withFade) {

@@ -13,6 +13,10 @@
 #include "gui/popups/Popup.h"
 #include "gui/popups/scrolling_list/ScrollingList.h"
 
+namespace core {
+class NetworkSystem;
+}
+
 namespace gui {
 
 class ListPopup : public Popup {
@@ -61,7 +65,9 @@ private:
 
     ScrollingList* m_list = nullptr;
     base::Owned<core::Label> m_counter;
+    // The signal lives inside the server client: touched only while the client does.
     base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
+    base::Ref<core::NetworkSystem> m_network;
     double m_counterY = 0;
     int m_firstRow = -1;
 };
