@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Numbers.h"
 #include "core/Application.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
@@ -31,10 +32,25 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressLevels.h"
 #include "game/progress/ProgressResources.h"
+#include "game/shop/PackageStore.h"
+#include "gui/FlyingResources.h"
 #include "gui/GuiRequirements.h"
+#include "gui/controller/MetaScreensFlow.h"
+#include "gui/controller/ShopFlow.h"
+#include "gui/controller/SocialFlow.h"
+#include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/InfoPopup.h"
 #include "gui/popups/SelectBoostsPopup.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/facebook_popup/FacebookPopup.h"
+#include "gui/popups/facebook_popup/GooglePopup.h"
+#include "gui/popups/level_locked_popup/LevelLockedPopup.h"
+#include "gui/popups/npc_info_popup/NpcInfoPopup.h"
+#include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/LoadingScreen.h"
+#include "gui/screens/boxes_screen/BoxesScreen.h"
+#include "gui/screens/cards_screen/CardsScreen.h"
+#include "gui/screens/doctors_screen/DoctorsScreen.h"
 #include "gui/screens/iLevelScreens.h"
 #include "gui/screens/iMenuScreen.h"
 #include "gui/screens/win_screen/WinRewardScreen.h"
@@ -80,19 +96,15 @@ void GUISystem::initialize(const core::AppServices& p_services) {
     }
     m_lock_for_load = false;
     m_actuators = base::makeOwned<core::Actuators>();
+    m_shops = base::makeOwned<ShopFlow>(*this);
+    m_metaScreens = base::makeOwned<MetaScreensFlow>(*this);
+    m_social = base::makeOwned<SocialFlow>(*this);
 }
 
 void GUISystem::setTutorial(game::iTutorial* p_tutorial) {
     m_tutorial = p_tutorial;
     // The guide serves the level and the interface through two faces of one object.
     m_guiTutorial = dynamic_cast<iTutorial*>(p_tutorial);
-}
-
-template <class T>
-T* GUISystem::append(base::Owned<T> p_element) {
-    T* element = p_element.get();
-    m_elements.push_back(base::Owned<GuiScreen>(std::move(p_element)));
-    return element;
 }
 
 void GUISystem::removeElement(GuiScreen* p_element) {
@@ -150,6 +162,7 @@ void GUISystem::onUpdate(int p_milliseconds) {
         }
     }
     if (m_menuScreen) m_menuScreen->onUpdate(p_milliseconds);
+    if (m_social) m_social->onUpdate();
     if (m_actuators) m_actuators->onUpdate(p_milliseconds);
 }
 
@@ -212,8 +225,18 @@ void GUISystem::onKeyUp(unsigned p_code) {
     if (isDestroyed()) return;
     if (p_code != KEY_BACK_DEVICE && p_code != KEY_ESCAPE && p_code != KEY_BACKSPACE) return;
     // One press closes, in this order, every closable screen of the list that
-    // this build has; each by its own close action.
+    // exists; each by its own close action.
+    const auto closable = [](const GuiScreen* p_screen) { return p_screen != nullptr && p_screen->canBeClosed(); };
+    MetaScreensFlow& meta = *m_metaScreens;
+    if (closable(meta.doctorsScreen())) meta.doctorsScreen()->onBtnClose();
+    if (closable(meta.settingsPopup())) meta.settingsPopup()->onBtnClose();
+    if (closable(m_shops->energyPopup())) m_shops->energyPopup()->onBtnClose();
+    if (closable(meta.buyBoxPopup())) meta.buyBoxPopup()->onBtnClose();
+    if (closable(m_social->facebookPopup())) m_social->facebookPopup()->onBtnClose();
+    if (closable(m_social->googlePopup())) m_social->googlePopup()->onBtnClose();
     if (m_selectBoostsPopup != nullptr && m_selectBoostsPopup->canBeClosed()) m_selectBoostsPopup->onBtnBack();
+    if (closable(meta.levelLockedPopup())) meta.levelLockedPopup()->onBtnClose();
+    if (closable(meta.npcInfoPopup())) meta.npcInfoPopup()->onBtnClose();
     if (m_gameScreen != nullptr && m_gameScreen->canBeClosed()) {
         if (m_gameScreen->isPowerUpsPopupActive()) {
             m_gameScreen->onClosePowerUpsBtn();
@@ -224,6 +247,10 @@ void GUISystem::onKeyUp(unsigned p_code) {
         }
     }
     if (m_wheelPopup != nullptr && m_wheelPopup->canBeClosed()) m_wheelPopup->onBtnClose();
+    if (CardsScreen* cards = meta.cardsScreen(); cards != nullptr && (cards->canBeClosed() || cards->popupVisible())) {
+        cards->onBtnClose();
+    }
+    if (closable(meta.boxesScreen())) meta.boxesScreen()->onBtnClose();
 }
 
 void GUISystem::closeAll() {
@@ -246,6 +273,10 @@ void GUISystem::_destroy() {
     core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
     // Pending delays stop without running their handlers.
     m_actuators = nullptr;
+    m_shops = nullptr;
+    m_metaScreens = nullptr;
+    m_social = nullptr;
+    m_flyingResources = nullptr;
     m_signalOnFBLogin.removeAll();
     m_signalOnFBLogout.removeAll();
     m_signalOnReset.removeAll();
@@ -288,11 +319,20 @@ void GUISystem::_destroy() {
 
 void GUISystem::onAssetsInitialized() {
     auto* definitions = dynamic_cast<game::DefinitionsSystem*>(m_services.definitions);
-    game::PrerequisitesSystem* prerequisites = nullptr;
+    game::PrerequisitesSystem* prerequisites =
+        m_guiTutorial != nullptr ? m_guiTutorial->prerequisitesSystem() : nullptr;
     m_modules = base::makeOwned<GuiRequirements>(
         m_services.renderSystem, dynamic_cast<core::CoreScreen*>(m_services.screen), m_services.sounds,
         m_services.network, m_services.stats, m_guiTutorial, m_progress, definitions, m_services.friends,
         m_services.platform, m_services.localization, m_services.particles, m_services.ads, prerequisites);
+    if (m_gameSystem != nullptr) m_modules->setPackageStore(m_gameSystem->packageStore());
+    // Bought and won rewards fly to the counters and credit themselves on
+    // arrival; with nothing to draw on they are credited at once.
+    if (m_services.renderSystem != nullptr) {
+        m_flyingResources = base::makeOwned<FlyingResources>(m_modules.get());
+        m_flyingResources->init();
+        m_modules->setFlyingResources(m_flyingResources.get());
+    }
     m_loadingScreen = base::makeOwned<LoadingScreen>(m_modules.get());
     m_loadingScreen->init();
     m_loadingScreen->setTargetBar(0.3);
@@ -337,14 +377,51 @@ void GUISystem::onAppInitialized() {
             *m_modules, m_services.renderer != nullptr ? m_services.renderer->loadingContainer() : nullptr);
         if (m_menuScreen) {
             m_menuScreen->init();
-            m_menuScreen->signalShowIntro.add(this, &GUISystem::onMenuShowIntro);
-            m_menuScreen->signalShowInfo.add(this, &GUISystem::onMenuShowInfo);
-            m_menuScreen->signalOnSelectLevel.add(this, &GUISystem::onBtnLevel);
-            m_menuScreen->signalOnWheel.add(this, &GUISystem::showWheel);
+            connectMenuScreen();
         }
     }
     onLoaded();
     m_initialized = true;
+}
+
+void GUISystem::connectMenuScreen() {
+    iMenuScreen& map = *m_menuScreen;
+    map.signalShowIntro.add(this, &GUISystem::onMenuShowIntro);
+    map.signalShowInfo.add(this, &GUISystem::onMenuShowInfo);
+    map.signalOnSelectLevel.add(this, &GUISystem::onBtnLevel);
+    map.signalOnWheel.add(this, &GUISystem::showWheel);
+    map.signalOnReset.add(this, &GUISystem::onMenuReset);
+    m_shops->connectBuySignals(map);
+    map.signalOnOffer.add(m_shops.get(), &ShopFlow::onOffer);
+    map.signalShowRatePopup.add(m_shops.get(), &ShopFlow::showRatePopup);
+    map.signalOnDoctors.add(m_metaScreens.get(), &MetaScreensFlow::showDoctorsScreen);
+    map.signalOnCards.add(m_metaScreens.get(), &MetaScreensFlow::showCardsScreen);
+    map.signalOnBoxes.add(m_metaScreens.get(), &MetaScreensFlow::showBoxesScreen);
+    map.signalOnSettings.add(m_metaScreens.get(), &MetaScreensFlow::showSettings);
+    map.signalShowNpcPopup.add(m_metaScreens.get(), &MetaScreensFlow::showNpcPopup);
+    map.signalOnFacebook.add(m_social.get(), &SocialFlow::showFacebookPopup);
+    map.signalOnGoogle.add(m_social.get(), &SocialFlow::showGooglePopup);
+    map.signalOnGiftBox.add(m_social.get(), &SocialFlow::showGiftBox);
+}
+
+// No control of the map asks for it; the application resets the whole game.
+void GUISystem::onMenuReset() { m_signalOnReset.dispatch(); }
+
+void GUISystem::offerAutomaticScreens() {
+    m_metaScreens->showDailyScreen();
+    m_shops->showOfferPopupAutomatic();
+}
+
+void GUISystem::showNewsLater() {
+    if (m_actuators) m_actuators->addActuator(NEWS_DELAY_S)->onComplete(m_shops.get(), &ShopFlow::showNews);
+}
+
+bool GUISystem::consumePackage(int p_packageId, const std::string& p_packType) {
+    return m_shops && m_shops->consumePackage(p_packageId, p_packType);
+}
+
+void GUISystem::onPackageConsumed(const std::string& p_packageId) {
+    if (m_menuScreen) m_menuScreen->onPackageConsumed(base::textToInt(p_packageId));
 }
 
 void GUISystem::onLoaded() {
@@ -396,6 +473,8 @@ void GUISystem::onDiseaseLoaded() {
         m_menuScreen->onUnlockLevel(completedLevel() + 1);
         showMenuScreen(STATE_INITIALIZE);
         m_menuScreen->scrollToLevel(false);
+        offerAutomaticScreens();
+        showNewsLater();
     } else if (core::SessionData::read("was_intro") != "1") {
         // Without the map nothing else would ask for the first run's intro.
         onMenuShowIntro();
@@ -436,8 +515,14 @@ void GUISystem::onLoadProgress(bool p_initTutorial, bool p_reload) {
         return;
     }
     if (!m_menuScreen) return;
-    if (p_initTutorial) m_menuScreen->signalOnRoomLoaded.addOnce(m_menuScreen.get(), &iMenuScreen::initTutorial);
+    if (p_initTutorial) m_menuScreen->signalOnRoomLoaded.addOnce(this, &GUISystem::onProgressRoomLoaded);
     m_menuScreen->onLoadProgress(p_reload);
+}
+
+void GUISystem::onProgressRoomLoaded() {
+    if (!m_menuScreen) return;
+    m_menuScreen->initTutorial();
+    showNewsLater();
 }
 
 void GUISystem::onResetProgress() {
@@ -445,13 +530,15 @@ void GUISystem::onResetProgress() {
     if (m_menuScreen) m_menuScreen->onLoadProgress(false);
 }
 
-void GUISystem::onConnectFBConfirmed(bool) { hideLoading(); }
+void GUISystem::onConnectFBConfirmed(bool p_reward) { m_social->onConnectFBConfirmed(p_reward); }
 
-void GUISystem::connectingFailed() { hideLoading(); }
+void GUISystem::refreshFBState(bool p_reward) { m_social->refreshFBState(p_reward); }
 
-void GUISystem::hideLoading() {
-    if (m_menuScreen) m_menuScreen->hideLoading();
-}
+void GUISystem::connectingFailed() { m_social->connectingFailed(); }
+
+void GUISystem::hideLoading() { m_social->hideMapLoading(); }
+
+void GUISystem::onGetFriends() { m_social->onGetFriends(); }
 
 // --- information -------------------------------------------------------------------------------
 
@@ -460,10 +547,8 @@ void GUISystem::showInfoPopup(const std::string& p_title, const std::string& p_t
     if (!m_modules) return;
     if (m_infoPopup == nullptr) {
         m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<InfoPopup>(m_modules.get());
-        popup->init();
-        popup->signalOnClose.add(this, &GUISystem::onInfoPopupClose);
-        m_infoPopup = append(std::move(popup));
+        m_infoPopup = makeElement<InfoPopup>();
+        m_infoPopup->signalOnClose.add(this, &GUISystem::onInfoPopupClose);
     }
     m_infoPopup->showWithData(m_middleContainer.get(), core::LocalizationSystem::trans(p_title),
                               core::LocalizationSystem::trans(p_text), p_height, p_okButton, p_storeButton);
@@ -580,6 +665,10 @@ void GUISystem::showSelectBoostsScreen() {
         onBtnPlay(std::vector<int>(DOCTORS, FIRST_LEVELS_BOOST));
         return;
     }
+    if (m_modules && m_modules->prerequisitesSystem() != nullptr && m_modules->prerequisitesSystem()->isLocked(id)) {
+        m_metaScreens->showLevelLockedPopup(id);
+        return;
+    }
     if (id == FIRST_BOOST_LEVEL && m_services.stats != nullptr) {
         m_services.stats->addStats(
             "stats:act_client",
@@ -619,8 +708,8 @@ void GUISystem::onBtnPlay(const std::vector<int>& p_boosts) {
     if (m_lock_for_load || !m_level || m_progress == nullptr) return;
     const int energy = m_level->definition().energy();
     if (!m_progress->unlimitedEnergy() && !m_progress->resources().isEnoughResource(ENERGY, energy)) {
-        // The energy shop is not part of this build; the player stays where he is.
-        core::Debug::info("[GUIS] not enough energy for level " + std::to_string(m_level->definition().id_def()));
+        // The player stays where he is, with the energy shop over it.
+        m_shops->onBtnBuyEnergy();
         return;
     }
     m_selectedBoosts = p_boosts;
@@ -706,6 +795,7 @@ void GUISystem::startGame(game::Game& p_game) {
             screen->signalOnRestart.add(this, &GUISystem::onRestartRequest);
             screen->signalOnGiveUp.add(this, &GUISystem::onGiveUp);
             screen->signalOnNoConnection.add(this, &GUISystem::showNoInternetPopup);
+            m_shops->connectBuySignals(*screen);
             m_gameScreen = append(std::move(screen));
         }
     }
@@ -719,7 +809,10 @@ void GUISystem::startGame(game::Game& p_game) {
 void GUISystem::onRestartRequest(game::GameLevel* p_level) {
     if (p_level == nullptr || m_progress == nullptr) return;
     const int energy = p_level->current_moves() == p_level->moves() ? 0 : p_level->definition().energy();
-    if (!m_progress->unlimitedEnergy() && !m_progress->resources().isEnoughResource(ENERGY, energy)) return;
+    if (!m_progress->unlimitedEnergy() && !m_progress->resources().isEnoughResource(ENERGY, energy)) {
+        m_shops->onBtnBuyEnergy();
+        return;
+    }
     if (m_gameScreen != nullptr) m_gameScreen->onClosePauseBtn();
     signalOnRestart.dispatch();
 }
@@ -750,6 +843,7 @@ void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, i
                 screen->signalOnRestart.add(this, &GUISystem::onFailRetry);
                 screen->signalOnClose.add(this, &GUISystem::onFailClose);
                 screen->signalOnEnd.add(this, &GUISystem::onResultEnd);
+                m_shops->connectBuySignals(*screen);
                 m_failRewardScreen = append(std::move(screen));
             }
         }
@@ -773,6 +867,7 @@ void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, i
             screen->init();
             screen->signalOnClose.add(this, &GUISystem::onWinClose);
             screen->signalOnEnd.add(this, &GUISystem::onResultEnd);
+            m_shops->connectBuySignals(*screen);
             m_winRewardScreen = append(std::move(screen));
         }
     }
@@ -849,6 +944,7 @@ void GUISystem::onMenuRoomLoaded() {
     m_menuScreen->setIsMapActive(true);
     m_menuScreen->hideLoading(true);
     m_menuScreen->show(m_bottomContainer.get());
+    offerAutomaticScreens();
 }
 
 void GUISystem::cancelMenuReload() {

@@ -25,8 +25,12 @@ class LevelDefinition;
 
 namespace gui {
 
+class FlyingResources;
 class GuiRequirements;
 class GuiScreen;
+class MetaScreensFlow;
+class ShopFlow;
+class SocialFlow;
 class iFailRewardScreen;
 class iGameScreen;
 class iMenuScreen;
@@ -57,6 +61,7 @@ public:
     static constexpr const char* STATE_BACK = "back";
     static constexpr const char* STATE_WIN = "win";
     static constexpr const char* STATE_FAIL = "fail";
+    static constexpr double NEWS_DELAY_S = 0.5;
     static constexpr const char* FIRST_HINT = "main43";
     static constexpr const char* HINTS[] = {"main66", "main67", "main68", "main70", "main71"};
 
@@ -70,9 +75,9 @@ public:
     void setTargetBar(double p_target) override;
     void setBar(double p_value);
     void onStartConnecting() override;
-    void onGetFriends() override {}
+    void onGetFriends() override;
     void onConnectFBConfirmed(bool p_reward) override;
-    void onPackageConsumed(const std::string&) override {}
+    void onPackageConsumed(const std::string& p_packageId) override;
     base::Signal<>& signalOnFBLogin() override { return m_signalOnFBLogin; }
     base::Signal<>& signalOnFBLogout() override { return m_signalOnFBLogout; }
     base::Signal<>& signalOnReset() override { return m_signalOnReset; }
@@ -90,7 +95,7 @@ public:
     void destroyContainers() override;
     void startGame(game::Game& p_game) override;
     void endGame(const std::string& p_result, game::GameLevel& p_level, int p_turn, int p_strong, int p_weak) override;
-    bool consumePackage(int, const std::string&) override { return false; }
+    bool consumePackage(int p_packageId, const std::string& p_packType) override;
     void setLevelInstance(game::GameLevel* p_level) override;
     void playLevel(int p_levelId) override;
     void closeAll() override;
@@ -109,7 +114,7 @@ public:
     void hideLoading() override;
     void onLoadProgress(bool p_initTutorial = false, bool p_reload = false) override;
     void onEndIntro() override;
-    void refreshFBState(bool) override {}
+    void refreshFBState(bool p_reward) override;
 
     // --- the controller's own roads ---
     void showMenuScreen(const std::string& p_state);
@@ -121,6 +126,10 @@ public:
     void showNoInternetPopup();
     // The wheel of fortune, from the map or from the energy shop over a level.
     void showWheel();
+    // The jobs of the controller that have a class of their own.
+    ShopFlow& shops() const { return *m_shops; }
+    MetaScreensFlow& metaScreens() const { return *m_metaScreens; }
+    SocialFlow& social() const { return *m_social; }
 
     // The first element of the list with that name, or none.
     GuiScreen* getElementByName(const std::string& p_name) const;
@@ -144,8 +153,30 @@ protected:
     void _destroy() override;
 
 private:
+    friend class MetaScreensFlow;
+    friend class ShopFlow;
+    friend class SocialFlow;
+
+    // Appends a screen or popup to the list, which owns it from here on.
     template <class T>
-    T* append(base::Owned<T> p_element);
+    T* append(base::Owned<T> p_element) {
+        T* element = p_element.get();
+        m_elements.push_back(base::Owned<GuiScreen>(std::move(p_element)));
+        return element;
+    }
+    // Makes a screen or popup over the service bag, initialised and in the list.
+    template <class T, class... A>
+    T* makeElement(A&&... p_args) {
+        auto element = base::makeOwned<T>(m_modules.get(), std::forward<A>(p_args)...);
+        element->init();
+        return append(std::move(element));
+    }
+    void connectMenuScreen();
+    void onMenuReset();
+    // What follows every arrival on the map: the daily screen and the automatic offer.
+    void offerAutomaticScreens();
+    void onProgressRoomLoaded();
+    void showNewsLater();
     // Takes the element out of the list and destroys it; its memory lives to the frame's end.
     void removeElement(GuiScreen* p_element);
     std::vector<base::Ref<GuiScreen>> snapshot() const;
@@ -213,6 +244,10 @@ private:
     // Whether the map was up when the wheel opened: only then does it come back.
     bool m_wheelOverMap = false;
     base::Owned<core::Actuators> m_actuators;
+    base::Owned<FlyingResources> m_flyingResources;
+    base::Owned<ShopFlow> m_shops;
+    base::Owned<MetaScreensFlow> m_metaScreens;
+    base::Owned<SocialFlow> m_social;
 
     // Made here; handed to the game system when the level starts, which then owns it.
     base::Owned<game::GameLevel> m_level;

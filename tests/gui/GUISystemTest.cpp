@@ -13,46 +13,14 @@
 #include "game/GameLevel.h"
 #include "game/progress/GameDataFixture.h"
 #include "game/progress/ProgressLevels.h"
+#include "gui/FakeMap.h"
 #include "gui/popups/InfoPopup.h"
 #include "gui/screens/iLevelScreens.h"
 #include "gui/screens/iMenuScreen.h"
 
 namespace {
 
-// The map, answering each load at once.
-class FakeMap : public gui::iMenuScreen {
-public:
-    explicit FakeMap(core::iGuiModules* p_modules) : iMenuScreen(p_modules) {}
-    void loadDisease(int p_disease, bool p_reload) override {
-        loads.push_back({p_disease, p_reload});
-        signalOnDiseaseLoaded.dispatch();
-        signalOnRoomLoaded.dispatch();
-    }
-    void clearMap() override { ++cleared; }
-    void unloadRoomAtlas() override {}
-    void disposeBtnWheel() override {}
-    void onUnlockLevel(int p_level) override { unlocked = p_level; }
-    void onLoadProgress(bool) override {}
-    void scrollToLevel(bool) override {}
-    void showLoading(bool p_white) override { overlay = p_white ? "white" : "black"; }
-    void hideLoading(bool) override { overlay.clear(); }
-    int currentDisease() const override { return 1; }
-    void setIsMapActive(bool p_active) override { mapActive = p_active; }
-    void setShowState(const std::string& p_state) override { state = p_state; }
-    const std::string& showState() const override { return state; }
-    void setShow_tutorial(bool p_show) override { showTutorial = p_show; }
-    bool playing_intro() const override { return false; }
-    void onEndIntro() override {}
-    void initTutorial() override {}
-
-    std::vector<std::pair<int, bool>> loads;
-    int cleared = 0;
-    int unlocked = 0;
-    std::string overlay;
-    std::string state;
-    bool mapActive = false;
-    bool showTutorial = false;
-};
+using guitest::FakeMap;
 
 class FakeGameScreen : public gui::iGameScreen {
 public:

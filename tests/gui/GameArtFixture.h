@@ -80,6 +80,16 @@ protected:
         ASSERT_TRUE(definitions->loaded());
     }
 
+    // The art, the card and level atlases and the definitions, with the
+    // player's progress made over the loaded catalogues (doctors know their slots).
+    void loadCollectionGame() {
+        loadGameArt();
+        for (const char* atlas : {"cards", "ingame"}) loadAtlas(atlas);
+        loadDefinitions();
+        progress = nullptr;
+        progress = base::Owned<game::Progress>(new game::Progress(*definitions, services));
+        progress->init();
+    }
     // Runs the bitmap loader to the end of its batch, a frame at a time.
     void finishLoading() {
         core::GfxLoader::start();

@@ -17,7 +17,7 @@ LanguagesElement::LanguagesElement(core::iGuiModules* p_modules, double p_width,
     m_button->setFontSize(CAPTION_FONT_SIZE);
     m_button->setToggle(true);
     m_button->setSelected(false);
-    m_button->setPosition(m_button->width() / 2 + BUTTON_LEFT, p_height / 2);
+    m_button->setPosition(p_width / 2, p_height / 2);
     m_button->signalOnMouseClick.add(this, &LanguagesElement::onClick);
 }
 

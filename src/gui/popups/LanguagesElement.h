@@ -23,7 +23,6 @@ class LanguagesElement : public QMGuiElement {
 public:
     static constexpr const char* FACE = "btn_green_long.png";
     static constexpr const char* FACE_SELECTED = "btn_blue_big.png";
-    static constexpr double BUTTON_LEFT = 20;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
 
     // The row's origin is its upper left corner.

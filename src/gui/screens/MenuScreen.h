@@ -142,12 +142,12 @@ public:
     bool playing_intro() const override { return m_playing_intro; }
     void onEndIntro() override;
     void initTutorial() override;
-    void showClickLevel12();
-    void showTutorialDoctors();
-    void refreshFBID();
-    void refreshAvatars();
-    void onUpgradeDoctor();
-    void onPackageConsumed(int p_packageId);
+    void showClickLevel12() override;
+    void showTutorialDoctors() override;
+    void refreshFBID() override;
+    void refreshAvatars() override;
+    void onUpgradeDoctor() override;
+    void onPackageConsumed(int p_packageId) override;
 
     void show(core::iDisplayObject* p_parent) override;
     void hide(bool p_withFade = false) override;
@@ -197,20 +197,6 @@ public:
     core::iSprite* cardsMark() const { return m_iconNotificationCard.get(); }
     // The position table: level -> room units from the room's top-left corner.
     const std::map<int, std::pair<double, double>>& buttonPositions() const { return m_btnPositions; }
-
-    // --- outward signals (besides those of the interface) ---
-    base::Signal<> signalOnFacebook;
-    base::Signal<> signalOnGiftBox;
-    base::Signal<> signalOnGoogle;
-    base::Signal<> signalOnDoctors;
-    base::Signal<> signalOnReset;
-    base::Signal<> signalOnWheel;
-    base::Signal<> signalOnBoxes;
-    base::Signal<> signalOnSettings;
-    base::Signal<> signalOnOffer;
-    base::Signal<> signalOnCards;
-    base::Signal<> signalShowRatePopup;
-    base::Signal<const game::DiseaseInfoButtonDefinition*> signalShowNpcPopup;
 
 protected:
     void _init() override;

@@ -43,6 +43,17 @@ public:
     virtual void onEndIntro() = 0;
     // Restarts the map's guidance for its current state.
     virtual void initTutorial() = 0;
+    // The gifts button follows the social link; the friends' faces follow the list.
+    virtual void refreshFBID() {}
+    virtual void refreshAvatars() {}
+    // A doctor was trained: the doctors mark is redrawn.
+    virtual void onUpgradeDoctor() {}
+    // The level-locked popup closed: level 12's button is pointed at while it is next.
+    virtual void showClickLevel12() {}
+    // The pointer at the doctors button.
+    virtual void showTutorialDoctors() {}
+    // A bought package: the offer button goes.
+    virtual void onPackageConsumed(int /*p_packageId*/) {}
 
     base::Signal<> signalShowIntro;
     base::Signal<> signalShowInfo;
@@ -50,7 +61,19 @@ public:
     base::Signal<int, int, bool> signalOnSelectLevel;
     base::Signal<> signalOnDiseaseLoaded;
     base::Signal<> signalOnRoomLoaded;
+    // What the menu bar and the room ask for.
     base::Signal<> signalOnWheel;
+    base::Signal<> signalOnFacebook;
+    base::Signal<> signalOnGiftBox;
+    base::Signal<> signalOnGoogle;
+    base::Signal<> signalOnDoctors;
+    base::Signal<> signalOnReset;
+    base::Signal<> signalOnBoxes;
+    base::Signal<> signalOnSettings;
+    base::Signal<> signalOnOffer;
+    base::Signal<> signalOnCards;
+    base::Signal<> signalShowRatePopup;
+    base::Signal<const game::DiseaseInfoButtonDefinition*> signalShowNpcPopup;
 };
 
 }  // namespace gui

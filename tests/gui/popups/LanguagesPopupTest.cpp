@@ -59,6 +59,8 @@ TEST_F(LanguagesPopupTest, ThreeRowsShowAndTheCurrentLanguageIsBlue) {
     EXPECT_EQ(popup->rows()[1]->button()->caption()->text(), "Espanol");
     EXPECT_EQ(popup->rows()[2]->index(), 4);
     EXPECT_EQ(popup->title()->text(), "Languages");
+    // The buttons stand in the middle of the panel, under the title.
+    EXPECT_DOUBLE_EQ(rowAt(0).first, popup->width() / 2);
     savePicture("languages");
 
     // A language outside the list marks no row.

@@ -4,13 +4,8 @@
 // screenshots/popup_with_button_<width>x<height>.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "EmbeddedFiles.h"
 #include "core/gui/components/ShadowLabel.h"
-#include "core/render/ostrel/TextureManager.h"
-#include "gui/FontColor.h"
-#include "gui/GuiFixture.h"
+#include "gui/GameArtFixture.h"
 #include "gui/popups/Popup.h"
 
 namespace guitest {
@@ -51,42 +46,21 @@ private:
 };
 
 // Stage sizes of a tall phone, a short phone and a tablet.
-class PopupPictureTest : public GuiFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
+class PopupPictureTest : public GameArtFixture, public ::testing::WithParamInterface<std::pair<int, int>> {
 protected:
     PopupPictureTest() {
         stageWidth = GetParam().first;
         stageHeight = GetParam().second;
-        ownArt = false;
     }
     void TearDown() override {
         popup = nullptr;
-        base::TweenClock::shared().stopAll();
-        GuiFixture::TearDown();
-    }
-    void registerGameFont() {
-        const auto png = embeddedFile("exports/FONTS/marvin_bold.png");
-        const auto descriptor = embeddedFile("exports/FONTS/marvin_bold.fnt");
-        ASSERT_TRUE(png && descriptor);
-        auto bitmap = device->bitmaps().decode(std::string(*png));
-        ASSERT_TRUE(bitmap);
-        ostrel::TexturePtr page = textures().makeFromBitmap("marvin_bold_page.png", std::move(*bitmap));
-        std::string error;
-        auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &textures());
-        ASSERT_TRUE(font) << error;
-        renderer->getContext()->registerFont("marvin_bold", font);
-    }
-    void loadAtlas(const std::string& p_name) {
-        auto bitmap = device->bitmaps().decode(bakedFile("exports/ATLASES/" + p_name + ".png"));
-        ASSERT_TRUE(bitmap) << p_name;
-        core::TextureManager::loadAtlas(p_name + ".png", std::make_shared<runtime::Bitmap>(std::move(*bitmap)),
-                                        embeddedFile("exports/ATLASES/" + p_name + ".xml"));
+        GameArtFixture::TearDown();
     }
     base::Owned<EnergyPopup> popup;
 };
 
 TEST_P(PopupPictureTest, APopupWithATextAndAButtonOverTheDimmedScreen) {
-    registerGameFont();
-    for (const char* atlas : {"global", "ui", "ui_popups"}) loadAtlas(atlas);
+    loadGameArt();
     // A bright screen under the popup, for the backdrop to dim.
     base::Owned<core::iSprite> screenUnder = renderSystem->createSprite();
     screenUnder->initialize("face_on");
@@ -102,14 +76,7 @@ TEST_P(PopupPictureTest, APopupWithATextAndAButtonOverTheDimmedScreen) {
     popup->show(guiLayer());
     popup->onUpdate(16);
     base::TweenClock::shared().advance(1);
-    tick();
-    draw();
-
-    const std::string path = fmt::format("{}/screenshots/popup_with_button_{}x{}.png",
-                                         support::VirtualDevice::buildFolder(), stageWidth, stageHeight);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
+    savePicture(fmt::format("popup_with_button_{}x{}", stageWidth, stageHeight));
 
     // The screen around the panel is dimmed to 30 %, the panel is lit.
     EXPECT_TRUE(near(pixel(5, stageHeight - 5), {12, 60, 12, 255}, 4));

@@ -178,7 +178,7 @@ TEST_F(CardsScreenTest, TheFirstVisitAtLevelSixIsGuidedToTheFirstSet) {
     EXPECT_FALSE(cards.canBeClosed());
     ASSERT_EQ(guide.dialogs, std::vector<int>{gui::CardsScreen::DIALOG_WELCOME});
     advance(cards, 2.6);
-    EXPECT_EQ(guide.step(), gui::iScreenGuide::STEP_BTN_CARDS_FIRST);
+    EXPECT_EQ(guide.step(), gui::TutorialSteps::STEP_BTN_CARD_DETAIL);
     // Only the lifted tile answers.
     cards.showNextCategory();
     EXPECT_EQ(cards.current_index(), 1);
@@ -187,9 +187,9 @@ TEST_F(CardsScreenTest, TheFirstVisitAtLevelSixIsGuidedToTheFirstSet) {
     EXPECT_TRUE(progress->cards().hasCard(1));
     EXPECT_EQ(core::Metadata::getItem(gui::CardsScreen::GUIDE_FLAG), gui::CardsScreen::GUIDE_DONE);
     ASSERT_EQ(guide.dialogs.back(), gui::CardsScreen::DIALOG_FOUND);
-    guide.gui::iScreenGuide::signalOnCloseMenuDialogFinished.dispatch(gui::CardsScreen::DIALOG_FOUND);
+    guide.signalOnCloseMenuDialogFinished.dispatch(gui::CardsScreen::DIALOG_FOUND);
     EXPECT_TRUE(cards.closeButton()->visible());
-    EXPECT_EQ(guide.step(), gui::iScreenGuide::STEP_BTN_CARDS_BACK);
+    EXPECT_EQ(guide.step(), gui::TutorialSteps::STEP_BTN_CARDS_BACK);
     cards.hide();
     EXPECT_EQ(guide.step(), 0);
 }

@@ -10,12 +10,12 @@
 
 #include "core/gui/components/Button.h"
 #include "gui/GameArtFixture.h"
-#include "gui/screens/doctors_screen/iScreenGuide.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace guitest {
 
-class RecordingGuide : public gui::iTutorial, public gui::iScreenGuide {
+class RecordingGuide : public gui::iTutorial {
 public:
     void hide() override { ++hides; }
     void show() override { ++shows; }
@@ -27,7 +27,7 @@ public:
     int inGameDialog() const override { return 0; }
     int step() const override { return current; }
     int dialog() const override { return openDialog; }
-    bool showMenuDialog(double, int p_dialogId) override {
+    bool showMenuDialog(double, int p_dialogId, int) override {
         dialogs.push_back(p_dialogId);
         openDialog = p_dialogId;
         return true;
@@ -51,13 +51,7 @@ protected:
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
-        for (const char* atlas : {"cards", "ingame"}) loadAtlas(atlas);
-        loadDefinitions();
-        // The player's progress over the loaded catalogues: doctors know their slots.
-        progress = nullptr;
-        progress = base::Owned<game::Progress>(new game::Progress(*definitions, services));
-        progress->init();
+        loadCollectionGame();
         useGameTexts(&guide);
     }
     void TearDown() override {

@@ -263,7 +263,7 @@ TEST_F(DoctorsScreenTest, TheFirstTrainingIsGuidedAndHoldsTheScreenUntilPaid) {
     EXPECT_EQ(guide.dialogs.back(), gui::DoctorsScreen::DIALOG_AFTER_TRAINING);
     EXPECT_FALSE(doctors.canBeClosed());
     // The dialog closes: the close button comes back with its pointer.
-    guide.gui::iScreenGuide::signalOnCloseMenuDialogFinished.dispatch(gui::DoctorsScreen::DIALOG_AFTER_TRAINING);
+    guide.signalOnCloseMenuDialogFinished.dispatch(gui::DoctorsScreen::DIALOG_AFTER_TRAINING);
     advance(doctors, 1.6);
     EXPECT_TRUE(first->btnClose()->enabled());
     EXPECT_EQ(guide.step(), gui::DoctorsScreen::STEP_BTN_CARDS_BACK);

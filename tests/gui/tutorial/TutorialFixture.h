@@ -8,7 +8,7 @@
 #include "core/Metadata.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/server/tracking/DeviceInfo.h"
-#include "gui/GuiFixture.h"
+#include "gui/GameArtFixture.h"
 #include "gui/tutorial/Tutorial.h"
 
 namespace guitest {
@@ -37,10 +37,12 @@ private:
     core::DeviceInfo m_info{runtime::SystemInfo{}, nullptr};
 };
 
-class TutorialFixture : public GuiFixture {
+class TutorialFixture : public GameArtFixture {
 protected:
+    // Plain pictures unless a test loads the game's own.
+    TutorialFixture() { ownArt = true; }
     void SetUp() override {
-        GuiFixture::SetUp();
+        GameArtFixture::SetUp();
         if (IsSkipped()) return;
         if (ownArt) addTutorialArt();
         core::Metadata::reset();
@@ -50,7 +52,7 @@ protected:
         tutorial.reset();
         base::TweenClock::shared().stopAll();
         core::Metadata::reset();
-        GuiFixture::TearDown();
+        GameArtFixture::TearDown();
     }
     void addTutorialArt() {
         addPicture("Gr_Ui_Hand_Tutorial.png", 80, 100, {250, 220, 180, 255});

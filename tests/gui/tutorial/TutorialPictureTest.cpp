@@ -3,12 +3,9 @@
 // dialog over the dimmed map. The pictures go to screenshots/tutorial_*.png.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "EmbeddedFiles.h"
 #include "TutorialFixture.h"
 #include "core/render/iSprite.h"
-#include "core/render/ostrel/TextureManager.h"
 
 namespace guitest {
 namespace {
@@ -37,24 +34,6 @@ protected:
         under = nullptr;
         TutorialFixture::TearDown();
     }
-    void registerGameFont() {
-        const auto png = embeddedFile("exports/FONTS/marvin_bold.png");
-        const auto descriptor = embeddedFile("exports/FONTS/marvin_bold.fnt");
-        ASSERT_TRUE(png && descriptor);
-        auto bitmap = device->bitmaps().decode(std::string(*png));
-        ASSERT_TRUE(bitmap);
-        ostrel::TexturePtr page = textures().makeFromBitmap("marvin_bold_page.png", std::move(*bitmap));
-        std::string error;
-        auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &textures());
-        ASSERT_TRUE(font) << error;
-        renderer->getContext()->registerFont("marvin_bold", font);
-    }
-    void loadAtlas(const std::string& p_name) {
-        auto bitmap = device->bitmaps().decode(bakedFile("exports/ATLASES/" + p_name + ".png"));
-        ASSERT_TRUE(bitmap) << p_name;
-        core::TextureManager::loadAtlas(p_name + ".png", std::make_shared<runtime::Bitmap>(std::move(*bitmap)),
-                                        embeddedFile("exports/ATLASES/" + p_name + ".xml"));
-    }
     // A bright screen under the guide, for its dimming to show.
     void brightScreen() {
         under = renderSystem->createSprite();
@@ -64,13 +43,7 @@ protected:
         under->addToContainer(renderer->uiContainer());
     }
     void save(const std::string& p_name) {
-        tick();
-        draw();
-        const std::string path = fmt::format("{}/screenshots/tutorial_{}_{}x{}.png",
-                                             support::VirtualDevice::buildFolder(), p_name, stageWidth, stageHeight);
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-        EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
+        savePicture(fmt::format("tutorial_{}_{}x{}", p_name, stageWidth, stageHeight));
     }
     base::Owned<core::iSprite> under;
 };

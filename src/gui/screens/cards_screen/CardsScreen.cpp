@@ -7,16 +7,14 @@
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
-#include "gui/screens/doctors_screen/iScreenGuide.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
 
 CardsScreen::CardsScreen(GuiRequirements* p_modules) : GuiScreen(p_modules, "CardsScreen") {}
 
-iScreenGuide* CardsScreen::guide() const {
-    return modules() != nullptr ? dynamic_cast<iScreenGuide*>(modules()->tutorial()) : nullptr;
-}
+iTutorial* CardsScreen::guide() const { return modules() != nullptr ? modules()->tutorial() : nullptr; }
 
 void CardsScreen::_init() {
     GuiScreen::_init();
@@ -114,10 +112,10 @@ void CardsScreen::show(core::iDisplayObject* p_parent) {
 
 void CardsScreen::hide(bool p_withFade) {
     if (m_popupVisible) closePopupNow();
-    if (iScreenGuide* steps = guide()) {
+    if (iTutorial* steps = guide()) {
         const int step = steps->step();
-        if (step == iScreenGuide::STEP_BTN_CARDS_FIRST) putBackFirstTile();
-        if (step == iScreenGuide::STEP_BTN_CARDS_FIRST || step == iScreenGuide::STEP_BTN_CARDS_BACK) {
+        if (step == TutorialSteps::STEP_BTN_CARD_DETAIL) putBackFirstTile();
+        if (step == TutorialSteps::STEP_BTN_CARD_DETAIL || step == TutorialSteps::STEP_BTN_CARDS_BACK) {
             modules()->tutorial()->stopTutorialStep(step);
         }
     }
@@ -141,8 +139,8 @@ void CardsScreen::onDetail(std::shared_ptr<game::CardSetDefinition> p_set, bool 
     if (m_locked && (m_liftedTile == nullptr || m_liftedTile->set() != p_set)) return;
     m_popupVisible = true;
     iTutorial* tutorial = modules()->tutorial();
-    iScreenGuide* steps = guide();
-    if (steps != nullptr && steps->step() == iScreenGuide::STEP_BTN_CARDS_FIRST) {
+    iTutorial* steps = guide();
+    if (steps != nullptr && steps->step() == TutorialSteps::STEP_BTN_CARD_DETAIL) {
         putBackFirstTile();
         steps->closeSpecialDialog(false);
     }
@@ -252,7 +250,7 @@ bool CardsScreen::guideDue() const {
 }
 
 void CardsScreen::showTutorial() {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (!m_active || steps == nullptr || !guideDue() || m_popupVisible) return;
     m_btnClose->setVisible(false);
     m_locked = true;
@@ -265,7 +263,7 @@ void CardsScreen::showTutorial() {
 }
 
 void CardsScreen::showFirstTileStep() {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps == nullptr || m_categories.empty() || m_categories.front()->cardItems().empty() ||
         m_liftedTile != nullptr) {
         return;
@@ -277,12 +275,12 @@ void CardsScreen::showFirstTileStep() {
     tile->setPosition(x, y);
     m_liftedTile = tile;
     modules()->tutorial()->showTutorialStep("scene", modules()->progress()->completed_level() + 1, ORDER_FIRST_TILE,
-                                            iScreenGuide::STEP_BTN_CARDS_FIRST, x + tile->width() / 2, y);
+                                            TutorialSteps::STEP_BTN_CARD_DETAIL, x + tile->width() / 2, y);
 }
 
 void CardsScreen::putBackFirstTile() {
     CardSetItem* tile = m_liftedTile;
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (tile == nullptr || steps == nullptr) return;
     m_liftedTile = nullptr;
     steps->removeFromBlackContainer(tile->container());
@@ -293,7 +291,7 @@ void CardsScreen::putBackFirstTile() {
 
 void CardsScreen::onGuideDialogFinished(int p_dialogId) {
     if (p_dialogId != DIALOG_FOUND) return;
-    if (iScreenGuide* steps = guide()) {
+    if (iTutorial* steps = guide()) {
         steps->signalOnCloseMenuDialogFinished.remove(this, &CardsScreen::onGuideDialogFinished);
     }
     afterGuide();
@@ -305,11 +303,11 @@ void CardsScreen::afterGuide() {
     const double x = m_btnClose->x();
     const double y = m_btnClose->y() - m_btnClose->faceHeight() / 2.0;
     modules()->tutorial()->showTutorialStep("scene", modules()->progress()->completed_level() + 1, ORDER_CLOSE,
-                                            iScreenGuide::STEP_BTN_CARDS_BACK, x, y);
+                                            TutorialSteps::STEP_BTN_CARDS_BACK, x, y);
 }
 
 void CardsScreen::_destroy() {
-    if (iScreenGuide* steps = guide()) {
+    if (iTutorial* steps = guide()) {
         steps->signalOnCloseMenuDialogFinished.remove(this, &CardsScreen::onGuideDialogFinished);
     }
     signalOnClose.removeAll();

@@ -18,7 +18,7 @@
 
 namespace gui {
 
-class iScreenGuide;
+class iTutorial;
 
 class CardsScreen : public GuiScreen {
 public:
@@ -92,7 +92,7 @@ private:
     void onGuideDialogFinished(int p_dialogId);
     void afterGuide();
     bool guideDue() const;
-    iScreenGuide* guide() const;
+    iTutorial* guide() const;
 
     double m_columnWidth = 0;
     double m_tileWidth = 0;

@@ -20,7 +20,7 @@
 #include "gui/FontColor.h"
 #include "gui/components/ClipSource.h"
 #include "gui/effects/FireWorkEffect.h"
-#include "gui/screens/doctors_screen/iScreenGuide.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -42,9 +42,7 @@ DoctorCard::DoctorCard(GuiRequirements* p_modules, double, double p_height, core
       m_popupWidth(base::truncate(p_height * PANEL_SHARE)),
       m_popupHeight(base::truncate(m_popupWidth * PANEL_RATIO)) {}
 
-iScreenGuide* DoctorCard::guide() const {
-    return modules() != nullptr ? dynamic_cast<iScreenGuide*>(modules()->tutorial()) : nullptr;
-}
+iTutorial* DoctorCard::guide() const { return modules() != nullptr ? modules()->tutorial() : nullptr; }
 
 void DoctorCard::_init() {
     QMGuiElement::_init();
@@ -282,15 +280,15 @@ bool DoctorCard::isNotification() const {
 void DoctorCard::onBtnBoosts(core::Button*) {
     if (boostsShown()) return;
     showBoostsTab();
-    iScreenGuide* steps = guide();
-    if (steps == nullptr || steps->step() != iScreenGuide::STEP_BTN_BOOSTS) return;
+    iTutorial* steps = guide();
+    if (steps == nullptr || steps->step() != TutorialSteps::STEP_BTN_BOOSTS) return;
     removeBtnUpgradeBoostFromBlackContainer();
-    modules()->tutorial()->stopTutorialStep(iScreenGuide::STEP_BTN_BOOSTS);
+    modules()->tutorial()->stopTutorialStep(TutorialSteps::STEP_BTN_BOOSTS);
     core::Button* buy = m_boostCard->btnUpgrade();
     const double x = screenX(buy->x() - POINT_LEFT);
     const double y = screenY(m_panelTop + buy->y() - buy->faceHeight() / 2.0);
     modules()->tutorial()->showTutorialStep("scene", modules()->progress()->completed_level() + 1, ORDER_UPGRADE_BOOST,
-                                            iScreenGuide::STEP_BTN_UPGRADE_BOOST, x, y);
+                                            TutorialSteps::STEP_BTN_UPGRADE_BOOST, x, y);
     addBtnBuyUpgradeBoostToBlackContainer();
 }
 
@@ -471,10 +469,10 @@ void DoctorCard::onUpgradeBoostConfirmed(const std::shared_ptr<game::DoctorBoost
     syncProgress();
     if (m_boostCard->selectedButton() != nullptr) m_boostCard->onBtnBoost(m_boostCard->selectedButton(), true);
 
-    iScreenGuide* steps = guide();
-    if (steps != nullptr && steps->step() == iScreenGuide::STEP_BTN_UPGRADE_BOOST) {
+    iTutorial* steps = guide();
+    if (steps != nullptr && steps->step() == TutorialSteps::STEP_BTN_UPGRADE_BOOST) {
         removeBuyBtnUpgradeBoostFromBlackContainer();
-        bag->tutorial()->stopTutorialStep(iScreenGuide::STEP_BTN_UPGRADE_BOOST);
+        bag->tutorial()->stopTutorialStep(TutorialSteps::STEP_BTN_UPGRADE_BOOST);
         steps->closeSpecialDialog(true);
         m_locked = false;
         m_btnClose->setEnabled(true);
@@ -495,7 +493,7 @@ void DoctorCard::restoreTutorialLayer() {
 // --- the boost-upgrade guide ---
 
 void DoctorCard::checkTutorial() {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps == nullptr || m_doctor == nullptr) return;
     if (m_doctor->essences() < game::ConfigDefinition::ESSENCES_RATIO ||
         core::Metadata::getDialog(BOOST_GUIDE_DIALOG) != 0) {
@@ -515,7 +513,7 @@ void DoctorCard::showBoostStep() {
     const double x = screenX(boosts->x());
     const double y = screenY(m_panelTop + boosts->y() - boosts->faceHeight() / 2.0);
     modules()->tutorial()->showTutorialStep("scene", modules()->progress()->completed_level() + 1, ORDER_BOOSTS,
-                                            iScreenGuide::STEP_BTN_BOOSTS, x, y);
+                                            TutorialSteps::STEP_BTN_BOOSTS, x, y);
     addBtnUpgradeBoostToBlackContainer();
 }
 
@@ -539,7 +537,7 @@ void DoctorCard::disableUpgradeBtn() { btnUpgrade()->setEnabled(false); }
 void DoctorCard::enableUpgradeBtn() { btnUpgrade()->setEnabled(true); }
 
 void DoctorCard::lift(core::Button* p_button, core::iDisplayObject* p_panel) {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps == nullptr || p_button == nullptr) return;
     core::iDisplayObject* strip = m_parentContainer.live();
     const double dx = x() + (p_panel != nullptr ? p_panel->x() : 0) + (strip != nullptr ? strip->x() : 0);
@@ -549,7 +547,7 @@ void DoctorCard::lift(core::Button* p_button, core::iDisplayObject* p_panel) {
 }
 
 void DoctorCard::putBack(core::Button* p_button, core::iDisplayObject* p_home, core::iDisplayObject* p_panel) {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps == nullptr || p_button == nullptr || p_home == nullptr) return;
     core::iDisplayObject* strip = m_parentContainer.live();
     const double dx = x() + (p_panel != nullptr ? p_panel->x() : 0) + (strip != nullptr ? strip->x() : 0);

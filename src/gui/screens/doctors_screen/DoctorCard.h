@@ -26,7 +26,7 @@ class ProgressDoctor;
 
 namespace gui {
 
-class iScreenGuide;
+class iTutorial;
 
 class DoctorCard : public QMGuiElement {
 public:
@@ -154,7 +154,7 @@ private:
     void sendStats(const std::string& p_action, nlohmann::ordered_json p_data) const;
     void syncProgress() const;
     void fireWork(double p_yShift) const;
-    iScreenGuide* guide() const;
+    iTutorial* guide() const;
     // A point of the card in the screen's units.
     double screenX(double p_x) const;
     double screenY(double p_y) const;

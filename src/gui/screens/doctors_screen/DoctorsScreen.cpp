@@ -9,7 +9,7 @@
 #include "core/server/stats/ReasonStat.h"
 #include "game/PrerequisitesSystem.h"
 #include "game/progress/Progress.h"
-#include "gui/screens/doctors_screen/iScreenGuide.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -31,9 +31,7 @@ constexpr int GEMS = 2;
 
 DoctorsScreen::DoctorsScreen(GuiRequirements* p_modules) : GuiScreen(p_modules, "DoctorsScreen") { m_showGems = true; }
 
-iScreenGuide* DoctorsScreen::guide() const {
-    return modules() != nullptr ? dynamic_cast<iScreenGuide*>(modules()->tutorial()) : nullptr;
-}
+iTutorial* DoctorsScreen::guide() const { return modules() != nullptr ? modules()->tutorial() : nullptr; }
 
 int DoctorsScreen::completedLevel() const {
     return modules() != nullptr && modules()->progress() != nullptr ? modules()->progress()->completed_level() : 0;
@@ -128,7 +126,7 @@ void DoctorsScreen::hide(bool p_withFade) {
     m_waitingForUpgradeDoctor = 0;
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->tutorial() != nullptr) {
         iTutorial* tutorial = bag->tutorial();
-        iScreenGuide* steps = guide();
+        iTutorial* steps = guide();
         const int step = steps != nullptr ? steps->step() : 0;
         if (step == STEP_BTN_PREV_DOCTOR) putBackArrow(m_btnPrev);
         if (step == STEP_BTN_NEXT_DOCTOR) putBackArrow(m_btnNext);
@@ -176,7 +174,7 @@ void DoctorsScreen::onUpgradeBoostCanceled() {
 // --- paging ---
 
 void DoctorsScreen::showNextDoctor(core::Button*) {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     const bool pointed = steps != nullptr && steps->step() == STEP_BTN_NEXT_DOCTOR;
     if (!m_active || (locked() && !pointed) || current_index() >= m_count) return;
     if (pointed && completedLevel() == UNLOCK_LEVEL) {
@@ -189,7 +187,7 @@ void DoctorsScreen::showNextDoctor(core::Button*) {
 }
 
 void DoctorsScreen::showPrevDoctor(core::Button*) {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     const bool pointed = steps != nullptr && steps->step() == STEP_BTN_PREV_DOCTOR;
     if (!m_active || (locked() && !pointed) || current_index() <= 1) return;
     if (pointed && completedLevel() == UNLOCK_LEVEL) {
@@ -274,7 +272,7 @@ void DoctorsScreen::refreshNotifications() {
 // --- guided sequences ---
 
 void DoctorsScreen::showTutorial() {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (!m_active || steps == nullptr) return;
     game::Progress* progress = modules()->progress();
     const game::ProgressDoctor* first = progress->doctors().getDoctor(1);
@@ -324,7 +322,7 @@ void DoctorsScreen::firstTrainingStep() {
 }
 
 void DoctorsScreen::onMenuDialogFinished(int p_dialogId) {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps == nullptr) return;
     steps->signalOnCloseMenuDialogFinished.remove(this, &DoctorsScreen::onMenuDialogFinished);
     if (p_dialogId == DIALOG_FIRST_TRAINING) firstTrainingStep();
@@ -417,7 +415,7 @@ void DoctorsScreen::showCloseArrow() {
 }
 
 void DoctorsScreen::onUpgradeDoctor() {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps != nullptr) {
         const bool dialog = steps->dialog() == DIALOG_HELP_DOCTOR;
         const bool pointed = steps->step() == STEP_BTN_BUY_UPGRADE;
@@ -434,18 +432,18 @@ void DoctorsScreen::onUpgradeDoctor() {
 }
 
 void DoctorsScreen::liftArrow(core::Button* p_arrow) {
-    if (iScreenGuide* steps = guide()) steps->addToBlackContainer(p_arrow->container());
+    if (iTutorial* steps = guide()) steps->addToBlackContainer(p_arrow->container());
 }
 
 void DoctorsScreen::putBackArrow(core::Button* p_arrow) {
-    iScreenGuide* steps = guide();
+    iTutorial* steps = guide();
     if (steps == nullptr) return;
     steps->removeFromBlackContainer(p_arrow->container());
     m_contentContainer->add(p_arrow->container());
 }
 
 void DoctorsScreen::_destroy() {
-    if (iScreenGuide* steps = guide())
+    if (iTutorial* steps = guide())
         steps->signalOnCloseMenuDialogFinished.remove(this, &DoctorsScreen::onMenuDialogFinished);
     signalOnClose.removeAll();
     signalOnUpgradeBoost.removeAll();

@@ -14,6 +14,7 @@
 #include "gui/GuiScreen.h"
 #include "gui/components/PageStrip.h"
 #include "gui/screens/doctors_screen/DoctorCard.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace game {
 class DoctorBoostDefinition;
@@ -22,7 +23,7 @@ class ProgressDoctor;
 
 namespace gui {
 
-class iScreenGuide;
+class iTutorial;
 
 class DoctorsScreen : public GuiScreen {
 public:
@@ -33,17 +34,17 @@ public:
     static constexpr double ARROW_INSET = 22;
     // Beside the portrait, above the panel.
     static constexpr double ARROWS_Y = 190;
-    static constexpr int UPGRADE_DOCTOR_LEVEL = 7;
-    static constexpr int UNLOCK_LEVEL = 11;
+    static constexpr int UPGRADE_DOCTOR_LEVEL = TutorialSteps::UPGRADE_DOCTOR_LEVEL;
+    static constexpr int UNLOCK_LEVEL = TutorialSteps::UNLOCK_LEVEL;
     static constexpr int HELP_GIFT_GEMS = 50;
     static constexpr const char* HELP_GIFT_REASON = "tutorial_train_doctor";
     // The guide's steps and dialogs on this screen.
-    static constexpr int STEP_BTN_BUY_UPGRADE = 12;
-    static constexpr int STEP_BTN_CARDS_BACK = 10;
-    static constexpr int STEP_BTN_NEXT_DOCTOR = 30;
-    static constexpr int STEP_BTN_PREV_DOCTOR = 31;
-    static constexpr int STEP_BTN_UPGRADE_DOCTOR = 32;
-    static constexpr int STEP_BTN_CLOSE_DOCTOR = 33;
+    static constexpr int STEP_BTN_BUY_UPGRADE = TutorialSteps::STEP_BTN_BUY_UPGRADE;
+    static constexpr int STEP_BTN_CARDS_BACK = TutorialSteps::STEP_BTN_CARDS_BACK;
+    static constexpr int STEP_BTN_NEXT_DOCTOR = TutorialSteps::STEP_BTN_NEXT_DOCTOR;
+    static constexpr int STEP_BTN_PREV_DOCTOR = TutorialSteps::STEP_BTN_PREV_DOCTOR;
+    static constexpr int STEP_BTN_UPGRADE_DOCTOR = TutorialSteps::STEP_BTN_UPGRADE_DOCTOR;
+    static constexpr int STEP_BTN_CLOSE_DOCTOR = TutorialSteps::STEP_BTN_CLOSE_DOCTOR;
     static constexpr int DIALOG_FIRST_TRAINING = 9;
     static constexpr int DIALOG_AFTER_TRAINING = 10;
     static constexpr int DIALOG_HELP_PAGE = 29;
@@ -114,7 +115,7 @@ private:
     void onCardMissing(int p_theory, int p_exps, int p_gems) { signalOnMissing.dispatch(p_theory, p_exps, p_gems); }
     void onCardDetail(game::ProgressDoctor* p_doctor) { signalOnBtnDetail.dispatch(p_doctor); }
     void onBackgroundDown(const core::MouseEvent& p_event);
-    iScreenGuide* guide() const;
+    iTutorial* guide() const;
     int completedLevel() const;
     void hideTutorialLayer();
     void showTutorialLayer();

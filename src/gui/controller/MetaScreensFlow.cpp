@@ -1,0 +1,322 @@
+#include "gui/controller/MetaScreensFlow.h"
+
+#include <algorithm>
+
+#include "core/GfxLoader.h"
+#include "core/server/NetworkSystem.h"
+#include "game/daily/ProgressDaily.h"
+#include "game/definitions/PrerequisiteDefinition.h"
+#include "game/iTutorial.h"
+#include "game/progress/Progress.h"
+#include "game/progress/ProgressResources.h"
+#include "gui/GUISystem.h"
+#include "gui/GuiRequirements.h"
+#include "gui/controller/ShopFlow.h"
+#include "gui/controller/SocialFlow.h"
+#include "gui/popups/LanguagesPopup.h"
+#include "gui/popups/UpgradeBoostPopup.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/level_locked_popup/LevelLockedPopup.h"
+#include "gui/popups/npc_info_popup/NpcInfoPopup.h"
+#include "gui/popups/settings/SettingsPopup.h"
+#include "gui/screens/DailyScreen.h"
+#include "gui/screens/boxes_screen/BoxesScreen.h"
+#include "gui/screens/cards_screen/CardsScreen.h"
+#include "gui/screens/doctors_screen/DoctorsScreen.h"
+#include "gui/screens/iMenuScreen.h"
+#include "gui/tutorial/TutorialSteps.h"
+#include "gui/tutorial/iTutorial.h"
+
+namespace gui {
+
+void MetaScreensFlow::setMapActive(bool p_active) {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
+}
+
+void MetaScreensFlow::syncProgress() {
+    if (m_gui.m_services.network != nullptr && m_gui.m_progress != nullptr) {
+        m_gui.m_services.network->sync(m_gui.m_progress->exportData());
+    }
+}
+
+// --- daily reward ----------------------------------------------------------------------------
+
+void MetaScreensFlow::showDailyScreen() {
+    game::Progress* progress = m_gui.m_progress;
+    if (progress == nullptr || !m_gui.m_modules || m_dailyScreen != nullptr) return;
+    if (m_gui.completedLevel() < DAILY_LEVEL) return;
+    game::ProgressDaily& daily = progress->daily();
+    if (!daily.isActive()) return;
+    bool generated = false;
+    if (daily.resetNeeded()) {
+        daily.generateWithReset(progress->current_disease());
+        generated = true;
+    }
+    if (daily.generationNeeded()) {
+        daily.generate(progress->current_disease());
+        generated = true;
+    }
+    if (generated) syncProgress();
+    // A calendar with nothing for today would leave a screen with neither
+    // claim nor close.
+    if (daily.getFirst() == nullptr) return;
+    m_gui.sendGuiEvent("daily_screen");
+    setMapActive(false);
+    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->hide();
+    if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(false);
+    m_gui.hideMenuScreen();
+    m_gui.m_modules->parsePopupsUI();
+    m_dailyScreen = m_gui.makeElement<DailyScreen>();
+    m_dailyScreen->signalOnFunctionClose.add(this, &MetaScreensFlow::onDailyClose);
+    m_dailyScreen->signalOnNoConnection.add(&m_gui, &GUISystem::showNoInternetPopup);
+    m_gui.m_shops->connectBuySignals(*m_dailyScreen);
+    daily.setVisited(true);
+    m_dailyScreen->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onDailyClose(double p_delaySeconds) {
+    // The reward burst flies first; the screen goes once it has landed.
+    m_gui.m_actuators->addActuator(p_delaySeconds)->onComplete(this, &MetaScreensFlow::closeDailyScreen);
+}
+
+void MetaScreensFlow::closeDailyScreen() {
+    DailyScreen* screen = m_dailyScreen;
+    if (screen == nullptr) return;
+    m_dailyScreen = nullptr;
+    screen->hide();
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(true);
+    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->show();
+    syncProgress();
+    m_gui.removeElement(screen);
+}
+
+// --- doctors ---------------------------------------------------------------------------------
+
+void MetaScreensFlow::showDoctorsScreen() {
+    if (!m_gui.m_modules) return;
+    m_gui.hideMenuScreen();
+    if (m_doctorsScreen == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_doctorsScreen = m_gui.makeElement<DoctorsScreen>();
+        m_doctorsScreen->signalOnClose.add(this, &MetaScreensFlow::onDoctorsClose);
+        m_doctorsScreen->signalOnUpgradeBoost.add(this, &MetaScreensFlow::onUpgradeBoost);
+        m_doctorsScreen->signalonUpgradeDoctor.add(this, &MetaScreensFlow::onUpgradeDoctor);
+        m_doctorsScreen->signalOnBuyGems.add(m_gui.m_shops.get(), &ShopFlow::onBtnBuyGems);
+        m_doctorsScreen->signalOnOpenLockPopup.add(this, &MetaScreensFlow::onOpenLockPopup);
+    }
+    m_doctorsScreen->setTutorialDoctor(m_upgradeDoctorId);
+    m_upgradeDoctorId = 0;
+    m_doctorsScreen->show(m_gui.m_middleContainer.get());
+    setMapActive(false);
+}
+
+void MetaScreensFlow::onDoctorsClose() {
+    if (m_doctorsScreen != nullptr) m_doctorsScreen->hide();
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+void MetaScreensFlow::onOpenLockPopup() { showLevelLockedPopup(m_gui.completedLevel() + 1); }
+
+// --- a level its doctors do not reach yet ----------------------------------------------------
+
+void MetaScreensFlow::showLevelLockedPopup(int p_levelId) {
+    if (!m_gui.m_modules) return;
+    if (m_levelLockedPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_levelLockedPopup = m_gui.makeElement<LevelLockedPopup>();
+        m_levelLockedPopup->signalOnClose.add(this, &MetaScreensFlow::onLevelLockedClose);
+        m_levelLockedPopup->signalOnBtnHelp.add(this, &MetaScreensFlow::onLevelLockedHelp);
+    }
+    m_levelLockedPopup->setLevelId(p_levelId);
+    m_levelLockedPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onLevelLockedClose(Popup*) {
+    setMapActive(true);
+    if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->showClickLevel12();
+}
+
+void MetaScreensFlow::onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite) {
+    setMapActive(true);
+    if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    m_upgradeDoctorId = p_prerequisite.doctor_id;
+    if (!m_gui.m_menuScreen) return;
+    // At the first lock the doctors screen opens at once with the doctor to train.
+    if (m_gui.completedLevel() == TutorialSteps::UNLOCK_LEVEL) {
+        m_gui.m_menuScreen->signalOnDoctors.dispatch();
+    } else {
+        m_gui.m_menuScreen->showTutorialDoctors();
+    }
+}
+
+void MetaScreensFlow::onUpgradeBoost(std::shared_ptr<game::DoctorBoostDefinition> p_boost) {
+    if (!m_gui.m_modules || !p_boost) return;
+    if (m_upgradeBoostPopup == nullptr) {
+        m_upgradeBoostPopup = m_gui.makeElement<UpgradeBoostPopup>();
+        m_upgradeBoostPopup->signalOnClose.add(this, &MetaScreensFlow::onUpgradeBoostClose);
+        m_upgradeBoostPopup->signalOnUpgrade.add(this, &MetaScreensFlow::onUpgradeBoostConfirmed);
+    }
+    m_upgradingBoost = p_boost;
+    m_upgradeBoostPopup->setBoost(std::move(p_boost));
+    m_upgradeBoostPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onUpgradeBoostClose(Popup*) {
+    m_upgradingBoost.reset();
+    if (m_upgradeBoostPopup != nullptr) m_upgradeBoostPopup->hide();
+    if (m_doctorsScreen != nullptr) m_doctorsScreen->onUpgradeBoostCanceled();
+}
+
+void MetaScreensFlow::onUpgradeBoostConfirmed(std::shared_ptr<const game::DoctorBoostDefinition> p_boost) {
+    // The card upgrades the slot it asked about; the popup hands back only a view of it.
+    std::shared_ptr<game::DoctorBoostDefinition> boost = std::move(m_upgradingBoost);
+    if (m_upgradeBoostPopup != nullptr) m_upgradeBoostPopup->hide();
+    if (!boost || boost != p_boost || m_doctorsScreen == nullptr) return;
+    m_doctorsScreen->onUpgradeBoostConfirmed(boost);
+}
+
+void MetaScreensFlow::onUpgradeDoctor() {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->onUpgradeDoctor();
+}
+
+// --- cards -----------------------------------------------------------------------------------
+
+void MetaScreensFlow::showCardsScreen() {
+    if (!m_gui.m_modules) return;
+    m_gui.hideMenuScreen();
+    if (m_cardsScreen == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_cardsScreen = m_gui.makeElement<CardsScreen>();
+        m_cardsScreen->signalOnClose.add(this, &MetaScreensFlow::onCardsClose);
+    }
+    m_cardsScreen->show(m_gui.m_middleContainer.get());
+    setMapActive(false);
+}
+
+void MetaScreensFlow::onCardsClose() {
+    core::GfxLoader::disposeCardsAtlas();
+    if (m_cardsScreen != nullptr) m_cardsScreen->hide();
+    setMapActive(true);
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+// --- treasure kits ---------------------------------------------------------------------------
+
+void MetaScreensFlow::showBoxesScreen() {
+    if (!m_gui.m_modules) return;
+    m_gui.hideMenuScreen();
+    if (m_boxesScreen == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_boxesScreen = m_gui.makeElement<BoxesScreen>(m_gui.m_topContainer.get());
+        m_boxesScreen->signalOnClose.add(this, &MetaScreensFlow::onBoxesClose);
+        m_boxesScreen->signalOnBuyBox.add(this, &MetaScreensFlow::onBuyBox);
+        m_gui.m_shops->connectBuySignals(*m_boxesScreen);
+    }
+    setMapActive(false);
+    m_boxesScreen->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onBoxesClose() {
+    if (m_boxesScreen != nullptr) m_boxesScreen->hide();
+    const int completed = m_gui.completedLevel();
+    if (m_gui.m_menuScreen && std::find(std::begin(BOXES_GUIDE_LEVELS), std::end(BOXES_GUIDE_LEVELS), completed) !=
+                                  std::end(BOXES_GUIDE_LEVELS)) {
+        m_gui.m_menuScreen->setShow_tutorial(true);
+    }
+    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+}
+
+void MetaScreensFlow::onBuyBox() {
+    if (!m_gui.m_modules) return;
+    if (m_buyBoxPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_buyBoxPopup = m_gui.makeElement<BuyBoxPopup>();
+        m_buyBoxPopup->signalOnClose.add(this, &MetaScreensFlow::onBuyBoxClose);
+        m_buyBoxPopup->signalOnBuyBox.add(this, &MetaScreensFlow::onBoxBought);
+        m_gui.m_shops->connectBuySignals(*m_buyBoxPopup);
+    }
+    m_buyBoxPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onBoxBought() {
+    if (m_boxesScreen != nullptr) m_boxesScreen->update();
+}
+
+void MetaScreensFlow::onBuyBoxClose(Popup*) {
+    const bool kitsLeft = m_gui.m_progress != nullptr && m_gui.m_progress->resources().boxes_cnt() > 0;
+    if (!kitsLeft) onBoxesClose();
+    if (m_buyBoxPopup != nullptr) m_buyBoxPopup->hide();
+    if (kitsLeft && m_boxesScreen != nullptr) m_boxesScreen->onCloseBuyBoxBtn();
+}
+
+// --- settings, languages, patients -----------------------------------------------------------
+
+void MetaScreensFlow::showSettings() {
+    if (!m_gui.m_modules) return;
+    if (m_settingsPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_settingsPopup = m_gui.makeElement<SettingsPopup>();
+        m_settingsPopup->signalOnClose.add(this, &MetaScreensFlow::onSettingsClose);
+        m_settingsPopup->signalOnBtnLanguages.add(this, &MetaScreensFlow::onLanguages);
+        m_settingsPopup->signalOnBtnFacebook.add(m_gui.m_social.get(), &SocialFlow::showFacebookPopup);
+    }
+    m_settingsPopup->show(m_gui.m_middleContainer.get());
+    setMapActive(false);
+}
+
+void MetaScreensFlow::onSettingsClose(Popup*) {
+    if (m_settingsPopup != nullptr) m_settingsPopup->hide();
+    setMapActive(true);
+}
+
+void MetaScreensFlow::onLanguages() {
+    if (!m_gui.m_modules) return;
+    setMapActive(false);
+    if (m_languagesPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_languagesPopup = m_gui.makeElement<LanguagesPopup>();
+        m_languagesPopup->signalOnClose.add(this, &MetaScreensFlow::onLanguagesClose);
+    }
+    m_languagesPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onLanguagesClose(Popup*) {
+    if (m_languagesPopup != nullptr) m_languagesPopup->hide();
+    setMapActive(true);
+}
+
+void MetaScreensFlow::showNpcPopup(const game::DiseaseInfoButtonDefinition* p_info) {
+    if (!m_gui.m_modules || p_info == nullptr) return;
+    if (m_gui.m_tutorial != nullptr) m_gui.m_tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
+    if (m_npcInfoPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_npcInfoPopup = m_gui.makeElement<NpcInfoPopup>();
+        m_npcInfoPopup->signalOnClose.add(this, &MetaScreensFlow::onNpcClose);
+    }
+    m_npcInfoPopup->setInfo(*p_info);
+    m_npcInfoPopup->show(m_gui.m_middleContainer.get());
+}
+
+void MetaScreensFlow::onNpcClose(Popup*) {
+    setMapActive(true);
+    if (m_npcInfoPopup != nullptr) m_npcInfoPopup->hide();
+}
+
+void MetaScreensFlow::_destroy() {
+    m_dailyScreen = nullptr;
+    m_doctorsScreen = nullptr;
+    m_upgradeBoostPopup = nullptr;
+    m_cardsScreen = nullptr;
+    m_boxesScreen = nullptr;
+    m_buyBoxPopup = nullptr;
+    m_settingsPopup = nullptr;
+    m_languagesPopup = nullptr;
+    m_npcInfoPopup = nullptr;
+    m_levelLockedPopup = nullptr;
+    m_upgradingBoost.reset();
+    base::Object::_destroy();
+}
+
+}  // namespace gui

@@ -1,0 +1,113 @@
+// The GUI controller's side of the screens reached from the map between levels:
+// the daily reward, the doctors with their boost-upgrade question, the card
+// collection, the treasure kits with their shop, the settings with the
+// languages, and the patients' tablet. Each is made on first use and kept (the
+// daily screen is made for each visit), and each brings the map back when it
+// closes.
+#pragma once
+
+#include <memory>
+
+#include "base/Object.h"
+
+namespace game {
+class DiseaseInfoButtonDefinition;
+class DoctorBoostDefinition;
+class PrerequisiteDefinition;
+}  // namespace game
+
+namespace gui {
+
+class BoxesScreen;
+class BuyBoxPopup;
+class CardsScreen;
+class DailyScreen;
+class DoctorsScreen;
+class GUISystem;
+class LanguagesPopup;
+class LevelLockedPopup;
+class NpcInfoPopup;
+class Popup;
+class SettingsPopup;
+class UpgradeBoostPopup;
+
+class MetaScreensFlow : public base::Object {
+public:
+    // The daily calendar opens from this completed level.
+    static constexpr int DAILY_LEVEL = 3;
+    // Closing the kits at these completed levels brings the map's guidance back.
+    static constexpr int BOXES_GUIDE_LEVELS[] = {5, 7};
+
+    explicit MetaScreensFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+
+    // After the first map and after every return from a level.
+    void showDailyScreen();
+    void showDoctorsScreen();
+    void showCardsScreen();
+    void showBoxesScreen();
+    void showSettings();
+    void showNpcPopup(const game::DiseaseInfoButtonDefinition* p_info);
+    // A level whose doctors are not trained far enough.
+    void showLevelLockedPopup(int p_levelId);
+    // The doctor the next doctors screen guides, once.
+    void setUpgradeDoctorId(int p_doctorId) { m_upgradeDoctorId = p_doctorId; }
+
+    DailyScreen* dailyScreen() const { return m_dailyScreen; }
+    DoctorsScreen* doctorsScreen() const { return m_doctorsScreen; }
+    CardsScreen* cardsScreen() const { return m_cardsScreen; }
+    BoxesScreen* boxesScreen() const { return m_boxesScreen; }
+    BuyBoxPopup* buyBoxPopup() const { return m_buyBoxPopup; }
+    SettingsPopup* settingsPopup() const { return m_settingsPopup; }
+    LanguagesPopup* languagesPopup() const { return m_languagesPopup; }
+    NpcInfoPopup* npcInfoPopup() const { return m_npcInfoPopup; }
+    UpgradeBoostPopup* upgradeBoostPopup() const { return m_upgradeBoostPopup; }
+    LevelLockedPopup* levelLockedPopup() const { return m_levelLockedPopup; }
+
+protected:
+    void _destroy() override;
+
+private:
+    void setMapActive(bool p_active);
+    void syncProgress();
+
+    void onDailyClose(double p_delaySeconds);
+    void closeDailyScreen();
+
+    void onDoctorsClose();
+    void onUpgradeBoost(std::shared_ptr<game::DoctorBoostDefinition> p_boost);
+    void onUpgradeBoostClose(Popup* p_popup);
+    void onUpgradeBoostConfirmed(std::shared_ptr<const game::DoctorBoostDefinition> p_boost);
+    void onUpgradeDoctor();
+    void onOpenLockPopup();
+    void onLevelLockedClose(Popup* p_popup);
+    void onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite);
+
+    void onCardsClose();
+
+    void onBoxesClose();
+    void onBuyBox();
+    void onBoxBought();
+    void onBuyBoxClose(Popup* p_popup);
+
+    void onSettingsClose(Popup* p_popup);
+    void onLanguages();
+    void onLanguagesClose(Popup* p_popup);
+    void onNpcClose(Popup* p_popup);
+
+    GUISystem& m_gui;
+    DailyScreen* m_dailyScreen = nullptr;
+    DoctorsScreen* m_doctorsScreen = nullptr;
+    UpgradeBoostPopup* m_upgradeBoostPopup = nullptr;
+    CardsScreen* m_cardsScreen = nullptr;
+    BoxesScreen* m_boxesScreen = nullptr;
+    BuyBoxPopup* m_buyBoxPopup = nullptr;
+    SettingsPopup* m_settingsPopup = nullptr;
+    LanguagesPopup* m_languagesPopup = nullptr;
+    NpcInfoPopup* m_npcInfoPopup = nullptr;
+    LevelLockedPopup* m_levelLockedPopup = nullptr;
+    // The slot the doctor card asked about, handed back to it once confirmed.
+    std::shared_ptr<game::DoctorBoostDefinition> m_upgradingBoost;
+    int m_upgradeDoctorId = 0;
+};
+
+}  // namespace gui

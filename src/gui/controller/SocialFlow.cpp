@@ -1,0 +1,187 @@
+#include "gui/controller/SocialFlow.h"
+
+#include "core/Session.h"
+#include "core/login/FacebookSession.h"
+#include "gui/GUISystem.h"
+#include "gui/GuiRequirements.h"
+#include "gui/popups/facebook_popup/FacebookPopup.h"
+#include "gui/popups/facebook_popup/GooglePopup.h"
+#include "gui/popups/friends_popup/InviteFriendsPopup.h"
+#include "gui/popups/friends_popup/SendGiftsPopup.h"
+#include "gui/popups/gift_box_popup/GiftBoxPopup.h"
+#include "gui/screens/iMenuScreen.h"
+#include "gui/tutorial/iTutorial.h"
+
+namespace gui {
+
+void SocialFlow::hideTutorial() {
+    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->hide();
+}
+
+void SocialFlow::showTutorial() {
+    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->show();
+}
+
+void SocialFlow::setMapActive(bool p_active) {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
+}
+
+void SocialFlow::hideMapLoading() {
+    m_loginPending = false;
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->hideLoading();
+}
+
+// --- social login ----------------------------------------------------------------------------
+
+void SocialFlow::showFacebookPopup() {
+    if (!m_gui.m_modules) return;
+    hideTutorial();
+    setMapActive(false);
+    m_gui.sendGuiEvent("fblogin");
+    if (m_facebookPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_facebookPopup = m_gui.makeElement<FacebookPopup>();
+        m_facebookPopup->signalOnLogin.add(this, &SocialFlow::onLogin);
+        m_facebookPopup->signalOnLogout.add(this, &SocialFlow::onLogout);
+        m_facebookPopup->signalOnClose.add(this, &SocialFlow::onFacebookClose);
+    }
+    m_facebookPopup->show(m_gui.m_middleContainer.get());
+}
+
+void SocialFlow::onLogin() {
+    m_gui.m_signalOnFBLogin.dispatch();
+    // The popup waits with its own text; the map is covered until an answer or the time-out.
+    if (!m_gui.m_menuScreen) return;
+    m_loginPending = true;
+    m_gui.m_menuScreen->showLoading();
+}
+
+void SocialFlow::onLogout() { m_gui.m_signalOnFBLogout.dispatch(); }
+
+void SocialFlow::onFacebookClose(Popup*) {
+    if (m_facebookPopup == nullptr) return;
+    // On the canvas an unlinked player stays until logged in.
+    if (core::Session::platform() == PLATFORM_CANVAS && !core::FacebookSession::fb_linked()) return;
+    if (m_facebookPopup->waitingForFBLogin) return;
+    m_facebookPopup->hide();
+    showTutorial();
+    setMapActive(true);
+}
+
+void SocialFlow::onConnectFBConfirmed(bool p_reward) {
+    hideMapLoading();
+    refreshFBState(p_reward);
+    if (m_facebookPopup != nullptr) m_facebookPopup->onConnectFBConfirmed();
+}
+
+void SocialFlow::refreshFBState(bool) {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->refreshFBID();
+    if (m_facebookPopup != nullptr) m_facebookPopup->refreshState();
+}
+
+void SocialFlow::connectingFailed() {
+    hideMapLoading();
+    if (m_facebookPopup != nullptr) m_facebookPopup->connectingFailed();
+}
+
+void SocialFlow::onUpdate() {
+    // The popup gives a login up by itself after its wait (or on an error); the
+    // overlay must not keep the map locked after that.
+    if (!m_loginPending || m_facebookPopup == nullptr || m_facebookPopup->waitingForFBLogin) return;
+    hideMapLoading();
+}
+
+void SocialFlow::onGetFriends() {
+    if (m_gui.m_menuScreen) m_gui.m_menuScreen->refreshAvatars();
+}
+
+// --- sign-in ---------------------------------------------------------------------------------
+
+void SocialFlow::showGooglePopup() {
+    if (!m_gui.m_modules) return;
+    hideTutorial();
+    setMapActive(false);
+    if (m_googlePopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_googlePopup = m_gui.makeElement<GooglePopup>();
+        m_googlePopup->signalOnClose.add(this, &SocialFlow::onGoogleClose);
+    }
+    m_googlePopup->show(m_gui.m_middleContainer.get());
+}
+
+void SocialFlow::onGoogleClose(Popup*) {
+    if (m_googlePopup != nullptr) m_googlePopup->hide();
+    showTutorial();
+    setMapActive(true);
+}
+
+// --- gifts and invitations -------------------------------------------------------------------
+
+void SocialFlow::showGiftBox() {
+    if (!m_gui.m_modules) return;
+    hideTutorial();
+    setMapActive(false);
+    if (m_giftBoxPopup == nullptr) {
+        m_gui.m_modules->parsePopupsUI();
+        m_giftBoxPopup = m_gui.makeElement<GiftBoxPopup>();
+        m_giftBoxPopup->signalOnClose.add(this, &SocialFlow::onGiftBoxClose);
+        m_giftBoxPopup->signalOnSendGifts.add(this, &SocialFlow::onSendGifts);
+        m_giftBoxPopup->signalOnInvite.add(this, &SocialFlow::onInvite);
+    }
+    m_giftBoxPopup->show(m_gui.m_middleContainer.get());
+}
+
+void SocialFlow::onGiftBoxClose(Popup*) {
+    if (m_giftBoxPopup != nullptr) m_giftBoxPopup->hide();
+    showTutorial();
+    setMapActive(true);
+}
+
+void SocialFlow::onSendGifts() {
+    if (!m_gui.m_modules) return;
+    m_gui.sendGuiEvent("gifts");
+    if (m_sendGiftsPopup == nullptr) {
+        m_sendGiftsPopup = m_gui.makeElement<SendGiftsPopup>();
+        m_sendGiftsPopup->signalOnClose.add(this, &SocialFlow::onSendGiftsClose);
+        m_sendGiftsPopup->signalOnSend.add(this, &SocialFlow::onGiftsSend);
+    }
+    m_sendGiftsPopup->show(m_gui.m_middleContainer.get());
+}
+
+void SocialFlow::onInvite() {
+    if (!m_gui.m_modules) return;
+    m_gui.sendGuiEvent("invite");
+    if (m_inviteFriendsPopup == nullptr) {
+        m_inviteFriendsPopup = m_gui.makeElement<InviteFriendsPopup>();
+        m_inviteFriendsPopup->signalOnClose.add(this, &SocialFlow::onInviteClose);
+        m_inviteFriendsPopup->signalOnSend.add(this, &SocialFlow::onInviteSend);
+    }
+    m_inviteFriendsPopup->show(m_gui.m_middleContainer.get());
+}
+
+void SocialFlow::onSendGiftsClose(Popup*) {
+    if (m_sendGiftsPopup != nullptr) m_sendGiftsPopup->hide();
+}
+
+void SocialFlow::onInviteClose(Popup*) {
+    if (m_inviteFriendsPopup != nullptr) m_inviteFriendsPopup->hide();
+}
+
+void SocialFlow::onGiftsSend(const std::vector<std::string>& p_socialIds, const std::vector<std::string>& p_playerIds) {
+    m_gui.m_signalOnSendGifts.dispatch(p_socialIds, p_playerIds);
+}
+
+void SocialFlow::onInviteSend(const std::vector<std::string>& p_socialIds, const std::vector<std::string>&) {
+    m_gui.m_signalOnInvite.dispatch(p_socialIds);
+}
+
+void SocialFlow::_destroy() {
+    m_facebookPopup = nullptr;
+    m_googlePopup = nullptr;
+    m_giftBoxPopup = nullptr;
+    m_sendGiftsPopup = nullptr;
+    m_inviteFriendsPopup = nullptr;
+    base::Object::_destroy();
+}
+
+}  // namespace gui

@@ -1,0 +1,28 @@
+#include "gui/popups/gift_box_popup/GiftsRow.h"
+
+namespace gui {
+
+GiftsRow::GiftsRow(core::iGuiModules* p_modules, double p_width, double p_height)
+    : GuiElement(p_modules, p_width, p_height) {
+    auto card = base::makeOwned<GiftCard>(p_modules, p_width, p_height);
+    card->addToContainer(m_container.get());
+    card->signalOnCollect.add(this, &GiftsRow::onCollect);
+    m_card = addElement(std::move(card));
+}
+
+void GiftsRow::setData(int p_index, const std::string& p_type, const std::string& p_name) {
+    if (m_card != nullptr) m_card->setData(p_index, p_type, p_name);
+}
+
+void GiftsRow::onCollect(int p_index) {
+    if (!m_destroyed) signalOnCollect.dispatch(p_index, this);
+}
+
+void GiftsRow::_destroy() {
+    signalOnCollect.removeAll();
+    destroyChildren();
+    m_card = nullptr;
+    GuiElement::_destroy();
+}
+
+}  // namespace gui

@@ -1,0 +1,127 @@
+// The GUI controller over the game's own art, texts and definitions, with the
+// real tutorial guide and a map that answers at once: a test sends the map's
+// requests as its buttons would and then plays the screens and popups that the
+// controller opens by taps through the stage.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/Object.h"
+#include "core/AppServices.h"
+#include "core/Metadata.h"
+#include "core/Session.h"
+#include "core/gui/components/Button.h"
+#include "core/utils/SystemUtil.h"
+#include "gui/FakeMap.h"
+#include "gui/GUISystem.h"
+#include "gui/GameArtFixture.h"
+#include "gui/popups/InfoPopup.h"
+#include "gui/popups/OfferAtlas.h"
+#include "gui/popups/Popup.h"
+#include "gui/tutorial/Tutorial.h"
+#include "gui/tutorial/TutorialFixture.h"
+
+namespace guitest {
+
+class ControllerFixture : public GameArtFixture {
+protected:
+    // A tall phone.
+    ControllerFixture() {
+        stageWidth = 459;
+        stageHeight = 814;
+    }
+    void SetUp() override {
+        GameArtFixture::SetUp();
+        if (IsSkipped()) return;
+        loadCollectionGame();
+        useGameTexts();
+        core::Metadata::reset();
+        core::SystemUtil::init(*device);
+        installBaked(gui::OfferAtlas::BITMAP);
+        for (const char* page :
+             {"OBJECT/BOXES/An_Object_Boxopen_6/An_Object_Boxopen_6", "UI/An_Ui/An_Ui",
+              "POWERUPS/An_Powerup_Recolor/An_Powerup_Recolor", "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb",
+              "POWERUPS/An_Powerup_Damage/An_Powerup_Damage"}) {
+            installBaked(std::string(core::GfxLoader::ANIMATION_FOLDER) + page);
+        }
+
+        tutorial = std::make_unique<gui::Tutorial>(renderSystem.get(), renderer->screen(), &stats, definitions.get());
+        tutorial->setProgress(progress.get());
+        renderer->tutorialContainer()->add(tutorial->container());
+        tutorial->init();
+
+        gui::GuiScreenClasses classes;
+        classes.menuScreen = [this](gui::GuiRequirements& p_bag, core::iDisplayObject*) {
+            auto made = base::makeOwned<FakeMap>(&p_bag);
+            map = made.get();
+            return base::Owned<gui::iMenuScreen>(std::move(made));
+        };
+        gui = base::makeOwned<gui::GUISystem>(std::move(classes));
+        core::AppServices app;
+        app.renderer = renderer.get();
+        app.screen = renderer->screen();
+        app.renderSystem = renderSystem.get();
+        app.definitions = definitions.get();
+        app.stats = &stats;
+        app.network = network.get();
+        app.localization = localization.get();
+        app.sounds = sounds.get();
+        gui->initialize(app);
+        gui->setTutorial(tutorial.get());
+        gui->setProgress(progress.get());
+        gui->onAssetsInitialized();
+        gui->onAppInitialized();
+        ASSERT_NE(map, nullptr);
+    }
+    void TearDown() override {
+        gui = nullptr;
+        map = nullptr;
+        base::Reaper::collect();
+        tutorial.reset();
+        core::SystemUtil::reset();
+        core::Metadata::reset();
+        core::Session::reset();
+        GameArtFixture::TearDown();
+    }
+
+    // Application ticks: the loader, the guide, the controller, the tweens and the scene.
+    void run(double p_seconds) {
+        for (double left = p_seconds; left > 1e-9; left -= 0.016) {
+            core::GfxLoader::onTick();
+            tutorial->onTick(16);
+            gui->onUpdate(16);
+            gui->onTick(16);
+            base::TweenClock::shared().advance(0.016);
+            tick(16);
+            device->runFrames(1);
+            base::Reaper::collect();
+        }
+    }
+    // A tap on the middle of a button's face, where the player sees it.
+    void tapOn(core::Button* p_button) {
+        ASSERT_NE(p_button, nullptr);
+        ASSERT_NE(p_button->face()->content(), nullptr);
+        const ostrel::Affine where = p_button->face()->content()->worldTransform();
+        tapUi(where.tx, where.ty);
+        run(0.05);
+    }
+    template <class T>
+    T* element() const {
+        for (const auto& each : gui->elements()) {
+            if (auto* found = dynamic_cast<T*>(each.get())) return found;
+        }
+        return nullptr;
+    }
+    // The no-connection notice is up.
+    bool noticeShown() const { return gui->infoPopup() != nullptr && gui->infoPopup()->active(); }
+    void picture(const std::string& p_name) {
+        savePicture("controller_" + p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+    }
+
+    RecordingStats stats;
+    std::unique_ptr<gui::Tutorial> tutorial;
+    base::Owned<gui::GUISystem> gui;
+    FakeMap* map = nullptr;
+};
+
+}  // namespace guitest
