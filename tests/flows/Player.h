@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <set>
@@ -55,6 +56,8 @@ public:
     // How long a player lets a new screen or popup come in before tapping it.
     static constexpr int SETTLE_FRAMES = 40;
     static constexpr int MAP_WATCH_FRAMES = 240;
+    // More answers than this without a new level won: the road goes round.
+    static constexpr int MAX_ANSWERS_PER_LEVEL = 200;
 
     explicit Player(support::GameDriver& p_driver) : m_driver(p_driver) {}
 
@@ -248,12 +251,24 @@ public:
     // screen showed.
     bool playOn(int p_completed) {
         int idle = 0;
+        int answers = 0;
+        int completed = completedLevel();
         while (!errorScreenShown()) {
+            if (completedLevel() != completed) {
+                completed = completedLevel();
+                answers = 0;
+            }
+            if (answers > MAX_ANSWERS_PER_LEVEL) {
+                ADD_FAILURE() << "going round at completed level " << completed << " on " << describe();
+                dumpLog();
+                return false;
+            }
             if (completedLevel() >= p_completed && mapReady() && !dialogOverMap() && !guidePoints()) return true;
             m_driver.step();
             // What comes on screen moves in first; a player answers what stands still.
             if (idle >= SETTLE_FRAMES && answer(idle)) {
                 idle = 0;
+                ++answers;
                 continue;
             }
             if (++idle > PATIENCE_FRAMES) {
@@ -262,10 +277,7 @@ public:
                 for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i) {
                     recent += lines[i] + "\n";
                 }
-                if (const char* dump = std::getenv("QUILLOMAR_FLOW_LOG")) {
-                    std::ofstream out(dump);
-                    for (const auto& line : lines) out << line << "\n";
-                }
+                dumpLog();
                 ADD_FAILURE() << "stuck at completed level " << completedLevel() << " on " << describe() << "\n"
                               << recent;
                 return false;
@@ -273,6 +285,14 @@ public:
         }
         ADD_FAILURE() << "error screen: " << m_driver.main().errorScreen().message();
         return false;
+    }
+    // The whole log of the run into the file QUILLOMAR_FLOW_LOG names, if any:
+    // a failure's message holds only its end.
+    void dumpLog() const {
+        const char* path = std::getenv("QUILLOMAR_FLOW_LOG");
+        if (path == nullptr) return;
+        std::ofstream out(path);
+        for (const auto& line : m_driver.log()) out << line << "\n";
     }
     // What is shown now, for a failure's message.
     std::string describe() {
@@ -295,6 +315,8 @@ public:
                     (shown->isLocked() ? " locked" : "") + (shown->lockedByLoading() ? " loading" : "") +
                     (shown->storyCard() != nullptr ? " story" : "") + (shown->autoPlayArmed() ? " auto-play" : "");
         }
+        text += "\nlast answers:";
+        for (const std::string& action : m_actions) text += " " + action;
         return text;
     }
     // Levels played, and how they ended.
@@ -357,32 +379,48 @@ public:
 private:
     // Answers one thing the screen shows; false when there is nothing to answer yet.
     bool answer(int p_idleFrames) {
+        const bool answered = answerScreen(p_idleFrames);
+        if (answered) {
+            m_actions.push_back(m_action);
+            if (m_actions.size() > 12) m_actions.pop_front();
+        }
+        return answered;
+    }
+    bool answerScreen(int p_idleFrames) {
         game::GameSystem* system = game();
         gui::GUISystem* controller = gui();
         if (system == nullptr || controller == nullptr) return false;
         if (system->game() != nullptr && !system->game()->finished() && controller->gameScreen() != nullptr) {
             const int id = system->currentLevel() != nullptr ? system->currentLevel()->id() : 0;
+            m_action = "level " + std::to_string(id);
             m_results.emplace_back(id, playLevel());
             return true;
         }
         if (gui::ResultScreen* screen = resultScreen()) {
             if (screen->closing()) return false;
+            m_action = "result";
             if (screen->boxOffered() && screen->opening() == 0) return pickBox();
             return closeResult();
         }
         // The guide's arrow first: a doctor may go on talking beside it.
+        m_action = "lifted step " + std::to_string(guide() != nullptr ? guide()->step() : 0);
         if (tapLifted()) return true;
+        m_action = "dialog";
         if (dialogOverMap()) return tapDarkLayer();
         // A patient's story card on the map.
         if (gui::MenuScreen* shown = map(); shown != nullptr && shown->storyCard() != nullptr) {
             gui::EventPopup* card = shown->storyCard();
             if (card->locked() || card->doneButton() == nullptr) return false;
+            m_action = "story";
             return tapButton(card->doneButton());
         }
         for (const auto& element : controller->elements()) {
-            if (element && element->active() && answerElement(*element)) return true;
+            if (!element || !element->active()) continue;
+            m_action = typeid(*element).name();
+            if (answerElement(*element)) return true;
         }
         // A player looks at the map a moment before choosing: it may have a story to tell.
+        m_action = "map";
         if (mapReady() && !guidePoints() && p_idleFrames >= MAP_WATCH_FRAMES) return tapLevel(completedLevel() + 1);
         return false;
     }
@@ -535,6 +573,8 @@ private:
     std::set<int> m_dialogsSeen;
     std::vector<std::pair<int, std::string>> m_results;
     int m_boxesOpened = 0;
+    std::string m_action;
+    std::deque<std::string> m_actions;
 };
 
 }  // namespace flows
