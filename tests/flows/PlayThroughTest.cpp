@@ -4,13 +4,14 @@
 // and the doctors' training on the way as the guide asks, and the game quit and
 // started again between levels. No picture, clip or text may be missing and no
 // error may show but the unreachable server's. A shorter road is played online
-// against a stand-in game server.
+// against a stand-in game server, and as the canvas build in its page.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "Player.h"
+#include "core/platform/Platform.h"
 #include "game/definitions/level/LevelDefinitions.h"
 #include "support/FakeServer.h"
 
@@ -26,7 +27,7 @@ using Json = nlohmann::ordered_json;
 constexpr int LAST_MAP_LEVEL = 90;
 // The game is quit and started again after this many levels.
 constexpr int LEVELS_PER_START = 4;
-// The online road.
+// The online and canvas roads.
 constexpr int ONLINE_LEVELS = 3;
 
 // The levels the catalogue holds, from level 1 on without a gap, up to the map's end.
@@ -82,6 +83,21 @@ TEST(PlayThrough, ANewPlayerPlaysOnThroughTheMapWithRestartsInBetween) {
     if (!meta)
         GTEST_SKIP() << "the road stops after level " << reachable << ": the map's cards and doctors buttons "
                      << "lead nowhere yet, and the guide sends the player there";
+}
+
+// The canvas build, inside its page, with no social user handed in: the road
+// starts as on a device.
+TEST(PlayThrough, TheCanvasBuildInItsPagePlaysTheFirstLevels) {
+    GameDriver::Options options;
+    options.parameters = {{"PLATFORM", "1"}};
+    options.prepare = [](support::VirtualDevice& p_device) { p_device.scriptedNative().pageBridge().on = true; };
+    GameDriver driver(options);
+    Player player(driver);
+    ASSERT_TRUE(player.endIntro());
+    EXPECT_TRUE(core::Platform::IS_PLATFORM_FB());
+    playRoad(driver, player, 1, ONLINE_LEVELS);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(player.completedLevel(), ONLINE_LEVELS);
 }
 
 // Answers every packet as a server meeting a new player: the connect keeps the
