@@ -131,11 +131,6 @@ public:
         gui::LevelButton* button = shown != nullptr ? shown->levelButton(p_level) : nullptr;
         return button != nullptr && button->container() != nullptr && m_driver.tapOn(*button->container());
     }
-    // Taps the level on the map and waits until it runs.
-    bool startLevel(int p_level) {
-        if (!tapLevel(p_level)) return false;
-        return waitForLevel(p_level);
-    }
     bool waitForLevel(int p_level) {
         return m_driver.waitUntil(
                    [&] {
