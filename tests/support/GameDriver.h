@@ -7,11 +7,13 @@
 // Header-only: it needs the program itself, which only the whole-game tests link.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -27,9 +29,13 @@
 #include "core/Switches.h"
 #include "core/gui/GuiHelper.h"
 #include "core/login/FacebookSession.h"
+#include "core/render/iDisplayObject.h"
 #include "core/server/NetworkSystem.h"
 #include "core/utils/FileUtil.h"
 #include "core/utils/SystemUtil.h"
+#include "ostrel/Camera.h"
+#include "ostrel/Engine.h"
+#include "ostrel/Node.h"
 #include "runtime/desktop/Http.h"
 #include "support/VirtualDevice.h"
 
@@ -75,10 +81,8 @@ public:
             m_device->useHttp(std::move(http));
         }
         if (p_options.prepare) p_options.prepare(*m_device);
-        core::Debug::setOutput([this](const std::string& p_line) { m_log.push_back(p_line); });
-        core::Switches::isGRAPHIC_ON = p_options.graphics;
-        m_main = base::makeOwned<app::MainLIVE>(*m_device);
-        m_main->setDrawFrames(false);
+        m_graphics = p_options.graphics;
+        launch();
     }
 
     ~GameDriver() {
@@ -86,6 +90,15 @@ public:
         base::Reaper::collect();
         m_device.reset();
         resetProcess();
+    }
+
+    // The player quits and starts the game again: the program is destroyed and a
+    // new one starts on the same device, with what its storage kept.
+    void relaunch() {
+        m_main = nullptr;
+        base::Reaper::collect();
+        resetProcess();
+        launch();
     }
 
     GameDriver(const GameDriver&) = delete;
@@ -143,6 +156,57 @@ public:
         m_device->drag(points);
         step(static_cast<int>(points.size()) + 2);
     }
+    // Where a display object shows on the stage: the middle of what it and its
+    // children draw, in device pixels, through the camera that shows it; none
+    // while it is not shown.
+    std::optional<std::pair<double, double>> placeOnStage(const core::iDisplayObject& p_object) const {
+        const ostrel::Node* node = p_object.content();
+        return node != nullptr ? placeOnStage(*node) : std::nullopt;
+    }
+    std::optional<std::pair<double, double>> placeOnStage(const ostrel::Node& p_node) const {
+        const ostrel::Node* node = &p_node;
+        const ostrel::Engine* engine = ostrel::Engine::current();
+        if (node == nullptr || engine == nullptr || !node->shownInTree()) return std::nullopt;
+        const ostrel::Camera* camera = nullptr;
+        for (auto it = engine->cameras().rbegin(); it != engine->cameras().rend() && camera == nullptr; ++it) {
+            const ostrel::Camera* candidate = *it;
+            const bool live = candidate->active() && candidate->node() != nullptr && candidate->node()->shownInTree();
+            if (live && candidate->shows(node->effectiveCameraGroup())) camera = candidate;
+        }
+        if (camera == nullptr) return std::nullopt;
+        double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
+        const std::function<void(const ostrel::Node&)> walk = [&](const ostrel::Node& p_node) {
+            if (!p_node.visible() || !p_node.active()) return;
+            const ostrel::Affine world = p_node.worldTransform();
+            for (const auto& component : p_node.components()) {
+                const std::optional<ostrel::Rect> bounds = component->bounds();
+                if (!bounds) continue;
+                for (const auto& [x, y] :
+                     {std::pair{bounds->x, bounds->y}, {bounds->x + bounds->width, bounds->y + bounds->height}}) {
+                    left = std::min(left, world.applyX(x, y));
+                    right = std::max(right, world.applyX(x, y));
+                    top = std::min(top, world.applyY(x, y));
+                    bottom = std::max(bottom, world.applyY(x, y));
+                }
+            }
+            for (const auto& child : p_node.children()) walk(*child);
+        };
+        walk(*node);
+        if (left > right) return std::nullopt;
+        const ostrel::Affine toPixels = camera->worldToPixels(engine->surfaceWidth(), engine->surfaceHeight());
+        const double x = (left + right) / 2, y = (top + bottom) / 2;
+        return std::pair{toPixels.applyX(x, y), toPixels.applyY(x, y)};
+    }
+    // A tap on the middle of what a display object shows; false while it is not shown.
+    bool tapOn(const core::iDisplayObject& p_object) {
+        const ostrel::Node* node = p_object.content();
+        return node != nullptr && tapOn(*node);
+    }
+    bool tapOn(const ostrel::Node& p_node) {
+        const auto place = placeOnStage(p_node);
+        if (place) tap(place->first, place->second, Space::Device);
+        return place.has_value();
+    }
     void key(int p_code) {
         m_device->key(p_code);
         step(3);
@@ -166,6 +230,12 @@ public:
     }
 
 private:
+    void launch() {
+        core::Debug::setOutput([this](const std::string& p_line) { m_log.push_back(p_line); });
+        core::Switches::isGRAPHIC_ON = m_graphics;
+        m_main = base::makeOwned<app::MainLIVE>(*m_device);
+        m_main->setDrawFrames(false);
+    }
     double scaleToDevice() const {
         const core::Renderer* renderer = m_main ? m_main->renderer() : nullptr;
         const core::CoreScreen* screen = renderer != nullptr ? renderer->screen() : nullptr;
@@ -191,6 +261,7 @@ private:
     std::unique_ptr<VirtualDevice> m_device;
     base::Owned<app::Main> m_main;
     bool m_realHttp = true;
+    bool m_graphics = true;
     std::vector<std::string> m_log;
 };
 

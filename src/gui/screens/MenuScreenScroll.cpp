@@ -153,6 +153,9 @@ bool MenuScreen::needRefreshAvatar() const {
 void MenuScreen::createAvatarAt(int p_level) {
     const LevelButton* button = levelButton(p_level);
     if (button == nullptr || m_avatar) return;
+    // Its pictures lie on the popups' page, which nothing may have read yet in
+    // this run (a start straight onto a map with progress).
+    if (GuiRequirements* bag = modules()) bag->parsePopupsUI();
     m_avatar = base::makeOwned<PlayerAvatar>(m_modules);
     m_avatar->init();
     m_avatar->show();

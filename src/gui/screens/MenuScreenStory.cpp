@@ -159,7 +159,9 @@ void MenuScreen::switchNPCAnimation(int p_npc) {
     if (p_npc != 3) {
         addActuator(SCROLL_BACK_DELAY).live()->onComplete(this, &MenuScreen::scrollBack);
         addActuator(FOLLOW_UP_DELAY).live()->onComplete(this, [this, text] {
-            if (m_callback) m_callback(text);
+            if (!m_callback) return;
+            enableButtons();
+            m_callback(text);
         });
     } else {
         addActuator(SCROLL_BACK_DELAY).live()->onComplete(this, [this, text] {
@@ -180,7 +182,9 @@ void MenuScreen::showCuredBanner(int p_npc) {
 
 void MenuScreen::scrollBack() {
     if (m_destroyed) return;
-    scrollToLevel(true, false, false, true);
+    // A story that goes on keeps the map closed until its follow-up runs:
+    // a level opened in between would have the follow-up's guide over it.
+    scrollToLevel(true, false, false, !m_callback);
 }
 
 // --- follow-ups ---

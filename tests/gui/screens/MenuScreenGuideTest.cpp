@@ -87,7 +87,15 @@ TEST_F(MenuScreenGuideTest, ACuredPatientIsNamedAndTheCardsIntroductionFollowsOn
     EXPECT_EQ(cat->animation()->state(), "idle");
     EXPECT_EQ(map->banner()->lower()->text(), core::LocalizationSystem::trans("main250"));
     EXPECT_FALSE(map->banner()->upper()->text().empty());
-    steps(4 * 60);  // the scroll back and the follow-up
+    // The scroll back and the follow-up: no level can be chosen in between, or
+    // the cards introduction would come over the level the player opened.
+    int open = 0;
+    for (int frame = 0; frame < 4 * 60 && (tutorial.dialogs.empty() || tutorial.dialogs.back() != 8); ++frame) {
+        if (!map->isLocked()) ++open;
+        steps(1);
+    }
+    EXPECT_EQ(open, 0) << "frames the map took taps";
+    ASSERT_FALSE(tutorial.dialogs.empty());
     EXPECT_EQ(tutorial.dialogs.back(), 8);
     steps(2 * 60);
     ASSERT_FALSE(tutorial.steps.empty());

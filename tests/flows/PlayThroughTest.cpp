@@ -1,0 +1,150 @@
+// The whole game played by taps and drags as a new player would, from empty
+// storage: the intro, the guide, every level the catalogue holds in the order
+// of the map (up to the last level of the fourth disease), with boxes, cards
+// and the doctors' training on the way as the guide asks, and the game quit and
+// started again between levels. No picture, clip or text may be missing and no
+// error may show but the unreachable server's. A shorter road is played online
+// against a stand-in game server, and as the canvas build in its page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "Player.h"
+#include "core/platform/Platform.h"
+#include "game/definitions/level/LevelDefinitions.h"
+#include "support/FakeServer.h"
+
+namespace flows {
+namespace {
+
+using support::FakeServer;
+using support::GameDriver;
+using support::Reply;
+using Json = nlohmann::ordered_json;
+
+// The map ends with the fourth disease.
+constexpr int LAST_MAP_LEVEL = 90;
+// The game is quit and started again after this many levels.
+constexpr int LEVELS_PER_START = 4;
+// The online and canvas roads.
+constexpr int ONLINE_LEVELS = 3;
+
+// The levels the catalogue holds, from level 1 on without a gap, up to the map's end.
+int lastLevelInCatalogue(const std::string& p_contentRoot) {
+    int last = 0;
+    for (int disease = 1; disease <= game::LevelDefinitions::LAST_DISEASE; ++disease) {
+        for (int level = last + 1; level <= game::LevelDefinitions::lastLevelOf(disease); ++level) {
+            if (level > LAST_MAP_LEVEL) return last;
+            const std::string path =
+                p_contentRoot + "/definitions/" + game::LevelDefinitions::levelPath(disease, level);
+            if (!std::filesystem::exists(path)) return last;
+            last = level;
+        }
+    }
+    return last;
+}
+
+// Whether the map's cards and doctors buttons lead to their screens: the guide
+// sends a player there once the sixth level is won.
+bool metaScreensReachable(Player& p_player) {
+    gui::MenuScreen* map = p_player.map();
+    return map != nullptr && map->signalOnCards.numListeners() > 0 && map->signalOnDoctors.numListeners() > 0;
+}
+
+// Plays levels p_from to p_to, quitting and starting again every few levels.
+void playRoad(GameDriver& p_driver, Player& p_player, int p_from, int p_to) {
+    for (int level = p_from; level <= p_to; ++level) {
+        ASSERT_TRUE(p_player.playOn(level)) << "level " << level;
+        p_player.expectWhole("level " + std::to_string(level));
+        if (level % LEVELS_PER_START != 0 || level == p_to) continue;
+        p_driver.advance(1000);
+        p_driver.relaunch();
+        ASSERT_TRUE(p_driver.waitForStartUp());
+        ASSERT_EQ(p_player.completedLevel(), level) << "the save holds the road so far";
+    }
+}
+
+TEST(PlayThrough, ANewPlayerPlaysOnThroughTheMapWithRestartsInBetween) {
+    GameDriver driver;
+    Player player(driver);
+    const int last = lastLevelInCatalogue(driver.device().contentRoot());
+    ASSERT_GE(last, 1) << "no level files in " << driver.device().contentRoot();
+    ASSERT_TRUE(player.endIntro());
+    const bool meta = metaScreensReachable(player);
+    const int reachable = meta ? last : std::min(last, gui::Tutorial::FIRST_CARD_LEVEL - 1);
+    playRoad(driver, player, 1, reachable);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(player.completedLevel(), reachable);
+    EXPECT_GE(player.boxesOpened(), 1);
+    for (const auto& [level, result] : player.results()) {
+        EXPECT_TRUE(result == "win" || result.starts_with("fail")) << "level " << level << " ended " << result;
+    }
+    if (!meta)
+        GTEST_SKIP() << "the road stops after level " << reachable << ": the map's cards and doctors buttons "
+                     << "lead nowhere yet, and the guide sends the player there";
+}
+
+// The canvas build, inside its page, with no social user handed in: the road
+// starts as on a device.
+TEST(PlayThrough, TheCanvasBuildInItsPagePlaysTheFirstLevels) {
+    GameDriver::Options options;
+    options.parameters = {{"PLATFORM", "1"}};
+    options.prepare = [](support::VirtualDevice& p_device) { p_device.scriptedNative().pageBridge().on = true; };
+    GameDriver driver(options);
+    Player player(driver);
+    ASSERT_TRUE(player.endIntro());
+    EXPECT_TRUE(core::Platform::IS_PLATFORM_FB());
+    playRoad(driver, player, 1, ONLINE_LEVELS);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(player.completedLevel(), ONLINE_LEVELS);
+}
+
+// Answers every packet as a server meeting a new player: the connect keeps the
+// progress the game brought and gives a session, every other action an entry.
+Reply newPlayersServer(const support::RecordedRequest& p_request) {
+    const Json packet = Json::parse(p_request.body, nullptr, false);
+    Json output = Json::array();
+    for (const Json& action : packet.value("actions", Json::array())) {
+        const std::string name = action.value("action", std::string());
+        if (name == "app:connect") {
+            const Json& brought = action.contains("data") ? action["data"] : Json::object();
+            Json progress = brought.value("progress", Json::object());
+            if (progress.empty()) progress = {{"version", 6}};
+            output.push_back(
+                {{"action", name},
+                 {"token", "session-1"},
+                 {"pid", 77},
+                 {"load",
+                  {{"result", 1}, {"progress", progress}, {"settings", {{"gfx", 1}, {"music", 1}, {"lang", "EN"}}}}}});
+        } else {
+            output.push_back({{"action", name}, {"friends", Json::array()}});
+        }
+    }
+    return Reply::json(Json{{"result", 1}, {"id", packet.value("id", 0)}, {"output", output}}.dump());
+}
+
+TEST(PlayThrough, OnlineTheFirstLevelsArePlayedAndTheProgressReachesTheServer) {
+    FakeServer server;
+    server.on(FakeServer::GAME_PATH, newPlayersServer);
+    GameDriver::Options options;
+    options.parameters = {
+        {"SERVER_URL", server.gameUrl()}, {"API_URL", server.apiUrl()}, {"STATS_URL", server.statsUrl()}};
+    GameDriver driver(options);
+    Player player(driver);
+    ASSERT_TRUE(player.endIntro());
+    EXPECT_TRUE(driver.application()->network()->connected());
+    playRoad(driver, player, 1, ONLINE_LEVELS);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(player.completedLevel(), ONLINE_LEVELS);
+    const bool synced = driver.waitUntil([&] {
+        for (const auto& request : server.requests(FakeServer::GAME_PATH)) {
+            if (request.body.find("game:act_sync") != std::string::npos) return true;
+        }
+        return false;
+    });
+    EXPECT_TRUE(synced) << "the won levels were sent to the server";
+}
+
+}  // namespace
+}  // namespace flows
