@@ -3,6 +3,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -13,8 +15,18 @@
 namespace partstest {
 namespace {
 
-constexpr int FIRST_LEVEL = 1;
-constexpr int LAST_LEVEL = 15;
+// The levels written so far, as ranges of ids.
+const std::vector<std::pair<int, int>>& levelRanges() {
+    static const std::vector<std::pair<int, int>> ranges = {{1, 15}, {61, 90}};
+    return ranges;
+}
+std::vector<int> levelIds() {
+    std::vector<int> ids;
+    for (const auto& [first, last] : levelRanges()) {
+        for (int id = first; id <= last; ++id) ids.push_back(id);
+    }
+    return ids;
+}
 
 // The order each germ kind's orders are written as in a level file.
 const std::map<std::string, std::string>& orderTypes() {
@@ -111,7 +123,7 @@ protected:
         if (!document.load_string(text.c_str())) return {"does not parse"};
         const pugi::xml_node root = document.child("level");
         if (root.attribute("id").as_int() != p_id) found.push_back("id differs from the file name");
-        if (root.attribute("disease").as_int() != 1) found.push_back("not of disease 1");
+        if (root.attribute("disease").as_int() != diseaseOf(p_id)) found.push_back("not of its disease");
         if (root.child("weak").attribute("min_length").as_int() < 3) found.push_back("min_weak below 3");
         for (const std::string& fault : tutorialFaults(root, p_id)) found.push_back(fault);
         int goals = 0;
@@ -171,7 +183,7 @@ protected:
 };
 
 TEST_F(LevelFilesTest, EveryLevelFileKeepsTheRulesForLevels) {
-    for (int id = FIRST_LEVEL; id <= LAST_LEVEL; ++id) {
+    for (const int id : levelIds()) {
         EXPECT_EQ(faults(id), std::vector<std::string>{}) << levelPath(id);
     }
 }
@@ -182,7 +194,7 @@ TEST_F(LevelFilesTest, EveryLevelIsWonByItsLongestChains) {
     constexpr std::uint64_t RECORDED_SEED = 1;
     // Played as the solver plays: without the tutorial's hold on the first boards.
     core::Switches::isSOLVER = true;
-    for (int id = FIRST_LEVEL; id <= LAST_LEVEL; ++id) {
+    for (const int id : levelIds()) {
         base::Random::shared().seed(RECORDED_SEED);
         game::Game& game = play(contentLevel(id));
         playLongestChains();
