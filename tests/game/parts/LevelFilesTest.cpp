@@ -17,7 +17,7 @@ namespace {
 
 // The levels written so far, as ranges of ids.
 const std::vector<std::pair<int, int>>& levelRanges() {
-    static const std::vector<std::pair<int, int>> ranges = {{1, 15}, {61, 90}};
+    static const std::vector<std::pair<int, int>> ranges = {{1, 15}, {61, 120}};
     return ranges;
 }
 std::vector<int> levelIds() {
