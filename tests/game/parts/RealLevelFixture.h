@@ -20,16 +20,11 @@
 
 namespace partstest {
 
-// The disease whose range holds the level.
-inline int diseaseOf(int p_id) {
-    int disease = 1;
-    while (disease < game::LevelDefinitions::LAST_DISEASE && p_id > game::LevelDefinitions::lastLevelOf(disease)) {
-        ++disease;
-    }
-    return disease;
+inline std::string levelPath(int p_id) {
+    const std::string number = std::to_string(p_id);
+    const std::string padded = std::string(3 - number.size(), '0') + number;
+    return "content/levels/001/level_001_" + padded + ".xml";
 }
-
-inline std::string levelPath(int p_id) { return "content/" + game::LevelDefinitions::levelPath(diseaseOf(p_id), p_id); }
 
 class RealLevelFixture : public gridtest::BoardFixture {
 public:
