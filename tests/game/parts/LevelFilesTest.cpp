@@ -14,7 +14,7 @@ namespace partstest {
 namespace {
 
 constexpr int FIRST_LEVEL = 1;
-constexpr int LAST_LEVEL = 15;
+constexpr int LAST_LEVEL = 60;
 
 // The order each germ kind's orders are written as in a level file.
 const std::map<std::string, std::string>& orderTypes() {
@@ -111,7 +111,7 @@ protected:
         if (!document.load_string(text.c_str())) return {"does not parse"};
         const pugi::xml_node root = document.child("level");
         if (root.attribute("id").as_int() != p_id) found.push_back("id differs from the file name");
-        if (root.attribute("disease").as_int() != 1) found.push_back("not of disease 1");
+        if (root.attribute("disease").as_int() != levelDisease(p_id)) found.push_back("not of its folder's disease");
         if (root.child("weak").attribute("min_length").as_int() < 3) found.push_back("min_weak below 3");
         for (const std::string& fault : tutorialFaults(root, p_id)) found.push_back(fault);
         int goals = 0;
