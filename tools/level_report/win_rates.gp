@@ -5,14 +5,13 @@ if (!exists("png")) png = 'docs/levels-win-rates.png'
 set terminal pngcairo size 1000,420 font ",10"
 set output png
 set datafile separator ","
-set key top right
+set key bottom left
 set xlabel "level"
 set ylabel "win rate %"
 set yrange [0:105]
 set xrange [0:*]
 set grid ytics
-set style fill transparent solid 0.15 noborder
-set object 1 rect from graph 0, first 55 to graph 1, first 90 fc rgb "#2a9d8f" behind
+set object 1 rect from graph 0, first 55 to graph 1, first 90 fc rgb "#2a9d8f" fs transparent solid 0.15 noborder behind
 set arrow 1 from graph 0, first 95 to graph 1, first 95 nohead dt 2 lc rgb "#264653"
 set arrow 2 from graph 0, first 25 to graph 1, first 25 nohead dt 2 lc rgb "#e76f51"
 set arrow 3 from graph 0, first 30 to graph 1, first 30 nohead dt 3 lc rgb "#e9c46a"

@@ -53,7 +53,8 @@ const std::vector<LevelFile>& levelFiles() {
 // The seed each level is won on by the level report's player; a level not won
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
-    static const std::map<int, std::uint64_t> table = {{15, 4}};
+    static const std::map<int, std::uint64_t> table = {{15, 4}, {52, 2}, {53, 2}, {61, 2}, {63, 2},  {68, 2},
+                                                       {70, 2}, {77, 2}, {81, 2}, {89, 3}, {103, 2}, {112, 2}};
     return table;
 }
 
