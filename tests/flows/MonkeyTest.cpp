@@ -5,6 +5,7 @@
 // one (and QUILLOMAR_MONKEY_SEED its seed) for a run by hand.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -25,6 +26,8 @@ constexpr int EVENTS_BETWEEN_WALKS = 150;
 // The rounds a walk home may take: each presses the back key, closes what is
 // closable and lets a second and a half pass.
 constexpr int WALK_ROUNDS = 40;
+// A long run says how far it has come.
+constexpr int LONG_RUN_REPORT = 10000;
 constexpr double WALK_ROUND_MS = 1500;
 
 std::uint64_t fromEnvironment(const char* p_name, std::uint64_t p_default) {
@@ -136,6 +139,8 @@ void runMonkey(GameDriver& p_driver, std::uint64_t p_seed, int p_events) {
     for (int i = 1; i <= p_events; ++i) {
         ASSERT_TRUE(monkey.act()) << "seed " << p_seed << ", event " << i << ": "
                                   << p_driver.main().errorScreen().message();
+        if (i % LONG_RUN_REPORT == 0)
+            std::fprintf(stderr, "monkey seed %llu: %d events\n", static_cast<unsigned long long>(p_seed), i);
         if (i % EVENTS_BETWEEN_WALKS == 0 || i == p_events) {
             ASSERT_TRUE(monkey.walkHome())
                 << "seed " << p_seed << ", after event " << i << " the map cannot be reached; " << monkey.describe();

@@ -4,7 +4,7 @@
 
 #include "base/Json.h"
 #include "fuzz/FuzzWorld.h"
-#include "fuzz/ProgressServices.h"
+#include "game/progress/GameDataFixture.h"
 #include "game/progress/Progress.h"
 
 namespace {
@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* p_data, std::size_t p_
     if (p_size == 0) return 0;
     fuzz::FuzzWorld& world = fuzz::world();
     world.startSession();
-    fuzz::ProgressServices services;
+    gametest::FakeServices services;
     const std::string value = fuzz::text(p_data + 1, p_size - 1);
     const std::size_t pick = p_data[0] % (KEYS.size() + 1);
     if (pick < KEYS.size()) core::Session::setS(KEYS[pick], value);

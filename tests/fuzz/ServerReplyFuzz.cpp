@@ -4,7 +4,7 @@
 #include "core/Version.h"
 #include "core/server/NetworkSystem.h"
 #include "fuzz/FuzzWorld.h"
-#include "fuzz/ProgressServices.h"
+#include "game/progress/GameDataFixture.h"
 #include "game/progress/Progress.h"
 
 namespace {
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* p_data, std::size_t p_
     fuzz::FuzzWorld& world = fuzz::world();
     world.startSession();
     core::NetworkSystem::resetClock();
-    fuzz::ProgressServices services;
+    gametest::FakeServices services;
     base::Owned<game::Progress> progress(new game::Progress(world.definitions(), services));
     progress->init();
     progress->loadFromLocalStore();
