@@ -76,8 +76,8 @@ public:
     }
 
     // Walks the player's road home: the back key, the close button of every
-    // open popup and result screen, and in a level the pause's give-up. The
-    // map must come within the rounds allowed.
+    // open popup and result screen, in a level the pause's give-up, and a tap
+    // in the middle for a dialog. The map must come within the rounds allowed.
     bool walkHome() {
         for (int round = 0; round < WALK_ROUNDS; ++round) {
             if (flows::atMap(m_driver)) return true;
@@ -99,7 +99,12 @@ public:
                         result->onBtnClose();
                 }
             }
-            m_driver.advance(WALK_ROUND_MS);
+            m_driver.advance(WALK_ROUND_MS / 3);
+            if (flows::atMap(m_driver)) return true;
+            // A doctor's dialog or a tutorial page moves on with a tap.
+            const auto& stage = m_driver.device().virtualStage();
+            m_driver.tap(stage.width() / 2.0, stage.height() / 2.0, GameDriver::Space::Device);
+            m_driver.advance(WALK_ROUND_MS * 2 / 3);
         }
         return flows::atMap(m_driver);
     }
