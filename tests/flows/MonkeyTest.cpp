@@ -11,6 +11,7 @@
 #include <string>
 
 #include "FaultPlay.h"
+#include "game/GameSystem.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "gui/screens/GameScreen.h"
@@ -106,7 +107,10 @@ public:
             m_driver.tap(stage.width() / 2.0, stage.height() / 2.0, GameDriver::Space::Device);
             m_driver.advance(WALK_ROUND_MS * 2 / 3);
         }
-        return flows::atMap(m_driver);
+        if (flows::atMap(m_driver)) return true;
+        // A picture of where the player was left, for whoever mends it.
+        m_driver.screenshot(GameDriver::screenshotPath("monkey-stranded"));
+        return false;
     }
 
     // What was open when the map could not be reached.
@@ -118,6 +122,13 @@ public:
             if (element->active()) text += " " + element->name() + (element->locked() ? "(locked)" : "");
         }
         if (gui->level() != nullptr) text += " [level running]";
+        if (core::iGameSystem* game = m_driver.application()->gameSystem(); game != nullptr && game->lockedInput()) {
+            text += " [input locked]";
+        }
+        if (auto* game = dynamic_cast<game::GameSystem*>(m_driver.application()->gameSystem());
+            game != nullptr && game->currentLevel() != nullptr) {
+            text += " [game has a level]";
+        }
         if (gui->lockedForLoad()) text += " [loading a level]";
         if (gui->menuScreenLoading()) text += " [loading the map]";
         return text;
