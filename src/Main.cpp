@@ -112,6 +112,8 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
 
     s_instance = this;
     Session::init(p_device.system(), p_device.secureStore());
+    // A damaged save was kept aside and a new one begun: the player's log says where it went.
+    if (const auto damage = p_device.secureStore().damageReport()) core::Debug::warning("[Main] " + *damage);
     Session::setPlatform(parameter(m_params, "PLATFORM").empty() ? "device" : "facebook");
     core::NCommon::setRuntime(p_device.native().nativeExtension(), p_device.system());
 

@@ -537,6 +537,11 @@ void Application::loadServerProgress(const Json& p_load) {
         Debug::error("zo servera prisiel prazdny progres!");
         return;
     }
+    // Anything but an object would read as a new player's progress and replace the player's own.
+    if (!progress.is_object()) {
+        Debug::error("[Appl] the server's progress is no object; playing on the local progress");
+        return;
+    }
     if (m_progress == nullptr) return;
     try {
         m_progress->loadProgress(progress);

@@ -12,6 +12,7 @@ struct GlTestContext::Egl {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLSurface surface = EGL_NO_SURFACE;
     EGLContext context = EGL_NO_CONTEXT;
+    EGLConfig config = nullptr;
 };
 
 std::unique_ptr<GlTestContext> GlTestContext::create(int p_width, int p_height) {
@@ -48,7 +49,7 @@ std::unique_ptr<GlTestContext> GlTestContext::create(int p_width, int p_height) 
         return nullptr;
     }
     std::unique_ptr<GlTestContext> result(new GlTestContext());
-    result->m_egl = std::make_unique<Egl>(Egl{display, surface, context});
+    result->m_egl = std::make_unique<Egl>(Egl{display, surface, context, config});
     result->m_width = p_width;
     result->m_height = p_height;
     result->makeCurrent();
@@ -60,6 +61,18 @@ GlTestContext::~GlTestContext() {
     eglMakeCurrent(m_egl->display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
     eglDestroyContext(m_egl->display, m_egl->context);
     eglDestroySurface(m_egl->display, m_egl->surface);
+}
+
+bool GlTestContext::resize(int p_width, int p_height) {
+    const EGLint surfaceAttributes[] = {EGL_WIDTH, p_width, EGL_HEIGHT, p_height, EGL_NONE};
+    EGLSurface surface = eglCreatePbufferSurface(m_egl->display, m_egl->config, surfaceAttributes);
+    if (surface == EGL_NO_SURFACE) return false;
+    eglMakeCurrent(m_egl->display, surface, surface, m_egl->context);
+    eglDestroySurface(m_egl->display, m_egl->surface);
+    m_egl->surface = surface;
+    m_width = p_width;
+    m_height = p_height;
+    return true;
 }
 
 void GlTestContext::makeCurrent() { eglMakeCurrent(m_egl->display, m_egl->surface, m_egl->surface, m_egl->context); }

@@ -17,6 +17,9 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     void makeCurrent();
+    // A new surface of that size for the same context, as a window resized on
+    // the desktop: textures and buffers stay.
+    bool resize(int p_width, int p_height);
     // RGBA rows, top row first.
     std::vector<std::uint8_t> readPixels() const;
     // Writes the surface as a PNG (for looking at a test's picture).

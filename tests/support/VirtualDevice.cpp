@@ -127,8 +127,8 @@ void VirtualDevice::drag(const std::vector<std::pair<double, double>>& p_points)
     const auto [firstX, firstY] = p_points.front();
     m_input.push_back({[this, x = firstX, y = firstY] { pointer(runtime::PointerPhase::Down, x, y); }});
     for (std::size_t i = 1; i < p_points.size(); ++i) {
-        const auto [x, y] = p_points[i];
-        m_input.push_back({[this, x, y] { pointer(runtime::PointerPhase::Move, x, y); }});
+        m_input.push_back(
+            {[this, x = p_points[i].first, y = p_points[i].second] { pointer(runtime::PointerPhase::Move, x, y); }});
     }
     const auto [lastX, lastY] = p_points.back();
     m_input.push_back({[this, x = lastX, y = lastY] { pointer(runtime::PointerPhase::Up, x, y); }});

@@ -91,7 +91,11 @@ SecureStore::SecureStore(fs::path p_folder) : m_folder(std::move(p_folder)) {
     }
     m_lockFd = ::open((m_folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (m_lockFd < 0) {
-        std::fprintf(stderr, "Storage folder %s not usable: changes are not kept\n", m_folder.c_str());
+        // A folder that takes no writes (a read-only disk) still gives the save to play on.
+        std::fprintf(stderr, "Storage folder %s takes no writes: the saved game is read, changes are not kept\n",
+                     m_folder.c_str());
+        m_readOnly = true;
+        openReadOnly();
         return;
     }
     if (::flock(m_lockFd, LOCK_EX | LOCK_NB) == 0) {
@@ -353,6 +357,7 @@ void SecureStore::removeItem(const std::string& p_key) {
 void SecureStore::commitFrame() {
     if (m_pending.empty() || !writesKept()) return;
     bool ok = execute(m_database, "BEGIN IMMEDIATE");
+    std::string reason = ok ? std::string() : sqlite3_errmsg(m_database);
     if (ok) {
         Statement upsert(m_database, "INSERT OR REPLACE INTO items(name, sealed) VALUES(?1, ?2)");
         Statement erase(m_database, "DELETE FROM items WHERE name = ?1");
@@ -365,15 +370,17 @@ void SecureStore::commitFrame() {
             statement.reset();
         }
         ok = ok && execute(m_database, "COMMIT");
-        if (!ok) execute(m_database, "ROLLBACK");
+        // The reason is read before the rollback can replace it.
+        if (!ok) reason = sqlite3_errmsg(m_database);
     }
+    if (!ok) execute(m_database, "ROLLBACK");
     if (ok) {
         m_pending.clear();
         m_commitFailing = false;
     } else if (!m_commitFailing) {
         // Kept for the next frame; said once per run of failures.
         m_commitFailing = true;
-        std::fprintf(stderr, "Saved game not written, trying again: %s\n", sqlite3_errmsg(m_database));
+        std::fprintf(stderr, "Saved game not written, trying again: %s\n", reason.c_str());
     }
 }
 

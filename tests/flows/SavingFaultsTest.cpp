@@ -1,0 +1,182 @@
+// The player's save on the desktop's real store, under the faults a machine
+// has: the game killed at any moment while it saves, a disk that takes no
+// more bytes, a folder the game may not write, and a damaged store. The next
+// start must always load a whole save, and a start must never fail for good.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "game/progress/GameDataFixture.h"
+#include "runtime/desktop/SecureStore.h"
+#include "support/GameDriver.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::ProgressResources;
+using runtime::desktop::SecureStore;
+
+constexpr int KILLS = 200;
+// A kill comes this long after the child started, at most: from before its
+// store exists to well into its saving.
+constexpr int LONGEST_DELAY_US = 40000;
+
+// Plays on one progress over the real store: every frame wins a level and a
+// gem, so a whole save always holds as many gems as completed levels.
+class SavingFaultsTest : public gametest::GameDataFixture {
+protected:
+    void SetUp() override {
+        GameDataFixture::SetUp();
+        loadDefinitions();
+        // A new player's save, already on the disk: every start below reads it.
+        startOnStore();
+        m_store->commitFrame();
+        core::SessionData::save("store_initialized", "2");
+    }
+    void TearDown() override {
+        progress = nullptr;
+        m_store.reset();
+        useVirtualStore();
+        GameDataFixture::TearDown();
+    }
+
+    void openStore() {
+        progress = nullptr;
+        m_store.reset();  // the lock of the last copy is let go first
+        m_store = std::make_unique<SecureStore>(m_folder.path());
+        core::Session::init(device.system(), *m_store);
+    }
+    void useVirtualStore() { core::Session::init(device.system(), device.secureStore()); }
+
+    game::Progress& startOnStore() {
+        openStore();
+        return startProgress();
+    }
+    void playFrame(game::Progress& p_progress) {
+        const int next = p_progress.completed_level() + 1;
+        if (next > WRAP_LEVEL) {
+            p_progress.setCompleted_level(0);
+            p_progress.resources().addResource(ProgressResources::ID_GEMS, -p_progress.resources().gems(),
+                                               core::ReasonStat("test"));
+        } else {
+            p_progress.setCompleted_level(next);
+            p_progress.resources().addResource(ProgressResources::ID_GEMS, 1, core::ReasonStat("level_win"));
+        }
+        m_store->commitFrame();
+    }
+    // Runs p_child in a forked process and waits for it; its exit status.
+    static int inChild(const std::function<void()>& p_child) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            p_child();
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static constexpr int WRAP_LEVEL = 90;
+    support::TempFolder m_folder;
+    std::unique_ptr<SecureStore> m_store;
+};
+
+TEST_F(SavingFaultsTest, AKillAtAnyMomentOfSavingLeavesAWholeSaveForTheNextStart) {
+    std::mt19937 random(7);
+    int moved = 0;
+    int previous = -1;
+    for (int kill = 0; kill < KILLS; ++kill) {
+        progress = nullptr;
+        m_store.reset();
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            game::Progress& playing = startOnStore();
+            for (;;) playFrame(playing);
+        }
+        const int delay = std::uniform_int_distribution<int>(0, LONGEST_DELAY_US)(random);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        printed.clear();
+        game::Progress& loaded = startOnStore();
+        const auto report = m_store->damageReport();
+        ASSERT_FALSE(report) << "kill " << kill << " after " << delay << " us: " << *report;
+        ASSERT_FALSE(logged("no JSON")) << "kill " << kill << ": a part of the save did not read";
+        ASSERT_EQ(loaded.resources().gems(), loaded.completed_level())
+            << "kill " << kill << " after " << delay << " us left a save of two different moments";
+        if (loaded.completed_level() != previous) ++moved;
+        previous = loaded.completed_level();
+    }
+    EXPECT_GT(moved, KILLS / 4) << "most kills came while the game was saving";
+}
+
+TEST_F(SavingFaultsTest, AFullDiskLosesOnlyWhatWasNotWrittenAndTheGamePlaysOn) {
+    game::Progress& first = startOnStore();
+    for (int frame = 0; frame < 5; ++frame) playFrame(first);
+    progress = nullptr;
+    m_store.reset();
+
+    const int status = inChild([this] {
+        // No file may grow any more: the disk is full.
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit none{0, 0};
+        ::setrlimit(RLIMIT_FSIZE, &none);
+        game::Progress& playing = startOnStore();
+        for (int frame = 0; frame < 50; ++frame) playFrame(playing);
+        if (playing.completed_level() != 55) ::_exit(2);
+        progress = nullptr;
+        m_store.reset();
+    });
+    ASSERT_EQ(status, 0) << "the game stopped playing on a full disk";
+
+    game::Progress& loaded = startOnStore();
+    EXPECT_FALSE(m_store->damageReport()) << "a full disk is no damage";
+    EXPECT_EQ(loaded.completed_level(), 5);
+    EXPECT_EQ(loaded.resources().gems(), 5);
+    playFrame(loaded);
+    EXPECT_EQ(startOnStore().completed_level(), 6) << "with room again, saving works";
+}
+
+TEST_F(SavingFaultsTest, AFolderThatTakesNoWritesStillGivesTheSaveToPlayOn) {
+    game::Progress& first = startOnStore();
+    for (int frame = 0; frame < 3; ++frame) playFrame(first);
+    progress = nullptr;
+    m_store.reset();
+    // The lock file cannot be opened for writing, as on a read-only disk.
+    fs::remove(m_folder.path() / SecureStore::LOCK_NAME);
+    fs::create_directory(m_folder.path() / SecureStore::LOCK_NAME);
+
+    game::Progress& loaded = startOnStore();
+    EXPECT_FALSE(m_store->writesKept());
+    EXPECT_EQ(loaded.completed_level(), 3) << "the save is read even where it cannot be written";
+    playFrame(loaded);
+    EXPECT_EQ(loaded.completed_level(), 4) << "play goes on in memory";
+}
+
+// A start over a store that was damaged reports it in the game's log, and the
+// start after it is an ordinary one.
+TEST(SavingFaults, ADamagedStoreIsReportedInTheLogAndTheGameStarts) {
+    const std::string report = "The saved game could not be read (broken); it was kept as store.db.damaged-1";
+    support::GameDriver::Options options;
+    options.graphics = false;
+    options.prepare = [&](support::VirtualDevice& p_device) { p_device.memoryStore().setDamageReport(report); };
+    support::GameDriver driver(options);
+    ASSERT_TRUE(driver.waitForStartUp());
+    EXPECT_TRUE(driver.logged(report));
+    EXPECT_FALSE(driver.main().errorScreen().shown()) << driver.main().errorScreen().message();
+}
+
+}  // namespace
