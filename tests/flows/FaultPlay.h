@@ -4,7 +4,14 @@
 
 #include <string>
 
+#include <vector>
+
+#include "base/Object.h"
 #include "gui/GUISystem.h"
+#include "gui/popups/Popup.h"
+#include "gui/popups/pause_popup/PausePopup.h"
+#include "gui/screens/GameScreen.h"
+#include "gui/screens/ResultScreen.h"
 #include "gui/screens/iMenuScreen.h"
 #include "support/GameDriver.h"
 
@@ -45,6 +52,40 @@ inline bool atMap(support::GameDriver& p_driver) {
         if (element.get() != gui->menuScreen() && element->active()) return false;
     }
     return true;
+}
+
+// Walks the player's road home: the back key, the close button of every open
+// popup and result screen, in a level the pause's give-up, and a tap in the
+// middle for a dialog. True when the map came within the rounds allowed.
+inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_roundMs) {
+    for (int round = 0; round < p_rounds; ++round) {
+        if (atMap(p_driver)) return true;
+        if (p_driver.main().errorScreen().shown()) return false;
+        p_driver.key(static_cast<int>(gui::GUISystem::KEY_BACK_DEVICE));
+        if (gui::GUISystem* gui = guiOf(p_driver)) {
+            if (auto* game = dynamic_cast<gui::GameScreen*>(gui->gameScreen());
+                game != nullptr && game->isPausePopupActive() && game->pausePopup() != nullptr) {
+                game->pausePopup()->onBtnGiveUp();
+            }
+            std::vector<base::Ref<gui::GuiScreen>> open;
+            for (const auto& element : gui->elements()) open.emplace_back(element.get());
+            for (const auto& ref : open) {
+                gui::GuiScreen* element = ref.live();
+                if (element == nullptr || !element->canBeClosed()) continue;
+                if (auto* popup = dynamic_cast<gui::Popup*>(element))
+                    popup->onBtnClose();
+                else if (auto* result = dynamic_cast<gui::ResultScreen*>(element))
+                    result->onBtnClose();
+            }
+        }
+        p_driver.advance(p_roundMs / 3);
+        if (atMap(p_driver)) return true;
+        // A doctor's dialog or a tutorial page moves on with a tap.
+        const auto& stage = p_driver.device().virtualStage();
+        p_driver.tap(stage.width() / 2.0, stage.height() / 2.0, support::GameDriver::Space::Device);
+        p_driver.advance(p_roundMs * 2 / 3);
+    }
+    return atMap(p_driver);
 }
 
 }  // namespace flows

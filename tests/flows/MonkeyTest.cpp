@@ -76,38 +76,11 @@ public:
         return !m_driver.main().errorScreen().shown() && m_driver.device().uncaughtErrors().empty();
     }
 
-    // Walks the player's road home: the back key, the close button of every
-    // open popup and result screen, in a level the pause's give-up, and a tap
-    // in the middle for a dialog. The map must come within the rounds allowed.
+    // The map must come within the rounds allowed, by the player's road home.
     bool walkHome() {
-        for (int round = 0; round < WALK_ROUNDS; ++round) {
-            if (flows::atMap(m_driver)) return true;
-            if (!healthy()) return false;
-            m_driver.key(static_cast<int>(gui::GUISystem::KEY_BACK_DEVICE));
-            if (gui::GUISystem* gui = this->gui()) {
-                if (auto* game = dynamic_cast<gui::GameScreen*>(gui->gameScreen());
-                    game != nullptr && game->isPausePopupActive() && game->pausePopup() != nullptr) {
-                    game->pausePopup()->onBtnGiveUp();
-                }
-                std::vector<base::Ref<gui::GuiScreen>> open;
-                for (const auto& element : gui->elements()) open.emplace_back(element.get());
-                for (const auto& ref : open) {
-                    gui::GuiScreen* element = ref.live();
-                    if (element == nullptr || !element->canBeClosed()) continue;
-                    if (auto* popup = dynamic_cast<gui::Popup*>(element))
-                        popup->onBtnClose();
-                    else if (auto* result = dynamic_cast<gui::ResultScreen*>(element))
-                        result->onBtnClose();
-                }
-            }
-            m_driver.advance(WALK_ROUND_MS / 3);
-            if (flows::atMap(m_driver)) return true;
-            // A doctor's dialog or a tutorial page moves on with a tap.
-            const auto& stage = m_driver.device().virtualStage();
-            m_driver.tap(stage.width() / 2.0, stage.height() / 2.0, GameDriver::Space::Device);
-            m_driver.advance(WALK_ROUND_MS * 2 / 3);
-        }
-        if (flows::atMap(m_driver)) return true;
+        if (!healthy()) return false;
+        if (flows::walkHome(m_driver, WALK_ROUNDS, WALK_ROUND_MS) && healthy()) return true;
+        if (!healthy()) return false;
         // A picture of where the player was left, for whoever mends it.
         m_driver.screenshot(GameDriver::screenshotPath("monkey-stranded"));
         return false;

@@ -75,7 +75,8 @@ protected:
 TEST_P(ServerFaultsTest, TheGameStartsOnTheLocalProgressAndPlaysOn) {
     GameDriver& driver = start();
     ASSERT_TRUE(driver.waitForStartUp(6000)) << "the start-up waited on the server";
-    ASSERT_TRUE(driver.waitUntil([&] { return flows::atMap(driver); }, 1200)) << "the map did not come";
+    // What opens over a returning player's map (daily reward, offer, news) is closed as a player would.
+    ASSERT_TRUE(flows::walkHome(driver, 10, 1500)) << "the map did not come: " << driver.main().errorScreen().message();
     ASSERT_NE(progress(), nullptr);
     EXPECT_EQ(progress()->completed_level(), flows::VETERAN_LEVEL);
 
@@ -84,7 +85,7 @@ TEST_P(ServerFaultsTest, TheGameStartsOnTheLocalProgressAndPlaysOn) {
         driver.advance(15000);
         EXPECT_FALSE(driver.main().errorScreen().shown()) << driver.main().errorScreen().message();
     }
-    EXPECT_TRUE(flows::atMap(driver));
+    EXPECT_TRUE(flows::walkHome(driver, 10, 1500));
     EXPECT_EQ(progress()->completed_level(), flows::VETERAN_LEVEL);
     EXPECT_EQ(core::Session::getS("last_level"), std::to_string(flows::VETERAN_LEVEL)) << "the save is intact";
     EXPECT_TRUE(driver.device().uncaughtErrors().empty());
