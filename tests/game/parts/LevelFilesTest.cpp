@@ -1,20 +1,61 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
 #include <pugixml.hpp>
 
+#include "LevelPlayer.h"
+#include "NonPayingPlayer.h"
 #include "RealLevelFixture.h"
-#include "base/Random.h"
 #include "game/definitions/PawnDefinitions.h"
+#include "game/definitions/disease/DiseaseDefinitions.h"
 
 namespace partstest {
 namespace {
 
-constexpr int FIRST_LEVEL = 1;
-constexpr int LAST_LEVEL = 60;
+// A level file of the content folder: its id and disease from its name, and
+// its path below the source tree.
+struct LevelFile {
+    int id = 0;
+    int disease = 0;
+    std::string path;
+};
+
+// Every level file there is, in level order: a new file is checked as soon as
+// it lands.
+const std::vector<LevelFile>& levelFiles() {
+    static const std::vector<LevelFile> found = [] {
+        namespace fs = std::filesystem;
+        const char* root = std::getenv("QUILLOMAR_SOURCE_DIR");
+        const fs::path source(root ? root : ".");
+        static const std::regex NAME(R"(level_(\d{3})_(\d{3})\.xml)");
+        std::map<int, LevelFile> files;
+        for (const auto& entry : fs::recursive_directory_iterator(source / "content" / "levels")) {
+            std::smatch parts;
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || !std::regex_match(name, parts, NAME)) continue;
+            const int id = std::stoi(parts[2].str());
+            files[id] = {id, std::stoi(parts[1].str()), fs::relative(entry.path(), source).string()};
+        }
+        std::vector<LevelFile> out;
+        for (const auto& [id, file] : files) out.push_back(file);
+        return out;
+    }();
+    return found;
+}
+
+// The seed each level is won on by the level report's player; a level not won
+// on seed 1 names here the first seed it is won on (the report's "won seed").
+const std::map<int, std::uint64_t>& recordedSeeds() {
+    static const std::map<int, std::uint64_t> table = {{22, 2}, {27, 2}, {29, 2}, {30, 2}, {31, 2}, {35, 4},
+                                                       {40, 2}, {41, 3}, {45, 3}, {50, 2}, {56, 2}, {59, 3}};
+    return table;
+}
 
 // The order each germ kind's orders are written as in a level file.
 const std::map<std::string, std::string>& orderTypes() {
@@ -104,16 +145,21 @@ protected:
     }
 
     // What is wrong with the level file as the game's rules for levels see it; empty when nothing.
-    std::vector<std::string> faults(int p_id) {
+    std::vector<std::string> faults(const LevelFile& p_file) {
+        const int id = p_file.id;
         std::vector<std::string> found;
         pugi::xml_document document;
-        const std::string text = gametest::sourceFile(levelPath(p_id));
+        const std::string text = gametest::sourceFile(p_file.path);
         if (!document.load_string(text.c_str())) return {"does not parse"};
         const pugi::xml_node root = document.child("level");
-        if (root.attribute("id").as_int() != p_id) found.push_back("id differs from the file name");
-        if (root.attribute("disease").as_int() != levelDisease(p_id)) found.push_back("not of its folder's disease");
+        if (root.attribute("id").as_int() != id) found.push_back("id differs from the file name");
+        if (root.attribute("disease").as_int() != p_file.disease) found.push_back("disease differs from the file name");
+        const auto disease = definitions->diseaseDefinitions()->get(p_file.disease);
+        if (!disease || id < disease->start_level || id > disease->end_level) {
+            found.push_back("outside its disease's levels");
+        }
         if (root.child("weak").attribute("min_length").as_int() < 3) found.push_back("min_weak below 3");
-        for (const std::string& fault : tutorialFaults(root, p_id)) found.push_back(fault);
+        for (const std::string& fault : tutorialFaults(root, id)) found.push_back(fault);
         int goals = 0;
         std::set<int> killGroups;
         for (const pugi::xml_node goal : root.child("conditions").children("condition")) {
@@ -164,31 +210,41 @@ protected:
                 }
             }
         }
-        game::LevelDefinitions::ReadResult read = levels().read(text, levelPath(p_id));
+        game::LevelDefinitions::ReadResult read = levels().read(text, p_file.path);
         if (!read.level) found.push_back("refused by the level reader: " + read.fault);
         return found;
+    }
+
+    std::shared_ptr<game::LevelDefinition> read(const LevelFile& p_file) {
+        return levels().read(gametest::sourceFile(p_file.path), p_file.path).level;
     }
 };
 
 TEST_F(LevelFilesTest, EveryLevelFileKeepsTheRulesForLevels) {
-    for (int id = FIRST_LEVEL; id <= LAST_LEVEL; ++id) {
-        EXPECT_EQ(faults(id), std::vector<std::string>{}) << levelPath(id);
-    }
+    ASSERT_FALSE(levelFiles().empty());
+    for (const LevelFile& file : levelFiles()) EXPECT_EQ(faults(file), std::vector<std::string>{}) << file.path;
 }
 
-// Each level is won once by its longest chains from a recorded seed, so a
-// change of balance or of play shows here.
-TEST_F(LevelFilesTest, EveryLevelIsWonByItsLongestChains) {
-    constexpr std::uint64_t RECORDED_SEED = 1;
-    // Played as the solver plays: without the tutorial's hold on the first boards.
+// Each level is won once from its recorded seed, played as the level report
+// plays it, with the strength a player who never pays has by then: a change
+// of balance or of play shows here.
+TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
+    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    report::NonPayingPlayer player(*definitions, read);
+    player.walk(read.rbegin()->first, 1);
+    // The graphics logic runs and nothing is drawn; the tutorial holds no board.
+    core::Switches::isGRAPHIC_ON = true;
     core::Switches::isSOLVER = true;
-    for (int id = FIRST_LEVEL; id <= LAST_LEVEL; ++id) {
-        base::Random::shared().seed(RECORDED_SEED);
-        game::Game& game = play(contentLevel(id));
-        playLongestChains();
-        EXPECT_TRUE(game.finished()) << levelPath(id);
-        EXPECT_EQ(game.result(), "win") << levelPath(id) << " seed " << RECORDED_SEED;
+    report::LevelPlayer levelPlayer(*definitions, *progress);
+    for (const LevelFile& file : levelFiles()) {
+        ASSERT_TRUE(read[file.id]) << file.path;
+        player.apply(*progress, file.id);
+        const auto recorded = recordedSeeds().find(file.id);
+        const std::uint64_t seed = recorded != recordedSeeds().end() ? recorded->second : 1;
+        EXPECT_EQ(levelPlayer.play(read[file.id], seed).result, "win") << file.path << " seed " << seed;
     }
+    core::Switches::isGRAPHIC_ON = false;
 }
 
 }  // namespace

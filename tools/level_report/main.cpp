@@ -1,0 +1,230 @@
+// quillomar-level-report: plays every level file of the content folder through
+// the real game code, over many seeds, and tells how each level plays.
+//
+//   quillomar-level-report [--seeds 50] [--levels 1-15,20] [--jobs 2]
+//                          [--csv FILE] [--markdown FILE] [--economy]
+//                          [--content DIR]
+//
+// Each level is played once per seed (seeds 1 to N) on the virtual clock, 17 ms
+// a tick, with the graphics logic on and every drawing skipped by the headless
+// render system, so units fly and germs spawn and spit as on a phone. Before
+// each move the player draws the solver's longest chain, or a goal-minded one
+// where damage alone does not meet an open goal (see ChainChoice.h); more moves
+// are never bought and no power-up is used. It prints, per level, the win rate,
+// the mean moves left on wins (before a win turns them into gems), the share
+// of stuck boards, the doctors' damage played with and the first seed won, and flags levels outside their band: levels
+// 1 to 8 at least 95 %, a patient's level (the npcs file) 30 to 60 %, other levels 55 to 90 %, none under 25 % and
+// stuck boards under 1 %.
+//
+// The doctors' strength is that of a player who never pays (NonPayingPlayer.h):
+// levels 1 to L-1 are booked as first wins the way the game books a skipped
+// level (pre-set gem tiles, the waves' gem rewards, the win rewards and the
+// win boxes, drawn with seed 1 and opened at once); after each level every gem
+// goes on training the doctor furthest behind among those with an open boost
+// slot (training a doctor before that would keep it from the slot's damage;
+// the price table of
+// boost_upgrades, +3 damage and one essence a training) and every five
+// essences on a grade of that doctor's first open boost; the doctors' damage
+// rises as their boost slots open. Left out, so the model is the weaker
+// player: gems for moves left over, the daily calendar, the wheel of fortune
+// and gifts. --economy prints that player's gems, gold and training level by
+// level.
+//
+// The game code keeps process-wide state (switches, the one random source),
+// so levels are shared among --jobs worker processes (1 or 2), never threads.
+// Exit status: 0 when every level keeps its band, 1 when one does not, 2 on
+// a usage or content error.
+#include <unistd.h>
+
+#include <sys/wait.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ContentData.h"
+#include "LevelBands.h"
+#include "LevelPlayer.h"
+#include "NonPayingPlayer.h"
+#include "ReportTable.h"
+#include "core/Debug.h"
+#include "core/Switches.h"
+#include "game/definitions/disease/NPCDefinitions.h"
+#include "game/definitions/level/LevelDefinition.h"
+#include "game/progress/Progress.h"
+
+namespace {
+
+constexpr int EXIT_OUT_OF_BAND = 1;
+constexpr int EXIT_USAGE = 2;
+constexpr int MAX_JOBS = 2;
+constexpr std::uint64_t ECONOMY_SEED = 1;
+constexpr int ECONOMY_LAST_LEVEL = 120;
+
+// "1-15,20" into its level ids; false on a malformed list.
+bool parseLevels(const std::string& p_text, std::set<int>& p_out) {
+    std::stringstream list(p_text);
+    std::string piece;
+    while (std::getline(list, piece, ',')) {
+        if (piece.empty()) continue;
+        const std::size_t dash = piece.find('-');
+        try {
+            const int first = std::stoi(piece.substr(0, dash));
+            const int last = dash == std::string::npos ? first : std::stoi(piece.substr(dash + 1));
+            if (first < 1 || last < first) return false;
+            for (int id = first; id <= last; ++id) p_out.insert(id);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    return true;
+}
+
+report::LevelResult playLevel(report::LevelPlayer& p_player, const std::shared_ptr<game::LevelDefinition>& p_level,
+                              int p_seeds) {
+    report::LevelResult result;
+    result.id = p_level->id_def();
+    for (int seed = 1; seed <= p_seeds; ++seed) {
+        const report::LevelPlayer::Outcome outcome = p_player.play(p_level, static_cast<std::uint64_t>(seed));
+        ++result.seeds;
+        if (outcome.result == "win") {
+            ++result.wins;
+            result.movesLeftOnWins += outcome.movesLeft;
+            if (result.firstWinSeed == 0) result.firstWinSeed = seed;
+        } else if (outcome.result == "fail_stuck") {
+            ++result.stuck;
+        } else if (outcome.result == "hang") {
+            ++result.hangs;
+        }
+    }
+    return result;
+}
+
+std::string serialise(const report::LevelResult& p_result) {
+    return std::to_string(p_result.id) + " " + std::to_string(p_result.seeds) + " " + std::to_string(p_result.wins) +
+           " " + std::to_string(p_result.stuck) + " " + std::to_string(p_result.hangs) + " " +
+           std::to_string(p_result.movesLeftOnWins) + " " + std::to_string(p_result.firstWinSeed) + "\n";
+}
+
+// Plays the levels of one worker (every p_jobs-th from p_first) and writes a line each.
+void work(report::ContentData& p_content, const report::NonPayingPlayer& p_player, const std::vector<int>& p_ids,
+          std::size_t p_first, std::size_t p_jobs, int p_seeds, FILE* p_out) {
+    report::QuietServices services;
+    auto progress = base::makeOwned<game::Progress>(p_content.definitions(), services);
+    progress->init();
+    progress->loadFromLocalStore();
+    report::LevelPlayer player(p_content.definitions(), *progress);
+    for (std::size_t k = p_first; k < p_ids.size(); k += p_jobs) {
+        const int id = p_ids[k];
+        p_player.apply(*progress, id);
+        const std::string line = serialise(playLevel(player, p_content.levels().at(id), p_seeds));
+        std::fputs(line.c_str(), p_out);
+        std::fflush(p_out);
+        std::fprintf(stderr, "level %d done\n", id);
+    }
+}
+
+std::vector<report::LevelResult> readResults(FILE* p_in) {
+    std::vector<report::LevelResult> out;
+    report::LevelResult result;
+    while (std::fscanf(p_in, "%d %d %d %d %d %ld %d", &result.id, &result.seeds, &result.wins, &result.stuck,
+                       &result.hangs, &result.movesLeftOnWins, &result.firstWinSeed) == 7) {
+        out.push_back(result);
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays every level over many seeds and tells win rates against the campaign's bands.");
+    int seeds = 50;
+    int jobs = MAX_JOBS;
+    std::string levelList;
+    std::string csvPath;
+    std::string markdownPath;
+    std::string content = QUILLOMAR_CONTENT_DIR;
+    bool economy = false;
+    app.add_option("--seeds", seeds, "games a level, seeds 1 to N")->check(CLI::PositiveNumber);
+    app.add_option("--levels", levelList, "levels to play, such as 1-15,20 (default: every level file)");
+    app.add_option("--jobs", jobs, "worker processes")->check(CLI::Range(1, MAX_JOBS));
+    app.add_option("--csv", csvPath, "also write the table as CSV");
+    app.add_option("--markdown", markdownPath, "also write the table as markdown");
+    app.add_option("--content", content, "the content folder");
+    app.add_flag("--economy", economy, "print the non-paying player's gems and training, level by level");
+    CLI11_PARSE(app, argc, argv);
+
+    std::set<int> wanted;
+    if (!parseLevels(levelList, wanted)) {
+        std::cerr << "quillomar-level-report: bad --levels \"" << levelList << "\"\n";
+        return EXIT_USAGE;
+    }
+    // The graphics logic runs; the headless render system draws nothing.
+    core::Switches::isGRAPHIC_ON = true;
+    // Played as the solver plays: the tutorial holds no board.
+    core::Switches::isSOLVER = true;
+    // The game's own log would drown the table: only its errors are shown.
+    core::Debug::setOutput([](const std::string& p_line) {
+        if (p_line.starts_with("[ERROR]") || p_line.starts_with("[CRITICAL]")) std::cerr << p_line << "\n";
+    });
+    report::ContentData data(content);
+    if (!data.load()) {
+        std::cerr << "quillomar-level-report: " << data.fault() << "\n";
+        return EXIT_USAGE;
+    }
+    for (const auto& [source, fault] : data.refused()) std::cerr << source << ": refused: " << fault << "\n";
+    report::NonPayingPlayer player(data.definitions(), data.levels());
+    player.walk(ECONOMY_LAST_LEVEL, ECONOMY_SEED);
+    std::set<int> patients;
+    if (const auto* npcs = data.definitions().npcDefinitions()) {
+        for (const auto& npc : npcs->all()) patients.insert(npc->level);
+    }
+    const report::LevelBands bands(patients);
+    const report::ReportTable table(bands, player);
+    if (economy) std::cout << table.economy() << "\n";
+
+    std::vector<int> ids;
+    for (const auto& [id, level] : data.levels()) {
+        if (wanted.empty() || wanted.contains(id)) ids.push_back(id);
+    }
+    const std::size_t workers =
+        std::min<std::size_t>(static_cast<std::size_t>(jobs), std::max<std::size_t>(ids.size(), 1));
+    std::vector<report::LevelResult> results;
+    std::vector<std::pair<pid_t, FILE*>> children;
+    for (std::size_t k = 0; k < workers; ++k) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return EXIT_USAGE;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(pipeEnds[0]);
+            FILE* out = fdopen(pipeEnds[1], "w");
+            work(data, player, ids, k, workers, seeds, out);
+            std::fclose(out);
+            _exit(0);
+        }
+        close(pipeEnds[1]);
+        children.emplace_back(child, fdopen(pipeEnds[0], "r"));
+    }
+    for (auto& [child, in] : children) {
+        for (const report::LevelResult& result : readResults(in)) results.push_back(result);
+        std::fclose(in);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::cerr << "a worker ended badly\n";
+    }
+    std::sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    std::cout << table.text(results);
+    if (!csvPath.empty() && !report::ReportTable::write(csvPath, table.csv(results))) {
+        std::cerr << "could not write " << csvPath << "\n";
+    }
+    if (!markdownPath.empty() && !report::ReportTable::write(markdownPath, table.markdown(results))) {
+        std::cerr << "could not write " << markdownPath << "\n";
+    }
+    bool inBand = true;
+    for (const report::LevelResult& result : results) inBand = inBand && bands.flags(result).empty();
+    return inBand ? 0 : EXIT_OUT_OF_BAND;
+}
