@@ -52,8 +52,8 @@ const std::vector<LevelFile>& levelFiles() {
 // The seed each level is won on by the level report's player; a level not won
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
-    static const std::map<int, std::uint64_t> table = {{22, 2}, {27, 2}, {29, 2}, {30, 2}, {31, 2}, {35, 4},
-                                                       {40, 2}, {41, 3}, {45, 3}, {50, 2}, {56, 2}, {59, 3}};
+    static const std::map<int, std::uint64_t> table = {{22, 2}, {27, 2}, {29, 2}, {30, 2}, {31, 2}, {35, 4}, {40, 2},
+                                                       {41, 3}, {45, 3}, {50, 2}, {55, 3}, {56, 2}, {59, 3}};
     return table;
 }
 
