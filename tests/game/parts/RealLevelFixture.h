@@ -20,10 +20,17 @@
 
 namespace partstest {
 
+// The disease whose folder holds the level of that id: diseases 1 to 4 end at
+// levels 15, 35, 60 and 90.
+inline int levelDisease(int p_id) { return p_id <= 15 ? 1 : p_id <= 35 ? 2 : p_id <= 60 ? 3 : p_id <= 90 ? 4 : 5; }
+
 inline std::string levelPath(int p_id) {
-    const std::string number = std::to_string(p_id);
-    const std::string padded = std::string(3 - number.size(), '0') + number;
-    return "content/levels/001/level_001_" + padded + ".xml";
+    const auto padded = [](int p_number) {
+        const std::string number = std::to_string(p_number);
+        return std::string(3 - number.size(), '0') + number;
+    };
+    const std::string disease = padded(levelDisease(p_id));
+    return "content/levels/" + disease + "/level_" + disease + "_" + padded(p_id) + ".xml";
 }
 
 class RealLevelFixture : public gridtest::BoardFixture {
