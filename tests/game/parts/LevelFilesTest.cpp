@@ -52,7 +52,9 @@ const std::vector<LevelFile>& levelFiles() {
 // The seed each level is won on by the level report's player; a level not won
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
-    static const std::map<int, std::uint64_t> table = {};
+    static const std::map<int, std::uint64_t> table = {{52, 2},  {53, 2},  {61, 3},  {68, 2},  {70, 2},
+                                                       {77, 2},  {78, 2},  {95, 3},  {102, 2}, {105, 3},
+                                                       {109, 2}, {110, 5}, {113, 2}, {114, 4}, {115, 3}};
     return table;
 }
 
