@@ -53,9 +53,10 @@ const std::vector<LevelFile>& levelFiles() {
 // The seed each level is won on by the level report's player; a level not won
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
-    static const std::map<int, std::uint64_t> table = {{15, 4}, {22, 2}, {27, 2}, {29, 2}, {30, 2}, {31, 2}, {35, 4}, {40, 2},
-        {41, 3}, {45, 3}, {50, 2}, {52, 2}, {53, 2}, {55, 3}, {56, 2}, {59, 3}, {61, 2}, {63, 2}, {68, 2},
-        {70, 2}, {77, 2}, {81, 2}, {89, 3}, {103, 2}, {112, 2}};
+    static const std::map<int, std::uint64_t> table = {
+        {15, 4}, {22, 2}, {27, 2},  {29, 2},  {30, 2},  {31, 2},  {35, 4},  {40, 2},  {41, 3}, {45, 3},
+        {50, 2}, {52, 2}, {53, 2},  {55, 3},  {56, 2},  {59, 3},  {61, 3},  {68, 2},  {70, 2}, {77, 2},
+        {78, 2}, {95, 3}, {102, 2}, {105, 3}, {109, 2}, {110, 5}, {113, 2}, {114, 4}, {115, 3}};
     return table;
 }
 
