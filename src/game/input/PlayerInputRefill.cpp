@@ -221,7 +221,7 @@ bool PlayerInput::shuffle() {
     const std::vector<GridTilePtr>& path = swapMode ? swapPath : randomPath;
     const bool stuck = path.empty();
     if (stuck) {
-        core::Debug::debug("Player input, no path for a shuffle: the board is stuck");
+        core::Debug::debug("FAILED koniec hry");
     } else if (swapMode) {
         doSwap(candidates, need);
         onGeneratingFinished();
