@@ -67,6 +67,8 @@ public:
     virtual void hideTrail() = 0;
     // The board's per-turn hooks at the end of a turn cycle.
     virtual void onEnemyOrdersFinished() = 0;
+    // The chain stream's strength, 1 to 4, rising with the chain's length multiplier.
+    virtual void setStrong(int p_value) = 0;
 
     // A chain or a power-up went into battle: the state is Running.
     base::Signal<> signalOnInput;

@@ -108,7 +108,7 @@ public:
     void onUpdate(int p_delta) override;
     void onFrame(int p_delta) override;
     void onStart();
-    void setStrong(int p_value);
+    void setStrong(int p_value) override;
 
     // The board's chain operations, with the looks of joining and leaving.
     SnakeChange addToSnake(const GridTilePtr& p_tile, bool p_force = false);

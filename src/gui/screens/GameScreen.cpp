@@ -21,6 +21,7 @@
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridTile.h"
+#include "game/iPlayerInput.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressPowerUps.h"
 #include "game/progress/ProgressResources.h"
@@ -661,10 +662,20 @@ void GameScreen::showComboLbl(double p_multiplier) {
     banner.setText(core::LocalizationSystem::trans("main459", {base::numberToText(p_multiplier)}));
     banner.setMultiplier(p_multiplier);
     banner.setShown(true);
+    // The banner's pulse scale and the chain stream's strength grow with the multiplier.
     double scale = 1.25;
-    if (p_multiplier == 1.25) scale = 1.1;
-    if (p_multiplier == 1.5) scale = 1.15;
-    if (p_multiplier == 1.75) scale = 1.2;
+    int strength = 4;
+    if (p_multiplier == 1.25) {
+        scale = 1.1;
+        strength = 1;
+    } else if (p_multiplier == 1.5) {
+        scale = 1.15;
+        strength = 2;
+    } else if (p_multiplier == 1.75) {
+        scale = 1.2;
+        strength = 3;
+    }
+    game->playerInput().setStrong(strength);
     if (base::Tween* running = m_tween.live()) {
         running->stop(false, false);
         banner.resetScale();

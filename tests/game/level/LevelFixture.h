@@ -204,6 +204,7 @@ public:
     void showTrail(int) override {}
     void hideTrail() override {}
     void onEnemyOrdersFinished() override { ++cycles; }
+    void setStrong(int p_value) override { strengths.push_back(p_value); }
 
     // A released chain of that many tiles of one colour.
     void release(int p_tiles, int p_colour = 5, bool p_turn = true) {
@@ -220,6 +221,7 @@ public:
     // The refills (by generation and phase) after which no chain is possible.
     std::set<std::pair<int, Phase>> stuckAfter;
     std::vector<std::pair<double, double>> presses;
+    std::vector<int> strengths;
     int cycles = 0;
 
 private:

@@ -1,6 +1,6 @@
 // The level screen around a played level under real taps: the pause and what
 // waits for it to end, the moves display, give up's refund, the out-of-moves
-// offer's outcome and the shared plasma at the level's end.
+// offer's outcome, the shared plasma at the level's end and the combo's stream strength.
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
@@ -52,12 +52,38 @@ private:
     base::Owned<core::iDisplayObject> m_container;
 };
 
-// Makes only the goals table: the other heads-up parts are left out.
+// The combo banner's state, without its art.
+class FakeBanner : public base::Object, public gui::iComboBanner {
+public:
+    void setText(const std::string&) override {}
+    double multiplier() const override { return m_multiplier; }
+    void setMultiplier(double p_multiplier) override { m_multiplier = p_multiplier; }
+    void setShown(bool p_visible) override {
+        if (!p_visible) m_multiplier = 0;
+    }
+    void resetScale() override {}
+    base::Ref<base::Tween> startTween(double, double) override { return {}; }
+    void onUpdate(int) override {}
+
+private:
+    double m_multiplier = 0;
+};
+
+// Makes only the goals table (and the combo banner when asked): the other
+// heads-up parts are left out.
 class TableOnlyHud : public gui::iLevelHudFactory {
 public:
     explicit TableOnlyHud(core::iRenderSystem& p_render) : m_render(&p_render) {}
     gui::HudPart<gui::iHealthBar> makeHealthBar(core::iDisplayObject*, double, double) override { return {}; }
-    gui::HudPart<gui::iComboBanner> makeComboBanner(core::iDisplayObject*, double, double) override { return {}; }
+    gui::HudPart<gui::iComboBanner> makeComboBanner(core::iDisplayObject*, double, double) override {
+        if (!withBanner) return {};
+        auto made = base::makeOwned<FakeBanner>();
+        gui::HudPart<gui::iComboBanner> part;
+        part.api = made.get();
+        part.owner = std::move(made);
+        return part;
+    }
+    bool withBanner = false;
     gui::HudPart<gui::iBoardArt> makeBoardArt(int, core::iDisplayObject*, double, double, double) override {
         return {};
     }
@@ -310,6 +336,18 @@ TEST_F(GameScreenTest, TheLevelsEndStopsTheSharedPlasma) {
     EXPECT_FALSE(plasma->running()) << "no plasma over the result screen";
     tapScreen(*screen->pauseButton());
     EXPECT_FALSE(screen->isPausePopupActive()) << "no game, no pause";
+}
+
+TEST_F(GameScreenTest, EachComboMultiplierSetsTheChainStreamsStrength) {
+    hud->withBanner = true;
+    start();
+    // One wave alive: the banner shows only while there is someone to hit.
+    played->enemyGroups().push_back(
+        base::makeOwned<leveltest::FakeGroup>(std::make_shared<game::EnemyGroupDefinition>()));
+    parts->input->strengths.clear();
+    for (double multiplier : {1.25, 1.5, 1.75, 2.0}) screen->showComboLbl(multiplier);
+    screen->showComboLbl(2);
+    EXPECT_EQ(parts->input->strengths, (std::vector<int>{1, 2, 3, 4})) << "an unchanged multiplier sets nothing";
 }
 
 }  // namespace
