@@ -53,8 +53,8 @@ const std::vector<LevelFile>& levelFiles() {
 // The seed each level is won on by the level report's player; a level not won
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
-    static const std::map<int, std::uint64_t> table = {{15, 4}, {52, 2}, {53, 2}, {61, 2}, {63, 2},  {68, 2},
-                                                       {70, 2}, {77, 2}, {81, 2}, {89, 3}, {103, 2}, {112, 2}};
+    static const std::map<int, std::uint64_t> table = {{10, 3}, {12, 2}, {15, 4}, {52, 2}, {53, 2}, {61, 2},  {63, 2},
+                                                       {68, 2}, {70, 2}, {77, 2}, {81, 2}, {89, 3}, {103, 2}, {112, 2}};
     return table;
 }
 
@@ -269,6 +269,25 @@ TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
         const auto recorded = recordedSeeds().find(file.id);
         const std::uint64_t seed = recorded != recordedSeeds().end() ? recorded->second : 1;
         EXPECT_EQ(levelPlayer.play(read[file.id], seed).result, "win") << file.path << " seed " << seed;
+    }
+    core::Switches::isGRAPHIC_ON = false;
+}
+
+// Seeds on which the report's player once waited for ever on an open board: a
+// shuffle's swap still moving the tiles it pressed (27), a boost recolouring
+// the rest of its chain as it joined (46, 85). Each level plays to a result.
+TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
+    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    report::NonPayingPlayer player(*definitions, read);
+    player.walk(read.rbegin()->first, 1);
+    core::Switches::isGRAPHIC_ON = true;
+    core::Switches::isSOLVER = true;
+    report::LevelPlayer levelPlayer(*definitions, *progress);
+    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{27, 4}, {46, 46}, {85, 17}}) {
+        ASSERT_TRUE(read[level]) << level;
+        player.apply(*progress, level);
+        EXPECT_NE(levelPlayer.play(read[level], seed).result, "hang") << "level " << level << " seed " << seed;
     }
     core::Switches::isGRAPHIC_ON = false;
 }
