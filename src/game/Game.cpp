@@ -174,6 +174,20 @@ bool Game::locked() const {
     return m_playerInput->generating();
 }
 
+std::string Game::describeLock() const {
+    std::string text = "locked " + std::to_string(m_locked) + " by_boost " + std::to_string(m_locked_by_boost) +
+                       " paused " + std::to_string(m_paused) + " started " + std::to_string(m_started) +
+                       " waiting_orders " + std::to_string(m_waitingForOrders) + " ending " + std::to_string(m_ending) +
+                       " turn " + std::to_string(m_gameTurn.turn);
+    if (m_enemyFactory) text += " enemies " + std::to_string(static_cast<int>(m_enemyFactory->state()));
+    if (m_playerInput) {
+        text += " input " + std::to_string(static_cast<int>(m_playerInput->state())) + " phase " +
+                std::to_string(static_cast<int>(m_playerInput->generating_phase())) + " generating " +
+                std::to_string(m_playerInput->generating());
+    }
+    return text;
+}
+
 bool Game::isSomeEnemy() const {
     if (!m_enemyFactory) return false;
     for (const auto& group : m_enemyGroups) {

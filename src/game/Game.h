@@ -122,6 +122,8 @@ public:
     // Whether the player may not touch the board or the power-up panel.
     bool locked() const;
     bool isSomeEnemy() const;
+    // Why the board is shut, in one line, for a tool that finds a level stuck.
+    std::string describeLock() const;
     int selectedPowerUp() const;
     bool paused() const { return m_paused; }
     bool finished() const { return m_finished; }

@@ -1,11 +1,14 @@
 #include "LevelPlayer.h"
 
 #include "ChainChoice.h"
+
+#include <cstdio>
 #include "base/Random.h"
 #include "base/Tween.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
 #include "game/grid/Grid.h"
+#include "game/grid/GridSnake.h"
 #include "game/iSimulationSystem.h"
 #include "game/input/PlayerInput.h"
 #include "game/progress/Progress.h"
@@ -37,6 +40,7 @@ LevelPlayer::Outcome LevelPlayer::play(const std::shared_ptr<game::LevelDefiniti
     while (outcome.movesMade < MOVE_LIMIT) {
         if (!settle()) {
             outcome.result = "hang";
+            reportHang(p_level->id_def(), p_seed, "the board never opened");
             break;
         }
         if (m_game->finished()) break;
@@ -48,11 +52,18 @@ LevelPlayer::Outcome LevelPlayer::play(const std::shared_ptr<game::LevelDefiniti
             outcome.result = game::Game::RESULT_FAIL_STUCK;
             break;
         }
-        for (const game::GridTilePtr& tile : chain) m_game->playerInput().onMouseDown(tile->icon_x(), tile->icon_y());
-        m_game->playerInput().onMouseUp(chain.back()->icon_x(), chain.back()->icon_y());
+        // A boost on the chain may recolour tiles further along it as it joins; a
+        // player then draws another chain, as here the longest of each colour.
+        bool sent = send(*input, chain);
+        for (int colour = ChainChoice::FIRST_COLOUR; !sent && colour <= ChainChoice::LAST_COLOUR; ++colour) {
+            sent = send(*input, input->findLongestTrail(colour));
+        }
         ++outcome.movesMade;
     }
     if (outcome.result.empty()) outcome.result = m_game->finished() ? m_game->result() : "hang";
+    if (outcome.result == "hang" && outcome.movesMade >= MOVE_LIMIT) {
+        reportHang(p_level->id_def(), p_seed, "no move was taken");
+    }
     outcome.movesLeft = m_movesAtWin;
     end();
     return outcome;
@@ -84,14 +95,62 @@ void LevelPlayer::start(const std::shared_ptr<game::LevelDefinition>& p_level) {
     m_movesAtWin = 0;
 }
 
+bool LevelPlayer::send(game::PlayerInput& p_input, const std::vector<game::GridTilePtr>& p_chain) {
+    if (p_chain.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return false;
+    std::size_t held = 0;
+    for (const game::GridTilePtr& tile : p_chain) {
+        p_input.onMouseDown(tile->icon_x(), tile->icon_y());
+        if (p_input.snake().size() <= held) break;
+        held = p_input.snake().size();
+    }
+    // A chain cut short below the shortest move is rolled back by its release.
+    const game::GridTilePtr& last = p_chain[held > 0 ? held - 1 : 0];
+    p_input.onMouseUp(last->icon_x(), last->icon_y());
+    return held >= static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT);
+}
+
+bool LevelPlayer::boardAtRest() const {
+    auto* input = dynamic_cast<game::PlayerInput*>(&m_game->playerInput());
+    if (input == nullptr) return true;
+    for (const auto& row : input->grid().grid()) {
+        for (const game::GridTilePtr& tile : row) {
+            if (tile && tile->tween()) return false;
+        }
+    }
+    return true;
+}
+
 bool LevelPlayer::settle() {
     for (int tick = 0; tick < SETTLE_TICKS; ++tick) {
-        if (m_game->finished() || !m_game->locked()) return true;
+        // A player presses tiles where they come to rest, not while a shuffle still swaps them.
+        if (m_game->finished() || (!m_game->locked() && boardAtRest())) return true;
         m_game->onTick(TICK_MS);
         // The library's tweens run on the frame's time, as the program's frame advances them.
         base::TweenClock::shared().advance(TICK_MS / MS_PER_S);
     }
-    return m_game->finished() || !m_game->locked();
+    return m_game->finished() || (!m_game->locked() && boardAtRest());
+}
+
+void LevelPlayer::reportHang(int p_level, std::uint64_t p_seed, const char* p_why) const {
+    std::fprintf(stderr, "hang: level %d seed %llu, %s, %d moves left: %s\n", p_level,
+                 static_cast<unsigned long long>(p_seed), p_why, m_level->current_moves(),
+                 m_game->describeLock().c_str());
+    // A tile drawn away from its cell takes no press where the player sees it.
+    const auto* input = dynamic_cast<const game::PlayerInput*>(&m_game->playerInput());
+    if (input == nullptr) return;
+    std::fprintf(stderr, "  refill stepping %d, time to refill %d\n", input->refill().tween(),
+                 input->refill().timeToGenerate());
+    for (const auto& row : const_cast<game::PlayerInput*>(input)->grid().grid()) {
+        for (const game::GridTilePtr& tile : row) {
+            if (!tile ||
+                (tile->icon_x() == game::Grid::cellX(tile->c()) && tile->icon_y() == game::Grid::cellY(tile->r()))) {
+                continue;
+            }
+            std::fprintf(stderr, "  tile %d,%d drawn at %.0f,%.0f, its cell at %.0f,%.0f%s\n", tile->r(), tile->c(),
+                         tile->icon_x(), tile->icon_y(), game::Grid::cellX(tile->c()), game::Grid::cellY(tile->r()),
+                         tile->tween() ? ", moving" : "");
+        }
+    }
 }
 
 void LevelPlayer::onMovesOffered() {

@@ -7,14 +7,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PhoneScreen.h"
 #include "base/Object.h"
 #include "core/render/dummy/DummyRenderSystem.h"
 #include "game/GraphicContainers.h"
+#include "game/grid/GridTile.h"
 #include "game/parts/LevelParts.h"
 
 namespace game {
+class PlayerInput;
 class DefinitionsSystem;
 class Game;
 class GameLevel;
@@ -48,6 +51,11 @@ public:
 private:
     void start(const std::shared_ptr<game::LevelDefinition>& p_level);
     bool settle();
+    bool boardAtRest() const;
+    // Draws the chain until the board refuses a tile; whether a move went.
+    static bool send(game::PlayerInput& p_input, const std::vector<game::GridTilePtr>& p_chain);
+    // Tells on standard error where a hanging level stands.
+    void reportHang(int p_level, std::uint64_t p_seed, const char* p_why) const;
     void onMovesOffered();
     void onLevelCompleted();
     void end();

@@ -14,7 +14,8 @@
 // the mean moves left on wins (before a win turns them into gems), the share
 // of stuck boards, the doctors' damage played with and the first seed won, and flags levels outside their band: levels
 // 1 to 8 at least 95 %, a patient's level (the npcs file) 30 to 60 %, other levels 55 to 90 %, none under 25 % and
-// stuck boards under 1 %.
+// stuck boards under 1 %. A hanging level is told on standard error with its
+// seed and the game's state at that moment.
 //
 // The doctors' strength is that of a player who never pays (NonPayingPlayer.h):
 // levels 1 to L-1 are booked as first wins the way the game books a skipped

@@ -54,8 +54,8 @@ const std::vector<LevelFile>& levelFiles() {
 // on seed 1 names here the first seed it is won on (the report's "won seed").
 const std::map<int, std::uint64_t>& recordedSeeds() {
     static const std::map<int, std::uint64_t> table = {
-        {15, 4}, {22, 2}, {23, 4}, {27, 2},  {29, 2},  {30, 2},  {31, 2},  {35, 4},  {40, 2},  {41, 3},
-        {45, 3}, {50, 2}, {52, 2}, {53, 2},  {55, 3},  {56, 2},  {59, 3},  {61, 3},  {68, 2},  {70, 2},
+        {10, 3}, {12, 2}, {15, 4}, {22, 2},  {23, 4},  {27, 2},  {29, 2},  {30, 2},  {31, 2},  {35, 4}, {40, 2},
+        {41, 3}, {45, 3}, {50, 2}, {52, 2},  {53, 2},  {55, 3},  {56, 2},  {59, 3},  {61, 3},  {68, 2}, {70, 2},
         {77, 2}, {78, 2}, {95, 3}, {102, 2}, {105, 3}, {109, 2}, {110, 5}, {113, 2}, {114, 4}, {115, 3}};
     return table;
 }
@@ -271,6 +271,25 @@ TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
         const auto recorded = recordedSeeds().find(file.id);
         const std::uint64_t seed = recorded != recordedSeeds().end() ? recorded->second : 1;
         EXPECT_EQ(levelPlayer.play(read[file.id], seed).result, "win") << file.path << " seed " << seed;
+    }
+    core::Switches::isGRAPHIC_ON = false;
+}
+
+// Seeds on which the report's player once waited for ever on an open board: a
+// shuffle's swap still moving the tiles it pressed (27), a boost recolouring
+// the rest of its chain as it joined (46, 85). Each level plays to a result.
+TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
+    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    report::NonPayingPlayer player(*definitions, read);
+    player.walk(read.rbegin()->first, 1);
+    core::Switches::isGRAPHIC_ON = true;
+    core::Switches::isSOLVER = true;
+    report::LevelPlayer levelPlayer(*definitions, *progress);
+    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{27, 4}, {46, 46}, {85, 17}}) {
+        ASSERT_TRUE(read[level]) << level;
+        player.apply(*progress, level);
+        EXPECT_NE(levelPlayer.play(read[level], seed).result, "hang") << "level " << level << " seed " << seed;
     }
     core::Switches::isGRAPHIC_ON = false;
 }
