@@ -348,6 +348,8 @@ void GfxLoader::parseCardsAtlas() {
     m_parsed[CARDS] = 1;
 }
 
+bool GfxLoader::cardsAtlasParsed() { return m_parsed[CARDS] == 1; }
+
 void GfxLoader::disposeCardsAtlas() {
     if (m_parsed[CARDS] != 1) return;
     TextureManager::unloadAtlas("cards.png");

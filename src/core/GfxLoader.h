@@ -93,6 +93,7 @@ public:
     static void unloadInMenu();
     static void parseCardsAtlas();
     static void disposeCardsAtlas();
+    static bool cardsAtlasParsed();
     static const std::vector<ClipPage>& inGameSet();
     static const std::vector<const char*>& inMenuSet();
     // The clip page path of a clip: "exports/ANIMATION/" folder "/" id "/" id.

@@ -32,6 +32,7 @@
 #include "game/iDevelopScreen.h"
 #include "game/iFlyingResources.h"
 #include "game/iTutorial.h"
+#include "game/input/TutorialBoard.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressBoosts.h"
 #include "game/progress/ProgressDoctor.h"
@@ -50,24 +51,9 @@ constexpr const char* MUSIC_LEVEL = "mus_level_01";
 constexpr const char* MUSIC_BUY_MOVES = "mus_level_fail_buy_moves_01";
 // Reward flights of one source leave this far apart.
 constexpr double REWARD_GAP_S = 0.5;
-// The tutorial script's cells, levels and steps.
+// The tutorial script's levels and steps.
 constexpr int GOALS_TABLE_FROM_LEVEL = 3;
 constexpr int STEP_GOALS_ARROW = 24;
-
-struct TutorialCells {
-    int level;
-    int generation;
-    std::vector<std::pair<int, int>> cells;
-};
-const std::vector<TutorialCells>& tutorialCells() {
-    static const std::vector<TutorialCells> table = {
-        {1, 1, {{3, 2}, {3, 3}, {3, 4}}},
-        {1, 2, {{2, 2}, {3, 2}, {4, 3}, {4, 4}}},
-        {3, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 5}, {1, 5}, {0, 5}}},
-        {6, 1, {{2, 1}, {3, 2}, {4, 3}, {3, 4}, {2, 5}}},
-    };
-    return table;
-}
 
 std::string resultLine(const char* p_text, int p_value) { return std::string(p_text) + std::to_string(p_value); }
 
@@ -855,14 +841,12 @@ void Game::setTutorialGrid() {
     if (!m_started || !tutorialOn()) return;
     const int level = m_level->id();
     const int generation = m_gameTurn.generateStep;
-    for (const TutorialCells& entry : tutorialCells()) {
-        if (entry.level != level || entry.generation != generation) continue;
-        Grid& grid = m_playerInput->grid();
-        GridOperations(grid).setAlpha(0.25, 0, level == 3);
-        for (const auto& [r, c] : entry.cells) {
-            if (GridTilePtr tile = grid.getTileOnPosition(r, c)) tile->setAlpha(1);
-        }
-        return;
+    const TutorialBoard* board = TutorialBoard::find(level, generation);
+    if (board == nullptr) return;
+    Grid& grid = m_playerInput->grid();
+    GridOperations(grid).setAlpha(0.25, 0, level == 3);
+    for (const auto& [r, c] : board->cells) {
+        if (GridTilePtr tile = grid.getTileOnPosition(r, c)) tile->setAlpha(1);
     }
 }
 

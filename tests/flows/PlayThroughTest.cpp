@@ -5,14 +5,23 @@
 // started again between levels. No picture, clip or text may be missing and no
 // error may show but the unreachable server's. A shorter road is played online
 // against a stand-in game server, and as the canvas build in its page.
+//
+// The whole road to the map's end takes minutes, so by default the first road
+// stops after the guide's visits to the cards and doctors screens and the
+// first restarts; QUILLOMAR_WHOLE_ROAD=1 plays it on to the map's end. The
+// virtual device seeds the random source, so both roads replay exactly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "Player.h"
 #include "core/platform/Platform.h"
 #include "game/definitions/level/LevelDefinitions.h"
+#include "game/progress/ProgressCards.h"
+#include "game/progress/ProgressDoctor.h"
+#include "game/progress/ProgressDoctors.h"
 #include "support/FakeServer.h"
 
 namespace flows {
@@ -25,6 +34,8 @@ using Json = nlohmann::ordered_json;
 
 // The map ends with the fourth disease.
 constexpr int LAST_MAP_LEVEL = 90;
+// Where the default road ends: past the first training and two restarts.
+constexpr int SHORT_ROAD_LEVELS = 12;
 // The game is quit and started again after this many levels.
 constexpr int LEVELS_PER_START = 4;
 // The online and canvas roads.
@@ -45,11 +56,10 @@ int lastLevelInCatalogue(const std::string& p_contentRoot) {
     return last;
 }
 
-// Whether the map's cards and doctors buttons lead to their screens: the guide
-// sends a player there once the sixth level is won.
-bool metaScreensReachable(Player& p_player) {
-    gui::MenuScreen* map = p_player.map();
-    return map != nullptr && map->signalOnCards.numListeners() > 0 && map->signalOnDoctors.numListeners() > 0;
+// Whether the road is played to the map's end.
+bool wholeRoad() {
+    const char* value = std::getenv("QUILLOMAR_WHOLE_ROAD");
+    return value != nullptr && *value != '\0' && std::string(value) != "0";
 }
 
 // Plays levels p_from to p_to, quitting and starting again every few levels.
@@ -71,18 +81,22 @@ TEST(PlayThrough, ANewPlayerPlaysOnThroughTheMapWithRestartsInBetween) {
     const int last = lastLevelInCatalogue(driver.device().contentRoot());
     ASSERT_GE(last, 1) << "no level files in " << driver.device().contentRoot();
     ASSERT_TRUE(player.endIntro());
-    const bool meta = metaScreensReachable(player);
-    const int reachable = meta ? last : std::min(last, gui::Tutorial::FIRST_CARD_LEVEL - 1);
-    playRoad(driver, player, 1, reachable);
+    const int road = wholeRoad() ? last : std::min(last, SHORT_ROAD_LEVELS);
+    playRoad(driver, player, 1, road);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(player.completedLevel(), reachable);
+    EXPECT_EQ(player.completedLevel(), road);
     EXPECT_GE(player.boxesOpened(), 1);
     for (const auto& [level, result] : player.results()) {
         EXPECT_TRUE(result == "win" || result.starts_with("fail")) << "level " << level << " ended " << result;
     }
-    if (!meta)
-        GTEST_SKIP() << "the road stops after level " << reachable << ": the map's cards and doctors buttons "
-                     << "lead nowhere yet, and the guide sends the player there";
+    if (road >= gui::Tutorial::FIRST_CARD_LEVEL) {
+        EXPECT_GE(player.progress()->cards().cards().size(), 1U) << "the guide's card was opened";
+    }
+    int trained = 0;
+    for (const auto& doctor : player.progress()->doctors().doctors()) trained += doctor->level() > 1 ? 1 : 0;
+    if (road > gui::Tutorial::UPGRADE_DOCTOR_LEVEL) {
+        EXPECT_GE(trained, 1) << "the guide's first training was paid";
+    }
 }
 
 // The canvas build, inside its page, with no social user handed in: the road

@@ -23,6 +23,7 @@
 #include "game/GameLevel.h"
 #include "game/GameSystem.h"
 #include "game/input/PlayerInput.h"
+#include "game/input/TutorialBoard.h"
 #include "game/progress/Progress.h"
 #include "gui/GUISystem.h"
 #include "gui/components/objects/DailyClaimBox.h"
@@ -534,31 +535,19 @@ private:
     // The chain the guide's hand draws on a board of the first levels, once per
     // board; empty elsewhere, or when the board does not hold it.
     std::vector<game::GridTilePtr> guidedChain(game::Game& p_level) {
-        struct Hand {
-            int level, board;
-            std::vector<std::pair<int, int>> cells;
-        };
-        static const Hand HANDS[] = {
-            {1, 1, {{3, 2}, {3, 3}, {3, 4}}},
-            {1, 2, {{2, 2}, {3, 2}, {4, 3}, {4, 4}}},
-            {3, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 5}, {1, 5}, {0, 5}}},
-            {6, 1, {{2, 1}, {3, 2}, {4, 3}, {3, 4}, {2, 5}}},
-        };
         const int level = p_level.level().definition().id_def();
         const int board = p_level.gameTurn().generateStep;
         if (!m_guided.insert({level, board}).second) return {};
+        const game::TutorialBoard* hand = game::TutorialBoard::find(level, board);
+        if (hand == nullptr) return {};
         auto* input = dynamic_cast<game::PlayerInput*>(&p_level.playerInput());
-        for (const Hand& hand : HANDS) {
-            if (hand.level != level || hand.board != board) continue;
-            std::vector<game::GridTilePtr> tiles;
-            for (const auto& [r, c] : hand.cells) {
-                game::GridTilePtr tile = input->grid().getTileOnPosition(r, c, 0);
-                if (!tile || (!tiles.empty() && tile->connectID() != tiles.front()->connectID())) return {};
-                tiles.push_back(std::move(tile));
-            }
-            return tiles;
+        std::vector<game::GridTilePtr> tiles;
+        for (const auto& [r, c] : hand->cells) {
+            game::GridTilePtr tile = input->grid().getTileOnPosition(r, c, 0);
+            if (!tile || (!tiles.empty() && tile->connectID() != tiles.front()->connectID())) return {};
+            tiles.push_back(std::move(tile));
         }
-        return {};
+        return tiles;
     }
 
     support::GameDriver& m_driver;

@@ -22,31 +22,13 @@
 #include "game/grid/generators/GridGeneratorWeakStrong.h"
 #include "game/iGameLevel.h"
 #include "game/iSimulationSystem.h"
+#include "game/input/TutorialBoard.h"
 #include "game/input/iPlayerInputHost.h"
 #include "game/progress/Progress.h"
 
 namespace game {
 
 namespace {
-
-// The cells a tutorial board lets the player press: level, board, whether
-// only the first press is held to them, and the cells.
-struct TutorialCells {
-    int level;
-    int step;
-    bool firstPressOnly;
-    std::vector<std::pair<int, int>> cells;
-};
-
-const std::vector<TutorialCells>& tutorialCells() {
-    static const std::vector<TutorialCells> table = {
-        {1, 1, true, {{3, 2}, {3, 3}, {3, 4}}},
-        {1, 2, true, {{2, 2}, {3, 2}, {4, 3}, {4, 4}}},
-        {3, 1, true, {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {3, 3}, {3, 4}, {2, 5}, {1, 5}, {0, 5}}},
-        {6, 1, false, {{2, 1}, {3, 2}, {4, 3}, {3, 4}, {2, 5}}},
-    };
-    return table;
-}
 
 int nearestCell(double p_value) { return static_cast<int>(std::floor(p_value / Grid::tileSize + 0.5)); }
 
@@ -151,12 +133,9 @@ bool PlayerInput::tutorialAllows(int p_r, int p_c) const {
     if (core::Switches::isSOLVER) return true;
     const int level = m_services.level->definition().id_def();
     const int step = m_services.gameTurn->generateStep;
-    for (const TutorialCells& board : tutorialCells()) {
-        if (board.level != level || board.step != step) continue;
-        if (board.firstPressOnly && m_id_def != 0) return true;
-        return std::find(board.cells.begin(), board.cells.end(), std::make_pair(p_r, p_c)) != board.cells.end();
-    }
-    return true;
+    const TutorialBoard* board = TutorialBoard::find(level, step);
+    if (board == nullptr || (board->firstPressOnly && m_id_def != 0)) return true;
+    return std::find(board->cells.begin(), board->cells.end(), std::make_pair(p_r, p_c)) != board->cells.end();
 }
 
 GridTilePtr PlayerInput::getCandidate(int p_r, int p_c, int p_quadrant) {

@@ -36,7 +36,8 @@ public:
     static constexpr const char* SOUND_SWOOSH = "sfx_ui_level_win_move_swoosh_01";
     static constexpr const char* SOUND_TAKE = "sfx_object_bonus_take_01";
     static constexpr const char* SOUND_BOOST = "sfx_boost_boom_long_01";
-    static constexpr const char* ICON_TEXTURE = "Gr_Ui_Icon_Moves.png";
+    // The move counter's own icon.
+    static constexpr const char* ICON_TEXTURE = "Gr_Ui_Icon_Ingame_Moves_Blue.png";
     static constexpr double FLIGHT_S = 0.5;
     // The tiles of a boost's set are collected this far apart.
     static constexpr double COLLECT_GAP_S = 0.1;

@@ -29,6 +29,12 @@
 
 namespace gui {
 
+namespace {
+
+constexpr const char* CARDS_BITMAP = "exports/ATLASES/cards";
+
+}  // namespace
+
 void MetaScreensFlow::setMapActive(bool p_active) {
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
 }
@@ -95,6 +101,16 @@ void MetaScreensFlow::closeDailyScreen() {
 
 void MetaScreensFlow::showDoctorsScreen() {
     if (!m_gui.m_modules) return;
+    // The boost cards' level strips are drawn from the cards atlas.
+    if (!core::GfxLoader::cardsAtlasParsed()) {
+        if (m_loadingDoctorsAtlas) return;
+        m_loadingDoctorsAtlas = true;
+        setMapActive(false);
+        core::GfxLoader::signalOnAllLoaded().add(this, &MetaScreensFlow::onDoctorsAtlasLoaded);
+        core::GfxLoader::load(CARDS_BITMAP);
+        core::GfxLoader::start();
+        return;
+    }
     m_gui.hideMenuScreen();
     if (m_doctorsScreen == nullptr) {
         m_gui.m_modules->parsePopupsUI();
@@ -109,6 +125,13 @@ void MetaScreensFlow::showDoctorsScreen() {
     m_upgradeDoctorId = 0;
     m_doctorsScreen->show(m_gui.m_middleContainer.get());
     setMapActive(false);
+}
+
+void MetaScreensFlow::onDoctorsAtlasLoaded() {
+    core::GfxLoader::signalOnAllLoaded().remove(this, &MetaScreensFlow::onDoctorsAtlasLoaded);
+    m_loadingDoctorsAtlas = false;
+    core::GfxLoader::parseCardsAtlas();
+    showDoctorsScreen();
 }
 
 void MetaScreensFlow::onDoctorsClose() {

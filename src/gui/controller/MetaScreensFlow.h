@@ -73,6 +73,7 @@ private:
     void onDailyClose(double p_delaySeconds);
     void closeDailyScreen();
 
+    void onDoctorsAtlasLoaded();
     void onDoctorsClose();
     void onUpgradeBoost(std::shared_ptr<game::DoctorBoostDefinition> p_boost);
     void onUpgradeBoostClose(Popup* p_popup);
@@ -108,6 +109,7 @@ private:
     // The slot the doctor card asked about, handed back to it once confirmed.
     std::shared_ptr<game::DoctorBoostDefinition> m_upgradingBoost;
     int m_upgradeDoctorId = 0;
+    bool m_loadingDoctorsAtlas = false;
 };
 
 }  // namespace gui

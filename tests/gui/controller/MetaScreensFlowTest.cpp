@@ -83,6 +83,9 @@ TEST_F(MetaScreensFlowTest, TheFirstTrainingIsGuidedByTheTutorialAndTheMapHearsO
     progress->setCompleted_level(7);
     progress->resources().setResource(2, 10);
     map->signalOnDoctors.dispatch();
+    // The screen opens once the cards atlas of its boost strips is in.
+    EXPECT_EQ(meta().doctorsScreen(), nullptr);
+    run(0.5);
     gui::DoctorsScreen* doctors = meta().doctorsScreen();
     ASSERT_NE(doctors, nullptr);
     EXPECT_TRUE(doctors->active());

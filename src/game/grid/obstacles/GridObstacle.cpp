@@ -21,6 +21,9 @@ constexpr const char* OBSTACLE_FOLDER = "OBSTACLE/";
 constexpr const char* WET_DIE = "An_Enemy_Unit_Wet_1_die";
 constexpr const char* DRY_DIE = "An_Enemy_Unit_Dry_1_die";
 constexpr const char* BIG_HIT = "An_Obstacle_Big_Destructible_1_hit";
+// The one animation of each hit clip.
+constexpr const char* DIE_ANIMATION = "die";
+constexpr const char* HIT_ANIMATION = "hit";
 constexpr double REWARD_ICON_SCALE = 0.8;
 constexpr double FLASH_COLOUR = 2;
 // The chameleon clip is drawn ten times larger than the others.
@@ -222,12 +225,15 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
     if (m_effectsContainer != nullptr && m_services.renderSystem != nullptr) {
         const char* clipName = BIG_HIT;
         const char* folder = OBSTACLE_FOLDER;
+        const char* animation = HIT_ANIMATION;
         if (wetHit(kind) || (kind == MUD && p_levelBefore <= 1)) {
             clipName = WET_DIE;
             folder = ENEMY_FOLDER;
+            animation = DIE_ANIMATION;
         } else if (kind == MUD) {
             clipName = DRY_DIE;
             folder = ENEMY_FOLDER;
+            animation = DIE_ANIMATION;
         }
         base::Owned<core::iPuppet> effect = m_services.renderSystem->createPuppet();
         core::iPuppet* clip = effect.get();
@@ -239,7 +245,7 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
         clip->setPosition(Grid::cellX(m_c), Grid::cellY(m_r));
         m_effectsContainer->add(clip);
         GridEffectClip::releaseAtEnd(m_services, std::move(effect));
-        clip->setState(clipName, false);
+        clip->setState(animation, false);
         clip->playAnimation();
     }
     if (kind != ObstacleDefinition::TYPE_JAIL && m_services.sounds != nullptr) {

@@ -95,7 +95,7 @@ void GridObstacleLine::showHitEffect(Side p_side) {
         clip->setPosition(side.picture->x(), side.picture->y());
         m_effectsContainer->add(clip);
         GridEffectClip::releaseAtEnd(m_services, std::move(effect));
-        clip->setState(HIT_CLIP, false);
+        clip->setState(HIT_ANIMATION, false);
         clip->playAnimation();
     }
     if (m_services.sounds != nullptr) m_services.sounds->playFx(HIT_SOUND);

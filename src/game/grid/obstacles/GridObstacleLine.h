@@ -22,6 +22,7 @@ public:
     // A quarter turn: the right wall stands upright.
     static constexpr double RIGHT_ROTATION = -1.57;
     static constexpr const char* HIT_CLIP = "An_Obstacle_Thin_Destructible_1_hit";
+    static constexpr const char* HIT_ANIMATION = "hit";
     static constexpr const char* HIT_SOUND = "sfx_obstacle_hit_01";
 
     enum class Side { Right, Bottom };
