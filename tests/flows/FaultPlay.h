@@ -10,6 +10,7 @@
 #include "gui/GUISystem.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
+#include "gui/screens/DailyScreen.h"
 #include "gui/screens/GameScreen.h"
 #include "gui/screens/ResultScreen.h"
 #include "gui/screens/iMenuScreen.h"
@@ -54,8 +55,8 @@ inline bool atMap(support::GameDriver& p_driver) {
     return true;
 }
 
-// Walks the player's road home: the back key, the close button of every open
-// popup and result screen, in a level the pause's give-up, and a tap in the
+// Walks the player's road home: the back key, the claim of the day's reward,
+// the close button of every open popup and result screen, in a level the pause's give-up, and a tap in the
 // middle for a dialog. True when the map came within the rounds allowed.
 inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_roundMs) {
     for (int round = 0; round < p_rounds; ++round) {
@@ -71,7 +72,16 @@ inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_round
             for (const auto& element : gui->elements()) open.emplace_back(element.get());
             for (const auto& ref : open) {
                 gui::GuiScreen* element = ref.live();
-                if (element == nullptr || !element->canBeClosed()) continue;
+                if (element == nullptr) continue;
+                // The day's reward has no close: a returning player claims it.
+                if (auto* daily = dynamic_cast<gui::DailyScreen*>(element)) {
+                    // Without graphics the box has no picture to tap: its click stands in.
+                    if (!daily->claimed() && daily->plainBox() != nullptr &&
+                        !p_driver.tapOn(*daily->plainBox()->container()))
+                        daily->plainBox()->signalOnMouseClick.dispatch();
+                    continue;
+                }
+                if (!element->canBeClosed()) continue;
                 if (auto* popup = dynamic_cast<gui::Popup*>(element))
                     popup->onBtnClose();
                 else if (auto* result = dynamic_cast<gui::ResultScreen*>(element))
