@@ -34,8 +34,9 @@ using Json = nlohmann::ordered_json;
 
 // The map ends with the fourth disease.
 constexpr int LAST_MAP_LEVEL = 90;
-// Where the default road ends: past the first training and two restarts.
-constexpr int SHORT_ROAD_LEVELS = 12;
+// Where the default road ends: past the guided cards and doctors visits, the
+// first training and a restart.
+constexpr int SHORT_ROAD_LEVELS = 8;
 // The game is quit and started again after this many levels.
 constexpr int LEVELS_PER_START = 4;
 // The online and canvas roads.
