@@ -32,7 +32,7 @@
 // level.
 //
 // The game code keeps process-wide state (switches, the one random source),
-// so levels are shared among --jobs worker processes (1 or 2), never threads.
+// so levels are shared among --jobs worker processes (1 to 8), never threads.
 // Exit status: 0 when every level keeps its band, 1 when one does not, 2 on
 // a usage or content error.
 #include <unistd.h>
@@ -62,7 +62,8 @@ namespace {
 
 constexpr int EXIT_OUT_OF_BAND = 1;
 constexpr int EXIT_USAGE = 2;
-constexpr int MAX_JOBS = 2;
+constexpr int DEFAULT_JOBS = 2;
+constexpr int MAX_JOBS = 8;
 constexpr std::uint64_t ECONOMY_SEED = 1;
 constexpr int ECONOMY_LAST_LEVEL = 120;
 
@@ -144,7 +145,7 @@ std::vector<report::LevelResult> readResults(FILE* p_in) {
 int main(int argc, char** argv) {
     CLI::App app("Plays every level over many seeds and tells win rates against the campaign's bands.");
     int seeds = 50;
-    int jobs = MAX_JOBS;
+    int jobs = DEFAULT_JOBS;
     std::string levelList;
     std::string csvPath;
     std::string markdownPath;
