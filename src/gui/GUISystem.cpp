@@ -294,6 +294,7 @@ void GUISystem::_destroy() {
     m_signalOnSendGifts.removeAll();
     m_signalShowIntro.removeAll();
     signalOnLoaded.removeAll();
+    signalOnBtnStartNewGame.removeAll();
     signalOnPlay.removeAll();
     signalOnEnd.removeAll();
     signalOnRestart.removeAll();
@@ -428,6 +429,18 @@ void GUISystem::connectMenuScreen() {
     map.signalOnFacebook.add(m_social.get(), &SocialFlow::showFacebookPopup);
     map.signalOnGoogle.add(m_social.get(), &SocialFlow::showGooglePopup);
     map.signalOnGiftBox.add(m_social.get(), &SocialFlow::showGiftBox);
+}
+
+void GUISystem::setMapActive(bool p_active) {
+    if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
+}
+
+void GUISystem::hideTutorial() {
+    if (m_guiTutorial != nullptr) m_guiTutorial->hide();
+}
+
+void GUISystem::showTutorial() {
+    if (m_guiTutorial != nullptr) m_guiTutorial->show();
 }
 
 // No control of the map asks for it; the application resets the whole game.
@@ -682,7 +695,7 @@ void GUISystem::onLevelDefinitionLoaded(std::shared_ptr<game::LevelDefinition> p
     if (record == nullptr) return;
     m_level = base::makeOwned<game::GameLevel>(std::move(p_definition), *record, *m_progress);
     showSelectBoostsScreen();
-    if (m_menuScreen) m_menuScreen->setIsMapActive(false);
+    setMapActive(false);
 }
 
 void GUISystem::showSelectBoostsScreen() {

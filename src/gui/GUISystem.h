@@ -153,6 +153,10 @@ public:
     bool lockedForLoad() const { return m_lock_for_load; }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
+    // Part of the controller's outward set for the game system; no screen of
+    // this game asks for a new game this way.
+    base::Signal<std::shared_ptr<game::LevelDefinition>, const std::vector<int>&> signalOnBtnStartNewGame;
+
 protected:
     void _destroy() override;
 
@@ -176,6 +180,10 @@ private:
         return append(std::move(element));
     }
     void connectMenuScreen();
+    // What the flows do around every screen they open over the map.
+    void setMapActive(bool p_active);
+    void hideTutorial();
+    void showTutorial();
     void onMenuReset();
     // What follows every arrival on the map: the daily screen and the automatic offer.
     void offerAutomaticScreens();
