@@ -284,6 +284,12 @@ void GUISystem::_destroy() {
     m_metaScreens = nullptr;
     m_social = nullptr;
     m_flyingResources = nullptr;
+    // The screens still to go must not find them in the bag.
+    if (m_modules) {
+        m_modules->setPlasmaEffect(nullptr);
+        m_modules->setFireWork(nullptr);
+        m_modules->setExplosionEffect(nullptr);
+    }
     m_plasmaEffect = nullptr;
     m_fireWork = nullptr;
     m_explosion = nullptr;
