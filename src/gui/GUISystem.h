@@ -153,8 +153,8 @@ public:
     bool lockedForLoad() const { return m_lock_for_load; }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
-    // Part of the controller's outward set for the game system; no screen of
-    // this game asks for a new game this way.
+    // One of the controller's outward signals to the game system; no screen
+    // of this game asks for a new game this way.
     base::Signal<std::shared_ptr<game::LevelDefinition>, const std::vector<int>&> signalOnBtnStartNewGame;
 
 protected:
