@@ -16,6 +16,7 @@
 #include "core/gui/GuiHelper.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
+#include "core/render/ostrel/TextureManager.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/utils/MathUtil.h"
 #include "core/utils/SystemUtil.h"
@@ -38,6 +39,9 @@
 #include "gui/controller/MetaScreensFlow.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/controller/SocialFlow.h"
+#include "gui/effects/ExplosionEffect.h"
+#include "gui/effects/FireWorkEffect.h"
+#include "gui/effects/PlasmaEffect.h"
 #include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/InfoPopup.h"
 #include "gui/popups/SelectBoostsPopup.h"
@@ -163,6 +167,9 @@ void GUISystem::onUpdate(int p_milliseconds) {
     }
     if (m_menuScreen) m_menuScreen->onUpdate(p_milliseconds);
     if (m_social) m_social->onUpdate();
+    if (m_fireWork) m_fireWork->onUpdate(p_milliseconds);
+    if (m_plasmaEffect) m_plasmaEffect->onUpdate(p_milliseconds);
+    if (m_explosion) m_explosion->update(p_milliseconds);
     if (m_actuators) m_actuators->onUpdate(p_milliseconds);
 }
 
@@ -277,6 +284,15 @@ void GUISystem::_destroy() {
     m_metaScreens = nullptr;
     m_social = nullptr;
     m_flyingResources = nullptr;
+    // The screens still to go must not find them in the bag.
+    if (m_modules) {
+        m_modules->setPlasmaEffect(nullptr);
+        m_modules->setFireWork(nullptr);
+        m_modules->setExplosionEffect(nullptr);
+    }
+    m_plasmaEffect = nullptr;
+    m_fireWork = nullptr;
+    m_explosion = nullptr;
     m_signalOnFBLogin.removeAll();
     m_signalOnFBLogout.removeAll();
     m_signalOnReset.removeAll();
@@ -284,6 +300,7 @@ void GUISystem::_destroy() {
     m_signalOnSendGifts.removeAll();
     m_signalShowIntro.removeAll();
     signalOnLoaded.removeAll();
+    signalOnBtnStartNewGame.removeAll();
     signalOnPlay.removeAll();
     signalOnEnd.removeAll();
     signalOnRestart.removeAll();
@@ -333,6 +350,10 @@ void GUISystem::onAssetsInitialized() {
         m_flyingResources->init();
         m_modules->setFlyingResources(m_flyingResources.get());
     }
+    m_fireWork = base::makeOwned<FireWorkEffect>(*m_modules, 0, 0);
+    m_modules->setFireWork(m_fireWork.get());
+    m_explosion = base::makeOwned<ExplosionEffect>(*m_modules, 0, 0);
+    m_modules->setExplosionEffect(m_explosion.get());
     m_loadingScreen = base::makeOwned<LoadingScreen>(m_modules.get());
     m_loadingScreen->init();
     m_loadingScreen->setTargetBar(0.3);
@@ -368,7 +389,19 @@ void GUISystem::onStartConnecting() {
     if (m_loadingScreen) m_loadingScreen->showTextConnecting();
 }
 
-void GUISystem::onAllLoaded() { onStartConnecting(); }
+void GUISystem::onAllLoaded() {
+    // The long-chain plasma fills the whole application area; its picture is
+    // in the global atlas, which is in by now.
+    if (m_modules && !m_plasmaEffect) {
+        const int width = m_services.screen != nullptr ? m_services.screen->appWidth() : core::CoreScreen::APP_WIDTH;
+        const int height =
+            m_services.screen != nullptr ? m_services.screen->appHeight() : core::CoreScreen::GAME_HEIGHT;
+        m_plasmaEffect = base::makeOwned<PlasmaEffect>(*m_modules, width, height, width / 2.0, height / 2.0,
+                                                       core::TextureManager::getTexture(PLASMA_TEXTURE));
+        m_modules->setPlasmaEffect(m_plasmaEffect.get());
+    }
+    onStartConnecting();
+}
 
 void GUISystem::onAppInitialized() {
     core::Debug::info("[GUIS] onAppInitialized");
@@ -402,6 +435,18 @@ void GUISystem::connectMenuScreen() {
     map.signalOnFacebook.add(m_social.get(), &SocialFlow::showFacebookPopup);
     map.signalOnGoogle.add(m_social.get(), &SocialFlow::showGooglePopup);
     map.signalOnGiftBox.add(m_social.get(), &SocialFlow::showGiftBox);
+}
+
+void GUISystem::setMapActive(bool p_active) {
+    if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
+}
+
+void GUISystem::hideTutorial() {
+    if (m_guiTutorial != nullptr) m_guiTutorial->hide();
+}
+
+void GUISystem::showTutorial() {
+    if (m_guiTutorial != nullptr) m_guiTutorial->show();
 }
 
 // No control of the map asks for it; the application resets the whole game.
@@ -528,6 +573,7 @@ void GUISystem::onProgressRoomLoaded() {
 void GUISystem::onResetProgress() {
     core::Metadata::reset();
     if (m_menuScreen) m_menuScreen->onLoadProgress(false);
+    refreshFBState(false);
 }
 
 void GUISystem::onConnectFBConfirmed(bool p_reward) { m_social->onConnectFBConfirmed(p_reward); }
@@ -655,7 +701,7 @@ void GUISystem::onLevelDefinitionLoaded(std::shared_ptr<game::LevelDefinition> p
     if (record == nullptr) return;
     m_level = base::makeOwned<game::GameLevel>(std::move(p_definition), *record, *m_progress);
     showSelectBoostsScreen();
-    if (m_menuScreen) m_menuScreen->setIsMapActive(false);
+    setMapActive(false);
 }
 
 void GUISystem::showSelectBoostsScreen() {

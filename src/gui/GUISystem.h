@@ -25,6 +25,8 @@ class LevelDefinition;
 
 namespace gui {
 
+class ExplosionEffect;
+class FireWorkEffect;
 class FlyingResources;
 class GuiRequirements;
 class GuiScreen;
@@ -40,6 +42,7 @@ class SelectBoostsPopup;
 class WinRewardScreen;
 class InfoPopup;
 class LoadingScreen;
+class PlasmaEffect;
 class Popup;
 
 class GUISystem : public core::iGuiSystem, public game::iGameGui {
@@ -64,6 +67,7 @@ public:
     static constexpr double NEWS_DELAY_S = 0.5;
     static constexpr const char* FIRST_HINT = "main43";
     static constexpr const char* HINTS[] = {"main66", "main67", "main68", "main70", "main71"};
+    static constexpr const char* PLASMA_TEXTURE = "particle.png";
 
     explicit GUISystem(GuiScreenClasses p_classes = {});
     ~GUISystem() override;
@@ -149,6 +153,10 @@ public:
     bool lockedForLoad() const { return m_lock_for_load; }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
+    // One of the controller's outward signals to the game system; no screen
+    // of this game asks for a new game this way.
+    base::Signal<std::shared_ptr<game::LevelDefinition>, const std::vector<int>&> signalOnBtnStartNewGame;
+
 protected:
     void _destroy() override;
 
@@ -172,6 +180,10 @@ private:
         return append(std::move(element));
     }
     void connectMenuScreen();
+    // What the flows do around every screen they open over the map.
+    void setMapActive(bool p_active);
+    void hideTutorial();
+    void showTutorial();
     void onMenuReset();
     // What follows every arrival on the map: the daily screen and the automatic offer.
     void offerAutomaticScreens();
@@ -245,6 +257,10 @@ private:
     bool m_wheelOverMap = false;
     base::Owned<core::Actuators> m_actuators;
     base::Owned<FlyingResources> m_flyingResources;
+    // The celebrations every screen shares through the bag.
+    base::Owned<FireWorkEffect> m_fireWork;
+    base::Owned<ExplosionEffect> m_explosion;
+    base::Owned<PlasmaEffect> m_plasmaEffect;
     base::Owned<ShopFlow> m_shops;
     base::Owned<MetaScreensFlow> m_metaScreens;
     base::Owned<SocialFlow> m_social;

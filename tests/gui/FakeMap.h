@@ -44,6 +44,7 @@ public:
     void initTutorial() override {}
     void onUpgradeDoctor() override { ++doctorMarks; }
     void onPackageConsumed(int p_packageId) override { consumed.push_back(p_packageId); }
+    void refreshFBID() override { ++socialRefreshes; }
 
     std::vector<std::pair<int, bool>> loads;
     int cleared = 0;
@@ -53,6 +54,7 @@ public:
     bool mapActive = false;
     bool showTutorial = false;
     int doctorMarks = 0;
+    int socialRefreshes = 0;
     std::vector<int> consumed;
 };
 

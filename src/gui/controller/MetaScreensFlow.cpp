@@ -35,10 +35,6 @@ constexpr const char* CARDS_BITMAP = "exports/ATLASES/cards";
 
 }  // namespace
 
-void MetaScreensFlow::setMapActive(bool p_active) {
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
-}
-
 void MetaScreensFlow::syncProgress() {
     if (m_gui.m_services.network != nullptr && m_gui.m_progress != nullptr) {
         m_gui.m_services.network->sync(m_gui.m_progress->exportData());
@@ -67,8 +63,8 @@ void MetaScreensFlow::showDailyScreen() {
     // claim nor close.
     if (daily.getFirst() == nullptr) return;
     m_gui.sendGuiEvent("daily_screen");
-    setMapActive(false);
-    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->hide();
+    m_gui.setMapActive(false);
+    m_gui.hideTutorial();
     if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(false);
     m_gui.hideMenuScreen();
     m_gui.m_modules->parsePopupsUI();
@@ -92,7 +88,7 @@ void MetaScreensFlow::closeDailyScreen() {
     screen->hide();
     m_gui.showMenuScreen(GUISystem::STATE_BACK);
     if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(true);
-    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->show();
+    m_gui.showTutorial();
     syncProgress();
     m_gui.removeElement(screen);
 }
@@ -105,7 +101,7 @@ void MetaScreensFlow::showDoctorsScreen() {
     if (!core::GfxLoader::cardsAtlasParsed()) {
         if (m_loadingDoctorsAtlas) return;
         m_loadingDoctorsAtlas = true;
-        setMapActive(false);
+        m_gui.setMapActive(false);
         core::GfxLoader::signalOnAllLoaded().add(this, &MetaScreensFlow::onDoctorsAtlasLoaded);
         core::GfxLoader::load(CARDS_BITMAP);
         core::GfxLoader::start();
@@ -124,7 +120,7 @@ void MetaScreensFlow::showDoctorsScreen() {
     m_doctorsScreen->setTutorialDoctor(m_upgradeDoctorId);
     m_upgradeDoctorId = 0;
     m_doctorsScreen->show(m_gui.m_middleContainer.get());
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void MetaScreensFlow::onDoctorsAtlasLoaded() {
@@ -156,13 +152,13 @@ void MetaScreensFlow::showLevelLockedPopup(int p_levelId) {
 }
 
 void MetaScreensFlow::onLevelLockedClose(Popup*) {
-    setMapActive(true);
+    m_gui.setMapActive(true);
     if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->showClickLevel12();
 }
 
 void MetaScreensFlow::onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite) {
-    setMapActive(true);
+    m_gui.setMapActive(true);
     if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
     m_upgradeDoctorId = p_prerequisite.doctor_id;
     if (!m_gui.m_menuScreen) return;
@@ -215,13 +211,13 @@ void MetaScreensFlow::showCardsScreen() {
         m_cardsScreen->signalOnClose.add(this, &MetaScreensFlow::onCardsClose);
     }
     m_cardsScreen->show(m_gui.m_middleContainer.get());
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void MetaScreensFlow::onCardsClose() {
     core::GfxLoader::disposeCardsAtlas();
     if (m_cardsScreen != nullptr) m_cardsScreen->hide();
-    setMapActive(true);
+    m_gui.setMapActive(true);
     m_gui.showMenuScreen(GUISystem::STATE_BACK);
 }
 
@@ -237,7 +233,7 @@ void MetaScreensFlow::showBoxesScreen() {
         m_boxesScreen->signalOnBuyBox.add(this, &MetaScreensFlow::onBuyBox);
         m_gui.m_shops->connectBuySignals(*m_boxesScreen);
     }
-    setMapActive(false);
+    m_gui.setMapActive(false);
     m_boxesScreen->show(m_gui.m_middleContainer.get());
 }
 
@@ -286,17 +282,17 @@ void MetaScreensFlow::showSettings() {
         m_settingsPopup->signalOnBtnFacebook.add(m_gui.m_social.get(), &SocialFlow::showFacebookPopup);
     }
     m_settingsPopup->show(m_gui.m_middleContainer.get());
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void MetaScreensFlow::onSettingsClose(Popup*) {
     if (m_settingsPopup != nullptr) m_settingsPopup->hide();
-    setMapActive(true);
+    m_gui.setMapActive(true);
 }
 
 void MetaScreensFlow::onLanguages() {
     if (!m_gui.m_modules) return;
-    setMapActive(false);
+    m_gui.setMapActive(false);
     if (m_languagesPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
         m_languagesPopup = m_gui.makeElement<LanguagesPopup>();
@@ -307,7 +303,7 @@ void MetaScreensFlow::onLanguages() {
 
 void MetaScreensFlow::onLanguagesClose(Popup*) {
     if (m_languagesPopup != nullptr) m_languagesPopup->hide();
-    setMapActive(true);
+    m_gui.setMapActive(true);
 }
 
 void MetaScreensFlow::showNpcPopup(const game::DiseaseInfoButtonDefinition* p_info) {
@@ -323,7 +319,7 @@ void MetaScreensFlow::showNpcPopup(const game::DiseaseInfoButtonDefinition* p_in
 }
 
 void MetaScreensFlow::onNpcClose(Popup*) {
-    setMapActive(true);
+    m_gui.setMapActive(true);
     if (m_npcInfoPopup != nullptr) m_npcInfoPopup->hide();
 }
 

@@ -67,7 +67,6 @@ protected:
     void _destroy() override;
 
 private:
-    void setMapActive(bool p_active);
     void syncProgress();
 
     void onDailyClose(double p_delaySeconds);

@@ -40,18 +40,6 @@ void ShopFlow::connectBuySignals(GuiScreen& p_screen) {
 
 bool ShopFlow::menuPlayingIntro() const { return m_gui.m_menuScreen && m_gui.m_menuScreen->playing_intro(); }
 
-void ShopFlow::setMapActive(bool p_active) {
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
-}
-
-void ShopFlow::hideTutorial() {
-    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->hide();
-}
-
-void ShopFlow::showTutorial() {
-    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->show();
-}
-
 void ShopFlow::stopDoctorsStep() {
     if (m_gui.m_tutorial != nullptr) m_gui.m_tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
 }
@@ -65,7 +53,7 @@ void ShopFlow::hideFirst(const char* p_name) {
 void ShopFlow::onBtnBuyEnergy() {
     if (menuPlayingIntro() || !m_gui.m_modules) return;
     stopDoctorsStep();
-    hideTutorial();
+    m_gui.hideTutorial();
     // Every hide ends a gems or gold shop.
     hideFirst(BuyGoldPopup::NAME);
     hideFirst(BuyGemsPopup::NAME);
@@ -80,13 +68,13 @@ void ShopFlow::onBtnBuyEnergy() {
         m_energyPopup->signalOnBtnBuy.add(this, &ShopFlow::onBtnBuyEnergyConfirm);
     }
     m_energyPopup->show(m_gui.m_middleContainer.get());
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void ShopFlow::onEnergyClose(Popup*) {
-    showTutorial();
+    m_gui.showTutorial();
     if (m_energyPopup != nullptr) m_energyPopup->hide();
-    setMapActive(true);
+    m_gui.setMapActive(true);
 }
 
 void ShopFlow::onBtnBuyEnergyConfirm(const BuyEnergyPopup::PurchaseRequest& p_request) {
@@ -165,21 +153,21 @@ void ShopFlow::onBtnBuyGems() {
     if (menuPlayingIntro() || !m_gui.m_modules) return;
     stopDoctorsStep();
     if (showWelcome(&ShopFlow::onBtnBuyGems)) return;
-    hideTutorial();
+    m_gui.hideTutorial();
     hideFirst(BuyGoldPopup::NAME);
     if (m_energyPopup != nullptr) m_energyPopup->hide();
     m_gui.sendGuiEvent("gems");
     m_gui.m_modules->parsePopupsUI();
     wireShop(*m_gui.makeElement<BuyGemsPopup>()).signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
     if (GuiScreen* shop = m_gui.getElementByName(BuyGemsPopup::NAME)) shop->show(m_gui.m_middleContainer.get());
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void ShopFlow::onBtnBuyGold() {
     if (menuPlayingIntro() || !m_gui.m_modules) return;
     stopDoctorsStep();
     if (showWelcome(&ShopFlow::onBtnBuyGold)) return;
-    hideTutorial();
+    m_gui.hideTutorial();
     hideFirst(BuyGemsPopup::NAME);
     if (m_energyPopup != nullptr) m_energyPopup->hide();
     m_gui.sendGuiEvent("gold", false);
@@ -188,7 +176,7 @@ void ShopFlow::onBtnBuyGold() {
     core::GfxLoader::signalOnAllLoaded().addOnce(this, &ShopFlow::onGoldAtlasLoaded);
     core::GfxLoader::load(OfferAtlas::BITMAP);
     core::GfxLoader::start();
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void ShopFlow::onGoldAtlasLoaded() { showGoldShop(); }
@@ -212,8 +200,8 @@ ShopPopup& ShopFlow::wireShop(ShopPopup& p_shop) {
 void ShopFlow::onShopClose(Popup* p_popup) {
     if (p_popup == nullptr) return;
     if (GuiScreen* shop = m_gui.getElementByName(p_popup->name())) shop->hide();
-    showTutorial();
-    setMapActive(true);
+    m_gui.showTutorial();
+    m_gui.setMapActive(true);
 }
 
 void ShopFlow::onShopEnd(GuiScreen* p_screen) { m_gui.removeElement(p_screen); }
@@ -229,7 +217,7 @@ void ShopFlow::onOffer() {
     if (!m_gui.m_modules) return;
     m_gui.m_modules->parsePopupsUI();
     openOffer();
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void ShopFlow::openOffer() {
@@ -250,14 +238,14 @@ void ShopFlow::onOfferAtlasLoaded() {
 
 void ShopFlow::onOfferClose(Popup*) {
     hideFirst(OfferPopup::NAME);
-    setMapActive(true);
+    m_gui.setMapActive(true);
 }
 
 void ShopFlow::showOfferPopup() {
     m_gui.sendGuiEvent("offer_screen");
-    hideTutorial();
+    m_gui.hideTutorial();
     openOffer();
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void ShopFlow::showOfferPopupAutomatic() {
@@ -347,14 +335,14 @@ void ShopFlow::showRatePopup() {
         m_ratePopup->signalOnBtnLater.add(this, &ShopFlow::onRateLater);
     }
     m_ratePopup->show(m_gui.m_middleContainer.get());
-    setMapActive(false);
+    m_gui.setMapActive(false);
 }
 
 void ShopFlow::onRateLater() { onRateClose(); }
 
 void ShopFlow::onRateClose(Popup*) {
     if (m_ratePopup != nullptr) m_ratePopup->hide();
-    setMapActive(true);
+    m_gui.setMapActive(true);
 }
 
 void ShopFlow::_destroy() {

@@ -59,9 +59,6 @@ protected:
 
 private:
     bool menuPlayingIntro() const;
-    void setMapActive(bool p_active);
-    void hideTutorial();
-    void showTutorial();
     void stopDoctorsStep();
     void hideFirst(const char* p_name);
     // The welcome notice before a phone's first gems or gold shop; true when it opened.

@@ -14,18 +14,6 @@
 
 namespace gui {
 
-void SocialFlow::hideTutorial() {
-    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->hide();
-}
-
-void SocialFlow::showTutorial() {
-    if (m_gui.m_guiTutorial != nullptr) m_gui.m_guiTutorial->show();
-}
-
-void SocialFlow::setMapActive(bool p_active) {
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->setIsMapActive(p_active);
-}
-
 void SocialFlow::hideMapLoading() {
     m_loginPending = false;
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->hideLoading();
@@ -35,8 +23,8 @@ void SocialFlow::hideMapLoading() {
 
 void SocialFlow::showFacebookPopup() {
     if (!m_gui.m_modules) return;
-    hideTutorial();
-    setMapActive(false);
+    m_gui.hideTutorial();
+    m_gui.setMapActive(false);
     m_gui.sendGuiEvent("fblogin");
     if (m_facebookPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
@@ -64,8 +52,8 @@ void SocialFlow::onFacebookClose(Popup*) {
     if (core::Session::platform() == PLATFORM_CANVAS && !core::FacebookSession::fb_linked()) return;
     if (m_facebookPopup->waitingForFBLogin) return;
     m_facebookPopup->hide();
-    showTutorial();
-    setMapActive(true);
+    m_gui.showTutorial();
+    m_gui.setMapActive(true);
 }
 
 void SocialFlow::onConnectFBConfirmed(bool p_reward) {
@@ -99,8 +87,8 @@ void SocialFlow::onGetFriends() {
 
 void SocialFlow::showGooglePopup() {
     if (!m_gui.m_modules) return;
-    hideTutorial();
-    setMapActive(false);
+    m_gui.hideTutorial();
+    m_gui.setMapActive(false);
     if (m_googlePopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
         m_googlePopup = m_gui.makeElement<GooglePopup>();
@@ -111,16 +99,16 @@ void SocialFlow::showGooglePopup() {
 
 void SocialFlow::onGoogleClose(Popup*) {
     if (m_googlePopup != nullptr) m_googlePopup->hide();
-    showTutorial();
-    setMapActive(true);
+    m_gui.showTutorial();
+    m_gui.setMapActive(true);
 }
 
 // --- gifts and invitations -------------------------------------------------------------------
 
 void SocialFlow::showGiftBox() {
     if (!m_gui.m_modules) return;
-    hideTutorial();
-    setMapActive(false);
+    m_gui.hideTutorial();
+    m_gui.setMapActive(false);
     if (m_giftBoxPopup == nullptr) {
         m_gui.m_modules->parsePopupsUI();
         m_giftBoxPopup = m_gui.makeElement<GiftBoxPopup>();
@@ -133,8 +121,8 @@ void SocialFlow::showGiftBox() {
 
 void SocialFlow::onGiftBoxClose(Popup*) {
     if (m_giftBoxPopup != nullptr) m_giftBoxPopup->hide();
-    showTutorial();
-    setMapActive(true);
+    m_gui.showTutorial();
+    m_gui.setMapActive(true);
 }
 
 void SocialFlow::onSendGifts() {

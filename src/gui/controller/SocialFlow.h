@@ -49,10 +49,6 @@ protected:
     void _destroy() override;
 
 private:
-    void hideTutorial();
-    void showTutorial();
-    void setMapActive(bool p_active);
-
     void onLogin();
     void onLogout();
     void onFacebookClose(Popup* p_popup);

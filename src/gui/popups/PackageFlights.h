@@ -1,8 +1,7 @@
 // How a bought package reaches the player: its rewards are cut into pieces,
-// each piece bursts out of the package's tile on a fan above it and flies on to
-// its counter (power-ups to a point above the panel), crediting itself as it
-// goes, with a star burst where they start. The pieces are kept by the shared
-// flying rewards, so they still credit when the shop closes under them.
+// which burst out of the package's tile as every reward does (energy goes with
+// the gems, power-ups to a point above the panel), with a star burst where
+// they start.
 #pragma once
 
 #include <vector>
@@ -15,11 +14,6 @@ namespace gui {
 
 class PackageFlights {
 public:
-    static constexpr double STAGGER_S = 0.05;
-    static constexpr int FAN_MIN_DEGREES = 200;
-    static constexpr int FAN_MAX_DEGREES = 340;
-    static constexpr int FAN_MIN_RADIUS = 90;
-    static constexpr int FAN_MAX_RADIUS = 160;
     static constexpr int POWER_UP_RISE = 200;
 
     // One flying icon: a resource id (9 a power-up), the amount it credits and

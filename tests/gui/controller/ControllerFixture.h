@@ -11,6 +11,7 @@
 #include "core/Metadata.h"
 #include "core/Session.h"
 #include "core/gui/components/Button.h"
+#include "core/render/ostrel/GParticlesComponent.h"
 #include "core/utils/SystemUtil.h"
 #include "gui/FakeMap.h"
 #include "gui/GUISystem.h"
@@ -20,6 +21,7 @@
 #include "gui/popups/Popup.h"
 #include "gui/tutorial/Tutorial.h"
 #include "gui/tutorial/TutorialFixture.h"
+#include "ostrel/Node.h"
 
 namespace guitest {
 
@@ -57,6 +59,9 @@ protected:
             return base::Owned<gui::iMenuScreen>(std::move(made));
         };
         gui = base::makeOwned<gui::GUISystem>(std::move(classes));
+        // The shared layer the celebrations burst in, stepped as the application does.
+        m_particleNode = ostrel::Node::create();
+        particles = m_particleNode->addComponent<core::GParticlesComponent>();
         core::AppServices app;
         app.renderer = renderer.get();
         app.screen = renderer->screen();
@@ -66,10 +71,12 @@ protected:
         app.network = network.get();
         app.localization = localization.get();
         app.sounds = sounds.get();
+        app.particles = particles;
         gui->initialize(app);
         gui->setTutorial(tutorial.get());
         gui->setProgress(progress.get());
         gui->onAssetsInitialized();
+        gui->onAllLoaded();
         gui->onAppInitialized();
         ASSERT_NE(map, nullptr);
     }
@@ -77,6 +84,8 @@ protected:
         gui = nullptr;
         map = nullptr;
         base::Reaper::collect();
+        particles = nullptr;
+        m_particleNode = nullptr;
         tutorial.reset();
         core::SystemUtil::reset();
         core::Metadata::reset();
@@ -91,6 +100,7 @@ protected:
             tutorial->onTick(16);
             gui->onUpdate(16);
             gui->onTick(16);
+            particles->update(16);
             base::TweenClock::shared().advance(0.016);
             tick(16);
             device->runFrames(1);
@@ -112,6 +122,12 @@ protected:
         }
         return nullptr;
     }
+    // The emitters in the shared particle layer.
+    int particleEmitters() const {
+        int count = 0;
+        while (particles->getEmitter(static_cast<std::size_t>(count)) != nullptr) ++count;
+        return count;
+    }
     // The no-connection notice is up.
     bool noticeShown() const { return gui->infoPopup() != nullptr && gui->infoPopup()->active(); }
     void picture(const std::string& p_name) {
@@ -122,6 +138,10 @@ protected:
     std::unique_ptr<gui::Tutorial> tutorial;
     base::Owned<gui::GUISystem> gui;
     FakeMap* map = nullptr;
+    core::GParticlesComponent* particles = nullptr;
+
+private:
+    base::Owned<ostrel::Node> m_particleNode;
 };
 
 }  // namespace guitest

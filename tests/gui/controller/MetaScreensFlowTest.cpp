@@ -100,6 +100,7 @@ TEST_F(MetaScreensFlowTest, TheFirstTrainingIsGuidedByTheTutorialAndTheMapHearsO
 
     tapOn(first->btnUpgrade());
     EXPECT_EQ(progress->doctors().getDoctor(1)->level(), 2);
+    EXPECT_GT(particleEmitters(), 0) << "the training is celebrated with fireworks";
     EXPECT_EQ(progress->resources().gems(), 0);
     EXPECT_EQ(map->doctorMarks, 1);
     EXPECT_EQ(tutorial->dialog(), gui::DoctorsScreen::DIALOG_AFTER_TRAINING);

@@ -130,8 +130,10 @@ TEST_F(ShopFlowTest, APhonesFirstShopWaitsBehindTheWelcomeAndAGemPackageIsShownB
     // The game system charges; the open shop flies the gems home.
     EXPECT_TRUE(gui->consumePackage(6, "gem"));
     EXPECT_FALSE(gui->consumePackage(1, "gold")) << "no gold shop is open";
+    EXPECT_GT(particleEmitters(), 0) << "stars burst where the gems set off";
     run(4);
     EXPECT_EQ(resources().gems(), 300);
+    EXPECT_EQ(particleEmitters(), 0) << "and are gone once they have played";
 
     tapOn(gems->closeButton());
     run(0.5);

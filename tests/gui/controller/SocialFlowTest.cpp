@@ -1,7 +1,7 @@
 // The social features through the controller: a login that never answers
 // frees the map when the popup gives up, the canvas keeps an unlinked player in
-// the login popup until the login is confirmed, and the gift box's popups hand
-// their friends to the application.
+// the login popup until the login is confirmed, the gift box's popups hand
+// their friends to the application, and a reset shows the player unlinked.
 #include <gtest/gtest.h>
 
 #include "core/login/FacebookSession.h"
@@ -123,6 +123,22 @@ TEST_F(SocialFlowTest, TheSettingsLeadToTheSocialLogin) {
     ASSERT_NE(social().facebookPopup(), nullptr);
     EXPECT_TRUE(social().facebookPopup()->active());
     EXPECT_EQ(guiEvents("fblogin"), 1);
+}
+
+TEST_F(SocialFlowTest, AResetProgressShowsTheMapAndTheOpenLoginAsUnlinked) {
+    core::FacebookSession::setFb_linked(true);
+    map->signalOnFacebook.dispatch();
+    run(0.5);
+    gui::FacebookPopup* popup = social().facebookPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->logoutButton()->visible());
+    // The application forgets the link before the game hears of the reset.
+    core::FacebookSession::setFb_linked(false);
+    const int before = map->socialRefreshes;
+    gui->onResetProgress();
+    EXPECT_EQ(map->socialRefreshes, before + 1) << "the gifts button turns back into the login";
+    EXPECT_TRUE(popup->loginButton()->visible());
+    EXPECT_FALSE(popup->logoutButton()->visible());
 }
 
 }  // namespace
