@@ -4,13 +4,11 @@
 
 namespace gui {
 
-namespace {
-std::optional<std::string> compiledIn(std::string_view p_path) {
+std::optional<std::string> ClipSource::compiledIn(std::string_view p_path) {
     const std::optional<std::string_view> bytes = embeddedFile(p_path);
     if (!bytes) return std::nullopt;
     return std::string(*bytes);
 }
-}  // namespace
 
 core::GfxLoader::BitmapPtr ClipSource::loadedPage(bool p_withMessage) const {
     return core::GfxLoader::getAnimationGfx(pageName(), p_withMessage);

@@ -3,6 +3,7 @@
 // text and JSON; and the one recipe every clip widget builds its clip by.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ struct ClipSource {
     std::string_view page;
     std::string_view atlas;
     std::string_view json;
+
+    // A compiled-in text file, none when the build holds no such file.
+    static std::optional<std::string> compiledIn(std::string_view p_path);
 
     std::string pageName() const { return std::string(page); }
     // The loaded page, or none (logged as not loaded unless quiet).

@@ -11,14 +11,11 @@
 #include "game/daily/DailyPowerUp.h"
 #include "game/progress/Progress.h"
 #include "gui/effects/RewardBurst.h"
+#include "gui/screens/SceneUiStats.h"
 
 namespace gui {
 
 using game::ProgressResources;
-
-namespace {
-constexpr int UI_STATS_BELOW_LEVEL = 20;
-}
 
 DailyScreen::DailyScreen(GuiRequirements* p_modules) : GuiScreen(p_modules) { m_showGems = true; }
 
@@ -144,7 +141,7 @@ void DailyScreen::onAllLoaded() {
 
 void DailyScreen::onClaimClick() {
     if (m_destroyed || m_claimed || m_trollSmall == nullptr || m_trollSmall->locked()) return;
-    sendUiStats("daily_claim_click");
+    SceneUiStats::send(modules(), "daily_claim_click");
     claimReward(m_trollSmall, m_trollBig, 1);
 }
 
@@ -156,7 +153,7 @@ void DailyScreen::onWatchVideoClick() {
     }
     m_trollSmall->lock();
     m_trollBig->lock();
-    sendUiStats("daily_video_click");
+    SceneUiStats::send(modules(), "daily_video_click");
     core::iAdsSystem* ads = modules()->adsSystem();
     if (ads == nullptr) return;
     m_watching = true;
@@ -222,19 +219,8 @@ void DailyScreen::claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int
     const double time = RewardBurst::flyResources(true, p_main->x(), p_main->y(), entries, std::nullopt, bag,
                                                   m_centerContainer.get(), targets);
     progress.daily().claim();
-    sendUiStats(p_multiplier == 1 ? "daily_claim_rewarded" : "daily_video_rewarded");
+    SceneUiStats::send(modules(), p_multiplier == 1 ? "daily_claim_rewarded" : "daily_video_rewarded");
     signalOnFunctionClose.dispatch(time + CLOSE_AFTER_BURST_S);
-}
-
-void DailyScreen::sendUiStats(const std::string& p_type) {
-    GuiRequirements* bag = modules();
-    game::StatsSystem* stats = bag->statsSystem();
-    const int completed = bag->progress()->completed_level();
-    if (stats == nullptr || completed >= UI_STATS_BELOW_LEVEL) return;
-    stats->addStats(
-        "stats:act_client",
-        {{"action", "ui"},
-         {"data", {{"stage_category", "scene"}, {"stage_id", completed + 1}, {"action", "gui"}, {"type", p_type}}}});
 }
 
 void DailyScreen::destroyContent() {

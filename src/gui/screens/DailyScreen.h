@@ -65,7 +65,6 @@ private:
     void onWatchVideoClick();
     void onAdCompleted(int p_result);
     void claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int p_multiplier);
-    void sendUiStats(const std::string& p_type);
     bool videosOff() const;
 
     base::Ref<core::iDisplayObject> m_parent;

@@ -6,6 +6,7 @@
 #include "core/render/iRenderSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/popups/LevelUiStats.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -40,19 +41,9 @@ void FailRewardScreen::_destroy() {
 
 void FailRewardScreen::localize() {
     if (!m_title) return;
+    // Tilted the other way than the won screen's.
+    localizeHeadings(TITLE_KEY, -TITLE_TILT_DEGREES);
     const double cx = m_width / 2, cy = m_height / 2;
-    const std::string title = core::LocalizationSystem::trans(TITLE_KEY);
-    for (core::Label* label : {m_titleShadow.get(), m_title.get()}) {
-        label->setText(title);
-        label->setRotation(-TITLE_TILT_DEGREES * 3.14159265358979 / 180);
-    }
-    m_title->setPosition(cx - m_title->width() / 2.0, cy + TITLE_Y);
-    m_titleShadow->setPosition(m_title->x() + TITLE_SHADOW, m_title->y() + TITLE_SHADOW);
-    const std::string heading = core::LocalizationSystem::trans(HEADING_KEY);
-    m_heading->setText(heading);
-    m_headingShadow->setText(heading);
-    m_heading->setPosition(cx - m_heading->width() / 2.0, cy + HEADING_Y);
-    m_headingShadow->setPosition(m_heading->x() + 2, m_heading->y() + 2);
     const int wrap = static_cast<int>(m_panel->width()) - HINT_MARGIN;
     core::Label::setText(core::LocalizationSystem::trans(HINT_KEY), wrap, *m_hint);
     m_hint->setPosition(cx - m_hint->width() / 2.0, cy + HINT_Y - m_hint->height() / 2.0);
@@ -79,7 +70,7 @@ void FailRewardScreen::show(core::iDisplayObject* p_parent) {
     creditCollected(m_levelDefinition ? m_levelDefinition->id_def() : 0);
     resetBoxState();
     if (iTutorial* tutorial = bag->tutorial()) tutorial->closeInGameDialog();
-    sendLevelStats(m_levelId, "levelfail");
+    LevelUiStats::send(modules(), m_levelId, "levelfail");
     addCollectedRow();
     // A box of another kind may hold power-ups: their clips come with the box.
     loadPowerUpPages();

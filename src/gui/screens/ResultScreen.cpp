@@ -1,12 +1,13 @@
 #include "gui/screens/ResultScreen.h"
 
 #include <charconv>
+#include <numbers>
 
-#include "EmbeddedFiles.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
+#include "core/LocalizationSystem.h"
 #include "core/SoundsSystem.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
@@ -17,21 +18,12 @@
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
 #include "gui/effects/ExplosionEffect.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace gui {
 
 using game::ProgressResources;
 
 namespace {
-
-constexpr const char* OPEN_BOX_PRESET = "particles/open_box.xml";
-
-std::optional<std::string> compiledIn(const std::string& p_path) {
-    const std::optional<std::string_view> bytes = embeddedFile(p_path);
-    if (!bytes) return std::nullopt;
-    return std::string(*bytes);
-}
 
 // A count label's text as a whole number; 0 for anything else.
 int labelCount(const core::Label& p_label) {
@@ -194,7 +186,7 @@ void ResultScreen::offerBox(int p_boxId, int p_clipGrade) {
         core::Debug::warning("[Resu] the collected box " + std::to_string(p_boxId) + " is not defined");
     m_boxContainer->setAlpha(1);
     m_boxContainer->setVisible(true);
-    core::GfxLoader::loadAnimationGfx(boxPage(p_clipGrade));
+    core::GfxLoader::loadAnimationGfx(TreasureBox::page(p_clipGrade));
     m_boxPageGrade = p_clipGrade;
     destroyBoxClips();
     for (int i = 0; i < PLACES; ++i) {
@@ -207,12 +199,9 @@ void ResultScreen::offerBox(int p_boxId, int p_clipGrade) {
 
 void ResultScreen::buildOfferedClips(int p_clipGrade, double p_shiftY) {
     const double scale = modules()->screen()->assetsScale() * BOX_CLIP_SCALE;
-    const std::string clip = boxClipId(p_clipGrade);
-    const std::string files = "exports/ANIMATION/" + boxPage(p_clipGrade);
-    const auto page = core::GfxLoader::getAnimationGfx(boxPage(p_clipGrade));
     for (std::size_t i = 0; i < m_box_animations.size(); ++i) {
         core::iPuppet& box = *m_box_animations[i];
-        box.load(clip, compiledIn(files + ".atlas"), page, compiledIn(files + ".json"));
+        TreasureBox::load(box, p_clipGrade);
         const bool picked = m_opening == static_cast<int>(i) + 1;
         box.setState(picked ? STATE_OPENED : STATE_IDLE, picked);
         box.playAnimation();
@@ -237,7 +226,7 @@ void ResultScreen::releasePowerUpPages() {
 
 void ResultScreen::releaseBoxPage() {
     if (!m_boxPageGrade) return;
-    core::GfxLoader::unLoadAnimationGfx(boxPage(*m_boxPageGrade));
+    core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(*m_boxPageGrade));
     m_boxPageGrade.reset();
 }
 
@@ -268,13 +257,20 @@ void ResultScreen::startMenuMusic() {
     if (core::SoundsSystem* sounds = modules()->soundSystem()) sounds->startLoop(MUSIC_MENU);
 }
 
-void ResultScreen::sendLevelStats(int p_levelId, const std::string& p_type) {
-    game::StatsSystem* stats = modules()->statsSystem();
-    if (stats == nullptr) return;
-    stats->addStats(
-        "stats:act_client",
-        {{"action", "ui"},
-         {"data", {{"stage_category", "level"}, {"stage_id", p_levelId}, {"action", "gui"}, {"type", p_type}}}});
+void ResultScreen::localizeHeadings(const char* p_titleKey, double p_tiltDegrees) {
+    const double cx = m_width / 2, cy = m_height / 2;
+    const std::string title = core::LocalizationSystem::trans(p_titleKey);
+    for (core::Label* label : {m_titleShadow.get(), m_title.get()}) {
+        label->setText(title);
+        label->setRotation(p_tiltDegrees * std::numbers::pi / 180);
+    }
+    m_title->setPosition(cx - m_title->width() / 2.0, cy + TITLE_Y);
+    m_titleShadow->setPosition(m_title->x() + TITLE_SHADOW, m_title->y() + TITLE_SHADOW);
+    const std::string heading = core::LocalizationSystem::trans(HEADING_KEY);
+    m_heading->setText(heading);
+    m_headingShadow->setText(heading);
+    m_heading->setPosition(cx - m_heading->width() / 2.0, cy + HEADING_Y);
+    m_headingShadow->setPosition(m_heading->x() + 2, m_heading->y() + 2);
 }
 
 // --- the collected row ---
@@ -386,16 +382,8 @@ void ResultScreen::onBoxPlaceClick(const core::MouseEvent& p_event) {
     if (bag->soundSystem() != nullptr) bag->soundSystem()->playFx(SOUND_OPEN);
 
     if (!m_particleNode) {
-        const auto preset = embeddedFile(OPEN_BOX_PRESET);
-        std::string error;
-        const auto parsed = preset ? ostrel::ParticlePreset::parse(*preset, &error) : std::nullopt;
-        if (parsed) {
-            m_particleNode = bag->renderSystem()->createParticle(*parsed);
-            m_particleNode->setEmit(false);
-            m_boxContainer->add(m_particleNode.get());
-        } else {
-            core::Debug::warning("[Resu] no box opening particles: " + error);
-        }
+        m_particleNode = TreasureBox::openingParticles(*bag->renderSystem());
+        if (m_particleNode) m_boxContainer->add(m_particleNode.get());
     }
     if (m_particleNode) m_particleNode->setPosition(m_boxBG[index]->x(), m_boxBG[index]->y());
     addActuator(OPEN_DELAY_S)->onComplete(this, &ResultScreen::burstParticles);
@@ -415,14 +403,7 @@ void ResultScreen::onOpenBox() {
     clip.setState(STATE_OPENED, true);
 
     game::Progress& progress = *bag->progress();
-    std::vector<RewardEntry> items;
-    // Power-ups fly first, in id order; then the box's piles.
-    for (const auto& [powerUpId, count] : m_boxInstance->powerUps) {
-        if (count > 0) items.push_back({FlyingResource::KIND_POWER_UP, count, 0, powerUpId});
-    }
-    for (const game::Progress::Pile& pile : progress.giveRewardsFromBox(*m_boxInstance)) {
-        items.push_back({pile.id_def, pile.cnt, pile.id_box, 0});
-    }
+    std::vector<RewardEntry> items = TreasureBox::openedRewards(progress, *m_boxInstance);
     const double x = m_boxBG[index]->x(), y = m_boxBG[index]->y();
     if (ExplosionEffect* stars = bag->explosionEffect()) {
         const double guiScale = bag->screen()->guiScale();

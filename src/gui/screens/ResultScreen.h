@@ -23,6 +23,7 @@
 #include "game/definitions/BoxInstance.h"
 #include "gui/BlueBox.h"
 #include "gui/GuiScreen.h"
+#include "gui/components/TreasureBox.h"
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/win_screen/RewardIcon.h"
 
@@ -72,7 +73,6 @@ public:
 
     static constexpr const char* BACKGROUND = "Gr_Ui_Background.png";
     static constexpr const char* BOX_PLACE = "Gr_Ui_Button_Boost_Dark.png";
-    static constexpr const char* BOX_CLIP = "An_Object_Boxopen_";
     static constexpr const char* STATE_IDLE = "idle";
     static constexpr const char* STATE_SHAKE = "shake";
     static constexpr const char* STATE_OPENING = "opening";
@@ -125,7 +125,8 @@ protected:
     // Three clips of that grade's box stand on the places: the pick is offered.
     void offerBox(int p_boxId, int p_clipGrade);
     void playResultMusic(const std::string& p_music);
-    void sendLevelStats(int p_levelId, const std::string& p_type);
+    // The title, tilted by the given degrees, and the heading over the row.
+    void localizeHeadings(const char* p_titleKey, double p_tiltDegrees);
     // The box clips of the page that came in; false when there are none.
     void buildOfferedClips(int p_clipGrade, double p_shiftY);
 
@@ -147,8 +148,6 @@ protected:
     void destroyRow();
     void destroyBoxClips();
     void releaseBoxPage();
-    static std::string boxClipId(int p_grade) { return BOX_CLIP + std::to_string(p_grade); }
-    static std::string boxPage(int p_grade) { return "OBJECT/BOXES/" + boxClipId(p_grade) + "/" + boxClipId(p_grade); }
 
     int m_levelId = 0;
     std::shared_ptr<game::BoxDefinition> m_boxDefinition;

@@ -195,6 +195,9 @@ TEST_F(MetaScreensFlowTest, TheLockedLevelsHelpAtLevelElevenGuidesTheDoctorsScre
     EXPECT_FALSE(locked->active());
     EXPECT_TRUE(doctors->active());
     EXPECT_EQ(tutorial->dialog(), gui::DoctorsScreen::DIALOG_HELP_PAGE) << "the help for that doctor runs";
+    EXPECT_NE(tutorial->step(), TutorialSteps::STEP_BTN_NEXT_DOCTOR) << "the arrow waits for the dialog";
+    run(1);
+    EXPECT_EQ(tutorial->step(), TutorialSteps::STEP_BTN_NEXT_DOCTOR) << "then points the way to the doctor";
 }
 
 // Each request of the map opens its screen or popup over it, as the player sees it.

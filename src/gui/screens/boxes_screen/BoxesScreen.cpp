@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "EmbeddedFiles.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
@@ -20,11 +19,12 @@
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
 #include "gui/components/LightPuppet.h"
+#include "gui/components/TreasureBox.h"
 #include "gui/effects/ExplosionEffect.h"
 #include "gui/effects/RewardBurst.h"
+#include "gui/screens/SceneUiStats.h"
 #include "gui/tutorial/iTutorial.h"
 #include "ostrel/Node.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace gui {
 
@@ -32,23 +32,12 @@ using game::ProgressResources;
 
 namespace {
 
-constexpr const char* OPEN_BOX_PRESET = "particles/open_box.xml";
-constexpr const char* CLIP = "An_Object_Boxopen_";
 constexpr int LOST_GRADE = 7;
 constexpr std::array<int, 3> RESOURCES = {ProgressResources::ID_ENERGY, ProgressResources::ID_GEMS,
                                           ProgressResources::ID_GOLD};
 constexpr std::array<const char*, 3> RESOURCE_ICONS = {"Gr_Object_Resource_Energy_1.png",
                                                        "Gr_Object_Resource_Gem_1.png", "Gr_Object_Resource_Gold_1.png"};
 constexpr std::array<int, 3> POWER_UPS = {1, 2, 3};
-
-std::string clipId(int p_grade) { return CLIP + std::to_string(p_grade); }
-std::string clipPage(int p_grade) { return "OBJECT/BOXES/" + clipId(p_grade) + "/" + clipId(p_grade); }
-
-std::optional<std::string> compiledIn(const std::string& p_path) {
-    const std::optional<std::string_view> bytes = embeddedFile(p_path);
-    if (!bytes) return std::nullopt;
-    return std::string(*bytes);
-}
 
 // "position_boxid" of a kit's user data.
 std::optional<std::pair<int, int>> readUserData(const std::any& p_data) {
@@ -292,7 +281,7 @@ BoxesScreen::Kit BoxesScreen::makeKit(int p_position, int p_boxId) {
     kit.button->setEnabled(true);
     kit.clip = bag->renderSystem()->createPuppet();
     kit.button->setAnimation(kit.clip.get());
-    if (kit.grade > 0) core::GfxLoader::loadAnimationGfx(clipPage(kit.grade));
+    if (kit.grade > 0) core::GfxLoader::loadAnimationGfx(TreasureBox::page(kit.grade));
     return kit;
 }
 
@@ -304,10 +293,8 @@ void BoxesScreen::onLoaded() {
 void BoxesScreen::buildKitClips() {
     for (Kit& kit : m_lock_buttons) {
         if (kit.button == nullptr || kit.grade <= 0 || !kit.clip) continue;
-        const std::string files = "exports/ANIMATION/" + clipPage(kit.grade);
         const double scale = kit.clip->scaleX();
-        kit.clip->load(clipId(kit.grade), compiledIn(files + ".atlas"),
-                       core::GfxLoader::getAnimationGfx(clipPage(kit.grade)), compiledIn(files + ".json"));
+        TreasureBox::load(*kit.clip, kit.grade);
         kit.clip->setState("idle", true);
         kit.clip->playAnimation();
         kit.clip->setScale(scale, scale);
@@ -377,13 +364,8 @@ void BoxesScreen::onKitClick(core::Button* p_button) {
     showResult();
     m_opening = true;
     if (!m_particles) {
-        const auto preset = embeddedFile(OPEN_BOX_PRESET);
-        const auto parsed = preset ? ostrel::ParticlePreset::parse(*preset) : std::nullopt;
-        if (parsed) {
-            m_particles = bag->renderSystem()->createParticle(*parsed);
-            m_particles->setEmit(false);
-            m_kitLayer->add(m_particles.get());
-        }
+        m_particles = TreasureBox::openingParticles(*bag->renderSystem());
+        if (m_particles) m_kitLayer->add(m_particles.get());
     }
     if (m_particles) {
         m_particles->setPosition(kit.button->x(), kit.button->y());
@@ -447,13 +429,7 @@ void BoxesScreen::shiftBoxes() {
     if (m_box_animation == opened.clip.get()) m_box_animation = nullptr;
     game::Progress& progress = *bag->progress();
 
-    std::vector<RewardEntry> items;
-    for (const auto& [powerUpId, count] : m_boxInstance->powerUps) {
-        if (count > 0) items.push_back({FlyingResource::KIND_POWER_UP, count, 0, powerUpId});
-    }
-    for (const game::Progress::Pile& pile : progress.giveRewardsFromBox(*m_boxInstance)) {
-        items.push_back({pile.id_def, pile.cnt, pile.id_box, 0});
-    }
+    std::vector<RewardEntry> items = TreasureBox::openedRewards(progress, *m_boxInstance);
     const double x = opened.button->x(), y = opened.button->y();
     BurstTargets targets;
     targets.gemsX = gems().group->x() + gems().icon->x();
@@ -595,7 +571,7 @@ void BoxesScreen::buyStep() {
 }
 
 void BoxesScreen::onBuyClick(core::Button*) {
-    sendUiStats("boxes_shop");
+    SceneUiStats::send(modules(), "boxes_shop");
     signalOnBuyBox.dispatch();
     m_opening = true;
 }
@@ -647,17 +623,6 @@ void BoxesScreen::showTapGroup(bool p_shown) {
     m_btnBuy->setVisible(p_shown);
     m_tapText->setVisible(p_shown);
     m_totalGroup->setVisible(p_shown);
-}
-
-void BoxesScreen::sendUiStats(const std::string& p_type) {
-    GuiRequirements* bag = modules();
-    game::StatsSystem* stats = bag->statsSystem();
-    const int completed = bag->progress()->completed_level();
-    if (stats == nullptr || completed >= UI_STATS_BELOW_LEVEL) return;
-    stats->addStats(
-        "stats:act_client",
-        {{"action", "ui"},
-         {"data", {{"stage_category", "scene"}, {"stage_id", completed + 1}, {"action", "gui"}, {"type", p_type}}}});
 }
 
 RewardItem* BoxesScreen::rewardItem(int p_resourceId) const {

@@ -45,7 +45,6 @@ public:
     static constexpr int CLOSE_ORDER = 3;
     static constexpr double CLOSE_FADE_S = 0.5;
     static constexpr int ITEM_CELL_X = 80, ITEM_CELL_Y = 35, ITEM_INSET = 10;
-    static constexpr int UI_STATS_BELOW_LEVEL = 20;
     // Layout, from the screen's centre.
     static constexpr int TITLE_Y = -215;
     static constexpr int LIGHT_Y = -50;
@@ -125,7 +124,6 @@ private:
     void buyStep();
     void onBuyClick(core::Button*);
     void showTapGroup(bool p_shown);
-    void sendUiStats(const std::string& p_type);
     void pointAtClose();
     double point(int p_fromCentreX) const { return m_width / 2 + p_fromCentreX; }
     double pointY(int p_fromCentreY) const { return m_height / 2 + p_fromCentreY; }

@@ -87,7 +87,11 @@ void CardSetItem::show(double p_x, double p_y) {
     m_bar->setTexture(m_locked ? BAR_LOCKED : BAR_OPEN);
     m_icon->setVisible(!m_locked);
     m_info->setVisible(first != nullptr);
-    if (!first) return;
+    if (!first) {
+        // Without an info text the mark stands at the bar's right end.
+        m_mark->setPosition(m_tileWidth - m_mark->width() / 2.0, m_bar->y());
+        return;
+    }
     m_info->setText(m_locked ? core::LocalizationSystem::trans(LOCKED_TEXT, {std::to_string(first->level)})
                              : std::to_string(m_ownedOrDue) + "/" + std::to_string(m_cardCount));
     m_info->setPosition(m_tileWidth / 2 - m_info->width() / 2.0, m_bar->y() - m_info->height() / 2.0);

@@ -222,8 +222,9 @@ void DoctorCard::show(int p_doctorId, double p_x, double p_y) {
         onChangeEssences(m_doctor->essences());
     }
     m_doctorCard->drawUpgradePrice();
-    m_btnBoosts->setColor(FontColor::BUTTON_UNACTIVE_TEXT);
-    if (!boostsShown()) m_btnDoctor->setColor(FontColor::BUTTON_TEXT);
+    // The tab left open at the last visit stays open, its caption lit.
+    m_btnDoctor->setColor(boostsShown() ? FontColor::BUTTON_UNACTIVE_TEXT : FontColor::BUTTON_TEXT);
+    m_btnBoosts->setColor(boostsShown() ? FontColor::BUTTON_TEXT : FontColor::BUTTON_UNACTIVE_TEXT);
 
     const auto& slots =
         m_doctor != nullptr ? m_doctor->boosts() : std::vector<std::shared_ptr<game::DoctorBoostDefinition>>{};

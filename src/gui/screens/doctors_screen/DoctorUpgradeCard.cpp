@@ -85,8 +85,10 @@ void DoctorUpgradeCard::_init() {
     m_cntBG->setMouseEnabled(false);
     m_lblEssences = label(0.6);
 
+    m_priceBG = sprite(ROW_BG, 0, PRICE_ROW_Y);
+    // Over the price row, which would otherwise hide it.
     m_lblSubTitle = label(0.8);
-    m_priceBG = sprite(ROW_BG, 0, PRICE_Y);
+    m_lblSubTitle->setColor(SUBTITLE_COLOUR);
     m_spriteExperiences = sprite(EXPERIENCE_ICON, -50, PRICE_Y, 0.6);
     m_lbl_price_experiences_shadow = label(0.9);
     m_lbl_price_experiences_shadow->setColor(FontColor::H2_SHADOW);

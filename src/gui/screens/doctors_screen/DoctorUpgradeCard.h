@@ -39,8 +39,12 @@ public:
     static constexpr double DAMAGE_ROW_SHARE = 0.75;
     static constexpr double DAMAGE_Y = 40;
     static constexpr double ESSENCE_Y = 100;
-    static constexpr double SUBTITLE_Y = 150;
-    static constexpr double PRICE_Y = 185;
+    // The subtitle and the amounts share the price row.
+    static constexpr double PRICE_ROW_Y = 185;
+    static constexpr double SUBTITLE_Y = 160;
+    // Dark on the light price row.
+    static constexpr core::TextColor SUBTITLE_COLOUR{0.1, 0.15, 0.4};
+    static constexpr double PRICE_Y = 202;
     static constexpr double TRAIN_BOTTOM = 36;
     static constexpr double SHADOW_OFFSET = 1.5;
 

@@ -372,14 +372,18 @@ void DoctorsScreen::showLockedLevelTutorial() {
     }
 }
 
+// At the level of the locked-level help the arrow waits for the help's dialog.
+double DoctorsScreen::arrowDelay() const { return completedLevel() == UNLOCK_LEVEL ? GUIDE_DELAY : 0; }
+
 void DoctorsScreen::showNextArrow() {
     if (m_destroyed || modules()->tutorial() == nullptr) return;
     if (completedLevel() == UNLOCK_LEVEL) {
         m_locked = true;
         liftArrow(m_btnNext);
     }
-    modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_ARROW, STEP_BTN_NEXT_DOCTOR,
-                                            m_btnNext->x() - m_btnNext->faceWidth(), m_btnNext->y());
+    modules()->tutorial()->showTutorialStepIn(STAGE, completedLevel() + 1, ORDER_ARROW, STEP_BTN_NEXT_DOCTOR,
+                                              m_btnNext->x() - m_btnNext->faceWidth(), m_btnNext->y(), nullptr,
+                                              arrowDelay());
 }
 
 void DoctorsScreen::showPrevArrow() {
@@ -388,8 +392,9 @@ void DoctorsScreen::showPrevArrow() {
         m_locked = true;
         liftArrow(m_btnPrev);
     }
-    modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_ARROW, STEP_BTN_PREV_DOCTOR,
-                                            m_btnPrev->x() + m_btnPrev->faceWidth(), m_btnPrev->y());
+    modules()->tutorial()->showTutorialStepIn(STAGE, completedLevel() + 1, ORDER_ARROW, STEP_BTN_PREV_DOCTOR,
+                                              m_btnPrev->x() + m_btnPrev->faceWidth(), m_btnPrev->y(), nullptr,
+                                              arrowDelay());
 }
 
 void DoctorsScreen::showTrainArrow() {

@@ -103,6 +103,7 @@ private:
     void firstTrainingStep();
     void afterTrainingDialog();
     void showLockedLevelTutorial();
+    double arrowDelay() const;
     void showNextArrow();
     void showPrevArrow();
     void showTrainArrow();

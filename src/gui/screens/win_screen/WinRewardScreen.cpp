@@ -1,6 +1,5 @@
 #include "gui/screens/win_screen/WinRewardScreen.h"
 
-#include "EmbeddedFiles.h"
 #include "clip/Symbol.h"
 #include "core/GfxLoader.h"
 #include "core/Metadata.h"
@@ -11,17 +10,10 @@
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/popups/LevelUiStats.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
-
-namespace {
-std::optional<std::string> compiledIn(const std::string& p_path) {
-    const std::optional<std::string_view> bytes = embeddedFile(p_path);
-    if (!bytes) return std::nullopt;
-    return std::string(*bytes);
-}
-}  // namespace
 
 void WinRewardScreen::_init() {
     ResultScreen::_init();
@@ -63,19 +55,7 @@ void WinRewardScreen::setLevel(int p_levelId, const std::string& p_levelName) {
 
 void WinRewardScreen::localize() {
     if (!m_title) return;
-    const std::string title = core::LocalizationSystem::trans(TITLE_KEY);
-    const double cx = m_width / 2, cy = m_height / 2;
-    for (core::Label* label : {m_titleShadow.get(), m_title.get()}) {
-        label->setText(title);
-        label->setRotation(TITLE_TILT_DEGREES * 3.14159265358979 / 180);
-    }
-    m_title->setPosition(cx - m_title->width() / 2.0, cy + TITLE_Y);
-    m_titleShadow->setPosition(m_title->x() + TITLE_SHADOW, m_title->y() + TITLE_SHADOW);
-    const std::string heading = core::LocalizationSystem::trans(HEADING_KEY);
-    m_heading->setText(heading);
-    m_headingShadow->setText(heading);
-    m_heading->setPosition(cx - m_heading->width() / 2.0, cy + HEADING_Y);
-    m_headingShadow->setPosition(m_heading->x() + 2, m_heading->y() + 2);
+    localizeHeadings(TITLE_KEY, TITLE_TILT_DEGREES);
     core::Label::setText(core::LocalizationSystem::trans(UNLOCK_KEY, {std::to_string(BOX_FROM_LEVEL)}), UNLOCK_WRAP,
                          *m_unlocks);
     placeUnlocks();
@@ -100,7 +80,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
     m_set_hint = false;
     m_greyBox = false;
     m_tutorial_index = 0;
-    sendLevelStats(m_id_level, "levelwin");
+    LevelUiStats::send(modules(), m_id_level, "levelwin");
     addCollectedRow();
     loadPowerUpPages();
     if (m_btnClose != nullptr) m_btnClose->setVisible(true);
@@ -121,7 +101,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
         }
     } else {
         m_greyBox = true;
-        core::GfxLoader::loadAnimationGfx(boxPage(GREY_BOX_GRADE));
+        core::GfxLoader::loadAnimationGfx(TreasureBox::page(GREY_BOX_GRADE));
         m_boxPageGrade = GREY_BOX_GRADE;
         destroyBoxClips();
         m_box_animations.push_back(bag->renderSystem()->createPuppet());
@@ -150,10 +130,7 @@ void WinRewardScreen::onAllLoaded() {
 void WinRewardScreen::buildGreyBox() {
     if (m_box_animations.size() != 1) return;
     core::iPuppet& box = *m_box_animations.front();
-    const std::string clip = boxClipId(GREY_BOX_GRADE);
-    const std::string files = "exports/ANIMATION/" + boxPage(GREY_BOX_GRADE);
-    box.load(clip, compiledIn(files + ".atlas"), core::GfxLoader::getAnimationGfx(boxPage(GREY_BOX_GRADE)),
-             compiledIn(files + ".json"));
+    TreasureBox::load(box, GREY_BOX_GRADE);
     box.setState(STATE_IDLE, true);
     box.playAnimation();
     const double scale = modules()->screen()->assetsScale() * GREY_BOX_SCALE;

@@ -28,9 +28,6 @@ public:
     static constexpr const char* MUSIC = "mus_level_win_01";
     static constexpr const char* TITLE_KEY = "main444";
     static constexpr const char* UNLOCK_KEY = "main52";
-    static constexpr std::array<const char*, 3> POWER_UP_PAGES = {"POWERUPS/An_Powerup_Recolor/An_Powerup_Recolor",
-                                                                  "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb",
-                                                                  "POWERUPS/An_Powerup_Damage/An_Powerup_Damage"};
 
     explicit WinRewardScreen(GuiRequirements* p_modules) : ResultScreen(p_modules) {}
 

@@ -1,0 +1,42 @@
+#include "gui/components/TreasureBox.h"
+
+#include "EmbeddedFiles.h"
+#include "core/Debug.h"
+#include "core/GfxLoader.h"
+#include "gui/FlyingResource.h"
+#include "gui/components/ClipSource.h"
+#include "ostrel/particles/ParticlePreset.h"
+
+namespace gui {
+
+void TreasureBox::load(core::iPuppet& p_clip, int p_grade) {
+    const std::string files = "exports/ANIMATION/" + page(p_grade);
+    p_clip.load(id(p_grade), ClipSource::compiledIn(files + ".atlas"), core::GfxLoader::getAnimationGfx(page(p_grade)),
+                ClipSource::compiledIn(files + ".json"));
+}
+
+base::Owned<core::iParticle> TreasureBox::openingParticles(core::iRenderSystem& p_render) {
+    const auto preset = embeddedFile(OPENING_PRESET);
+    std::string error;
+    const auto parsed = preset ? ostrel::ParticlePreset::parse(*preset, &error) : std::nullopt;
+    if (!parsed) {
+        core::Debug::warning("[Box] no box opening particles: " + error);
+        return nullptr;
+    }
+    base::Owned<core::iParticle> particles = p_render.createParticle(*parsed);
+    particles->setEmit(false);
+    return particles;
+}
+
+std::vector<RewardEntry> TreasureBox::openedRewards(game::Progress& p_progress, const game::BoxInstance& p_box) {
+    std::vector<RewardEntry> items;
+    for (const auto& [powerUpId, count] : p_box.powerUps) {
+        if (count > 0) items.push_back({FlyingResource::KIND_POWER_UP, count, 0, powerUpId});
+    }
+    for (const game::Progress::Pile& pile : p_progress.giveRewardsFromBox(p_box)) {
+        items.push_back({pile.id_def, pile.cnt, pile.id_box, 0});
+    }
+    return items;
+}
+
+}  // namespace gui
