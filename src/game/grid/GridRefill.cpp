@@ -162,7 +162,10 @@ void GridRefill::plan(TileGrid& p_array, std::vector<GridTilePtr>& p_newTiles,
             if ((*p_definition)[r][c] == LevelDefinition::NO_TILE) continue;
             const GridTilePtr& present = p_array[r][c];
             const bool jailed = holdsJail(present.get());
-            if (!(jailed || (!present && m_grid->level().isStatic(r, c)))) continue;
+            // A stop the level places locks its column before the first tile
+            // falls, so the start board fills the locked cells where they are.
+            const bool heldEmpty = !present && (m_grid->level().isStatic(r, c) || m_grid->isTileLocked(r, c));
+            if (!(jailed || heldEmpty)) continue;
             if (jailed && p_live) {
                 // The jail stays on the live board; only its item is renewed.
                 TileGrid scratch{};

@@ -122,11 +122,12 @@ TEST_F(ShippedCataloguesTest, PawnsTakeTheirPicturesFromTheirKind) {
     EXPECT_EQ(army.getDefinition(0), nullptr);
 
     const game::PawnDefinitions& enemies = *system->enemyDefinitions();
-    ASSERT_EQ(enemies.definitions().size(), 16u);
+    ASSERT_EQ(enemies.definitions().size(), 17u);
     const std::vector<std::string> orders = {
-        "sleep", "regeneration", "transform", "",    "transform", "regeneration", "worm",   "stop",
-        "sleep", "massrecolor",  "",          "mud", "mud",       "regeneration", "sneeze", "masssneeze"};
-    for (int id = 1; id <= 16; ++id) {
+        "sleep",  "regeneration", "transform",   "", "transform", "regeneration", "worm",
+        "stop",   "sleep",        "massrecolor", "", "mud",       "mud",          "regeneration",
+        "sneeze", "masssneeze",   "recolor"};
+    for (int id = 1; id <= 17; ++id) {
         const auto germ = enemies.getDefinition(id);
         EXPECT_EQ(germ->type, "enemy");  // pawn 4's "egg" is overruled
         EXPECT_EQ(germ->order, orders[static_cast<std::size_t>(id - 1)]) << id;

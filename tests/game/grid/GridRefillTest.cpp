@@ -189,6 +189,39 @@ TEST_F(GridRefillTest, ALockedEmptyInputGetsNoPlannedItem) {
     for (const auto& cell : expected) EXPECT_EQ(grid->grid()[cell.r][cell.c]->connectID(), cell.colour);
 }
 
+TEST_F(GridRefillTest, TheStartBoardFillsTheColumnUnderAPlacedStop) {
+    // Nothing falls past the stop on (0,3), so its locked cells are filled
+    // where they stand, drawn or not.
+    const std::string elements =
+        "<inputs><input r=\"0\" c=\"2\"/><input r=\"0\" c=\"3\"/><input r=\"0\" c=\"4\"/></inputs>"
+        "<orders><order type=\"stop\" r=\"0\" c=\"3\" id_obstacle=\"14\" moves=\"2\"/></orders>";
+    for (const bool drawn : {true, false}) {
+        build(elements);
+        turn.generateStep = 1;
+        game::GridRefill refill(*grid);
+        std::vector<GridTilePtr> planned;
+        base::Random random(3);
+        if (drawn) {
+            const TileGrid plan = refill.calculatePositions(planned, &grid->gridDefinition());
+            colour(planned, random);
+            const std::string planText = occupancy(plan);
+            refill.prepareGenerate(true, planned);
+            refill.setTimeToGenerate(1);
+            ASSERT_GE(play(refill), 0);
+            EXPECT_EQ(occupancy(grid->grid()), planText);
+        } else {
+            refill.calculatePositionsWithoutGraphic(planned, &grid->gridDefinition());
+            colour(planned, random);
+            refill.realizePlan(planned);
+        }
+        for (int r = 1; r < 7; ++r) {
+            ASSERT_TRUE(grid->isTileLocked(r, 3)) << r;
+            const GridTilePtr& tile = grid->grid()[r][3];
+            EXPECT_TRUE(tile && tile->item()) << "drawn " << drawn << " row " << r;
+        }
+    }
+}
+
 TEST_F(GridRefillTest, ALiveEggWithoutItemFallsInThePlanAsInPlay) {
     build("<inputs><input r=\"0\" c=\"1\"/></inputs>");
     auto egg = std::make_shared<game::EnemyEggDefinition>();

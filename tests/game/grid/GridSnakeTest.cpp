@@ -7,6 +7,7 @@
 #include "game/definitions/boost/BoostDefinitions.h"
 #include "game/grid/GridSnake.h"
 #include "game/grid/GridSnakeChecker.h"
+#include "game/grid/match/Matches.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace {
@@ -82,6 +83,19 @@ TEST_F(GridSnakeTest, TheRecolourBoostCannotStartAChain) {
     EXPECT_TRUE(step.canConnect(nullptr, boostTile(0, 1, 2).get()));
     EXPECT_TRUE(step.canConnect(nullptr, putUnit(0, 2, 5).get()));
     EXPECT_FALSE(step.canConnect(nullptr, grid->getObstacleTile(4, 2).get()));
+}
+
+TEST_F(GridSnakeTest, TheLongestChainEndsOnARecolourBoostItCannotStartOn) {
+    auto head = putUnit(0, 0, 6);
+    head->item()->setBoost(base::makeOwned<FakeBoost>(definitions->boostDefinitions()->get(12)));
+    putUnit(0, 1, 6);
+    putUnit(0, 2, 6);
+    game::Matches::fillNeighbors(grid->grid());
+    game::Matches matches(3, 99);
+    const std::vector<GridTilePtr> chain = matches.findLong(grid->grid(), &grid->obstaclesChecker());
+    ASSERT_EQ(chain.size(), 3u);
+    EXPECT_EQ(chain.back(), head);
+    EXPECT_EQ(matches.findWeak(grid->grid(), &grid->obstaclesChecker()).back(), head);
 }
 
 TEST_F(GridSnakeTest, TheChainGrowsFromItsHeadAndShrinksOnlyByTheTileBeforeIt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/MathUtil.h"
+#include "game/boosts/BoostInGrid.h"
 #include "game/grid/GridItem.h"
 
 namespace game {
@@ -198,7 +199,12 @@ std::vector<GridTilePtr> Matches::searchGroup(const TileGrid& p_grid, const std:
     search.prune = p_stopAt == 0;
     search.steps = &m_steps;
     search.bound = m_stepBound;
-    for (int start = 0; start < search.n && !search.done; ++start) search.run(start);
+    for (int start = 0; start < search.n && !search.done; ++start) {
+        // A boost that cannot open a chain is reached from the chain's other end.
+        const BoostInGrid* boost = p_group[start]->boost();
+        if (boost != nullptr && !boost->canBeFirst()) continue;
+        search.run(start);
+    }
     m_boundReached = m_boundReached || search.boundReached;
     std::vector<GridTilePtr> best;
     best.reserve(search.best.size());
