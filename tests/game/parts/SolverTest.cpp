@@ -133,6 +133,18 @@ TEST_F(SolverTest, ABoardWithoutAChainEndsTheGameWithoutAMove) {
     EXPECT_NE(out.str().find("\nKoniec hry.\n\nPocet tahov: 0\nCelkovy damage: 0\n"), std::string::npos) << out.str();
 }
 
+// Started from the developer overlay the solver is no solver run: the guided
+// boards of level 1 take only their own cells, and a longest trail elsewhere is
+// no move. The game ends there instead of waiting for a turn.
+TEST_F(SolverTest, ATrailTheLevelRefusesEndsTheGame) {
+    core::Switches::isSOLVER = false;
+    game::Solver& player = makeSolver();
+    player.start(contentLevel(1), 0, 0);
+    ASSERT_TRUE(solve(5000));
+    EXPECT_NE(out.str().find("No chain left on the board."), std::string::npos) << out.str();
+    EXPECT_EQ(doneSignals, 1);
+}
+
 // The game system keeps only its newest solver: the one it drops takes its game along.
 TEST_F(SolverTest, ADroppedSolverEndsItsGame) {
     game::Solver& player = makeSolver();
