@@ -213,7 +213,11 @@ void Main::init() {
         m_renderer->s_onInitialized.add(this, &Main::onRendererInitialized);
         m_renderer->s_onInitFailed.add(this, &Main::onRendererInitFailed);
         m_renderer->initOstrel(m_device.stage());
-        if (ostrel::Engine* engine = m_renderer->getContext()) engine->setDisplayList(&m_device.displayList());
+        if (ostrel::Engine* engine = m_renderer->getContext()) {
+            engine->setDisplayList(&m_device.displayList());
+            // What a panel over the scene takes never reaches the game beneath it.
+            engine->setPointerFilter(&core::PlainOverlays::pointer);
+        }
         if (core::NCommon::isSupported()) {
             if (core::NCommon* common = core::NCommon::getInstance()) {
                 common->signalOnMemoryWarning.add(this, &Main::onMemoryWarning);
@@ -451,8 +455,8 @@ void Main::onDefinitionsLoaded() {
 }
 
 void Main::onStagePointer(const runtime::PointerEvent& p_event) {
-    if (m_errorScreen && m_errorScreen->onPointer(p_event)) return;
-    core::PlainOverlays::pointer(p_event);
+    // The panels over the scene hear the pointer through the engine's filter.
+    if (m_errorScreen) m_errorScreen->onPointer(p_event);
 }
 
 void Main::onStageKey(const runtime::KeyEvent& p_event) {

@@ -187,8 +187,10 @@ int GameSystem::startPrice(const GameLevel& p_level, const Progress& p_progress,
 void GameSystem::onBtnPlay(base::Owned<GameLevel> p_level, bool p_restart, int p_moves) {
     if (!p_level || !m_progress) return;
     m_endingLevel = false;
-    // A level still on screen from an earlier start goes first.
+    // A level still on screen from an earlier start goes first, and so does a
+    // solver's game: both would play on the same layers.
     if (m_game) readyToEnd();
+    m_solver.reset();
     m_currentLevel = std::move(p_level);
     GameLevel& level = *m_currentLevel;
     const int id = level.id();
@@ -458,6 +460,15 @@ void GameSystem::onSolveStartClick() {
         return;
     }
     if (m_services.sounds != nullptr) m_services.sounds->setMute(true);
+    // The solver's game takes the level's layers: a level being played is put
+    // away first, without a result, and the solver before it goes with its game.
+    m_solver.reset();
+    if (m_game) {
+        m_game = nullptr;
+        m_currentLevel = nullptr;
+        m_endingLevel = false;
+        m_timeToEnd = 0;
+    }
     m_solver = m_parts->createSolver();
     if (!m_solver) return;
     if (core::Switches::isGRAPHIC_ON && m_guiSystem != nullptr) m_guiSystem->hideMenuScreen();

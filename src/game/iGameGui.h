@@ -37,6 +37,8 @@ public:
 
     // A new layer tree for the next level, kept and updated by the GUI.
     virtual GraphicContainers& createContainers() = 0;
+    // A level played without the game system (the solver's) is over: its
+    // layers go, and its screen is hidden without a fade.
     virtual void destroyContainers() = 0;
     virtual void startGame(Game& p_game) = 0;
     virtual void endGame(const std::string& p_result, GameLevel& p_level, int p_turn, int p_strong, int p_weak) = 0;

@@ -821,7 +821,12 @@ game::GraphicContainers& GUISystem::createContainers() {
     return *m_containers;
 }
 
-void GUISystem::destroyContainers() { m_containers = nullptr; }
+void GUISystem::destroyContainers() {
+    // The solver's game is gone: its screen lets go of it and goes at once.
+    if (m_gameScreen != nullptr) m_gameScreen->endGame();
+    m_containers = nullptr;
+    hideGameScreen(false);
+}
 
 void GUISystem::setLevelInstance(game::GameLevel* p_level) { m_runningLevel = p_level; }
 

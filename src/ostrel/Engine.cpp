@@ -230,6 +230,7 @@ void Engine::drawNode(Node& p_node, const Camera& p_camera, const Affine& p_pare
 // --- Pointer ---------------------------------------------------------------------
 
 void Engine::onStagePointer(const runtime::PointerEvent& p_event) {
+    if (m_pointerFilter != nullptr && m_pointerFilter(p_event)) return;
     signalOnPointer.dispatch(p_event);
     handlePointer(p_event);
 }

@@ -78,6 +78,10 @@ public:
     // when no context runs): the CPU side of a frame.
     void drawCamera(const Camera& p_camera);
 
+    // Asked first about every pointer event of the stage: true keeps the event
+    // from the scene, as a panel drawn over the scene took it. None by default.
+    using PointerFilter = bool (*)(const runtime::PointerEvent&);
+    void setPointerFilter(PointerFilter p_filter) { m_pointerFilter = p_filter; }
     // Every pointer event of the stage, before any node sees it; then the nodes.
     base::Signal<const runtime::PointerEvent&> signalOnPointer;
     base::Signal<const runtime::KeyEvent&> signalOnKey;
@@ -133,6 +137,7 @@ private:
     std::unique_ptr<GlPrograms> m_programs;
     std::unique_ptr<OverlayPass> m_overlay;
     const runtime::iDisplayList* m_displayList = nullptr;
+    PointerFilter m_pointerFilter = nullptr;
     bool m_statsVisible = false;
     FrameStats m_stats;
     double m_fpsWindowMs = 0;

@@ -5,10 +5,9 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "core/server/stats/Compress.h"
+#include "support/ContentLevel.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDevice.h"
 
@@ -39,19 +38,8 @@ Outcome solve(const std::string& p_levelArgument) {
     return run;
 }
 
-std::string packedLevel(int p_id) {
-    const char* root = std::getenv("QUILLOMAR_SOURCE_DIR");
-    const std::string number = std::to_string(p_id);
-    std::ifstream in(std::string(root ? root : ".") + "/content/levels/001/level_001_" +
-                         std::string(3 - number.size(), '0') + number + ".xml",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return core::Compress::compressString(text.str());
-}
-
 TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
-    const std::string packed = packedLevel(2);
+    const std::string packed = support::packedContentLevel(2);
     ASSERT_FALSE(packed.empty());
     const Outcome run = solve("LEVEL=" + packed);
     EXPECT_EQ(run.status, 0) << run.output;

@@ -5,8 +5,11 @@
 
 #include "core/PlainOverlays.h"
 #include "game/GameSystem.h"
+#include "gui/GUISystem.h"
 #include "gui/develop/DevelopPanels.h"
 #include "gui/develop/DevelopScreen.h"
+#include "gui/screens/iLevelScreens.h"
+#include "support/ContentLevel.h"
 #include "support/GameDriver.h"
 
 namespace {
@@ -34,9 +37,13 @@ TEST(DevelopOverlay, DevelopmentOpensItFromTheToggleAndItsButtonsAct) {
     // What the map's first showing does.
     overlay->start();
     ASSERT_TRUE(overlay->toggleVisible());
+    // What the overlay takes never reaches the game beneath it.
+    int pressesBeneath = 0;
+    driver.main().renderer()->s_onMouseDown.add(&driver, [&](int, int) { ++pressesBeneath; });
     const auto [toggleX, toggleY] = overlay->toggleCentre();
     driver.tap(toggleX, toggleY);
     ASSERT_TRUE(overlay->shown());
+    EXPECT_EQ(pressesBeneath, 0);
     EXPECT_EQ(overlay->basicPanel()->value(gui::BasicPanel::VERSION), game::GameSystem::VERSION_TEXT);
     EXPECT_TRUE(driver.screenshot(GameDriver::screenshotPath("develop-overlay-info_459x814")));
 
@@ -48,6 +55,42 @@ TEST(DevelopOverlay, DevelopmentOpensItFromTheToggleAndItsButtonsAct) {
     driver.tap(toggleX, toggleY);
     EXPECT_FALSE(overlay->shown());
     EXPECT_TRUE(overlay->plusSign());
+    EXPECT_EQ(pressesBeneath, 0) << "the open overlay covers the stage";
+    driver.tap(160, 400);
+    EXPECT_EQ(pressesBeneath, 1) << "the closed overlay lets the game have the rest of the stage";
+}
+
+// "Start Solver" in the middle of a level puts that level away and plays the
+// handed-in one on the level screen, chain by chain; the screen goes with the
+// solver's game once the summary is out.
+TEST(DevelopOverlay, StartSolverPlaysTheHandedInLevelInPlaceOfTheRunningOne) {
+    GameDriver::Options options = inEnvironment("development");
+    options.parameters["LEVEL"] = support::packedContentLevel(2);
+    ASSERT_FALSE(options.parameters["LEVEL"].empty());
+    GameDriver driver(options);
+    ASSERT_TRUE(driver.waitForStartUp());
+    // A new player's intro ends in the first level.
+    const auto system = [&] { return dynamic_cast<game::GameSystem*>(driver.application()->gameSystem()); };
+    ASSERT_TRUE(driver.waitUntil([&] { return system() != nullptr && system()->game() != nullptr; }, 60 * 120));
+    gui::DevelopScreen* overlay = overlayOf();
+    ASSERT_NE(overlay, nullptr);
+    overlay->start();
+    const auto [toggleX, toggleY] = overlay->toggleCentre();
+    driver.tap(toggleX, toggleY);
+    const auto [solverX, solverY] = overlay->buttonCentre(gui::DevelopScreen::SOLVER);
+    driver.tap(solverX, solverY);
+    EXPECT_FALSE(overlay->shown());
+    auto* controller = dynamic_cast<gui::GUISystem*>(driver.application()->guiSystem());
+    ASSERT_NE(controller, nullptr);
+    const auto levelScreen = [&]() -> gui::GuiScreen* { return controller->gameScreen(); };
+    ASSERT_TRUE(driver.waitUntil([&] { return levelScreen() != nullptr && levelScreen()->active(); }));
+
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.logged("Koniec hry."); }, 60 * 60 * 10));
+    driver.step(60);
+    EXPECT_FALSE(levelScreen() != nullptr && levelScreen()->active()) << "the level screen outlives its game";
+    for (const std::string& line : driver.log()) {
+        EXPECT_FALSE(line.starts_with("[ERROR]") || line.starts_with("[CRITICAL]")) << line;
+    }
 }
 
 TEST(DevelopOverlay, ProductionCannotOpenIt) {

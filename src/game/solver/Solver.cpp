@@ -90,6 +90,7 @@ void Solver::onTick(int p_milliseconds) {
             } else {
                 releaseOn(*m_slowTrail.back());
                 m_slowTrail.clear();
+                if (!released(m_slowTurn)) return;
                 countMove();
                 break;
             }
@@ -111,12 +112,12 @@ void Solver::onEnemyOrdersFinished() {
     // A board without a chain the level takes: no move is possible and none
     // is counted; the game ends here rather than waiting for ever.
     if (trail.size() < static_cast<std::size_t>(PlayerInput::SHORTEST_SENT)) {
-        echo("No chain left on the board.");
-        m_lastResult = m_game->result();
-        endGame();
+        endWithoutChain();
         return;
     }
+    const int turn = m_game->turn();
     if (core::Switches::isGRAPHIC_ON) {
+        m_slowTurn = turn;
         m_slowTrail = std::move(trail);
         m_slowNext = 1;
         m_slowWait = SLOW_STEP_MS;
@@ -125,10 +126,27 @@ void Solver::onEnemyOrdersFinished() {
     }
     for (const GridTilePtr& tile : trail) pressTile(*tile);
     releaseOn(*trail.back());
+    if (!released(turn)) return;
     countMove();
     echo("tah spraveny za " + base::numberToText((now() - m_decidedTime) / MS_PER_S) + "s");
     echo("tah trval " + base::numberToText((now() - m_lastMoveTime) / MS_PER_S) + "s");
     m_lastMoveTime = now();
+}
+
+bool Solver::released(int p_turnBefore) {
+    if (!m_game) return false;
+    if (m_game->turn() != p_turnBefore) return true;
+    // The level took the trail as no move (its tutorial board refused a tile,
+    // say): no turn will come to wait for.
+    endWithoutChain();
+    return false;
+}
+
+void Solver::endWithoutChain() {
+    if (!m_game) return;
+    echo("No chain left on the board.");
+    m_lastResult = m_game->result();
+    endGame();
 }
 
 void Solver::onMovesOffered() {

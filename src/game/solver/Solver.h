@@ -95,6 +95,10 @@ private:
     void onMovesOffered();
     void pressTile(const GridTile& p_tile);
     void releaseOn(const GridTile& p_tile);
+    // Whether the chain just let go started the level's next turn; when not,
+    // the game ends, as no turn is coming.
+    bool released(int p_turnBefore);
+    void endWithoutChain();
     void countMove();
     void endGame();
     void echo(const std::string& p_line) const;
@@ -116,6 +120,7 @@ private:
     std::vector<GridTilePtr> m_slowTrail;
     std::size_t m_slowNext = 0;
     int m_slowWait = 0;
+    int m_slowTurn = 0;
     bool m_done = false;
     std::string m_lastResult;
 };

@@ -227,8 +227,10 @@ bool DevelopScreen::onPointer(const runtime::PointerEvent& p_event, double p_sca
     const double x = p_event.x / p_scale;
     const double y = p_event.y / p_scale;
     DevelopWidget* target = hitAt(x, y);
-    // The open overlay covers the whole stage; a hidden one only its toggle.
-    const bool taken = target != nullptr || !m_hidden;
+    // The open overlay covers the whole stage; a hidden one only a press that
+    // began on its toggle, so a drag of the game's that ends there still ends.
+    const bool onToggle = p_event.phase == runtime::PointerPhase::Down ? target != nullptr : m_pressed != nullptr;
+    const bool taken = !m_hidden || onToggle;
     switch (p_event.phase) {
         case runtime::PointerPhase::Down:
             m_pressed = target;

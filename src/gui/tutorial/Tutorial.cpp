@@ -45,7 +45,7 @@ struct ArrowForm {
 };
 
 constexpr double DOWN = 3.14;
-constexpr std::array<ArrowForm, 24> ARROWS{{
+constexpr ArrowForm ARROWS[] = {
     {2, Form::Down, 18, 0, true, true, DOWN},
     {3, Form::Down, 18, 0, false, false, DOWN},
     {4, Form::Down, 36, 0, false, false, DOWN},
@@ -68,7 +68,7 @@ constexpr std::array<ArrowForm, 24> ARROWS{{
     {32, Form::Down, 36, 0, false, false, DOWN},
     {33, Form::Down, 36, 0, false, false, DOWN},
     {34, Form::Down, 36, 0, false, false, DOWN},
-}};
+};
 
 const ArrowForm* arrowForm(int p_step) {
     for (const ArrowForm& form : ARROWS) {
@@ -238,6 +238,12 @@ void Tutorial::showWhiteFull() {
 }
 
 void Tutorial::hideBlackFull() {
+    // A doctor speaking on the map keeps the screen dimmed behind him, and his
+    // taps on it, whatever veil the map lifts meanwhile.
+    if (m_menuDimmed) {
+        showBlackFull();
+        return;
+    }
     if (m_graphicsBlack) m_graphicsBlack->setVisible(false);
 }
 

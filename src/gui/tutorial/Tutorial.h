@@ -145,6 +145,7 @@ private:
     static std::vector<DialogPage> pages(const std::vector<std::pair<const char*, int>>& p_pages);
     void startInGameDialog(int p_id, int p_level, std::vector<DialogPage> p_pages, int p_order = 0,
                            bool p_closesOnBand = false);
+    void dimForMenuDialog();
     void onMenuDialogClose();
     void onDarkFaded();
     void onShowClickLevel12();
@@ -193,6 +194,8 @@ private:
     base::Owned<HeroDialog> m_menuHeroDialog;
     int m_dialog = 0;
     bool m_listensToDark = false;
+    // The open map dialog has dimmed the screen.
+    bool m_menuDimmed = false;
     bool m_wasStep1Dialog = false;
     bool m_wasStep2Dialog = false;
 };

@@ -320,9 +320,9 @@ bool Tutorial::showMenuDialog(double p_time, int p_dialog, int p_id_disease) {
     dialog.signalOnEnd.add(this, &Tutorial::onMenuDialogClose);
     if (m_container && dialog.container() != nullptr) m_container->add(dialog.container());
     if (delay > 0) {
-        dialog.actuators().addActuator(delay)->onComplete(this, &Tutorial::showBlackFull);
+        dialog.actuators().addActuator(delay)->onComplete(this, &Tutorial::dimForMenuDialog);
     } else {
-        showBlackFull();
+        dimForMenuDialog();
     }
     if (choice.layout == 6) {
         if (m_graphicsBlackFade) m_graphicsBlackFade->setMouseEnabled(false);
@@ -352,7 +352,13 @@ void Tutorial::onShowClickLevel12() {
     if (!m_destroyed) signalOnShowClickLevel12.dispatch();
 }
 
+void Tutorial::dimForMenuDialog() {
+    m_menuDimmed = true;
+    showBlackFull();
+}
+
 void Tutorial::dropMenuDialog() {
+    m_menuDimmed = false;
     if (m_listensToDark) {
         signalBlackClick.remove(this, &Tutorial::onMenuDialogClose);
         m_listensToDark = false;

@@ -108,6 +108,53 @@ TEST_F(SolverTest, WithGraphicsATrailGrowsATileATimeBeforeItIsReleased) {
     EXPECT_GE(elapsed - joined.back(), game::Solver::SLOW_STEP_MS - FRAME);
 }
 
+// A board that takes no chain ends the game at once with its summary: no
+// move is counted and the solver does not wait for a turn that never comes.
+TEST_F(SolverTest, ABoardWithoutAChainEndsTheGameWithoutAMove) {
+    base::Random::shared().seed(3);
+    game::Solver& player = makeSolver();
+    player.start(contentLevel(2), 0, 0);
+    ASSERT_NE(player.game(), nullptr);
+    auto* input = dynamic_cast<game::PlayerInput*>(&player.game()->playerInput());
+    ASSERT_NE(input, nullptr);
+    // Heard before the solver (newest first): no two touching tiles share a colour.
+    player.game()->signalOnEnemyOrdersFinished.add(this, [input] {
+        for (int r = 0; r < 7; ++r) {
+            for (int c = 0; c < 7; ++c) {
+                if (game::GridTilePtr tile = input->grid().getTileOnPosition(r, c, 0))
+                    tile->changeColor(5 + (r + 2 * c) % 5);
+            }
+        }
+    });
+    ASSERT_TRUE(solve(2000)) << "the solver waits for a chain that cannot come";
+    EXPECT_EQ(player.totalMoves(), 0);
+    EXPECT_EQ(doneSignals, 1);
+    EXPECT_EQ(player.game(), nullptr);
+    EXPECT_NE(out.str().find("\nKoniec hry.\n\nPocet tahov: 0\nCelkovy damage: 0\n"), std::string::npos) << out.str();
+}
+
+// Started from the developer overlay the solver is no solver run: the guided
+// boards of level 1 take only their own cells, and a longest trail elsewhere is
+// no move. The game ends there instead of waiting for a turn.
+TEST_F(SolverTest, ATrailTheLevelRefusesEndsTheGame) {
+    core::Switches::isSOLVER = false;
+    game::Solver& player = makeSolver();
+    player.start(contentLevel(1), 0, 0);
+    ASSERT_TRUE(solve(5000));
+    EXPECT_NE(out.str().find("No chain left on the board."), std::string::npos) << out.str();
+    EXPECT_EQ(doneSignals, 1);
+}
+
+// The game system keeps only its newest solver: the one it drops takes its game along.
+TEST_F(SolverTest, ADroppedSolverEndsItsGame) {
+    game::Solver& player = makeSolver();
+    player.start(contentLevel(2), 0, 0);
+    const base::Ref<game::Game> running = player.game();
+    ASSERT_NE(running.live(), nullptr);
+    makeSolver();
+    EXPECT_EQ(running.live(), nullptr);
+}
+
 TEST(SolverSummary, CountsMovesDamageAndTheAverage) {
     struct Case {
         int moves;

@@ -19,7 +19,11 @@ class RecordingGuide : public gui::iTutorial {
 public:
     void hide() override { ++hides; }
     void show() override { ++shows; }
-    void showTutorialStep(const std::string&, int, int, int p_step, double, double) override { current = p_step; }
+    void showTutorialStep(const std::string&, int, int, int p_step, double p_x, double p_y) override {
+        current = p_step;
+        pointX = p_x;
+        pointY = p_y;
+    }
     void stopTutorialStep(int p_step = 0) override {
         if (p_step == 0 || p_step == current) current = 0;
     }
@@ -41,6 +45,9 @@ public:
     int hides = 0;
     int shows = 0;
     int current = 0;
+    // Where the current step points, in the guide's layer.
+    double pointX = 0;
+    double pointY = 0;
     int openDialog = 0;
     std::vector<int> dialogs;
     std::vector<core::iDisplayObject*> lifted;

@@ -255,6 +255,10 @@ TEST_F(DoctorsScreenTest, TheFirstTrainingIsGuidedAndHoldsTheScreenUntilPaid) {
     advance(doctors, 2.1);
     EXPECT_TRUE(first->btnUpgrade()->enabled());
     EXPECT_EQ(guide.step(), gui::DoctorsScreen::STEP_BTN_BUY_UPGRADE);
+    // The arrow points at the lifted button, whose place is now in the guide's layer.
+    core::Button* train = first->btnUpgrade();
+    EXPECT_NEAR(guide.pointX, train->x() - gui::DoctorCard::POINT_LEFT, 1);
+    EXPECT_NEAR(guide.pointY, train->y() - train->faceHeight() / 2.0, 1);
 
     tapOn(first->btnUpgrade());
     EXPECT_EQ(doctor(1).level(), 2);

@@ -60,6 +60,25 @@ TEST_F(TutorialDialogsTest, TapsTurnTheStoryPagesAndTheLastOneFadesTheDimmingAwa
     EXPECT_EQ(starts.size(), 1u);
 }
 
+// The map lifts its loading veil whenever its loading ends, perhaps while a
+// doctor already speaks: the dialog keeps its dimming and the taps on it.
+TEST_F(TutorialDialogsTest, TheMapsLoadingVeilLeavesASpeakingDoctorsDimming) {
+    completeLevels(5);
+    ASSERT_TRUE(tutorial->showMenuDialog(0));
+    run(0.3);
+    tutorial->showWhiteFull();
+    tutorial->hideBlackFull();
+    ASSERT_TRUE(tutorial->darkLayer()->visible());
+    EXPECT_DOUBLE_EQ(tutorial->darkLayer()->alpha(), 0.5);
+    const int page = gui::HeroDialog::textID;
+    tapTop();
+    run(0.05);
+    EXPECT_EQ(gui::HeroDialog::textID, page + 1) << "a tap on the dimming turns the page";
+    tutorial->closeSpecialDialog(false);
+    tutorial->hideBlackFull();
+    EXPECT_FALSE(tutorial->darkLayer()->visible());
+}
+
 TEST_F(TutorialDialogsTest, WhichMapDialogTheCompletedLevelAndTheAskChoose) {
     struct Case {
         int completed;

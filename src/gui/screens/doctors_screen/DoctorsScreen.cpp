@@ -314,10 +314,13 @@ void DoctorsScreen::firstTrainingStep() {
     card(1)->disableUpgradeBtn();
     addActuator(FIRST_STEP_DELAY)->onComplete(this, [this] {
         DoctorCard* first = card(1);
+        // Taken before the lift moves the button into the guide's layer.
+        const double x = first->btnUpgradeX();
+        const double y = first->btnUpgradeY();
         first->addBtnUpgradeToBlackContainer();
         first->enableUpgradeBtn();
-        modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_TRAIN_FIRST, STEP_BTN_BUY_UPGRADE,
-                                                first->btnUpgradeX(), first->btnUpgradeY());
+        modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_TRAIN_FIRST, STEP_BTN_BUY_UPGRADE, x,
+                                                y);
     });
 }
 
@@ -400,12 +403,15 @@ void DoctorsScreen::showPrevArrow() {
 void DoctorsScreen::showTrainArrow() {
     if (m_destroyed || modules()->tutorial() == nullptr) return;
     DoctorCard* shown = currentCard();
+    // Taken before a lift moves the button into the guide's layer.
+    const double x = shown->btnUpgradeX();
+    const double y = shown->btnUpgradeY();
     if (completedLevel() == UNLOCK_LEVEL) {
         modules()->progress()->resources().addResource(GEMS, HELP_GIFT_GEMS, core::ReasonStat(HELP_GIFT_REASON));
         shown->addBtnUpgradeToBlackContainer();
     }
-    modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_TRAIN_HELP, STEP_BTN_UPGRADE_DOCTOR,
-                                            shown->btnUpgradeX(), shown->btnUpgradeY());
+    modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_TRAIN_HELP, STEP_BTN_UPGRADE_DOCTOR, x,
+                                            y);
 }
 
 void DoctorsScreen::showCloseArrow() {
