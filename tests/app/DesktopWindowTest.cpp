@@ -25,8 +25,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The display is the test's own; lower numbers belong to people.
-constexpr const char* DISPLAY = ":103";
+// The display is the test's own: the X server picks a free number and names it.
+std::string g_display;
 // The window's size in pixels: 320 game units across make 459 pixels.
 constexpr int WIDTH = 459;
 constexpr int HEIGHT = 814;
@@ -86,7 +86,7 @@ bool waitForLog(const std::string& p_log, const std::string& p_part, int p_times
     return false;
 }
 
-std::string mouse(const std::string& p_actions) { return "DISPLAY=" + std::string(DISPLAY) + " xdotool " + p_actions; }
+std::string mouse(const std::string& p_actions) { return "DISPLAY=" + g_display + " xdotool " + p_actions; }
 
 // A drag through the cells' middles, given in game units.
 bool drag(const std::string& p_window, const std::vector<std::pair<double, double>>& p_points) {
@@ -105,19 +105,24 @@ TEST(DesktopWindow, TheMouseEndsTheIntroAndWinsTheFirstLevel) {
     if (!installed("Xvfb") || !installed("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed for this test";
     const support::TempFolder storage;
     const std::string log = (storage.path() / "game.log").string();
-    const Background display(std::string("exec Xvfb ") + DISPLAY + " -screen 0 640x900x24 -nolisten tcp");
-    ASSERT_EQ(std::system(("for i in $(seq 50); do DISPLAY=" + std::string(DISPLAY) +
+    const std::string number = (storage.path() / "display").string();
+    const Background display("exec Xvfb -displayfd 3 -screen 0 640x900x24 -nolisten tcp 3>'" + number + "'");
+    for (int i = 0; i < 100 && readFile(number).find('\n') == std::string::npos; ++i)
+        std::this_thread::sleep_for(100ms);
+    const std::string named = readFile(number);
+    ASSERT_NE(named.find('\n'), std::string::npos) << "the virtual display did not come up";
+    g_display = ":" + named.substr(0, named.find('\n'));
+    ASSERT_EQ(std::system(("for i in $(seq 50); do DISPLAY=" + g_display +
                            " xdotool getmouselocation >/dev/null 2>&1 && exit 0; sleep 0.1; done; exit 1")
                               .c_str()),
               0)
-        << "the virtual display did not come up";
+        << "the virtual display did not answer";
 
     const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
-    const Background game("exec env DISPLAY=" + std::string(DISPLAY) + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
+    const Background game("exec env DISPLAY=" + g_display + " SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
                           storage.path().string() + "' '" + program + "' WIDTH=" + std::to_string(WIDTH) +
                           " HEIGHT=" + std::to_string(HEIGHT) + " >'" + log + "' 2>&1");
-    FILE* search =
-        popen(("DISPLAY=" + std::string(DISPLAY) + " xdotool search --sync --name Quillomar 2>/dev/null").c_str(), "r");
+    FILE* search = popen(("DISPLAY=" + g_display + " xdotool search --sync --name Quillomar 2>/dev/null").c_str(), "r");
     ASSERT_NE(search, nullptr);
     char line[64] = {};
     const bool found = std::fgets(line, sizeof line, search) != nullptr;
