@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "game/GameSystem.h"
 #include "gui/GUISystem.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
@@ -14,6 +15,8 @@
 #include "gui/screens/GameScreen.h"
 #include "gui/screens/ResultScreen.h"
 #include "gui/screens/iMenuScreen.h"
+#include "gui/tutorial/Tutorial.h"
+#include "ostrel/Node.h"
 #include "support/GameDriver.h"
 
 namespace flows {
@@ -41,6 +44,28 @@ inline void veteranSave(support::VirtualDevice& p_device) {
 inline gui::GUISystem* guiOf(support::GameDriver& p_driver) {
     core::Application* application = p_driver.application();
     return application != nullptr ? dynamic_cast<gui::GUISystem*>(application->guiSystem()) : nullptr;
+}
+
+inline gui::Tutorial* guideOf(support::GameDriver& p_driver) {
+    core::Application* application = p_driver.application();
+    auto* game = application != nullptr ? dynamic_cast<game::GameSystem*>(application->gameSystem()) : nullptr;
+    return game != nullptr ? dynamic_cast<gui::Tutorial*>(game->tutorial()) : nullptr;
+}
+
+// The control a guide's step has lifted above its dark layer, where the
+// player can see and tap it; none when no step points.
+inline const ostrel::Node* liftedControl(support::GameDriver& p_driver) {
+    gui::Tutorial* tutorial = guideOf(p_driver);
+    core::iDisplayObject* layer = tutorial != nullptr ? tutorial->blackContainer() : nullptr;
+    const ostrel::Node* node = layer != nullptr ? layer->content() : nullptr;
+    if (node == nullptr || tutorial->step() == 0) return nullptr;
+    const ostrel::Node* dark = tutorial->darkLayer() != nullptr ? tutorial->darkLayer()->content() : nullptr;
+    const ostrel::Node* band = tutorial->band() != nullptr ? tutorial->band()->content() : nullptr;
+    for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) {
+        const ostrel::Node* child = it->get();
+        if (child != dark && child != band && child->shownInTree() && p_driver.placeOnStage(*child)) return child;
+    }
+    return nullptr;
 }
 
 // The map, with nothing over it, no level running and nothing loading.
@@ -90,6 +115,11 @@ inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_round
         }
         p_driver.advance(p_roundMs / 3);
         if (atMap(p_driver)) return true;
+        // A guide that holds a screen points at the way on.
+        if (const ostrel::Node* pointed = liftedControl(p_driver)) {
+            p_driver.tapOn(*pointed);
+            p_driver.advance(p_roundMs / 3);
+        }
         // A doctor's dialog or a tutorial page moves on with a tap.
         const auto& stage = p_driver.device().virtualStage();
         p_driver.tap(stage.width() / 2.0, stage.height() / 2.0, support::GameDriver::Space::Device);

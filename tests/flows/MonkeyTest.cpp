@@ -12,6 +12,7 @@
 
 #include "FaultPlay.h"
 #include "game/GameSystem.h"
+#include "game/progress/Progress.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "gui/screens/GameScreen.h"
@@ -101,6 +102,12 @@ public:
         if (auto* game = dynamic_cast<game::GameSystem*>(m_driver.application()->gameSystem());
             game != nullptr && game->currentLevel() != nullptr) {
             text += " [game has a level]";
+        }
+        if (auto* game = dynamic_cast<game::GameSystem*>(m_driver.application()->gameSystem());
+            game != nullptr && game->gameProgress() != nullptr) {
+            const game::Progress& progress = *game->gameProgress();
+            text += " [completed level " + std::to_string(progress.completed_level()) + ", " +
+                    std::to_string(progress.resources().gems()) + " gems]";
         }
         if (gui->lockedForLoad()) text += " [loading a level]";
         if (gui->menuScreenLoading()) text += " [loading the map]";

@@ -12,6 +12,7 @@
 // virtual device seeds the random source, so both roads replay exactly.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -67,6 +68,8 @@ bool wholeRoad() {
 void playRoad(GameDriver& p_driver, Player& p_player, int p_from, int p_to) {
     for (int level = p_from; level <= p_to; ++level) {
         ASSERT_TRUE(p_player.playOn(level)) << "level " << level;
+        // The long road tells how far it has come.
+        if (wholeRoad()) std::fprintf(stderr, "road: level %d won\n", level);
         p_player.expectWhole("level " + std::to_string(level));
         if (level % LEVELS_PER_START != 0 || level == p_to) continue;
         p_driver.advance(1000);

@@ -18,6 +18,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "FaultPlay.h"
 #include "core/render/iScreen.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
@@ -63,10 +64,7 @@ public:
     explicit Player(support::GameDriver& p_driver) : m_driver(p_driver) {}
 
     support::GameDriver& driver() { return m_driver; }
-    gui::GUISystem* gui() {
-        core::Application* application = m_driver.application();
-        return application != nullptr ? dynamic_cast<gui::GUISystem*>(application->guiSystem()) : nullptr;
-    }
+    gui::GUISystem* gui() { return guiOf(m_driver); }
     game::GameSystem* game() {
         core::Application* application = m_driver.application();
         return application != nullptr ? dynamic_cast<game::GameSystem*>(application->gameSystem()) : nullptr;
@@ -75,10 +73,7 @@ public:
         gui::GUISystem* controller = gui();
         return controller != nullptr ? dynamic_cast<gui::MenuScreen*>(controller->menuScreen()) : nullptr;
     }
-    gui::Tutorial* guide() {
-        game::GameSystem* system = game();
-        return system != nullptr ? dynamic_cast<gui::Tutorial*>(system->tutorial()) : nullptr;
-    }
+    gui::Tutorial* guide() { return guideOf(m_driver); }
     game::Progress* progress() {
         game::GameSystem* system = game();
         return system != nullptr ? system->gameProgress() : nullptr;
@@ -454,19 +449,7 @@ private:
         gui::Tutorial* tutorial = guide();
         return tutorial != nullptr && tutorial->step() != 0 && liftedControl() != nullptr;
     }
-    const ostrel::Node* liftedControl() {
-        gui::Tutorial* tutorial = guide();
-        core::iDisplayObject* layer = tutorial != nullptr ? tutorial->blackContainer() : nullptr;
-        const ostrel::Node* node = layer != nullptr ? layer->content() : nullptr;
-        if (node == nullptr || tutorial->step() == 0) return nullptr;
-        const ostrel::Node* dark = tutorial->darkLayer() != nullptr ? tutorial->darkLayer()->content() : nullptr;
-        const ostrel::Node* band = tutorial->band() != nullptr ? tutorial->band()->content() : nullptr;
-        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) {
-            const ostrel::Node* child = it->get();
-            if (child != dark && child != band && child->shownInTree() && m_driver.placeOnStage(*child)) return child;
-        }
-        return nullptr;
-    }
+    const ostrel::Node* liftedControl() { return flows::liftedControl(m_driver); }
     bool tapLifted() {
         const ostrel::Node* control = liftedControl();
         return control != nullptr && m_driver.tapOn(*control);
