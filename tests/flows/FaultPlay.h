@@ -68,6 +68,17 @@ inline const ostrel::Node* liftedControl(support::GameDriver& p_driver) {
     return nullptr;
 }
 
+// An open screen is locked while the guide leads through it.
+inline bool heldByGuide(support::GameDriver& p_driver) {
+    gui::GUISystem* gui = guiOf(p_driver);
+    gui::Tutorial* tutorial = guideOf(p_driver);
+    if (gui == nullptr || tutorial == nullptr || tutorial->step() == 0) return false;
+    for (const auto& element : gui->elements()) {
+        if (element->active() && element->locked()) return true;
+    }
+    return false;
+}
+
 // The map, with nothing over it, no level running and nothing loading.
 inline bool atMap(support::GameDriver& p_driver) {
     gui::GUISystem* gui = guiOf(p_driver);
@@ -115,8 +126,9 @@ inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_round
         }
         p_driver.advance(p_roundMs / 3);
         if (atMap(p_driver)) return true;
-        // A guide that holds a screen points at the way on.
-        if (const ostrel::Node* pointed = liftedControl(p_driver)) {
+        // A guide that holds a screen points at the way on; elsewhere its
+        // pointer leads away from home.
+        if (const ostrel::Node* pointed = heldByGuide(p_driver) ? liftedControl(p_driver) : nullptr) {
             p_driver.tapOn(*pointed);
             p_driver.advance(p_roundMs / 3);
         }

@@ -177,6 +177,10 @@ public:
             },
             PATIENCE_FRAMES * 4);
         game::GameSystem* system = game();
+        if (!ended && !errorScreenShown()) {
+            dumpLog();
+            ADD_FAILURE() << "the level stopped answering on " << describe();
+        }
         if (!ended || errorScreenShown() || system == nullptr) return "";
         if (system->game() != nullptr) {
             const std::string result = system->game()->result();
@@ -292,6 +296,15 @@ public:
             for (const auto& element : controller->elements()) {
                 if (element && element->active()) text += std::string(typeid(*element).name()) + " ";
             }
+        }
+        if (game::GameSystem* system = game(); system != nullptr && system->game() != nullptr) {
+            text += "[" + system->game()->describeLock() + "] ";
+        }
+        if (auto* level = gui() != nullptr ? dynamic_cast<gui::GameScreen*>(gui()->gameScreen()) : nullptr) {
+            text += std::string("level screen") + (level->isPausePopupActive() ? " pause" : "") +
+                    (level->isPowerUpsPopupActive() ? " power-ups" : "") +
+                    (level->buyMovesPopup() != nullptr ? " moves offer" : "") +
+                    (level->goalsTableShown() ? " goals" : "") + " ";
         }
         if (const ostrel::Node* lifted = liftedControl()) {
             const auto place = m_driver.placeOnStage(*lifted);
@@ -490,13 +503,17 @@ private:
         if (tapDarkLayer()) return;
         m_driver.tap(160, 450);
     }
-    // The out-of-moves offer is closed without buying.
+    // The out-of-moves offer is declined: it has no close, the player gives up.
     bool declineMoves() {
         gui::GUISystem* controller = gui();
         auto* screen = controller != nullptr ? dynamic_cast<gui::GameScreen*>(controller->gameScreen()) : nullptr;
         gui::BuyMovesPopup* offer = screen != nullptr ? screen->buyMovesPopup() : nullptr;
-        if (offer == nullptr || !offer->active() || offer->closeButton() == nullptr) return false;
-        return m_driver.tapOn(*offer->closeButton()->container());
+        if (offer == nullptr || !offer->active()) return false;
+        // The offer stands still before it is read.
+        if (++m_offerFrames < SETTLE_FRAMES) return true;
+        m_offerFrames = 0;
+        tapButton(offer->giveUpButton());
+        return true;
     }
     // Draws the longest chain of the open board, tile by tile; false while the
     // board takes no chain.
@@ -540,6 +557,7 @@ private:
     std::set<int> m_dialogsSeen;
     std::vector<std::pair<int, std::string>> m_results;
     int m_boxesOpened = 0;
+    int m_offerFrames = 0;
     std::string m_action;
     std::deque<std::string> m_actions;
 };
