@@ -79,6 +79,18 @@ inline bool heldByGuide(support::GameDriver& p_driver) {
     return false;
 }
 
+// A screen or popup is open that the back key or its close button ends.
+inline bool closableOpen(support::GameDriver& p_driver) {
+    gui::GUISystem* gui = guiOf(p_driver);
+    if (gui == nullptr) return false;
+    for (const auto& element : gui->elements()) {
+        // In a level the back key pauses; what is over the board may need the tap.
+        if (element.get() == gui->menuScreen() || element.get() == gui->gameScreen()) continue;
+        if (element->canBeClosed()) return true;
+    }
+    return false;
+}
+
 // The map, with nothing over it, no level running and nothing loading.
 inline bool atMap(support::GameDriver& p_driver) {
     gui::GUISystem* gui = guiOf(p_driver);
@@ -132,9 +144,13 @@ inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_round
             p_driver.tapOn(*pointed);
             p_driver.advance(p_roundMs / 3);
         }
-        // A doctor's dialog or a tutorial page moves on with a tap.
-        const auto& stage = p_driver.device().virtualStage();
-        p_driver.tap(stage.width() / 2.0, stage.height() / 2.0, support::GameDriver::Space::Device);
+        // A doctor's dialog or a tutorial page moves on with a tap. Over a
+        // screen the next back key closes, the tap would only open something
+        // new on it (a card set in the collection).
+        if (!closableOpen(p_driver)) {
+            const auto& stage = p_driver.device().virtualStage();
+            p_driver.tap(stage.width() / 2.0, stage.height() / 2.0, support::GameDriver::Space::Device);
+        }
         p_driver.advance(p_roundMs * 2 / 3);
     }
     return atMap(p_driver);
