@@ -28,6 +28,7 @@
 #include "game/progress/Progress.h"
 #include "gui/GUISystem.h"
 #include "gui/components/objects/DailyClaimBox.h"
+#include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/BuyMovesPopup.h"
 #include "gui/popups/EventPopup.h"
 #include "gui/popups/InfoPopup.h"
@@ -60,6 +61,8 @@ public:
     static constexpr int MAP_WATCH_FRAMES = 240;
     // More answers than this without a new level won: the road goes round.
     static constexpr int MAX_ANSWERS_PER_LEVEL = 200;
+    // How long a player out of energy stays away: enough for a full refill.
+    static constexpr double ENERGY_REFILL_MS = 6.0 * 3600 * 1000;
 
     explicit Player(support::GameDriver& p_driver) : m_driver(p_driver) {}
 
@@ -417,6 +420,16 @@ private:
             if (card->locked() || card->doneButton() == nullptr) return false;
             m_action = "story";
             return tapButton(card->doneButton());
+        }
+        // Short of energy the shop opens over what asked for it: the player
+        // closes it and comes back once the energy has refilled.
+        for (const auto& element : controller->elements()) {
+            auto* shop = dynamic_cast<gui::BuyEnergyPopup*>(element.get());
+            if (shop == nullptr || !shop->active()) continue;
+            m_action = "energy shop";
+            if (!tapButton(shop->closeButton())) return false;
+            m_driver.device().advance(ENERGY_REFILL_MS);
+            return true;
         }
         for (const auto& element : controller->elements()) {
             if (!element || !element->active()) continue;
