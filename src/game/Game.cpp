@@ -157,7 +157,8 @@ bool Game::locked() const {
     if (m_locked || m_locked_by_boost || m_paused || !m_started || m_waitingForOrders) return true;
     if (!m_enemyFactory || m_enemyFactory->state() != iEnemyFactory::State::Waiting) return true;
     if (!m_playerInput || m_playerInput->state() != iPlayerInput::State::Waiting) return true;
-    return m_playerInput->generating();
+    // A shuffle's swaps open the input while their tiles still glide.
+    return m_playerInput->generating() || m_playerInput->grid().tilesMoving();
 }
 
 std::string Game::describeLock() const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "game/GameSystem.h"
 #include "gui/GUISystem.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
@@ -14,6 +15,8 @@
 #include "gui/screens/GameScreen.h"
 #include "gui/screens/ResultScreen.h"
 #include "gui/screens/iMenuScreen.h"
+#include "gui/tutorial/Tutorial.h"
+#include "ostrel/Node.h"
 #include "support/GameDriver.h"
 
 namespace flows {
@@ -41,6 +44,51 @@ inline void veteranSave(support::VirtualDevice& p_device) {
 inline gui::GUISystem* guiOf(support::GameDriver& p_driver) {
     core::Application* application = p_driver.application();
     return application != nullptr ? dynamic_cast<gui::GUISystem*>(application->guiSystem()) : nullptr;
+}
+
+inline gui::Tutorial* guideOf(support::GameDriver& p_driver) {
+    core::Application* application = p_driver.application();
+    auto* game = application != nullptr ? dynamic_cast<game::GameSystem*>(application->gameSystem()) : nullptr;
+    return game != nullptr ? dynamic_cast<gui::Tutorial*>(game->tutorial()) : nullptr;
+}
+
+// The control a guide's step has lifted above its dark layer, where the
+// player can see and tap it; none when no step points.
+inline const ostrel::Node* liftedControl(support::GameDriver& p_driver) {
+    gui::Tutorial* tutorial = guideOf(p_driver);
+    core::iDisplayObject* layer = tutorial != nullptr ? tutorial->blackContainer() : nullptr;
+    const ostrel::Node* node = layer != nullptr ? layer->content() : nullptr;
+    if (node == nullptr || tutorial->step() == 0) return nullptr;
+    const ostrel::Node* dark = tutorial->darkLayer() != nullptr ? tutorial->darkLayer()->content() : nullptr;
+    const ostrel::Node* band = tutorial->band() != nullptr ? tutorial->band()->content() : nullptr;
+    for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) {
+        const ostrel::Node* child = it->get();
+        if (child != dark && child != band && child->shownInTree() && p_driver.placeOnStage(*child)) return child;
+    }
+    return nullptr;
+}
+
+// An open screen is locked while the guide leads through it.
+inline bool heldByGuide(support::GameDriver& p_driver) {
+    gui::GUISystem* gui = guiOf(p_driver);
+    gui::Tutorial* tutorial = guideOf(p_driver);
+    if (gui == nullptr || tutorial == nullptr || tutorial->step() == 0) return false;
+    for (const auto& element : gui->elements()) {
+        if (element->active() && element->locked()) return true;
+    }
+    return false;
+}
+
+// A screen or popup is open that the back key or its close button ends.
+inline bool closableOpen(support::GameDriver& p_driver) {
+    gui::GUISystem* gui = guiOf(p_driver);
+    if (gui == nullptr) return false;
+    for (const auto& element : gui->elements()) {
+        // In a level the back key pauses; what is over the board may need the tap.
+        if (element.get() == gui->menuScreen() || element.get() == gui->gameScreen()) continue;
+        if (element->canBeClosed()) return true;
+    }
+    return false;
 }
 
 // The map, with nothing over it, no level running and nothing loading.
@@ -90,9 +138,19 @@ inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_round
         }
         p_driver.advance(p_roundMs / 3);
         if (atMap(p_driver)) return true;
-        // A doctor's dialog or a tutorial page moves on with a tap.
-        const auto& stage = p_driver.device().virtualStage();
-        p_driver.tap(stage.width() / 2.0, stage.height() / 2.0, support::GameDriver::Space::Device);
+        // A guide that holds a screen points at the way on; elsewhere its
+        // pointer leads away from home.
+        if (const ostrel::Node* pointed = heldByGuide(p_driver) ? liftedControl(p_driver) : nullptr) {
+            p_driver.tapOn(*pointed);
+            p_driver.advance(p_roundMs / 3);
+        }
+        // A doctor's dialog or a tutorial page moves on with a tap. Over a
+        // screen the next back key closes, the tap would only open something
+        // new on it (a card set in the collection).
+        if (!closableOpen(p_driver)) {
+            const auto& stage = p_driver.device().virtualStage();
+            p_driver.tap(stage.width() / 2.0, stage.height() / 2.0, support::GameDriver::Space::Device);
+        }
         p_driver.advance(p_roundMs * 2 / 3);
     }
     return atMap(p_driver);

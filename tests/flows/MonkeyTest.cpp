@@ -12,10 +12,14 @@
 
 #include "FaultPlay.h"
 #include "game/GameSystem.h"
+#include "game/progress/Progress.h"
+#include "gui/controller/MetaScreensFlow.h"
+#include "gui/popups/CardDetailPopup.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "gui/screens/GameScreen.h"
 #include "gui/screens/ResultScreen.h"
+#include "gui/screens/cards_screen/CardsScreen.h"
 
 namespace {
 
@@ -94,6 +98,15 @@ public:
         for (const auto& element : gui->elements()) {
             if (element->active()) text += " " + element->name() + (element->locked() ? "(locked)" : "");
         }
+        if (gui::CardsScreen* cards = gui->metaScreens().cardsScreen(); cards != nullptr && cards->active()) {
+            const gui::CardDetailPopup* detail = cards->detailPopup();
+            text += std::string(" [cards: set ") + (cards->popupVisible() ? "open" : "closed");
+            if (detail != nullptr) {
+                text += std::string(detail->active() ? " shown" : " hidden") + (detail->locked() ? " locked" : "") +
+                        (detail->rewardsHelper()->shown() != nullptr ? " with its set card" : "");
+            }
+            text += "]";
+        }
         if (gui->level() != nullptr) text += " [level running]";
         if (core::iGameSystem* game = m_driver.application()->gameSystem(); game != nullptr && game->lockedInput()) {
             text += " [input locked]";
@@ -101,6 +114,12 @@ public:
         if (auto* game = dynamic_cast<game::GameSystem*>(m_driver.application()->gameSystem());
             game != nullptr && game->currentLevel() != nullptr) {
             text += " [game has a level]";
+        }
+        if (auto* game = dynamic_cast<game::GameSystem*>(m_driver.application()->gameSystem());
+            game != nullptr && game->gameProgress() != nullptr) {
+            const game::Progress& progress = *game->gameProgress();
+            text += " [completed level " + std::to_string(progress.completed_level()) + ", " +
+                    std::to_string(progress.resources().gems()) + " gems]";
         }
         if (gui->lockedForLoad()) text += " [loading a level]";
         if (gui->menuScreenLoading()) text += " [loading the map]";
@@ -141,6 +160,7 @@ struct MonkeyCase {
     const char* name;
     bool veteran;
     std::uint64_t seed;
+    int events = SHORT_RUN_EVENTS;
 };
 
 void PrintTo(const MonkeyCase& p_case, std::ostream* p_out) { *p_out << p_case.name << " seed " << p_case.seed; }
@@ -153,12 +173,15 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGameOrStrandsThePlayer) {
     options.seed = fromEnvironment("QUILLOMAR_MONKEY_SEED", monkeyCase.seed);
     if (monkeyCase.veteran) options.prepare = flows::veteranSave;
     GameDriver driver(options);
-    const int events = static_cast<int>(fromEnvironment("QUILLOMAR_MONKEY_EVENTS", SHORT_RUN_EVENTS));
+    const int events = static_cast<int>(fromEnvironment("QUILLOMAR_MONKEY_EVENTS", monkeyCase.events));
     runMonkey(driver, options.seed, events);
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
-                         ::testing::Values(MonkeyCase{"NewPlayer", false, 11}, MonkeyCase{"Veteran", true, 29}),
+                         // The last case opens the doctors screen into the first
+                         // training, which holds it until the player trains.
+                         ::testing::Values(MonkeyCase{"NewPlayer", false, 11}, MonkeyCase{"Veteran", true, 29},
+                                           MonkeyCase{"VeteranIntoTheFirstTraining", true, 29, 1800}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace

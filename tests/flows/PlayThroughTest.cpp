@@ -12,6 +12,7 @@
 // virtual device seeds the random source, so both roads replay exactly.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -64,15 +65,22 @@ bool wholeRoad() {
 }
 
 // Plays levels p_from to p_to, quitting and starting again every few levels.
+// Where the guide points past the map, the player follows it and may win
+// more than one level before the map is his again.
 void playRoad(GameDriver& p_driver, Player& p_player, int p_from, int p_to) {
-    for (int level = p_from; level <= p_to; ++level) {
+    int started = p_from - 1;
+    for (int level = p_from; level <= p_to; level = p_player.completedLevel() + 1) {
         ASSERT_TRUE(p_player.playOn(level)) << "level " << level;
-        p_player.expectWhole("level " + std::to_string(level));
-        if (level % LEVELS_PER_START != 0 || level == p_to) continue;
+        const int reached = p_player.completedLevel();
+        // The long road tells how far it has come.
+        if (wholeRoad()) std::fprintf(stderr, "road: level %d won\n", reached);
+        p_player.expectWhole("level " + std::to_string(reached));
+        if (reached / LEVELS_PER_START == started / LEVELS_PER_START || reached >= p_to) continue;
+        started = reached;
         p_driver.advance(1000);
         p_driver.relaunch();
         ASSERT_TRUE(p_driver.waitForStartUp());
-        ASSERT_EQ(p_player.completedLevel(), level) << "the save holds the road so far";
+        ASSERT_EQ(p_player.completedLevel(), reached) << "the save holds the road so far";
     }
 }
 

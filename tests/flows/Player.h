@@ -18,6 +18,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "FaultPlay.h"
 #include "core/render/iScreen.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
@@ -27,6 +28,7 @@
 #include "game/progress/Progress.h"
 #include "gui/GUISystem.h"
 #include "gui/components/objects/DailyClaimBox.h"
+#include "gui/popups/BuyEnergyPopup.h"
 #include "gui/popups/BuyMovesPopup.h"
 #include "gui/popups/EventPopup.h"
 #include "gui/popups/InfoPopup.h"
@@ -59,14 +61,13 @@ public:
     static constexpr int MAP_WATCH_FRAMES = 240;
     // More answers than this without a new level won: the road goes round.
     static constexpr int MAX_ANSWERS_PER_LEVEL = 200;
+    // How long a player out of energy stays away: enough for a full refill.
+    static constexpr double ENERGY_REFILL_MS = 6.0 * 3600 * 1000;
 
     explicit Player(support::GameDriver& p_driver) : m_driver(p_driver) {}
 
     support::GameDriver& driver() { return m_driver; }
-    gui::GUISystem* gui() {
-        core::Application* application = m_driver.application();
-        return application != nullptr ? dynamic_cast<gui::GUISystem*>(application->guiSystem()) : nullptr;
-    }
+    gui::GUISystem* gui() { return guiOf(m_driver); }
     game::GameSystem* game() {
         core::Application* application = m_driver.application();
         return application != nullptr ? dynamic_cast<game::GameSystem*>(application->gameSystem()) : nullptr;
@@ -75,10 +76,7 @@ public:
         gui::GUISystem* controller = gui();
         return controller != nullptr ? dynamic_cast<gui::MenuScreen*>(controller->menuScreen()) : nullptr;
     }
-    gui::Tutorial* guide() {
-        game::GameSystem* system = game();
-        return system != nullptr ? dynamic_cast<gui::Tutorial*>(system->tutorial()) : nullptr;
-    }
+    gui::Tutorial* guide() { return guideOf(m_driver); }
     game::Progress* progress() {
         game::GameSystem* system = game();
         return system != nullptr ? system->gameProgress() : nullptr;
@@ -182,6 +180,10 @@ public:
             },
             PATIENCE_FRAMES * 4);
         game::GameSystem* system = game();
+        if (!ended && !errorScreenShown()) {
+            dumpLog();
+            ADD_FAILURE() << "the level stopped answering on " << describe();
+        }
         if (!ended || errorScreenShown() || system == nullptr) return "";
         if (system->game() != nullptr) {
             const std::string result = system->game()->result();
@@ -298,6 +300,15 @@ public:
                 if (element && element->active()) text += std::string(typeid(*element).name()) + " ";
             }
         }
+        if (game::GameSystem* system = game(); system != nullptr && system->game() != nullptr) {
+            text += "[" + system->game()->describeLock() + "] ";
+        }
+        if (auto* level = gui() != nullptr ? dynamic_cast<gui::GameScreen*>(gui()->gameScreen()) : nullptr) {
+            text += std::string("level screen") + (level->isPausePopupActive() ? " pause" : "") +
+                    (level->isPowerUpsPopupActive() ? " power-ups" : "") +
+                    (level->buyMovesPopup() != nullptr ? " moves offer" : "") +
+                    (level->goalsTableShown() ? " goals" : "") + " ";
+        }
         if (const ostrel::Node* lifted = liftedControl()) {
             const auto place = m_driver.placeOnStage(*lifted);
             text += "lifted at " + std::to_string(place->first) + "," + std::to_string(place->second) + " ";
@@ -410,6 +421,16 @@ private:
             m_action = "story";
             return tapButton(card->doneButton());
         }
+        // Short of energy the shop opens over what asked for it: the player
+        // closes it and comes back once the energy has refilled.
+        for (const auto& element : controller->elements()) {
+            auto* shop = dynamic_cast<gui::BuyEnergyPopup*>(element.get());
+            if (shop == nullptr || !shop->active()) continue;
+            m_action = "energy shop";
+            if (!tapButton(shop->closeButton())) return false;
+            m_driver.device().advance(ENERGY_REFILL_MS);
+            return true;
+        }
         for (const auto& element : controller->elements()) {
             if (!element || !element->active()) continue;
             m_action = typeid(*element).name();
@@ -454,19 +475,7 @@ private:
         gui::Tutorial* tutorial = guide();
         return tutorial != nullptr && tutorial->step() != 0 && liftedControl() != nullptr;
     }
-    const ostrel::Node* liftedControl() {
-        gui::Tutorial* tutorial = guide();
-        core::iDisplayObject* layer = tutorial != nullptr ? tutorial->blackContainer() : nullptr;
-        const ostrel::Node* node = layer != nullptr ? layer->content() : nullptr;
-        if (node == nullptr || tutorial->step() == 0) return nullptr;
-        const ostrel::Node* dark = tutorial->darkLayer() != nullptr ? tutorial->darkLayer()->content() : nullptr;
-        const ostrel::Node* band = tutorial->band() != nullptr ? tutorial->band()->content() : nullptr;
-        for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) {
-            const ostrel::Node* child = it->get();
-            if (child != dark && child != band && child->shownInTree() && m_driver.placeOnStage(*child)) return child;
-        }
-        return nullptr;
-    }
+    const ostrel::Node* liftedControl() { return flows::liftedControl(m_driver); }
     bool tapLifted() {
         const ostrel::Node* control = liftedControl();
         return control != nullptr && m_driver.tapOn(*control);
@@ -507,13 +516,17 @@ private:
         if (tapDarkLayer()) return;
         m_driver.tap(160, 450);
     }
-    // The out-of-moves offer is closed without buying.
+    // The out-of-moves offer is declined: it has no close, the player gives up.
     bool declineMoves() {
         gui::GUISystem* controller = gui();
         auto* screen = controller != nullptr ? dynamic_cast<gui::GameScreen*>(controller->gameScreen()) : nullptr;
         gui::BuyMovesPopup* offer = screen != nullptr ? screen->buyMovesPopup() : nullptr;
-        if (offer == nullptr || !offer->active() || offer->closeButton() == nullptr) return false;
-        return m_driver.tapOn(*offer->closeButton()->container());
+        if (offer == nullptr || !offer->active()) return false;
+        // The offer stands still before it is read.
+        if (++m_offerFrames < SETTLE_FRAMES) return true;
+        m_offerFrames = 0;
+        tapButton(offer->giveUpButton());
+        return true;
     }
     // Draws the longest chain of the open board, tile by tile; false while the
     // board takes no chain.
@@ -557,6 +570,7 @@ private:
     std::set<int> m_dialogsSeen;
     std::vector<std::pair<int, std::string>> m_results;
     int m_boxesOpened = 0;
+    int m_offerFrames = 0;
     std::string m_action;
     std::deque<std::string> m_actions;
 };

@@ -386,6 +386,15 @@ void Grid::swap(const GridTilePtr& p_tile1, const GridTilePtr& p_tile2, bool p_w
     p_tile2->stopTween();
 }
 
+bool Grid::tilesMoving() const {
+    for (const auto& row : m_grid) {
+        for (const auto& tile : row) {
+            if (tile && tile->tween()) return true;
+        }
+    }
+    return false;
+}
+
 void Grid::_destroy() {
     m_actuators = nullptr;
     m_portals = nullptr;

@@ -104,6 +104,9 @@ public:
     // Exchanges two tiles' cells, tweening over SWAP_TICKS or at once.
     void swap(const GridTilePtr& p_tile1, const GridTilePtr& p_tile2, bool p_withTween);
     static constexpr int SWAP_TICKS = 15;
+    // A tile still glides towards its cell: what the player sees is not yet
+    // where the board has it.
+    bool tilesMoving() const;
     // Ticks per refill step and tile move: 2 on the opening refill, 3 later.
     int tweenSpeed() const { return m_tweenSpeed; }
     void setTweenSpeed(int p_ticks) { m_tweenSpeed = p_ticks; }

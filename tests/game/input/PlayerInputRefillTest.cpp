@@ -77,6 +77,18 @@ TEST_F(PlayerInputRefillTest, ABoardWithoutAMoveSwapsAColourIntoAPathAndReportsO
     EXPECT_EQ(input->shuffleCount(), 0);
 }
 
+// The swap reports the board ready at once, while its tiles still glide to
+// their new cells: the level counts as locked until they have landed.
+TEST_F(PlayerInputRefillTest, ASwapsTilesGlideAfterTheBoardIsReportedReady) {
+    drawn();
+    start(NO_MOVE);
+    for (int tick = 0; tick < 400 && events.size() < 2; ++tick) input->onUpdate(16);
+    ASSERT_EQ(events, (Events{"ready", "shuffled"}));
+    EXPECT_TRUE(input->grid().tilesMoving());
+    for (int tick = 0; tick < game::Grid::SWAP_TICKS * 4 && input->grid().tilesMoving(); ++tick) input->onUpdate(16);
+    EXPECT_FALSE(input->grid().tilesMoving());
+}
+
 TEST_F(PlayerInputRefillTest, ABoardNoColourCanFillRegeneratesWithThePathPainted) {
     start({"rrrrrrr", "rrrrrrr", "rrrrrrr", "rrrrrrr", "rrrrrrr", "rrrrrrr", "5678567"},
           bottomRowOnly({0, 1, 2, 3, 4, 5, 6}));

@@ -278,5 +278,20 @@ TEST_F(DoctorsScreenTest, TheFirstTrainingIsGuidedAndHoldsTheScreenUntilPaid) {
     EXPECT_TRUE(doctors.canBeClosed());
 }
 
+// Gems spent elsewhere before the first visit: a training he cannot pay must
+// not hold the player on the screen, so the guide waits for a later visit.
+TEST_F(DoctorsScreenTest, AFirstTrainingThePlayerCannotPayLeavesTheScreenFree) {
+    progress->setCompleted_level(8);
+    progress->resources().setResource(2, 9);
+    gui::DoctorsScreen& doctors = open();
+    EXPECT_TRUE(doctors.canBeClosed());
+    EXPECT_TRUE(doctors.card(1)->btnClose()->enabled());
+    EXPECT_TRUE(guide.dialogs.empty());
+    doctors.hide();
+    progress->resources().setResource(2, 10);
+    open();
+    EXPECT_FALSE(doctors.canBeClosed()) << "with the gems in hand the guide runs";
+}
+
 }  // namespace
 }  // namespace guitest

@@ -351,15 +351,24 @@ void DoctorCard::setInfoView(bool p_shown) {
 
 // --- training ---
 
-void DoctorCard::onBtnUpgrade(core::Button*) {
+const game::BoostLevelDefinition* DoctorCard::nextTraining() const {
     GuiRequirements* bag = modules();
-    if (bag == nullptr || m_doctor == nullptr) return;
+    if (bag == nullptr || m_doctor == nullptr) return nullptr;
     const auto* tables = bag->definitionsSystem()->boostUpgradesDefinitions();
     const auto training = tables != nullptr ? tables->get(DoctorUpgradeCard::TRAINING_TABLE) : nullptr;
-    if (!training || m_doctor->level() >= static_cast<int>(training->levels.size())) return;
-    const game::BoostLevelDefinition* row = training->getLevelByID(m_doctor->level() + 1);
+    if (!training || m_doctor->level() >= static_cast<int>(training->levels.size())) return nullptr;
+    return training->getLevelByID(m_doctor->level() + 1);
+}
+
+bool DoctorCard::canPayTraining() const {
+    const game::BoostLevelDefinition* row = nextTraining();
+    return row != nullptr && modules()->progress()->resources().isEnoughResource(GEMS, row->gems);
+}
+
+void DoctorCard::onBtnUpgrade(core::Button*) {
+    const game::BoostLevelDefinition* row = nextTraining();
     if (row == nullptr) return;
-    game::Progress* progress = bag->progress();
+    game::Progress* progress = modules()->progress();
     if (!progress->resources().isEnoughResource(GEMS, row->gems)) {
         signalOnBuyGems.dispatch();
         return;

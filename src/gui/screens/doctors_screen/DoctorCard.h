@@ -20,6 +20,7 @@
 #include "gui/screens/doctors_screen/DoctorUpgradeCard.h"
 
 namespace game {
+struct BoostLevelDefinition;
 class DoctorBoostDefinition;
 class ProgressDoctor;
 }  // namespace game
@@ -110,6 +111,10 @@ public:
     double btnUpgradeY() const;
     double btnCloseX() const;
     double btnCloseY() const;
+    // The next training's row of the training table; none once the doctor is fully trained.
+    const game::BoostLevelDefinition* nextTraining() const;
+    // The player has the gems for the next training.
+    bool canPayTraining() const;
     void disableUpgradeBtn();
     void enableUpgradeBtn();
     void addBtnUpgradeToBlackContainer();

@@ -282,7 +282,9 @@ void DoctorsScreen::showTutorial() {
         steps->showMenuDialog(GUIDE_DELAY, DIALOG_AFTER_TRAINING);
         steps->signalOnCloseMenuDialogFinished.add(this, &DoctorsScreen::onMenuDialogFinished);
     }
-    if (completedLevel() >= UPGRADE_DOCTOR_LEVEL && firstLevel <= 1) {
+    // The first training holds the screen until it is paid, so it is asked
+    // for only when the player can pay it: otherwise nothing would let him out.
+    if (completedLevel() >= UPGRADE_DOCTOR_LEVEL && firstLevel <= 1 && card(1)->canPayTraining()) {
         m_waitingForUpgrade = true;
         m_btnNext->setVisible(false);
         card(1)->btnClose()->setEnabled(false);
