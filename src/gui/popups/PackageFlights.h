@@ -15,11 +15,6 @@ namespace gui {
 
 class PackageFlights {
 public:
-    static constexpr double STAGGER_S = 0.05;
-    static constexpr int FAN_MIN_DEGREES = 200;
-    static constexpr int FAN_MAX_DEGREES = 340;
-    static constexpr int FAN_MIN_RADIUS = 90;
-    static constexpr int FAN_MAX_RADIUS = 160;
     static constexpr int POWER_UP_RISE = 200;
 
     // One flying icon: a resource id (9 a power-up), the amount it credits and

@@ -5,7 +5,6 @@
 #include "core/login/FacebookSession.h"
 #include "gui/popups/SocialFixture.h"
 #include "gui/popups/facebook_popup/FacebookPopup.h"
-#include "gui/popups/facebook_popup/GooglePopup.h"
 
 namespace guitest {
 namespace {
@@ -35,7 +34,6 @@ protected:
     // A tap beside the panel, on the backdrop.
     void tapBeside() { tapUi(4, 4); }
 
-    base::Object listener;
     int logins = 0;
     int logouts = 0;
 };
@@ -105,14 +103,6 @@ TEST_F(FacebookPopupTest, APlayerWithAStoredSocialIdNeverSeesTheGemsPromise) {
     FacebookPopup* login = openLogin();
     EXPECT_FALSE(login->info()->visible());
     EXPECT_TRUE(login->loginButton()->visible());
-}
-
-TEST_F(FacebookPopupTest, Pictures) {
-    FacebookPopup* login = openLogin();
-    savePicture("facebook_459x814");
-    login->hide();
-    open<gui::GooglePopup>()->localize();
-    savePicture("google_459x814");
 }
 
 }  // namespace

@@ -4,38 +4,25 @@
 
 #include <string>
 
-#include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
-#include "gui/GuiRequirements.h"
+#include "gui/screens/boxes_screen/CountedItem.h"
 
 namespace gui {
 
-class RewardItem : public base::Object {
+class RewardItem : public CountedItem {
 public:
     static constexpr double ICON_SCALE = 0.75;
-    static constexpr double COUNT_FONT_SIZE = 0.8;
     static constexpr int COUNT_GAP = 4;
-    static constexpr const char* EMPTY_COUNT = "000";
 
     RewardItem(GuiRequirements* p_modules, const std::string& p_texture);
 
-    core::iDisplayObject* container() const { return m_container.get(); }
-    void setPosition(double p_x, double p_y);
-    void setText(const std::string& p_text);
-    std::string text() const { return m_label ? m_label->text() : std::string(); }
-    void setVisible(bool p_visible);
-    bool visible() const;
-    void addToContainer(core::iDisplayObject* p_container);
     core::iSprite* icon() const { return m_icon.get(); }
-    core::Label* label() const { return m_label.get(); }
 
 protected:
     void _destroy() override;
 
 private:
-    base::Owned<core::iDisplayObject> m_container;
     base::Owned<core::iSprite> m_icon;
-    base::Owned<core::Label> m_label;
 };
 
 }  // namespace gui
