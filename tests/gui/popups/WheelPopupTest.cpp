@@ -64,6 +64,10 @@ TEST_F(WheelPopupTest, TheFirstSpinWithNoEnergyLandsOnEnergyCreditsItOnceAndStar
     run(5.1);
     EXPECT_NEAR(degrees(popup->rotatingPart()->rotation()), 1800 + 273.14, 0.01);
     EXPECT_EQ(popup->arrowAngle(), 0);  // the pointer rests
+    run(0.8);                           // the countdown fades in while the wheel fades out
+    EXPECT_TRUE(popup->rotatingPart()->visible());
+    EXPECT_TRUE(popup->timeLabel()->visible());
+    EXPECT_GT(popup->timeLabel()->alpha(), 0);
     run(2);
     EXPECT_EQ(energy(), 1);
     EXPECT_FALSE(popup->rotatingPart()->visible());  // the countdown stands in

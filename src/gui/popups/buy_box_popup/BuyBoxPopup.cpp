@@ -30,10 +30,7 @@ constexpr double PANEL_HEIGHT_OF_WIDTH = 1.45;
 BuyBoxPopup::BuyBoxPopup(core::iGuiModules* p_modules) : Popup(p_modules, "BuyBoxPopup") { m_showGems = true; }
 
 void BuyBoxPopup::_init() {
-    if (const core::CoreScreen* screen = m_modules != nullptr ? m_modules->screen() : nullptr) {
-        m_popupWidth = PanelSize::width(screen);
-        m_popupHeight = PanelSize::height(m_popupWidth, PANEL_HEIGHT_OF_WIDTH);
-    }
+    setPanelProportion(PANEL_HEIGHT_OF_WIDTH);
     Popup::_init();
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->renderSystem() == nullptr) return;

@@ -71,7 +71,7 @@ void FacebookPopup::_init() {
     m_logout->signalOnMouseClick.add(this, &FacebookPopup::onLogout);
     m_logout->setVisible(false);
 
-    if (core::Button* close = closeButton()) close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, top + CLOSE_INSET);
+    placeCloseButton();
 }
 
 bool FacebookPopup::signedIn() const { return core::FacebookSession::fb_linked() || core::Platform::IS_PLATFORM_FB(); }

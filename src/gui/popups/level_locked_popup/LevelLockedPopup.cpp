@@ -60,8 +60,7 @@ void LevelLockedPopup::_init() {
     m_unlock->setFontSize(UNLOCK_FONT_SIZE);
     m_unlock->signalOnMouseClick.add(this, &LevelLockedPopup::onUnlock);
 
-    const double top = -m_popupHeight / 2.0;
-    if (core::Button* close = closeButton()) close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, top + CLOSE_INSET);
+    placeCloseButton();
 }
 
 int LevelLockedPopup::completedLevel() const {

@@ -19,8 +19,7 @@
 namespace gui {
 
 void SettingsPopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
@@ -59,10 +58,7 @@ void SettingsPopup::_init() {
     m_playerId->setFontSize(0.8);
     m_build->setFontSize(0.6);
     m_build->setAlpha(0.5);
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - 22, top + 22);
-        close->addToContainer(m_panelContainer.get());
-    }
+    placeCloseButton();
 }
 
 core::Button* SettingsPopup::wideButton(const std::string& p_name, const char* p_face, double p_y) {

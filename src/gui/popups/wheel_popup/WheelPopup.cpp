@@ -51,10 +51,7 @@ WheelPopup::WheelPopup(core::iGuiModules* p_modules, game::iWheelSystem* p_wheel
 
 void WheelPopup::_init() {
     // Shorter than the default, so the resource bar stays in sight above it.
-    if (const core::CoreScreen* screen = m_modules != nullptr ? m_modules->screen() : nullptr) {
-        m_popupWidth = PanelSize::width(screen);
-        m_popupHeight = PanelSize::height(m_popupWidth, PANEL_HEIGHT_OF_WIDTH);
-    }
+    setPanelProportion(PANEL_HEIGHT_OF_WIDTH);
     Popup::_init();
     if (m_panelContainer) m_panelContainer->setY(m_panelContainer->y() + PANEL_DROP);
     if (m_behindPanelContainer) m_behindPanelContainer->setY(m_behindPanelContainer->y() + PANEL_DROP);
