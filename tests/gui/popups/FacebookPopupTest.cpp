@@ -2,6 +2,7 @@
 // out while it waits, and the signed-in and signed-out looks.
 #include <gtest/gtest.h>
 
+#include "core/gui/components/ShadowLabel.h"
 #include "core/login/FacebookSession.h"
 #include "gui/popups/SocialFixture.h"
 #include "gui/popups/facebook_popup/FacebookPopup.h"
@@ -103,6 +104,20 @@ TEST_F(FacebookPopupTest, APlayerWithAStoredSocialIdNeverSeesTheGemsPromise) {
     FacebookPopup* login = openLogin();
     EXPECT_FALSE(login->info()->visible());
     EXPECT_TRUE(login->loginButton()->visible());
+}
+
+TEST_F(FacebookPopupTest, ALongCaptionIsSetSmallerToStayOnOneLine) {
+    FacebookPopup* login = openLogin();
+    const core::ShadowLabel& caption = *login->loginButton()->caption();
+    const double oneLine = caption.height();
+    const double usual = login->loginButton()->fontSize();
+    localization->load("ES");
+    login->localize();
+    EXPECT_LT(login->loginButton()->fontSize(), usual);
+    EXPECT_LT(caption.height(), oneLine * 1.5);
+    localization->load("EN");
+    login->localize();
+    EXPECT_DOUBLE_EQ(login->loginButton()->fontSize(), usual);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/GameSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -131,11 +132,11 @@ void SettingsPopup::hide(bool p_withFade) {
 void SettingsPopup::localize() {
     setTitle(core::LocalizationSystem::trans(TITLE), PanelSize::titleWrap(m_popupWidth));
     if (auto* support = dynamic_cast<core::Button*>(getElement("support"))) {
-        support->setText(core::LocalizationSystem::trans(SUPPORT_TEXT));
+        ButtonCaption::fit(*support, core::LocalizationSystem::trans(SUPPORT_TEXT), CAPTION_FONT_SIZE);
     }
     if (auto* facebook = dynamic_cast<core::Button*>(getElement("facebook"))) facebook->setText(FACEBOOK_TEXT);
     if (auto* languages = dynamic_cast<core::Button*>(getElement("languages"))) {
-        languages->setText(core::LocalizationSystem::trans(LANGUAGES_TEXT));
+        ButtonCaption::fit(*languages, core::LocalizationSystem::trans(LANGUAGES_TEXT), CAPTION_FONT_SIZE);
     }
 }
 
