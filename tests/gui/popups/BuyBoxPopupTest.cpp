@@ -138,6 +138,16 @@ TEST_F(BuyBoxPopupTest, PastTheFourthDiseaseTheFourthsBoxesAreSold) {
     run(6);
     EXPECT_EQ(kits(), before + 1);
     EXPECT_EQ(gems(), 0);
+
+    // With nothing left to sell the spin takes no gems and turns nothing.
+    for (const auto& box : definitions->diseaseDefinitions()->get(4)->boxes()) box->buyable = false;
+    setGems(price());
+    tapBuy();
+    EXPECT_FALSE(popup->spinning());
+    run(6);
+    EXPECT_EQ(gems(), price());
+    EXPECT_EQ(kits(), before + 1);
+    EXPECT_EQ(bought, 1);
 }
 
 TEST_F(BuyBoxPopupTest, Pictures) {
