@@ -150,15 +150,5 @@ TEST_F(BuyBoxPopupTest, PastTheFourthDiseaseTheFourthsBoxesAreSold) {
     EXPECT_EQ(bought, 1);
 }
 
-TEST_F(BuyBoxPopupTest, Pictures) {
-    progress->setCompleted_level(8);
-    setGems(500);
-    open();
-    savePicture("buy_box_ready_459x814");
-    tapBuy();
-    run(2);
-    savePicture("buy_box_turning_459x814");
-}
-
 }  // namespace
 }  // namespace guitest

@@ -190,15 +190,5 @@ TEST_F(WheelPopupTest, TheBackgroundClosesThePopup) {
     EXPECT_FALSE(popup->active());
 }
 
-TEST_F(WheelPopupTest, Pictures) {
-    open();
-    savePicture("wheel_ready_459x814");
-    tapSpin();
-    run(2.5);
-    savePicture("wheel_turning_459x814");
-    run(6);
-    savePicture("wheel_waiting_459x814");
-}
-
 }  // namespace
 }  // namespace guitest
