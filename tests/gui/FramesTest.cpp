@@ -163,7 +163,7 @@ TEST_F(DoctorBubbleTest, ADoctorStandsAtThePopupsLeftEdgeAndItsTextFillsTheBubbl
     core::iSprite& speech = *bubble->bubble();
     const core::Label& text = *bubble->text();
     EXPECT_EQ(text.width(), speech.width() - 20);
-    EXPECT_DOUBLE_EQ(text.x() + text.width(), speech.x() + speech.width() / 2.0);
+    EXPECT_DOUBLE_EQ(text.x() + text.width() / 2.0, speech.x());
     EXPECT_DOUBLE_EQ(text.y() + text.height() / 2.0, speech.y());
 
     // The level-locked popup's set-up: the offsets count from the base x on both axes.

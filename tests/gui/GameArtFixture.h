@@ -51,8 +51,8 @@ protected:
     // A baked picture installed with the game under its own loader path.
     void installBaked(const std::string& p_path) { install(p_path, p_path + ".png"); }
 
-    // The game's own texts in every language, and a bag with a tutorial.
-    void useGameTexts(gui::iTutorial* p_tutorial = nullptr) {
+    // The game's own texts in every language, and a bag with a tutorial and videos.
+    void useGameTexts(gui::iTutorial* p_tutorial = nullptr, core::iAdsSystem* p_ads = nullptr) {
         bag = nullptr;
         localization->dispose();
         localization = base::makeOwned<core::LocalizationSystem>(
@@ -61,7 +61,7 @@ protected:
         modules.texts = localization.get();
         bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
                                                     nullptr, p_tutorial, progress.get(), definitions.get(), nullptr,
-                                                    nullptr, localization.get(), nullptr, nullptr, nullptr);
+                                                    nullptr, localization.get(), nullptr, p_ads, nullptr);
     }
 
     // The shipped definition files, read through the game's own loader.

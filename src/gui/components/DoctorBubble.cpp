@@ -71,7 +71,8 @@ void DoctorBubble::setBubbleText(const std::string& p_text) {
     if (!m_text || !m_bubble) return;
     const int boxWidth = m_bubble->width() - TEXT_INSET;
     const int boxHeight = core::Label::setText(p_text, boxWidth, *m_text);
-    m_text->setPosition(m_bubble->x() + TEXT_INSET / 2.0 - boxWidth / 2.0, m_bubble->y() - boxHeight / 2.0);
+    // The lines are centred on the bubble, clear of its rim on both sides.
+    m_text->setPosition(m_bubble->x() - boxWidth / 2.0, m_bubble->y() - boxHeight / 2.0);
 }
 
 void DoctorBubble::_destroy() {

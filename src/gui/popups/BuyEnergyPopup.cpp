@@ -18,8 +18,7 @@ constexpr int ENERGY = 1;
 
 void BuyEnergyPopup::_init() {
     m_showGems = true;
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
@@ -68,10 +67,7 @@ void BuyEnergyPopup::_init() {
         y += ROW_HEIGHT + ROW_GAP;
     }
 
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - 22, top + 22);
-        close->addToContainer(m_panelContainer.get());
-    }
+    placeCloseButton();
 
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
         if (base::Signal<int>* energy = bag->progress()->resources().signal(ENERGY)) {

@@ -27,8 +27,7 @@ BuyMovesPopup::BuyMovesPopup(core::iGuiModules* p_modules) : Popup(p_modules, NA
 
 void BuyMovesPopup::_init() {
     const core::CoreScreen* metrics = m_modules != nullptr ? m_modules->screen() : nullptr;
-    m_popupWidth = PanelSize::width(metrics);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     // Only the three choices lead out: the backdrop swallows taps without closing.
     m_backgroundClickEnabled = false;
     Popup::_init();

@@ -12,8 +12,7 @@ ConfirmationPopup::ConfirmationPopup(core::iGuiModules* p_modules, const std::st
 ConfirmationPopup::~ConfirmationPopup() = default;
 
 void ConfirmationPopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     if (!m_panelContainer) return;
     m_confirm = addButton("ok", CONFIRM_FACE, m_panelContainer.get());

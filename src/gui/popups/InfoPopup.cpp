@@ -10,8 +10,7 @@ namespace gui {
 InfoPopup::InfoPopup(core::iGuiModules* p_modules) : Popup(p_modules, "InfoPopup") { m_showGems = true; }
 
 void InfoPopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, DEFAULT_FACTOR);
+    setPanelProportion(DEFAULT_FACTOR);
     Popup::_init();
     if (!m_panelContainer) return;
     closeButton()->setVisible(false);

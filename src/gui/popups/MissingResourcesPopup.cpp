@@ -17,8 +17,7 @@ constexpr int GEMS = 2;
 
 void MissingResourcesPopup::_init() {
     m_showGems = true;
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
@@ -75,10 +74,7 @@ void MissingResourcesPopup::_init() {
     m_price->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     m_price->setPosition(m_pay->faceWidth() / 2.0 - 26, 0);
     m_price->addToContainer(m_pay->faceContainer());
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - 22, top + 22);
-        close->addToContainer(m_panelContainer.get());
-    }
+    placeCloseButton();
     setResources(0, 0, 0);
 }
 

@@ -18,7 +18,7 @@ public:
     static constexpr const char* PAY_TEXT = "main131";
     static constexpr const char* PAY_FACE = "btn_green_mid.png";
     static constexpr const char* THEORY_ICON = "Gr_Ui_Icon_Resource_Theory.png";
-    static constexpr const char* EXPERIENCE_ICON = "Gr_Ui_Icon_Essence_Small.png";
+    static constexpr const char* EXPERIENCE_ICON = "Gr_Object_Resource_Experience_1.png";
     static constexpr const char* GEM_ICON = "Gr_Object_Resource_Gem_1.png";
     static constexpr double HEIGHT_FACTOR = 1.2;
     static constexpr int TITLE_MARGIN = 40;

@@ -6,6 +6,7 @@
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
 #include "gui/FontColor.h"
+#include "gui/popups/PanelSize.h"
 
 namespace gui {
 
@@ -112,6 +113,17 @@ void Popup::initBackgroundHeight() {
                                    m_popupHeight / 2.0 - m_closeButton->height() / 2 - CLOSE_BOTTOM);
     }
     m_offsetY = -m_popupHeight / 2;
+}
+
+void Popup::setPanelProportion(double p_heightOfWidth) {
+    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
+    m_popupHeight = PanelSize::height(m_popupWidth, p_heightOfWidth);
+}
+
+void Popup::placeCloseButton(double p_inset) {
+    if (m_closeButton == nullptr || !m_panelContainer) return;
+    m_closeButton->setPosition(m_popupWidth / 2.0 - p_inset, -m_popupHeight / 2.0 + p_inset);
+    m_closeButton->addToContainer(m_panelContainer.get());
 }
 
 void Popup::_destroy() {

@@ -29,6 +29,7 @@ public:
     static constexpr double CENTRE_OVERLAP = 10;
     static constexpr double CLOSE_RIGHT = 50;
     static constexpr double CLOSE_BOTTOM = 10;
+    static constexpr double CLOSE_CORNER = 22;  // from the panel's top and right edges
     static constexpr const char* CLOSE_FACE = "btn_round_x.png";
     static constexpr const char* POP_UP_SOUND = "sfx_ui_pop_up_01";
     static constexpr const char* POP_OUT_SOUND = "sfx_ui_pop_out_01";
@@ -66,6 +67,10 @@ protected:
     void setTitle(const std::string& p_text, int p_wrapWidth = TITLE_WRAP);
     // Lays the panel out for its current size; call again after changing it.
     void initBackgroundHeight();
+    // A panel of the usual width and p_heightOfWidth times as high; set before _init.
+    void setPanelProportion(double p_heightOfWidth);
+    // The close button in the panel's top right corner, above what the panel holds.
+    void placeCloseButton(double p_inset = CLOSE_CORNER);
     // Runs when the pop-in ends, also after a hide.
     virtual void showCompleted() {}
 

@@ -42,8 +42,7 @@ std::vector<game::PowerUpPackage> PowerUpsPopup::packsOf(int p_id) {
 }
 
 void PowerUpsPopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     if (!m_panelContainer) return;
     m_lblDesc = addLabel("description");

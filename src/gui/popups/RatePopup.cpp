@@ -10,8 +10,7 @@
 namespace gui {
 
 void RatePopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     if (!m_panelContainer) return;
     m_rate = makeButton(RATE, RATE_FACE, -1);

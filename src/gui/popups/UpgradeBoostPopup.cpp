@@ -15,8 +15,7 @@ namespace gui {
 
 void UpgradeBoostPopup::_init() {
     m_showGems = true;
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
@@ -60,10 +59,7 @@ void UpgradeBoostPopup::_init() {
     m_upgrade->setLabel();
     m_upgrade->setFontSize(CAPTION_FONT_SIZE);
     m_upgrade->signalOnMouseClick.add(this, &UpgradeBoostPopup::onUpgrade);
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - 22, -m_popupHeight / 2.0 + 22);
-        close->addToContainer(m_panelContainer.get());
-    }
+    placeCloseButton();
 }
 
 void UpgradeBoostPopup::setBoost(std::shared_ptr<const game::DoctorBoostDefinition> p_boost) {

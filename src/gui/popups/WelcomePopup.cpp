@@ -16,8 +16,7 @@ WelcomePopup::WelcomePopup(core::iGuiModules* p_modules) : Popup(p_modules, "Wel
 }
 
 void WelcomePopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     if (!m_panelContainer) return;
     closeButton()->setVisible(false);

@@ -6,46 +6,19 @@
 #include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
-#include "gui/FlyingResources.h"
-#include "gui/GameArtFixture.h"
+#include "gui/popups/WheelFixture.h"
 #include "gui/popups/buy_box_popup/BoxesWheel.h"
 #include "gui/popups/buy_box_popup/ButtonBuy.h"
 #include "gui/popups/buy_box_popup/BuyBoxPopup.h"
-#include "gui/tutorial/iTutorial.h"
 
 namespace guitest {
 namespace {
 
-class StepRecorder : public gui::iTutorial {
-public:
-    void hide() override { shown = false; }
-    void show() override { shown = true; }
-    void showTutorialStep(const std::string&, int, int, int p_step, double, double) override {
-        steps.push_back(p_step);
-    }
-    void stopTutorialStep(int p_step) override { stops.push_back(p_step); }
-    void closeInGameDialog() override {}
-    int inGameDialog() const override { return 0; }
-
-    bool shown = true;
-    std::vector<int> steps;
-    std::vector<int> stops;
-};
-
-class BuyBoxPopupTest : public GameArtFixture {
+class BuyBoxPopupTest : public WheelFixture<gui::BuyBoxPopup> {
 protected:
-    // A tall phone, as the pictures of the popups are looked at.
-    BuyBoxPopupTest() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
-        GameArtFixture::SetUp();
+        WheelFixture::SetUp();
         if (IsSkipped()) return;
-        core::Metadata::reset();
-        loadGameArt();
-        useGameTexts(&tutorial);
-        loadDefinitions();
         for (int grade = 1; grade <= 6; ++grade) {
             const std::string clip = "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(grade) + "/An_Object_Boxopen_" +
                                      std::to_string(grade);
@@ -53,31 +26,9 @@ protected:
             core::GfxLoader::loadAnimationGfx(clip);
         }
         finishLoading();
-        flights = base::makeOwned<gui::FlyingResources>(bag.get());
-        bag->setFlyingResources(flights.get());
-        popup = base::makeOwned<gui::BuyBoxPopup>(bag.get());
-        popup->init();
-        popup->localize();
-        popup->signalOnClose.add(&listener, [this](gui::Popup*) { popup->hide(); });
+        make(base::makeOwned<gui::BuyBoxPopup>(bag.get()));
         popup->signalOnBuyBox.add(&listener, [this]() { ++bought; });
         popup->signalOnBuyGems.add(&listener, [this]() { ++shopAsks; });
-    }
-    void TearDown() override {
-        popup = nullptr;
-        flights = nullptr;
-        core::Metadata::reset();
-        GameArtFixture::TearDown();
-    }
-    void open() {
-        popup->show(guiLayer());
-        run(0.7);
-    }
-    void run(double p_seconds) {
-        for (double t = 0; t < p_seconds; t += 1 / 60.0) {
-            base::TweenClock::shared().advance(1 / 60.0);
-            tick(16);
-            popup->onUpdate(16);
-        }
     }
     void tapBuy() {
         const gui::ButtonBuy& buy = *popup->buyButton();
@@ -88,10 +39,6 @@ protected:
     void setGems(int p_amount) { progress->resources().addResource(2, p_amount - gems(), std::nullopt); }
     int kits() const { return progress->resources().boxes_cnt(); }
 
-    StepRecorder tutorial;
-    base::Owned<gui::FlyingResources> flights;
-    base::Owned<gui::BuyBoxPopup> popup;
-    base::Object listener;
     int bought = 0;
     int shopAsks = 0;
 };
@@ -191,16 +138,16 @@ TEST_F(BuyBoxPopupTest, PastTheFourthDiseaseTheFourthsBoxesAreSold) {
     run(6);
     EXPECT_EQ(kits(), before + 1);
     EXPECT_EQ(gems(), 0);
-}
 
-TEST_F(BuyBoxPopupTest, Pictures) {
-    progress->setCompleted_level(8);
-    setGems(500);
-    open();
-    savePicture("buy_box_ready_459x814");
+    // With nothing left to sell the spin takes no gems and turns nothing.
+    for (const auto& box : definitions->diseaseDefinitions()->get(4)->boxes()) box->buyable = false;
+    setGems(price());
     tapBuy();
-    run(2);
-    savePicture("buy_box_turning_459x814");
+    EXPECT_FALSE(popup->spinning());
+    run(6);
+    EXPECT_EQ(gems(), price());
+    EXPECT_EQ(kits(), before + 1);
+    EXPECT_EQ(bought, 1);
 }
 
 }  // namespace

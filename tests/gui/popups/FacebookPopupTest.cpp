@@ -2,10 +2,10 @@
 // out while it waits, and the signed-in and signed-out looks.
 #include <gtest/gtest.h>
 
+#include "core/gui/components/ShadowLabel.h"
 #include "core/login/FacebookSession.h"
 #include "gui/popups/SocialFixture.h"
 #include "gui/popups/facebook_popup/FacebookPopup.h"
-#include "gui/popups/facebook_popup/GooglePopup.h"
 
 namespace guitest {
 namespace {
@@ -35,7 +35,6 @@ protected:
     // A tap beside the panel, on the backdrop.
     void tapBeside() { tapUi(4, 4); }
 
-    base::Object listener;
     int logins = 0;
     int logouts = 0;
 };
@@ -107,12 +106,18 @@ TEST_F(FacebookPopupTest, APlayerWithAStoredSocialIdNeverSeesTheGemsPromise) {
     EXPECT_TRUE(login->loginButton()->visible());
 }
 
-TEST_F(FacebookPopupTest, Pictures) {
+TEST_F(FacebookPopupTest, ALongCaptionIsSetSmallerToStayOnOneLine) {
     FacebookPopup* login = openLogin();
-    savePicture("facebook_459x814");
-    login->hide();
-    open<gui::GooglePopup>()->localize();
-    savePicture("google_459x814");
+    const core::ShadowLabel& caption = *login->loginButton()->caption();
+    const double oneLine = caption.height();
+    const double usual = login->loginButton()->fontSize();
+    localization->load("ES");
+    login->localize();
+    EXPECT_LT(login->loginButton()->fontSize(), usual);
+    EXPECT_LT(caption.height(), oneLine * 1.5);
+    localization->load("EN");
+    login->localize();
+    EXPECT_DOUBLE_EQ(login->loginButton()->fontSize(), usual);
 }
 
 }  // namespace

@@ -79,7 +79,6 @@ protected:
         return friends;
     }
 
-    base::Object listener;
     std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> sends;
 };
 
@@ -127,7 +126,6 @@ TEST_F(FriendsPopupsTest, AFriendGivenAGiftWithinADayCannotBePicked) {
     EXPECT_FALSE(gifts->row(0)->right()->button()->selected());
     EXPECT_TRUE(gifts->friendAt(2)->selected);
     EXPECT_EQ(gifts->counter()->text(), "2/20 selected");
-    savePicture("send_gifts_459x814");
     tapPanel(gifts->sendButton()->x(), gifts->sendButton()->y());
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0].first, (std::vector<std::string>{"101540", "101542"}));

@@ -5,76 +5,32 @@
 
 #include "base/Json.h"
 #include "core/utils/SystemUtil.h"
-#include "gui/GameArtFixture.h"
+#include "gui/PopupFixture.h"
 #include "gui/popups/ConfirmationPopup.h"
 #include "gui/popups/EnergyConfirmationPopup.h"
 #include "gui/popups/InfoPopup.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/popups/RatePopup.h"
 #include "gui/popups/WelcomePopup.h"
-#include "gui/tutorial/iTutorial.h"
 
 namespace guitest {
 namespace {
 
-class CountingTutorial : public gui::iTutorial {
-public:
-    void hide() override { shown = false; }
-    void show() override { shown = true; }
-    void showTutorialStep(const std::string&, int, int, int, double, double) override {}
-    void stopTutorialStep(int) override {}
-    int step() const override { return 0; }
-    void closeInGameDialog() override {}
-    int inGameDialog() const override { return 0; }
-    bool showMenuDialog(double, int, int) override { return false; }
-    int dialog() const override { return 0; }
-    void closeSpecialDialog(bool) override {}
-    void onHideMenuScreen() override {}
-    void showBlackFull() override {}
-    void showWhiteFull() override {}
-    void hideBlackFull() override {}
-    void addToBlackContainer(core::iDisplayObject*) override {}
-    void removeFromBlackContainer(core::iDisplayObject*) override {}
-    core::iDisplayObject* blackContainer() override { return nullptr; }
-    bool shown = true;
-};
-
-class GenericPopupsTest : public GameArtFixture {
+class GenericPopupsTest : public PopupFixture {
 protected:
     void SetUp() override {
-        GameArtFixture::SetUp();
+        PopupFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
-        useGameTexts(&tutorial);
         core::SystemUtil::init(*device);
     }
     void TearDown() override {
         popup = nullptr;
         core::SystemUtil::reset();
-        GameArtFixture::TearDown();
-    }
-    template <class T>
-    T* open() {
-        auto made = base::makeOwned<T>(bag.get());
-        T* raw = made.get();
-        raw->init();
-        raw->signalOnClose.add(&listener, [this] { ++closeRequests; });
-        popup = base::Owned<gui::Popup>(std::move(made));
-        return raw;
-    }
-    void popIn() { base::TweenClock::shared().advance(gui::Popup::POP_IN_SECONDS + 0.01); }
-    // A tap on a button of the panel, the panel centred on the screen.
-    void tapOn(const core::GuiElement& p_button) {
-        tapUi(popup->width() / 2 + p_button.x(), popup->panel()->y() + p_button.y());
+        PopupFixture::TearDown();
     }
     // Below the panel, clear of the resource bar at the top.
     void tapBackdrop() { tapUi(popup->width() / 2, popup->height() - 8); }
     int width() const { return gui::PanelSize::width(renderer->screen()); }
-
-    CountingTutorial tutorial;
-    base::Object listener;
-    base::Owned<gui::Popup> popup;
-    int closeRequests = 0;
 };
 
 TEST_F(GenericPopupsTest, AnInfoPanelIsSizedPerMessageAndItsButtonOnlyWhenAsked) {

@@ -82,7 +82,6 @@ TEST_F(GiftBoxPopupTest, ListsTheFirstTwentyGiftsAndEachTapCreditsItsKindAndTell
     EXPECT_EQ(flat(box->row(2)->card()->text()->text()), "Bartholomew sent you a gift!");
     EXPECT_EQ(flat(box->row(3)->card()->text()->text()), "A gift from the clinic: 50 gems!");
     EXPECT_EQ(box->row(4)->card()->text()->text(), "");
-    savePicture("gift_box_459x814");
 
     // friend, invite, friend, social login, unknown: each tap takes the top card.
     const int credits[] = {2, 5, 2, 50, 0};

@@ -48,7 +48,6 @@ protected:
         for (double t = 0; t < p_seconds; t += 0.016) popup->onUpdate(16);
     }
 
-    base::Object listener;
     std::vector<int> helped;
     std::vector<int> unlocked;
 };
@@ -69,7 +68,6 @@ TEST_F(LevelLockedPopupTest, EachConditionGetsABoxWithHelpWhenUnmetAndTheUnlockC
     ASSERT_NE(unmet.getHelpBtn(), nullptr);
     EXPECT_NE(locked->doctorBubble(), nullptr);
     EXPECT_EQ(locked->lockedPicture(), nullptr);
-    savePicture("level_locked_459x814");
 
     tapIn(unmet, *unmet.getHelpBtn());
     EXPECT_EQ(helped, (std::vector<int>{4}));
@@ -80,7 +78,7 @@ TEST_F(LevelLockedPopupTest, EachConditionGetsABoxWithHelpWhenUnmetAndTheUnlockC
     EXPECT_EQ(closeRequests, 0);
     EXPECT_TRUE(tutorial.steps.empty());
     locked->hide();  // not shown: nothing happens
-    EXPECT_EQ(tutorial.stopped.size(), 2u);
+    EXPECT_EQ(tutorial.stops.size(), 2u);
 }
 
 TEST_F(LevelLockedPopupTest, AfterLevelElevenOnlyTheUnlockLeadsOnAndItsStepStopsWithThePopup) {
@@ -98,7 +96,7 @@ TEST_F(LevelLockedPopupTest, AfterLevelElevenOnlyTheUnlockLeadsOnAndItsStepStops
 
     locked->hide();
     EXPECT_TRUE(locked->canBeClosed() || !locked->active());
-    EXPECT_EQ(tutorial.stopped, (std::vector<int>{LevelLockedPopup::STEP_HELP, LevelLockedPopup::STEP_UNLOCK}));
+    EXPECT_EQ(tutorial.stops, (std::vector<int>{LevelLockedPopup::STEP_HELP, LevelLockedPopup::STEP_UNLOCK}));
     EXPECT_FALSE(locked->locked());
 }
 

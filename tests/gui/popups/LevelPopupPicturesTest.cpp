@@ -12,19 +12,10 @@
 namespace guitest {
 namespace {
 
-struct Stage {
-    int width;
-    int height;
-};
-
-class LevelPopupPicturesTest : public LevelPopupFixture, public ::testing::WithParamInterface<Stage> {
+class LevelPopupPicturesTest : public PopupPictures<LevelPopupFixture> {
 protected:
-    LevelPopupPicturesTest() {
-        stageWidth = GetParam().width;
-        stageHeight = GetParam().height;
-    }
     void SetUp() override {
-        LevelPopupFixture::SetUp();
+        PopupPictures::SetUp();
         if (IsSkipped()) return;
         for (const char* page :
              {"UI/An_Failed_Screen/An_Failed_Screen", "UI/An_Ui/An_Ui", "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb"}) {
@@ -34,23 +25,7 @@ protected:
         // The interface clips' page is in memory all through a run.
         core::GfxLoader::load("exports/ANIMATION/UI/An_Ui/An_Ui");
         finishLoading();
-        screenUnder = renderSystem->createSprite();
-        screenUnder->initialize("img_white.png");
-        screenUnder->setScale(20, 30);
-        screenUnder->setPosition(160, 300);
-        screenUnder->addToContainer(guiLayer());
     }
-    void TearDown() override {
-        screenUnder = nullptr;
-        LevelPopupFixture::TearDown();
-    }
-    void picture(const std::string& p_name) {
-        finishLoading();
-        device->runFrames(30);
-        base::TweenClock::shared().advance(1);
-        savePicture(p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
-    }
-    base::Owned<core::iSprite> screenUnder;
 };
 
 TEST_P(LevelPopupPicturesTest, PowerUpPacks) {
@@ -80,11 +55,7 @@ TEST_P(LevelPopupPicturesTest, BoostSelection) {
     picture("boost_selection");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelPopupPicturesTest,
-                         ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{768, 1024}),
-                         [](const ::testing::TestParamInfo<Stage>& p_info) {
-                             return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, LevelPopupPicturesTest, pictureStages(), stageName);
 
 }  // namespace
 }  // namespace guitest

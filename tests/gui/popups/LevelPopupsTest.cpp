@@ -3,7 +3,6 @@
 // price and switches, and the boost selectors before a level.
 #include <gtest/gtest.h>
 
-#include "core/iAdsSystem.h"
 #include "core/server/NetworkStatus.h"
 #include "gui/LevelPopupFixture.h"
 #include "gui/popups/BuyMovesPopup.h"
@@ -14,26 +13,9 @@
 namespace guitest {
 namespace {
 
-// A rewarded video that ends when the test says so.
-class ScriptedAds : public core::iAdsSystem {
-public:
-    void destroy() override {}
-    void init() override {}
-    void requestRewardedVideoAds(const std::string& p_source) override { requests.push_back(p_source); }
-    base::Signal<int>& signalAdCompleted() override { return m_completed; }
-    std::vector<std::string> requests;
-
-private:
-    base::Signal<int> m_completed;
-};
-
 class LevelPopupsTest : public LevelPopupFixture {
 protected:
-    void withAds() {
-        bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
-                                                    nullptr, &tutorial, progress.get(), definitions.get(), nullptr,
-                                                    nullptr, localization.get(), nullptr, &ads, nullptr);
-    }
+    void withAds() { useGameTexts(&tutorial, &ads); }
     ScriptedAds ads;
 };
 

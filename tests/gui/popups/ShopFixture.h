@@ -9,38 +9,19 @@
 #include "game/definitions/PaymentPackageDefinitions.h"
 #include "game/shop/PackageStore.h"
 #include "gui/FlyingResources.h"
-#include "gui/GameArtFixture.h"
+#include "gui/PopupFixture.h"
 #include "gui/components/PowerUpBombPuppet.h"
 #include "gui/components/PowerUpDamagePuppet.h"
 #include "gui/components/PowerUpRecolorPuppet.h"
 #include "gui/popups/OfferAtlas.h"
-#include "gui/popups/Popup.h"
-#include "gui/tutorial/iTutorial.h"
 
 namespace guitest {
 
-class ShownTutorial : public gui::iTutorial {
-public:
-    void hide() override { shown = false; }
-    void show() override { shown = true; }
-    void showTutorialStep(const std::string&, int, int, int p_step, double, double) override {
-        steps.push_back(p_step);
-    }
-    void stopTutorialStep(int p_step) override { stopped.push_back(p_step); }
-    void closeInGameDialog() override {}
-    int inGameDialog() const override { return 0; }
-    bool shown = true;
-    std::vector<int> steps;
-    std::vector<int> stopped;
-};
-
-class ShopFixture : public GameArtFixture {
+class ShopFixture : public PopupFixture {
 protected:
     void SetUp() override {
-        GameArtFixture::SetUp();
+        PopupFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
-        useGameTexts(&tutorial);
         loadDefinitions();
         core::SystemUtil::init(*device);
         installBaked(gui::OfferAtlas::BITMAP);
@@ -67,22 +48,16 @@ protected:
         store = nullptr;
         flying = nullptr;
         core::SystemUtil::reset();
-        GameArtFixture::TearDown();
+        PopupFixture::TearDown();
     }
+    // The popup made, shown and popped in.
     template <class T, class... A>
     T* open(A&&... p_args) {
-        auto made = base::makeOwned<T>(std::forward<A>(p_args)..., bag.get());
-        T* raw = made.get();
-        raw->init();
-        raw->signalOnClose.add(&listener, [this] { ++closeRequests; });
-        popup = base::Owned<gui::Popup>(std::move(made));
+        T* raw = PopupFixture::open<T>(std::forward<A>(p_args)...);
         raw->show(guiLayer());
-        base::TweenClock::shared().advance(gui::Popup::POP_IN_SECONDS + 0.01);
+        popIn();
         return raw;
     }
-    // A tap on a point of the panel, in panel units.
-    void tapPanel(double p_x, double p_y) { tapUi(popup->width() / 2 + p_x, popup->panel()->y() + p_y); }
-    void tapOn(const core::GuiElement& p_button) { tapPanel(p_button.x(), p_button.y()); }
     // Long enough for every flight of a burst to land.
     void flyHome() {
         for (int t = 0; t < 400; ++t) tick(16);
@@ -91,12 +66,8 @@ protected:
         return definitions->paymentPackageDefinitions()->get(p_id);
     }
 
-    ShownTutorial tutorial;
-    base::Object listener;
     base::Owned<gui::FlyingResources> flying;
     base::Owned<game::PackageStore> store;
-    base::Owned<gui::Popup> popup;
-    int closeRequests = 0;
 };
 
 }  // namespace guitest

@@ -19,39 +19,14 @@
 namespace guitest {
 namespace {
 
-struct Stage {
-    int width;
-    int height;
-};
-
-class ShopPicturesTest : public ShopFixture, public ::testing::WithParamInterface<Stage> {
+class ShopPicturesTest : public PopupPictures<ShopFixture> {
 protected:
-    ShopPicturesTest() {
-        stageWidth = GetParam().width;
-        stageHeight = GetParam().height;
-    }
     void SetUp() override {
-        ShopFixture::SetUp();
+        PopupPictures::SetUp();
         if (IsSkipped()) return;
-        screenUnder = renderSystem->createSprite();
-        screenUnder->initialize("img_white.png");
-        screenUnder->setScale(20, 30);
-        screenUnder->setPosition(160, 300);
-        screenUnder->addToContainer(guiLayer());
         progress->resources().setResource(3, 120);
         progress->resources().setResource(2, 40);
     }
-    void TearDown() override {
-        screenUnder = nullptr;
-        ShopFixture::TearDown();
-    }
-    void picture(const std::string& p_name) {
-        finishLoading();
-        base::TweenClock::shared().advance(1);
-        for (int t = 0; t < 3; ++t) tick(16);
-        savePicture(p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
-    }
-    base::Owned<core::iSprite> screenUnder;
 };
 
 TEST_P(ShopPicturesTest, GemsShop) {
@@ -117,11 +92,7 @@ TEST_P(ShopPicturesTest, NewsConversion) {
     picture("news_13_6");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopPicturesTest,
-                         ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{768, 1024}),
-                         [](const ::testing::TestParamInfo<Stage>& p_info) {
-                             return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, ShopPicturesTest, pictureStages(), stageName);
 
 }  // namespace
 }  // namespace guitest

@@ -8,84 +8,21 @@
 
 #include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
-#include "core/iAdsSystem.h"
 #include "core/server/NetworkStatus.h"
 #include "game/WheelSystem.h"
-#include "gui/FlyingResources.h"
-#include "gui/GameArtFixture.h"
+#include "gui/popups/WheelFixture.h"
 #include "gui/popups/wheel_popup/WheelPopup.h"
 
 namespace guitest {
 namespace {
 
-// Answers each video request with a set result, at once or when told.
-class ScriptedAds : public core::iAdsSystem {
-public:
-    void destroy() override {}
-    void init() override {}
-    void requestRewardedVideoAds(const std::string& p_source) override {
-        ++requests;
-        source = p_source;
-        if (atOnce) m_signal.dispatch(result);
-    }
-    base::Signal<int>& signalAdCompleted() override { return m_signal; }
-    void answer() { m_signal.dispatch(result); }
-
-    int result = VIDEO_FINISHED;
-    bool atOnce = true;
-    int requests = 0;
-    std::string source;
-
-private:
-    base::Signal<int> m_signal;
-};
-
-class WheelPopupTest : public GameArtFixture {
+class WheelPopupTest : public WheelFixture<gui::WheelPopup> {
 protected:
-    // A tall phone, as the pictures of the popups are looked at.
-    WheelPopupTest() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
-        GameArtFixture::SetUp();
+        WheelFixture::SetUp();
         if (IsSkipped()) return;
-        core::Metadata::reset();
-        loadGameArt();
-        useGameTexts();
-        loadDefinitions();
-        bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
-                                                    nullptr, nullptr, progress.get(), definitions.get(), nullptr,
-                                                    nullptr, localization.get(), nullptr, &ads, nullptr);
-        flights = base::makeOwned<gui::FlyingResources>(bag.get());
-        bag->setFlyingResources(flights.get());
         wheelSystem.init();
-        popup = base::makeOwned<gui::WheelPopup>(bag.get(), &wheelSystem);
-        popup->init();
-        popup->localize();
-        popup->signalOnClose.add(&listener, [this](gui::Popup*) {
-            ++closes;
-            popup->hide();
-        });
-    }
-    void TearDown() override {
-        popup = nullptr;
-        flights = nullptr;
-        core::NetworkStatus::reset();
-        core::Metadata::reset();
-        GameArtFixture::TearDown();
-    }
-    void open() {
-        popup->show(guiLayer());
-        run(0.7);
-    }
-    // The game's frames: the tween clock, the render system's update, the popup's tick.
-    void run(double p_seconds) {
-        for (double t = 0; t < p_seconds; t += 1 / 60.0) {
-            base::TweenClock::shared().advance(1 / 60.0);
-            tick(16);
-            popup->onUpdate(16);
-        }
+        make(base::makeOwned<gui::WheelPopup>(bag.get(), &wheelSystem));
     }
     void tapSpin() { tapUi(popup->wheelX(), popup->wheelY()); }
     int energy() const { return progress->resources().energy(); }
@@ -94,12 +31,7 @@ protected:
     void setEnergy(int p_amount) { progress->resources().addResource(1, p_amount - energy(), std::nullopt); }
     static double degrees(double p_radians) { return p_radians * 180 / std::numbers::pi; }
 
-    ScriptedAds ads;
     game::WheelSystem wheelSystem;
-    base::Owned<gui::FlyingResources> flights;
-    base::Owned<gui::WheelPopup> popup;
-    base::Object listener;
-    int closes = 0;
 };
 
 TEST(WheelSystemTest, SectorCentresLieClockwiseFromTheTopAndAnythingElseIsTheOffset) {
@@ -120,8 +52,7 @@ TEST_F(WheelPopupTest, TheFirstSpinWithNoEnergyLandsOnEnergyCreditsItOnceAndStar
     EXPECT_NE(popup->sectorLabel(0)->text(), "???");
 
     tapSpin();
-    EXPECT_EQ(ads.requests, 1);
-    EXPECT_EQ(ads.source, "wheel_of_fortune");
+    EXPECT_EQ(ads.requests, std::vector<std::string>{"wheel_of_fortune"});
     EXPECT_TRUE(popup->spinning());
     EXPECT_EQ(popup->chosenReward(), 2);
     EXPECT_EQ(core::Metadata::getItem(core::Metadata::FIRST_WHEEL), "1");
@@ -129,10 +60,14 @@ TEST_F(WheelPopupTest, TheFirstSpinWithNoEnergyLandsOnEnergyCreditsItOnceAndStar
     EXPECT_FALSE(popup->spinButton()->visible());
 
     tapSpin();  // a second tap while it turns does nothing
-    EXPECT_EQ(ads.requests, 1);
+    EXPECT_EQ(ads.requests.size(), 1u);
     run(5.1);
     EXPECT_NEAR(degrees(popup->rotatingPart()->rotation()), 1800 + 273.14, 0.01);
     EXPECT_EQ(popup->arrowAngle(), 0);  // the pointer rests
+    run(0.8);                           // the countdown fades in while the wheel fades out
+    EXPECT_TRUE(popup->rotatingPart()->visible());
+    EXPECT_TRUE(popup->timeLabel()->visible());
+    EXPECT_GT(popup->timeLabel()->alpha(), 0);
     run(2);
     EXPECT_EQ(energy(), 1);
     EXPECT_FALSE(popup->rotatingPart()->visible());  // the countdown stands in
@@ -143,7 +78,7 @@ TEST_F(WheelPopupTest, TheFirstSpinWithNoEnergyLandsOnEnergyCreditsItOnceAndStar
     tapSpin();
     run(10);
     EXPECT_EQ(energy(), 1);
-    EXPECT_EQ(ads.requests, 1);
+    EXPECT_EQ(ads.requests.size(), 1u);
 }
 
 TEST_F(WheelPopupTest, WithEnergyTheFirstSpinGivesOneGoldAfterExactlyFiveTurns) {
@@ -177,7 +112,7 @@ TEST_F(WheelPopupTest, ClosingMidSpinStillPaysOnceAndTheCooldownHoldsOnTheServer
     EXPECT_FALSE(popup->ready());
     EXPECT_TRUE(popup->timeLabel()->visible());
     tapSpin();
-    EXPECT_EQ(ads.requests, 1);
+    EXPECT_EQ(ads.requests.size(), 1u);
 
     core::NetworkSystem::setServer_time(serverNow() + gui::WheelPopup::WHEEL_SPIN_DELAY);
     run(0.3);
@@ -199,7 +134,7 @@ TEST_F(WheelPopupTest, AVideoClosedEarlyOrFailedLeavesNoCooldownAndAFailureIsRep
         EXPECT_EQ(progress->wheel_spin(), 0) << result;
     }
     EXPECT_EQ(errors, 1);
-    EXPECT_EQ(ads.requests, 2);
+    EXPECT_EQ(ads.requests.size(), 2u);
 
     // No video available spins as a watched one; a late answer arrives once.
     ads.result = core::iAdsSystem::VIDEO_UNAVAILABLE;
@@ -221,11 +156,11 @@ TEST_F(WheelPopupTest, WithoutAConnectionTheSpinAsksForNothingAndAnUnknownStateS
     open();
     tapSpin();
     EXPECT_EQ(offline, 1);
-    EXPECT_EQ(ads.requests, 0);
+    EXPECT_TRUE(ads.requests.empty());
     EXPECT_TRUE(popup->ready());
     core::NetworkStatus::reset();  // the device cannot tell
     tapSpin();
-    EXPECT_EQ(ads.requests, 1);
+    EXPECT_EQ(ads.requests.size(), 1u);
 }
 
 TEST_F(WheelPopupTest, BoxSectorsPayTheFourthDiseasesBoxesPastIt) {
@@ -253,16 +188,6 @@ TEST_F(WheelPopupTest, TheBackgroundClosesThePopup) {
     tapUi(5, popup->height() - 5);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(popup->active());
-}
-
-TEST_F(WheelPopupTest, Pictures) {
-    open();
-    savePicture("wheel_ready_459x814");
-    tapSpin();
-    run(2.5);
-    savePicture("wheel_turning_459x814");
-    run(6);
-    savePicture("wheel_waiting_459x814");
 }
 
 }  // namespace

@@ -11,11 +11,6 @@
 namespace guitest {
 namespace {
 
-struct Stage {
-    int width;
-    int height;
-};
-
 class GameScreenPictureTest : public LevelPopupFixture, public ::testing::WithParamInterface<Stage> {
 protected:
     GameScreenPictureTest() {
@@ -104,11 +99,7 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
     EXPECT_TRUE(screen->isPausePopupActive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GameScreenPictureTest,
-                         ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{768, 1024}),
-                         [](const ::testing::TestParamInfo<Stage>& p_info) {
-                             return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, GameScreenPictureTest, pictureStages(), stageName);
 
 }  // namespace
 }  // namespace guitest

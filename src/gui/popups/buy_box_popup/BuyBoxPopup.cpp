@@ -13,8 +13,9 @@
 #include "core/utils/MathUtil.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
+#include "gui/FlyingResource.h"
 #include "gui/FontColor.h"
-#include "gui/PrizeBurst.h"
+#include "gui/effects/RewardBurst.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/popups/buy_box_popup/BoxesWheel.h"
 #include "gui/popups/buy_box_popup/ButtonBuy.h"
@@ -29,10 +30,7 @@ constexpr double PANEL_HEIGHT_OF_WIDTH = 1.45;
 BuyBoxPopup::BuyBoxPopup(core::iGuiModules* p_modules) : Popup(p_modules, "BuyBoxPopup") { m_showGems = true; }
 
 void BuyBoxPopup::_init() {
-    if (const core::CoreScreen* screen = m_modules != nullptr ? m_modules->screen() : nullptr) {
-        m_popupWidth = PanelSize::width(screen);
-        m_popupHeight = PanelSize::height(m_popupWidth, PANEL_HEIGHT_OF_WIDTH);
-    }
+    setPanelProportion(PANEL_HEIGHT_OF_WIDTH);
     Popup::_init();
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
@@ -183,9 +181,10 @@ void BuyBoxPopup::onWheelComplete() {
     if (m_destroyed || bag == nullptr || !m_drawn) return;
     m_wheel->signalOnWheelComplete.removeAll();
     const double x = m_width / 2.0, y = m_panelContainer->y();
-    const PrizeBurst::Point kits{x - KIT_TARGET_LEFT, y + KIT_TARGET_BELOW};
-    const double stagger = PrizeBurst::fly(*bag, m_topContainer.get(), true, x, y, {{0, 1, m_drawn->id_def(), 0}},
-                                           core::ReasonStat(REASON), PrizeBurst::Targets{kits, kits, kits, kits});
+    const double kitX = x - KIT_TARGET_LEFT, kitY = y + KIT_TARGET_BELOW;
+    const BurstTargets kits{kitX, kitY, kitX, kitY, kitX, kitY, kitX, kitY};
+    const double stagger = RewardBurst::flyResources(true, x, y, {{FlyingResource::KIND_BOX, 1, m_drawn->id_def(), 0}},
+                                                     core::ReasonStat(REASON), bag, m_topContainer.get(), kits);
     base::Ref<core::QMActuator> pause = core::QMActuator::create(this, stagger + LANDING_PAUSE_S, {});
     if (core::QMActuator* tween = pause.live()) tween->onComplete(this, &BuyBoxPopup::onLanded);
 }

@@ -9,6 +9,7 @@
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 
 namespace gui {
 
@@ -71,7 +72,7 @@ void FacebookPopup::_init() {
     m_logout->signalOnMouseClick.add(this, &FacebookPopup::onLogout);
     m_logout->setVisible(false);
 
-    if (core::Button* close = closeButton()) close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, top + CLOSE_INSET);
+    placeCloseButton();
 }
 
 bool FacebookPopup::signedIn() const { return core::FacebookSession::fb_linked() || core::Platform::IS_PLATFORM_FB(); }
@@ -169,8 +170,8 @@ void FacebookPopup::localize() {
         m_info->setText(LocalizationSystem::trans(INFO_TEXT, {reward}));
         centre(*m_info, m_infoY);
     }
-    if (m_login != nullptr) m_login->setText(LocalizationSystem::trans(LOGIN_TEXT));
-    if (m_logout != nullptr) m_logout->setText(LocalizationSystem::trans(LOGOUT_TEXT));
+    if (m_login != nullptr) ButtonCaption::fit(*m_login, LocalizationSystem::trans(LOGIN_TEXT), BUTTON_FONT_SIZE);
+    if (m_logout != nullptr) ButtonCaption::fit(*m_logout, LocalizationSystem::trans(LOGOUT_TEXT), BUTTON_FONT_SIZE);
     if (m_status && signedIn()) {
         setStatus(LocalizationSystem::trans(SIGNED_IN_TEXT, {core::FacebookSession::fb_name()}));
     }

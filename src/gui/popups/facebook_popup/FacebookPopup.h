@@ -41,7 +41,6 @@ public:
     static constexpr double BUTTON_BOTTOM = 42;
     static constexpr double STATUS_FONT_SIZE = 0.8;
     static constexpr double STATUS_ABOVE_BUTTON = 36;
-    static constexpr double CLOSE_INSET = 22;
 
     explicit FacebookPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
 

@@ -13,6 +13,7 @@
 #include "core/render/iRenderSystem.h"
 #include "core/server/NetworkSystem.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/popups/gift_box_popup/Gift.h"
 
@@ -178,7 +179,7 @@ void InviteFriendsPopup::setInfo(const std::string& p_text, double p_margin, dou
 }
 
 void InviteFriendsPopup::setButtonText(const std::string& p_text) {
-    if (m_send != nullptr) m_send->setText(p_text);
+    if (m_send != nullptr) ButtonCaption::fit(*m_send, p_text, BUTTON_FONT_SIZE);
 }
 
 void InviteFriendsPopup::localize() {

@@ -16,6 +16,7 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 
 namespace gui {
 
@@ -154,8 +155,10 @@ void GiftBoxPopup::credit(const Gift& p_gift) {
 void GiftBoxPopup::localize() {
     using core::LocalizationSystem;
     setTitle(LocalizationSystem::trans(TITLE));
-    if (m_invite != nullptr) m_invite->setText(LocalizationSystem::trans(INVITE_TEXT));
-    if (m_sendGifts != nullptr) m_sendGifts->setText(LocalizationSystem::trans(SEND_GIFTS_TEXT));
+    if (m_invite != nullptr) ButtonCaption::fit(*m_invite, LocalizationSystem::trans(INVITE_TEXT), BUTTON_FONT_SIZE);
+    if (m_sendGifts != nullptr) {
+        ButtonCaption::fit(*m_sendGifts, LocalizationSystem::trans(SEND_GIFTS_TEXT), BUTTON_FONT_SIZE);
+    }
     if (list() != nullptr) list()->setLoadingText(LocalizationSystem::trans(LOADING_TEXT));
     refreshCounter();
 }

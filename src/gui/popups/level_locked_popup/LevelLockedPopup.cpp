@@ -8,6 +8,7 @@
 #include "game/PrerequisitesSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/LevelUiStats.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -60,8 +61,7 @@ void LevelLockedPopup::_init() {
     m_unlock->setFontSize(UNLOCK_FONT_SIZE);
     m_unlock->signalOnMouseClick.add(this, &LevelLockedPopup::onUnlock);
 
-    const double top = -m_popupHeight / 2.0;
-    if (core::Button* close = closeButton()) close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, top + CLOSE_INSET);
+    placeCloseButton();
 }
 
 int LevelLockedPopup::completedLevel() const {
@@ -253,7 +253,7 @@ void LevelLockedPopup::localize() {
         m_subtitle->setPosition(x, top + SUBTITLE_TOP);
         m_subtitleShadow->setPosition(x + TITLE_SHADOW_DROP, top + SUBTITLE_TOP + TITLE_SHADOW_DROP);
     }
-    if (m_unlock != nullptr) m_unlock->setText(LocalizationSystem::trans(UNLOCK_TEXT));
+    if (m_unlock != nullptr) ButtonCaption::fit(*m_unlock, LocalizationSystem::trans(UNLOCK_TEXT), UNLOCK_FONT_SIZE);
     if (DoctorBubble* bubble = m_bubble.get()) bubble->setBubbleText(LocalizationSystem::trans(BUBBLE_TEXT));
 }
 

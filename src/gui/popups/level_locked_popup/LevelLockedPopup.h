@@ -49,7 +49,6 @@ public:
     static constexpr double DOCTOR_SCALE = 0.8;
     static constexpr double UNLOCK_BOTTOM = 42;
     static constexpr double UNLOCK_FONT_SIZE = 1.2;
-    static constexpr double CLOSE_INSET = 22;
     static constexpr double DIALOG_DELAY_S = 0.5;
     static constexpr double HELP_STEP_DELAY_S = 1.5;
     static constexpr double UNLOCK_STEP_DELAY_S = 0.25;

@@ -62,8 +62,7 @@ std::vector<PackageFlights::Piece> NewsPopup::cut(int p_resourceId, int p_amount
 void NewsPopup::_init() {
     m_showGems = true;
     m_backgroundClickEnabled = false;
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, conversion() ? HEIGHT_FACTOR_13_6 : HEIGHT_FACTOR);
+    setPanelProportion(conversion() ? HEIGHT_FACTOR_13_6 : HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;

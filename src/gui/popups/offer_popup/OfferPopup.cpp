@@ -23,8 +23,7 @@ void OfferPopup::_init() {
     OfferAtlas::acquire();
     m_holdsAtlas = true;
     m_showGems = true;
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
@@ -65,10 +64,7 @@ void OfferPopup::_init() {
         m_tile = addElement(std::move(tile));
     }
     // The close button stays above the tile.
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - 22, -m_popupHeight / 2.0 + 22);
-        close->addToContainer(m_panelContainer.get());
-    }
+    placeCloseButton();
     // The next renewal of the quotes, once.
     if (bag != nullptr && bag->packageStore() != nullptr) {
         m_waitingForPrices = true;

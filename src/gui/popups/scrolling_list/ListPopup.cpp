@@ -25,9 +25,7 @@ void ListPopup::buildList(double p_listTop, double p_windowHeight, double p_rowH
     m_counter->setFontSize(COUNTER_FONT_SIZE);
     m_counter->setColor(FontColor::TEXT);
 
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - CLOSE_INSET, -m_popupHeight / 2.0 + CLOSE_INSET);
-    }
+    placeCloseButton();
 }
 
 void ListPopup::ask(const std::string& p_action) {

@@ -24,7 +24,6 @@ public:
     static constexpr double ROW_GAP = 15;  // between the list and the panel's sides
     static constexpr double COUNTER_BELOW = 10;
     static constexpr double COUNTER_FONT_SIZE = 0.8;
-    static constexpr double CLOSE_INSET = 22;
 
     // Also stops waiting for an unanswered request.
     void hide(bool p_withFade = false) override;

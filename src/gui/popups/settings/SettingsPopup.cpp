@@ -13,14 +13,14 @@
 #include "game/GameSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
 
 void SettingsPopup::_init() {
-    m_popupWidth = PanelSize::width(m_modules != nullptr ? m_modules->screen() : nullptr);
-    m_popupHeight = PanelSize::height(m_popupWidth, HEIGHT_FACTOR);
+    setPanelProportion(HEIGHT_FACTOR);
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
@@ -59,10 +59,7 @@ void SettingsPopup::_init() {
     m_playerId->setFontSize(0.8);
     m_build->setFontSize(0.6);
     m_build->setAlpha(0.5);
-    if (core::Button* close = closeButton()) {
-        close->setPosition(m_popupWidth / 2.0 - 22, top + 22);
-        close->addToContainer(m_panelContainer.get());
-    }
+    placeCloseButton();
 }
 
 core::Button* SettingsPopup::wideButton(const std::string& p_name, const char* p_face, double p_y) {
@@ -135,11 +132,11 @@ void SettingsPopup::hide(bool p_withFade) {
 void SettingsPopup::localize() {
     setTitle(core::LocalizationSystem::trans(TITLE), PanelSize::titleWrap(m_popupWidth));
     if (auto* support = dynamic_cast<core::Button*>(getElement("support"))) {
-        support->setText(core::LocalizationSystem::trans(SUPPORT_TEXT));
+        ButtonCaption::fit(*support, core::LocalizationSystem::trans(SUPPORT_TEXT), CAPTION_FONT_SIZE);
     }
     if (auto* facebook = dynamic_cast<core::Button*>(getElement("facebook"))) facebook->setText(FACEBOOK_TEXT);
     if (auto* languages = dynamic_cast<core::Button*>(getElement("languages"))) {
-        languages->setText(core::LocalizationSystem::trans(LANGUAGES_TEXT));
+        ButtonCaption::fit(*languages, core::LocalizationSystem::trans(LANGUAGES_TEXT), CAPTION_FONT_SIZE);
     }
 }
 

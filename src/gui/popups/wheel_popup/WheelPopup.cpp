@@ -23,8 +23,8 @@
 #include "game/progress/Progress.h"
 #include "gui/FlyingResource.h"
 #include "gui/FontColor.h"
-#include "gui/PrizeBurst.h"
 #include "gui/components/DoctorBubble.h"
+#include "gui/effects/RewardBurst.h"
 #include "gui/popups/PanelSize.h"
 
 namespace gui {
@@ -51,10 +51,7 @@ WheelPopup::WheelPopup(core::iGuiModules* p_modules, game::iWheelSystem* p_wheel
 
 void WheelPopup::_init() {
     // Shorter than the default, so the resource bar stays in sight above it.
-    if (const core::CoreScreen* screen = m_modules != nullptr ? m_modules->screen() : nullptr) {
-        m_popupWidth = PanelSize::width(screen);
-        m_popupHeight = PanelSize::height(m_popupWidth, PANEL_HEIGHT_OF_WIDTH);
-    }
+    setPanelProportion(PANEL_HEIGHT_OF_WIDTH);
     Popup::_init();
     if (m_panelContainer) m_panelContainer->setY(m_panelContainer->y() + PANEL_DROP);
     if (m_behindPanelContainer) m_behindPanelContainer->setY(m_behindPanelContainer->y() + PANEL_DROP);
@@ -370,19 +367,21 @@ void WheelPopup::onBtnRotateWheelComplete() {
                                                core::ReasonStat("wheel_spin_resource", wheel->id_def()));
     }
 
-    std::vector<PrizeBurst::Piece> pieces;
+    std::vector<RewardEntry> pieces;
     for (int i = 0; i < prize->amount; ++i) pieces.push_back({prize->id, 1, 0, prize->powerUpId});
     const double centreX = m_width / 2.0, centreY = m_height / 2.0 + PANEL_DROP;
-    const auto counter = [](const Counter& p_counter, PrizeBurst::Point p_else) {
-        if (!p_counter.group) return p_else;
+    const double aboveY = centreY - PRIZE_HOME_ABOVE;
+    const auto counter = [centreX, aboveY](const Counter& p_counter) {
+        if (!p_counter.group) return std::pair{centreX, aboveY};
         const double iconX = p_counter.icon != nullptr ? p_counter.icon->x() : 0;
         const double iconY = p_counter.icon != nullptr ? p_counter.icon->y() : 0;
-        return PrizeBurst::Point{p_counter.group->x() + iconX, p_counter.group->y() + iconY};
+        return std::pair{p_counter.group->x() + iconX, p_counter.group->y() + iconY};
     };
-    const PrizeBurst::Point above{centreX, centreY - PRIZE_HOME_ABOVE};
-    PrizeBurst::Targets targets{counter(gems(), above), counter(energy(), above), above, above};
+    const auto [gemsX, gemsY] = counter(gems());
+    const auto [energyX, energyY] = counter(energy());
+    const BurstTargets targets{gemsX, gemsY, energyX, energyY, centreX, aboveY, centreX, aboveY};
     const double stagger =
-        PrizeBurst::fly(*bag(), m_topContainer.get(), false, centreX, centreY, pieces, std::nullopt, targets);
+        RewardBurst::flyResources(false, centreX, centreY, pieces, std::nullopt, bag(), m_topContainer.get(), targets);
 
     refreshTime();
     base::Ref<core::QMActuator> fade = core::QMActuator::create(
@@ -390,6 +389,8 @@ void WheelPopup::onBtnRotateWheelComplete() {
     if (core::QMActuator* tween = fade.live()) {
         tween->delay(stagger).ease(base::ease::expoIn).onComplete(this, &WheelPopup::onWheelFadedOut);
     }
+    // The countdown fades in over the fading wheel.
+    m_time->setVisible(true);
     m_time->setAlpha(0);
     base::Ref<core::QMActuator> timeIn = core::QMActuator::create(
         m_time.get(), TIME_FADE_S, {base::prop(&core::Label::alpha, &core::Label::setAlpha, 1.0)});

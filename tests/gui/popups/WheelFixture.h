@@ -1,0 +1,66 @@
+// The two wheels with the shipped definitions, art and texts on a tall phone, as
+// their pictures are looked at, turned by real taps and the game's frames: the
+// tween clock, the render system's update and the popup's own tick together.
+#pragma once
+
+#include "core/Metadata.h"
+#include "gui/FlyingResources.h"
+#include "gui/PopupFixture.h"
+
+namespace guitest {
+
+template <class P>
+class WheelFixture : public GameArtFixture {
+protected:
+    WheelFixture() {
+        stageWidth = 459;
+        stageHeight = 814;
+    }
+    void SetUp() override {
+        GameArtFixture::SetUp();
+        if (IsSkipped()) return;
+        core::Metadata::reset();
+        loadGameArt();
+        ads.atOnce = true;
+        useGameTexts(&tutorial, &ads);
+        loadDefinitions();
+        flights = base::makeOwned<gui::FlyingResources>(bag.get());
+        bag->setFlyingResources(flights.get());
+    }
+    void TearDown() override {
+        popup = nullptr;
+        flights = nullptr;
+        core::Metadata::reset();
+        GameArtFixture::TearDown();
+    }
+    // The popup initialised in its texts; a close request hides it.
+    void make(base::Owned<P> p_popup) {
+        popup = std::move(p_popup);
+        popup->init();
+        popup->localize();
+        popup->signalOnClose.add(&listener, [this](gui::Popup*) {
+            ++closes;
+            popup->hide();
+        });
+    }
+    void open() {
+        popup->show(guiLayer());
+        run(0.7);
+    }
+    void run(double p_seconds) {
+        for (double t = 0; t < p_seconds; t += 1 / 60.0) {
+            base::TweenClock::shared().advance(1 / 60.0);
+            tick(16);
+            popup->onUpdate(16);
+        }
+    }
+
+    LayerTutorial tutorial;
+    ScriptedAds ads;
+    base::Owned<gui::FlyingResources> flights;
+    base::Owned<P> popup;
+    base::Object listener;
+    int closes = 0;
+};
+
+}  // namespace guitest

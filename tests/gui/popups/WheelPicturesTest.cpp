@@ -1,0 +1,67 @@
+// The wheel of fortune and the kit wheel as a player sees them on each screen:
+// ready, turning and, for the wheel of fortune, counting down to the next spin.
+// The pictures go to <build>/screenshots/.
+#include <gtest/gtest.h>
+
+#include "game/WheelSystem.h"
+#include "gui/popups/WheelFixture.h"
+#include "gui/popups/buy_box_popup/ButtonBuy.h"
+#include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/wheel_popup/WheelPopup.h"
+
+namespace guitest {
+namespace {
+
+class WheelPicturesTest : public PopupPictures<WheelFixture<gui::WheelPopup>> {
+protected:
+    void SetUp() override {
+        PopupPictures::SetUp();
+        if (IsSkipped()) return;
+        wheelSystem.init();
+        make(base::makeOwned<gui::WheelPopup>(bag.get(), &wheelSystem));
+    }
+    game::WheelSystem wheelSystem;
+};
+
+TEST_P(WheelPicturesTest, ReadyTurningAndWaiting) {
+    open();
+    picture("wheel_ready");
+    tapUi(popup->wheelX(), popup->wheelY());
+    run(2.5);
+    picture("wheel_turning");
+    run(6);
+    picture("wheel_waiting");
+}
+
+class KitWheelPicturesTest : public PopupPictures<WheelFixture<gui::BuyBoxPopup>> {
+protected:
+    void SetUp() override {
+        PopupPictures::SetUp();
+        if (IsSkipped()) return;
+        for (int grade = 1; grade <= 6; ++grade) {
+            const std::string clip = "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(grade) + "/An_Object_Boxopen_" +
+                                     std::to_string(grade);
+            installBaked(core::GfxLoader::ANIMATION_FOLDER + clip);
+            core::GfxLoader::loadAnimationGfx(clip);
+        }
+        finishLoading();
+        make(base::makeOwned<gui::BuyBoxPopup>(bag.get()));
+    }
+};
+
+TEST_P(KitWheelPicturesTest, ReadyAndTurning) {
+    progress->setCompleted_level(8);
+    progress->resources().addResource(2, 500, std::nullopt);
+    open();
+    picture("buy_box_ready");
+    const gui::ButtonBuy& buy = *popup->buyButton();
+    tapUi(popup->width() / 2 + buy.container()->x(), popup->panel()->y() + buy.container()->y());
+    run(2);
+    picture("buy_box_turning");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WheelPicturesTest, pictureStages(), stageName);
+INSTANTIATE_TEST_SUITE_P(Screens, KitWheelPicturesTest, pictureStages(), stageName);
+
+}  // namespace
+}  // namespace guitest
