@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "BenchContent.h"
+#include "BenchDefinitions.h"
 #include "base/Random.h"
 #include "core/Switches.h"
 #include "core/render/dummy/DummyRenderSystem.h"
@@ -51,19 +51,13 @@ void BM_PlanRefill(benchmark::State& p_state) {
     core::Switches::isGRAPHIC_ON = false;
     bench::ContentHttp http;
     game::DefinitionsSystem definitions(http);
-    definitions.setLevelCatalogueFactory(&game::LevelDefinitions::create);
-    definitions.init("http://defs.bench/");
-    for (int step = 0; step < 200 && !definitions.loaded(); ++step) {
-        definitions.onTick();
-        http.poll();
-    }
-    if (!definitions.loaded()) {
+    if (!bench::loadDefinitions(definitions, http)) {
         p_state.SkipWithError("the game data did not load");
         return;
     }
     const int number = static_cast<int>(p_state.range(0));
     const std::string path = game::LevelDefinitions::levelPath(1, number);
-    auto& levels = *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions());
+    auto& levels = bench::levels(definitions);
     auto read = levels.read(bench::sourceFile("content/" + path), path);
     if (!read.level) {
         p_state.SkipWithError(read.fault.c_str());

@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "BenchContent.h"
+#include "BenchDefinitions.h"
 #include "base/Random.h"
 #include "core/Switches.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -37,17 +37,11 @@ void BM_SolveLevel(benchmark::State& p_state) {
     core::Switches::isGRAPHIC_ON = false;
     bench::ContentHttp http;
     game::DefinitionsSystem definitions(http);
-    definitions.setLevelCatalogueFactory(&game::LevelDefinitions::create);
-    definitions.init("http://defs.bench/");
-    for (int step = 0; step < 100 && !definitions.loaded(); ++step) {
-        definitions.onTick();
-        http.poll();
-    }
-    if (!definitions.loaded()) {
+    if (!bench::loadDefinitions(definitions, http)) {
         p_state.SkipWithError("the game data did not load");
         return;
     }
-    auto& levels = *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions());
+    auto& levels = bench::levels(definitions);
     auto level = levels.read(bench::sourceFile("content/levels/001/level_001_014.xml"), "bench").level;
     if (!level || level->id_def() != THIRTY_MOVES_LEVEL) {
         p_state.SkipWithError("the level did not read");
