@@ -2,6 +2,8 @@
 // where the level, board and solver benchmarks start from.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "BenchContent.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinitions.h"
@@ -23,9 +25,19 @@ inline bool loadDefinitions(game::DefinitionsSystem& p_definitions, ContentHttp&
     return p_definitions.loaded();
 }
 
-// The catalogue that reads and checks level files.
-inline game::LevelDefinitions& levels(game::DefinitionsSystem& p_definitions) {
-    return *static_cast<game::LevelDefinitions*>(p_definitions.levelDefinitions());
-}
+// The game data of a benchmark that starts from it, served from memory.
+struct GameData {
+    ContentHttp http;
+    game::DefinitionsSystem definitions{http};
+
+    // True once every file came in; else the benchmark is skipped, saying why.
+    bool load(benchmark::State& p_state) {
+        if (loadDefinitions(definitions, http)) return true;
+        p_state.SkipWithError("the game data did not load");
+        return false;
+    }
+    // The catalogue that reads and checks level files.
+    game::LevelDefinitions& levels() { return *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions()); }
+};
 
 }  // namespace bench

@@ -10,13 +10,9 @@
 namespace {
 
 void BM_ReadLevel(benchmark::State& p_state) {
-    bench::ContentHttp http;
-    game::DefinitionsSystem definitions(http);
-    if (!bench::loadDefinitions(definitions, http)) {
-        p_state.SkipWithError("the game data did not load");
-        return;
-    }
-    auto& levels = bench::levels(definitions);
+    bench::GameData data;
+    if (!data.load(p_state)) return;
+    auto& levels = data.levels();
     const std::string text = bench::sourceFile("content/levels/001/level_00" + std::to_string(p_state.range(0)) +
                                                "_00" + std::to_string(p_state.range(1)) + ".xml");
     for (auto _ : p_state) {
