@@ -26,10 +26,9 @@ std::optional<std::string> compiledIn(const std::string& p_path) {
 bool LevelAssets::loadClip(core::iPuppet& p_puppet, const std::string& p_clip, const std::string& p_folder,
                            const std::string& p_page) {
     const std::string page = p_page.empty() ? p_clip : p_page;
-    // A page lives in a folder of its own name ("UNITS/An_Unit_Blue_1/An_Unit_Blue_1",
-    // as the loader names pages); callers name either the kind's folder or the page's.
-    std::string folder = p_folder;
-    if (!folder.ends_with("/" + page + "/")) folder += page + "/";
+    // A page lives in a folder of its own name below its kind's folder
+    // ("UNITS/An_Unit_Blue_1/An_Unit_Blue_1"), as the loader names pages.
+    const std::string folder = p_folder + page + "/";
     const core::GfxLoader::BitmapPtr bitmap = core::GfxLoader::getAnimationGfx(folder + page);
     const std::optional<std::string> atlas = compiledIn(core::GfxLoader::ANIMATION_FOLDER + folder + page + ".atlas");
     const std::optional<std::string> json = compiledIn(core::GfxLoader::ANIMATION_FOLDER + folder + p_clip + ".json");

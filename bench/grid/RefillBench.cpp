@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "BenchContent.h"
+#include "BenchDefinitions.h"
 #include "base/Random.h"
 #include "core/Switches.h"
 #include "core/render/dummy/DummyRenderSystem.h"
@@ -49,21 +49,11 @@ private:
 // range(0): the level of disease 1; range(1): how many cells the chain emptied (49: the whole board).
 void BM_PlanRefill(benchmark::State& p_state) {
     core::Switches::isGRAPHIC_ON = false;
-    bench::ContentHttp http;
-    game::DefinitionsSystem definitions(http);
-    definitions.setLevelCatalogueFactory(&game::LevelDefinitions::create);
-    definitions.init("http://defs.bench/");
-    for (int step = 0; step < 200 && !definitions.loaded(); ++step) {
-        definitions.onTick();
-        http.poll();
-    }
-    if (!definitions.loaded()) {
-        p_state.SkipWithError("the game data did not load");
-        return;
-    }
+    bench::GameData data;
+    if (!data.load(p_state)) return;
     const int number = static_cast<int>(p_state.range(0));
     const std::string path = game::LevelDefinitions::levelPath(1, number);
-    auto& levels = *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions());
+    auto& levels = data.levels();
     auto read = levels.read(bench::sourceFile("content/" + path), path);
     if (!read.level) {
         p_state.SkipWithError(read.fault.c_str());
@@ -78,7 +68,7 @@ void BM_PlanRefill(benchmark::State& p_state) {
     services.gameTurn = &turn;
     BenchLevel level(read.level);
     game::GraphicContainers containers;
-    auto grid = base::makeOwned<game::Grid>(level, containers, services, definitions);
+    auto grid = base::makeOwned<game::Grid>(level, containers, services, data.definitions);
     game::GridRefill refill(*grid);
 
     // The opening board, filled at once.
@@ -106,7 +96,7 @@ void BM_PlanRefill(benchmark::State& p_state) {
     refill.destroy();
     grid = nullptr;
     base::Reaper::collect();
-    definitions.destroy();
+    data.definitions.destroy();
 }
 BENCHMARK(BM_PlanRefill)
     ->Args({1, 5})

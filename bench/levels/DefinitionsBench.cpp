@@ -2,7 +2,7 @@
 // catalogue built: the start-up pays it once, and it must stay under 20 ms.
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
+#include "BenchDefinitions.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinitions.h"
 
@@ -12,14 +12,7 @@ void BM_ParseAllDefinitions(benchmark::State& p_state) {
     bench::ContentHttp http;  // serves the files from memory, read once
     for (auto _ : p_state) {
         game::DefinitionsSystem definitions(http);
-        definitions.setLevelCatalogueFactory(&game::LevelDefinitions::create);
-        definitions.init("http://defs.bench/");
-        // The loader pauses a tick after every third file; ticks cost nothing here.
-        for (int step = 0; step < 200 && !definitions.loaded(); ++step) {
-            definitions.onTick();
-            http.poll();
-        }
-        if (!definitions.loaded()) {
+        if (!bench::loadDefinitions(definitions, http)) {
             p_state.SkipWithError("the game data did not load");
             return;
         }

@@ -3,26 +3,16 @@
 // under a millisecond.
 #include <benchmark/benchmark.h>
 
-#include "BenchContent.h"
+#include "BenchDefinitions.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinitions.h"
 
 namespace {
 
 void BM_ReadLevel(benchmark::State& p_state) {
-    bench::ContentHttp http;
-    game::DefinitionsSystem definitions(http);
-    definitions.setLevelCatalogueFactory(&game::LevelDefinitions::create);
-    definitions.init("http://defs.bench/");
-    for (int step = 0; step < 100 && !definitions.loaded(); ++step) {
-        definitions.onTick();
-        http.poll();
-    }
-    if (!definitions.loaded()) {
-        p_state.SkipWithError("the game data did not load");
-        return;
-    }
-    auto& levels = *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions());
+    bench::GameData data;
+    if (!data.load(p_state)) return;
+    auto& levels = data.levels();
     const std::string text = bench::sourceFile("content/levels/001/level_00" + std::to_string(p_state.range(0)) +
                                                "_00" + std::to_string(p_state.range(1)) + ".xml");
     for (auto _ : p_state) {

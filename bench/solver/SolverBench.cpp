@@ -8,7 +8,7 @@
 #include <optional>
 #include <sstream>
 
-#include "BenchContent.h"
+#include "BenchDefinitions.h"
 #include "base/Random.h"
 #include "core/Switches.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -35,26 +35,16 @@ public:
 void BM_SolveLevel(benchmark::State& p_state) {
     core::Switches::isSOLVER = true;
     core::Switches::isGRAPHIC_ON = false;
-    bench::ContentHttp http;
-    game::DefinitionsSystem definitions(http);
-    definitions.setLevelCatalogueFactory(&game::LevelDefinitions::create);
-    definitions.init("http://defs.bench/");
-    for (int step = 0; step < 100 && !definitions.loaded(); ++step) {
-        definitions.onTick();
-        http.poll();
-    }
-    if (!definitions.loaded()) {
-        p_state.SkipWithError("the game data did not load");
-        return;
-    }
-    auto& levels = *static_cast<game::LevelDefinitions*>(definitions.levelDefinitions());
+    bench::GameData data;
+    if (!data.load(p_state)) return;
+    auto& levels = data.levels();
     auto level = levels.read(bench::sourceFile("content/levels/001/level_001_014.xml"), "bench").level;
     if (!level || level->id_def() != THIRTY_MOVES_LEVEL) {
         p_state.SkipWithError("the level did not read");
         return;
     }
     BenchServices services;
-    auto progress = base::makeOwned<game::Progress>(definitions, services);
+    auto progress = base::makeOwned<game::Progress>(data.definitions, services);
     progress->init();
     game::LevelParts parts;
     std::ostringstream out;
@@ -62,7 +52,7 @@ void BM_SolveLevel(benchmark::State& p_state) {
     for (auto _ : p_state) {
         base::Random::shared().seed(1);
         game::Solver::Services bag;
-        bag.definitions = &definitions;
+        bag.definitions = &data.definitions;
         bag.progress = progress.get();
         bag.parts = &parts;
         bag.out = &out;

@@ -26,7 +26,7 @@ void GAtlasTextureLoader::loadPage(AtlasPage& p_page, const std::string& p_path)
     }
     if (!bitmap) throw GClipError("BitmapData not found with name: " + p_path);
     std::shared_ptr<ClipTexture> texture = m_registry->find(p_path);
-    if (!texture) texture = m_registry->fromBitmap(p_path, *bitmap);
+    if (!texture) texture = m_registry->fromBitmap(p_path, bitmap);
     if (!texture) throw GClipError("BitmapData not found with name: " + p_path);
     m_textures[p_path] = texture;
     m_activePath = p_path;

@@ -12,8 +12,8 @@ std::shared_ptr<ClipTexture> OstrelTextureRegistry::wrap(ostrel::TexturePtr p_te
 std::shared_ptr<ClipTexture> OstrelTextureRegistry::find(const std::string& p_id) { return wrap(m_store->get(p_id)); }
 
 std::shared_ptr<ClipTexture> OstrelTextureRegistry::fromBitmap(const std::string& p_id,
-                                                               const runtime::Bitmap& p_bitmap) {
-    return wrap(m_store->makeFromBitmap(p_id, p_bitmap));
+                                                               std::shared_ptr<const runtime::Bitmap> p_bitmap) {
+    return wrap(m_store->makeFromBitmap(p_id, std::move(p_bitmap)));
 }
 
 std::shared_ptr<ClipTexture> OstrelTextureRegistry::cut(const ClipTexture& p_parent, const std::string& p_name,

@@ -27,7 +27,8 @@ public:
     explicit OstrelTextureRegistry(ostrel::TextureStore& p_store) : m_store(&p_store) {}
 
     std::shared_ptr<ClipTexture> find(const std::string& p_id) override;
-    std::shared_ptr<ClipTexture> fromBitmap(const std::string& p_id, const runtime::Bitmap& p_bitmap) override;
+    std::shared_ptr<ClipTexture> fromBitmap(const std::string& p_id,
+                                            std::shared_ptr<const runtime::Bitmap> p_bitmap) override;
     std::shared_ptr<ClipTexture> cut(const ClipTexture& p_parent, const std::string& p_name,
                                      const TextureRect& p_source, const TextureRect& p_frame) override;
     void release(const std::string& p_id) override { m_store->release(p_id); }

@@ -26,8 +26,9 @@ public:
 
     // The texture registered under p_id, or nullptr.
     virtual std::shared_ptr<ClipTexture> find(const std::string& p_id) = 0;
-    // A new texture from a bitmap, registered under p_id.
-    virtual std::shared_ptr<ClipTexture> fromBitmap(const std::string& p_id, const runtime::Bitmap& p_bitmap) = 0;
+    // A new texture from a bitmap, registered under p_id; it shares the bitmap.
+    virtual std::shared_ptr<ClipTexture> fromBitmap(const std::string& p_id,
+                                                    std::shared_ptr<const runtime::Bitmap> p_bitmap) = 0;
     // A rectangle of p_parent sharing its pixels, registered as the parent's id,
     // "_" and p_name. The frame places the trimmed rectangle in the untrimmed one.
     virtual std::shared_ptr<ClipTexture> cut(const ClipTexture& p_parent, const std::string& p_name,

@@ -109,6 +109,7 @@ void GfxLoader::init(const std::string& p_url) {
     m_toLoad.clear();
     m_current.clear();
     m_gfx.clear();
+    m_files.clear();
     m_textures.clear();
     m_parsed.clear();
     m_cnt_to_pause = 0;
@@ -177,6 +178,11 @@ bool GfxLoader::keep(const std::string& p_path, const std::string& p_bytes) {
     std::optional<runtime::Bitmap> decoded = s_bitmaps->decode(p_bytes);
     if (!decoded) return false;
     m_gfx[p_path] = std::make_shared<const runtime::Bitmap>(std::move(*decoded));
+    if (p_path.starts_with(ANIMATION_FOLDER)) {
+        m_files.erase(p_path);
+    } else {
+        m_files[p_path] = std::make_shared<const std::string>(p_bytes);
+    }
     return true;
 }
 
@@ -243,7 +249,25 @@ GfxLoader::BitmapPtr GfxLoader::getGfx(const std::string& p_path) {
     return nullptr;
 }
 
-void GfxLoader::unloadGfx(const std::string& p_path) { m_gfx.erase(p_path); }
+void GfxLoader::unloadGfx(const std::string& p_path) {
+    m_gfx.erase(p_path);
+    m_files.erase(p_path);
+}
+
+ostrel::Texture::Reload GfxLoader::reloadOf(const BitmapPtr& p_bitmap) {
+    if (p_bitmap == nullptr) return nullptr;
+    for (const auto& [path, bitmap] : m_gfx) {
+        if (bitmap != p_bitmap) continue;
+        const auto file = m_files.find(path);
+        if (file == m_files.end()) return nullptr;
+        return [bytes = file->second]() -> std::shared_ptr<const runtime::Bitmap> {
+            runtime::iBitmaps* decoder = bitmaps();
+            std::optional<runtime::Bitmap> decoded = decoder != nullptr ? decoder->decode(*bytes) : std::nullopt;
+            return decoded ? std::make_shared<const runtime::Bitmap>(std::move(*decoded)) : nullptr;
+        };
+    }
+    return nullptr;
+}
 
 GfxLoader::BitmapPtr GfxLoader::getAnimationGfx(const std::string& p_name, bool p_withMessage) {
     const auto found = m_gfx.find(ANIMATION_FOLDER + p_name);
@@ -257,10 +281,11 @@ ostrel::TexturePtr GfxLoader::getTexture(const std::string& p_path) {
         const auto bitmap = m_gfx.find(p_path);
         ostrel::TextureStore* store = TextureManager::store();
         if (bitmap != m_gfx.end() && store != nullptr) {
-            if (ostrel::TexturePtr texture = store->makeFromBitmap(p_path, *bitmap->second)) {
+            if (ostrel::TexturePtr texture = store->makeFromBitmap(p_path, bitmap->second)) {
+                texture->setReload(reloadOf(bitmap->second));
                 m_textures[p_path] = std::move(texture);
             }
-            m_gfx.erase(bitmap);
+            unloadGfx(p_path);
         }
     }
     const auto found = m_textures.find(p_path);

@@ -81,6 +81,11 @@ public:
     static void loadAnimationGfx(const std::string& p_name) { load(ANIMATION_FOLDER + p_name); }
     static void unLoadAnimationGfx(const std::string& p_name) { unloadGfx(ANIMATION_FOLDER + p_name); }
 
+    // How a texture made from this bitmap gets its pixels back after a lost
+    // context: its file, kept compressed, decoded again. None for clip pages,
+    // whose bitmaps the loader keeps for the clips made from them.
+    static ostrel::Texture::Reload reloadOf(const BitmapPtr& p_bitmap);
+
     // The texture made from the path's bitmap (which is then let go), or none.
     static ostrel::TexturePtr getTexture(const std::string& p_path);
     static void disposeTexture(const std::string& p_path);
@@ -127,6 +132,7 @@ private:
     static inline std::vector<std::string> m_toLoad;
     static inline std::string m_current;
     static inline std::map<std::string, BitmapPtr> m_gfx;
+    static inline std::map<std::string, std::shared_ptr<const std::string>> m_files;  // as fetched, but clip pages
     static inline std::map<std::string, ostrel::TexturePtr> m_textures;
     static inline std::map<std::string, int> m_parsed;
     static inline int m_cnt_to_pause = 0;

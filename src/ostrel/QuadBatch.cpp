@@ -1,5 +1,7 @@
 #include "ostrel/QuadBatch.h"
 
+#include <algorithm>
+
 #include "ostrel/Filter.h"
 #include "ostrel/Gl.h"
 #include "ostrel/GlPrograms.h"
@@ -39,34 +41,76 @@ void applyBlend(BlendMode p_mode) {
 }
 }  // namespace
 
-QuadBatch::QuadBatch() { m_vertices.reserve(INITIAL_QUADS * 4); }
+QuadBatch::QuadBatch() {
+    m_runs.resize(MAX_PENDING_RUNS);
+    m_runs.front().vertices.reserve(INITIAL_QUADS * 4);
+}
 
 QuadBatch::~QuadBatch() = default;
 
-void QuadBatch::setClip(const std::optional<PixelRect>& p_clip) { m_clip = p_clip; }
-
-void QuadBatch::prepare(Texture& p_texture, BlendMode p_blend, Filter* p_filter) {
-    Texture* page = &p_texture.page();
-    const bool premultiplied = p_texture.premultiplied();
-    if (m_state.page == page && m_state.blend == p_blend && m_state.filter == p_filter &&
-        m_state.premultiplied == premultiplied && m_state.clip == m_clip && m_vertices.size() < MAX_QUADS * 4) {
-        return;
-    }
-    if (!m_vertices.empty()) flush();
-    m_state = State{page, p_blend, p_filter, premultiplied, m_clip};
+void QuadBatch::Box::grow(const Box& p_other) {
+    left = std::min(left, p_other.left);
+    top = std::min(top, p_other.top);
+    right = std::max(right, p_other.right);
+    bottom = std::max(bottom, p_other.bottom);
 }
 
-void QuadBatch::push(const float p_x[4], const float p_y[4], const float p_u[4], const float p_v[4],
-                     const Colour& p_c) {
+void QuadBatch::setClip(const std::optional<PixelRect>& p_clip) { m_clip = p_clip; }
+
+std::size_t QuadBatch::pending() const {
+    std::size_t quads = 0;
+    for (std::size_t i = 0; i < m_pendingRuns; ++i) quads += m_runs[i].boxes.size();
+    return quads;
+}
+
+void QuadBatch::discard() {
+    for (std::size_t i = 0; i < m_pendingRuns; ++i) {
+        m_runs[i].vertices.clear();
+        m_runs[i].boxes.clear();
+    }
+    m_pendingRuns = 0;
+}
+
+QuadBatch::Run& QuadBatch::place(Texture& p_texture, BlendMode p_blend, Filter* p_filter, const Box& p_box) {
+    const State state{&p_texture.page(), p_blend, p_filter, p_texture.premultiplied(), m_clip};
+    // Walking back, the quad may pass a run only when it covers none of its
+    // quads: it would be drawn before them.
+    std::size_t compared = 0;
+    for (std::size_t i = m_pendingRuns; i-- > 0;) {
+        Run& run = m_runs[i];
+        if (run.state == state && !run.full()) return run;
+        if (!run.bounds.meets(p_box)) continue;
+        compared += run.boxes.size();
+        if (compared > MAX_COMPARED_QUADS) break;
+        const bool covers =
+            std::any_of(run.boxes.begin(), run.boxes.end(), [&](const Box& p_quad) { return p_quad.meets(p_box); });
+        if (covers) break;
+    }
+    if (m_pendingRuns == m_runs.size()) flush();
+    Run& run = m_runs[m_pendingRuns++];
+    run.state = state;
+    run.bounds = p_box;
+    return run;
+}
+
+void QuadBatch::push(Run& p_run, const Box& p_box, const float p_x[4], const float p_y[4], const float p_u[4],
+                     const float p_v[4], const Colour& p_c) {
     const float r = float(p_c.r), g = float(p_c.g), b = float(p_c.b), a = float(p_c.a);
-    for (int i = 0; i < 4; ++i) m_vertices.push_back(Vertex{p_x[i], p_y[i], p_u[i], p_v[i], r, g, b, a});
+    for (int i = 0; i < 4; ++i) p_run.vertices.push_back(Vertex{p_x[i], p_y[i], p_u[i], p_v[i], r, g, b, a});
+    p_run.boxes.push_back(p_box);
+    p_run.bounds.grow(p_box);
     ++m_quadCount;
+}
+
+QuadBatch::Box QuadBatch::boxOf(const float p_x[4], const float p_y[4]) {
+    const auto [left, right] = std::minmax({p_x[0], p_x[1], p_x[2], p_x[3]});
+    const auto [top, bottom] = std::minmax({p_y[0], p_y[1], p_y[2], p_y[3]});
+    return {left, top, right, bottom};
 }
 
 void QuadBatch::add(Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour, BlendMode p_blend,
                     Filter* p_filter) {
     if (p_colour.a <= 0 || !p_texture.loaded()) return;
-    prepare(p_texture, p_blend, p_filter);
     const Texture::Quad& q = p_texture.quad();
     float x[4], y[4];
     const auto& m = p_toWorld;
@@ -74,19 +118,20 @@ void QuadBatch::add(Texture& p_texture, const Affine& p_toWorld, const Colour& p
         x[i] = float(m.a * q.x[i] + m.c * q.y[i] + m.tx);
         y[i] = float(m.b * q.x[i] + m.d * q.y[i] + m.ty);
     }
-    push(x, y, q.u, q.v, p_colour);
+    const Box box = boxOf(x, y);
+    push(place(p_texture, p_blend, p_filter, box), box, x, y, q.u, q.v, p_colour);
 }
 
 void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p_y[4], const Colour& p_colour,
                            BlendMode p_blend, Filter* p_filter) {
     if (p_colour.a <= 0 || !p_texture.loaded()) return;
-    prepare(p_texture, p_blend, p_filter);
     const Texture::Quad& q = p_texture.quad();
-    push(p_x, p_y, q.u, q.v, p_colour);
+    const Box box = boxOf(p_x, p_y);
+    push(place(p_texture, p_blend, p_filter, box), box, p_x, p_y, q.u, q.v, p_colour);
 }
 
 void QuadBatch::begin(const Affine& p_worldToPixels, int p_surfaceWidth, int p_surfaceHeight, GlPrograms* p_programs) {
-    if (!m_vertices.empty()) flush();
+    flush();
     m_projection = p_worldToPixels;
     m_surfaceWidth = p_surfaceWidth;
     m_surfaceHeight = p_surfaceHeight;
@@ -95,17 +140,16 @@ void QuadBatch::begin(const Affine& p_worldToPixels, int p_surfaceWidth, int p_s
 }
 
 void QuadBatch::flush() {
-    if (m_vertices.empty()) return;
+    for (std::size_t i = 0; i < m_pendingRuns; ++i) drawRun(m_runs[i]);
+    discard();
+}
+
+void QuadBatch::drawRun(const Run& p_run) {
+    if (p_run.vertices.empty()) return;
     ++m_drawCalls;
-    if (m_programs == nullptr || m_state.page == nullptr || m_surfaceWidth <= 0 || m_surfaceHeight <= 0) {
-        m_vertices.clear();
-        return;
-    }
-    const GLuint texture = m_state.page->glName();
-    if (texture == 0) {
-        m_vertices.clear();
-        return;
-    }
+    if (m_programs == nullptr || p_run.state.page == nullptr || m_surfaceWidth <= 0 || m_surfaceHeight <= 0) return;
+    const GLuint texture = p_run.state.page->glName();
+    if (texture == 0) return;
     if (m_vertexBuffer == 0) {
         GLuint buffers[2] = {0, 0};
         glGenBuffers(2, buffers);
@@ -122,7 +166,7 @@ void QuadBatch::flush() {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
                      GL_STATIC_DRAW);
     }
-    Filter* filter = m_state.filter;
+    Filter* filter = p_run.state.filter;
     const GlPrograms::Program& program = m_programs->get(filter);
     glUseProgram(program.id);
     // World -> device pixels -> clip space (y up).
@@ -132,16 +176,16 @@ void QuadBatch::flush() {
                              float(w.tx) * sx - 1.0f, float(w.ty) * sy + 1.0f, 1};
     glUniformMatrix3fv(program.projection, 1, GL_FALSE, matrix);
     glUniform1i(program.texture, 0);
-    glUniform1f(program.straight, m_state.premultiplied ? 0.0f : 1.0f);
+    glUniform1f(program.straight, p_run.state.premultiplied ? 0.0f : 1.0f);
     if (filter != nullptr) {
         filter->bind();
         if (program.constants >= 0) glUniform4fv(program.constants, Filter::CONSTANTS, filter->constants().data());
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    applyBlend(m_state.blend);
-    if (m_state.clip) {
-        const PixelRect& c = *m_state.clip;
+    applyBlend(p_run.state.blend);
+    if (p_run.state.clip) {
+        const PixelRect& c = *p_run.state.clip;
         glEnable(GL_SCISSOR_TEST);
         glScissor(m_originX + c.x, m_originY + m_surfaceHeight - c.y - c.height, std::max(0, c.width),
                   std::max(0, c.height));
@@ -149,7 +193,8 @@ void QuadBatch::flush() {
         glDisable(GL_SCISSOR_TEST);
     }
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(Vertex)), m_vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(p_run.vertices.size() * sizeof(Vertex)), p_run.vertices.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
     constexpr GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(GlPrograms::POSITION);
@@ -159,8 +204,7 @@ void QuadBatch::flush() {
     glVertexAttribPointer(GlPrograms::UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
     glVertexAttribPointer(GlPrograms::COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(4 * sizeof(float)));
-    glDrawElements(GL_TRIANGLES, GLsizei(m_vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    m_vertices.clear();
+    glDrawElements(GL_TRIANGLES, GLsizei(p_run.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
 void QuadBatch::forgetGl() {

@@ -1,6 +1,10 @@
 // Collects textured quads and sends each run of equal state (page, blend mode,
-// filter, premultiplied flag, clip) to the GPU as one draw call. Vertex memory
-// is kept from frame to frame: drawing a quad allocates nothing.
+// filter, premultiplied flag, clip) to the GPU as one draw call. A quad whose
+// state differs from the last run joins an earlier run of its state when it
+// overlaps nothing drawn since, so interleaved pictures of a few pages that do
+// not cover each other (a board of units of five colours) cost a draw call per
+// page and look the same. Vertex memory is kept from frame to frame: drawing a
+// quad allocates nothing.
 #pragma once
 
 #include <cstddef>
@@ -58,10 +62,10 @@ public:
         m_drawCalls = 0;
         m_quadCount = 0;
     }
-    // Quads waiting in the current run (for tests and the benchmark).
-    std::size_t pending() const { return m_vertices.size() / 4; }
-    // Empties the pending run without drawing (the benchmark measures the CPU side).
-    void discard() { m_vertices.clear(); }
+    // Quads waiting in the pending runs (for tests and the benchmark).
+    std::size_t pending() const;
+    // Empties the pending runs without drawing (the benchmark measures the CPU side).
+    void discard();
 
     void forgetGl();
 
@@ -74,11 +78,35 @@ private:
         std::optional<PixelRect> clip;
         friend bool operator==(const State&, const State&) = default;
     };
-    void prepare(Texture& p_texture, BlendMode p_blend, Filter* p_filter);
-    void push(const float p_x[4], const float p_y[4], const float p_u[4], const float p_v[4], const Colour& p_c);
+    // A quad's bounds in world pixels; quads whose bounds are apart share no pixel.
+    struct Box {
+        float left, top, right, bottom;
+        bool meets(const Box& p_other) const {
+            return left <= p_other.right && p_other.left <= right && top <= p_other.bottom && p_other.top <= bottom;
+        }
+        void grow(const Box& p_other);
+    };
+    static Box boxOf(const float p_x[4], const float p_y[4]);
+    struct Run {
+        State state;
+        std::vector<Vertex> vertices;
+        std::vector<Box> boxes;  // one a quad
+        Box bounds{};            // of all its quads
+        bool full() const { return vertices.size() >= MAX_QUADS * 4; }
+    };
+    // Runs waiting to be drawn, and how many quads' bounds a placement may compare
+    // before the quad simply starts a new run.
+    static constexpr std::size_t MAX_PENDING_RUNS = 16;
+    static constexpr std::size_t MAX_COMPARED_QUADS = 256;
 
-    std::vector<Vertex> m_vertices;
-    State m_state;
+    // The run a quad of this state and these bounds goes to, started if need be.
+    Run& place(Texture& p_texture, BlendMode p_blend, Filter* p_filter, const Box& p_box);
+    void push(Run& p_run, const Box& p_box, const float p_x[4], const float p_y[4], const float p_u[4],
+              const float p_v[4], const Colour& p_c);
+    void drawRun(const Run& p_run);
+
+    std::vector<Run> m_runs;  // the first m_pendingRuns are in use; the others keep their memory
+    std::size_t m_pendingRuns = 0;
     std::optional<PixelRect> m_clip;
     Affine m_projection;
     int m_surfaceWidth = 0, m_surfaceHeight = 0;

@@ -16,18 +16,28 @@ int Texture::height() const {
 
 bool Texture::loaded() const {
     const Texture& p = page();
-    return !m_released && !p.m_released && !p.m_bitmap.rgba.empty();
+    return !m_released && !p.m_released && (p.m_bitmap != nullptr || p.m_reload);
 }
 
 void Texture::setBitmap(runtime::Bitmap p_bitmap) {
-    if (!isPage() || m_released) return;
-    const std::size_t expected = static_cast<std::size_t>(p_bitmap.width) * p_bitmap.height * 4;
-    if (p_bitmap.width <= 0 || p_bitmap.height <= 0 || p_bitmap.rgba.size() != expected) return;
+    setBitmap(std::make_shared<const runtime::Bitmap>(std::move(p_bitmap)));
+}
+
+void Texture::setBitmap(std::shared_ptr<const runtime::Bitmap> p_bitmap) {
+    if (!isPage() || m_released || p_bitmap == nullptr) return;
+    const std::size_t expected = static_cast<std::size_t>(p_bitmap->width) * p_bitmap->height * 4;
+    if (p_bitmap->width <= 0 || p_bitmap->height <= 0 || p_bitmap->rgba.size() != expected) return;
     m_bitmap = std::move(p_bitmap);
-    m_region = {0, 0, m_bitmap.width, m_bitmap.height};
+    m_reload = nullptr;
+    m_region = {0, 0, m_bitmap->width, m_bitmap->height};
     m_dirty = true;
     computeQuad();
     refreshCuts();
+}
+
+void Texture::setReload(Reload p_reload) {
+    if (!isPage() || m_released) return;
+    m_reload = std::move(p_reload);
 }
 
 void Texture::refreshCuts() {
@@ -41,8 +51,8 @@ void Texture::refreshCuts() {
 
 void Texture::computeQuad() {
     const Texture& p = page();
-    const double pageW = p.m_bitmap.width > 0 ? p.m_bitmap.width : std::max(1, p.m_region.width);
-    const double pageH = p.m_bitmap.height > 0 ? p.m_bitmap.height : std::max(1, p.m_region.height);
+    const double pageW = p.m_bitmap != nullptr ? p.m_bitmap->width : std::max(1, p.m_region.width);
+    const double pageH = p.m_bitmap != nullptr ? p.m_bitmap->height : std::max(1, p.m_region.height);
     // The upright picture's trimmed size and where it starts in the untrimmed one.
     const double w = m_rotated ? m_region.height : m_region.width;
     const double h = m_rotated ? m_region.width : m_region.height;
@@ -78,24 +88,33 @@ void Texture::computeQuad() {
 
 unsigned Texture::glName() {
     if (!isPage()) return page().glName();
-    if (m_released || m_bitmap.rgba.empty()) return 0;
+    if (m_released) return 0;
+    if (m_glName != 0 && !m_dirty) return m_glName;
+    // After a lost context a page that let go of its pixels gets them back, if
+    // they still fit the regions cut from it.
+    if (m_bitmap == nullptr && m_reload) {
+        std::shared_ptr<const runtime::Bitmap> again = m_reload();
+        if (again != nullptr && again->width == m_region.width && again->height == m_region.height &&
+            again->rgba.size() == static_cast<std::size_t>(again->width) * again->height * 4) {
+            m_bitmap = std::move(again);
+        }
+    }
+    if (m_bitmap == nullptr) return 0;
     if (m_glName == 0) {
         GLuint name = 0;
         glGenTextures(1, &name);
         m_glName = name;
-        m_dirty = true;
     }
-    if (m_dirty) {
-        glBindTexture(GL_TEXTURE_2D, m_glName);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_bitmap.width, m_bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     m_bitmap.rgba.data());
-        m_dirty = false;
-    }
+    glBindTexture(GL_TEXTURE_2D, m_glName);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_bitmap->width, m_bitmap->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 m_bitmap->rgba.data());
+    m_dirty = false;
+    if (m_reload) m_bitmap.reset();
     return m_glName;
 }
 

@@ -1,9 +1,12 @@
 // A picture that quads are drawn with: a whole page made from a bitmap, or a
 // rectangle cut from a page (an atlas region). Pages keep their pixels so the
-// GPU copy can be made again after the context is lost.
+// GPU copy can be made again after the context is lost, unless they are told
+// how to get them back: then they let go of them once they are on the GPU. A
+// page made from a bitmap that the loader also holds shares it, not a copy.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,7 +54,12 @@ public:
     // Pages only: gives the page (new) pixels; the GPU copy is refreshed before the
     // next draw. A bitmap of another size resizes the page's region.
     void setBitmap(runtime::Bitmap p_bitmap);
-    const runtime::Bitmap& bitmap() const { return page().m_bitmap; }
+    void setBitmap(std::shared_ptr<const runtime::Bitmap> p_bitmap);
+    // Pages only: the page's pixels again (decoded anew from its file), or none.
+    using Reload = std::function<std::shared_ptr<const runtime::Bitmap>()>;
+    // From the next upload on, the page keeps its pixels on the GPU only and
+    // asks p_reload for them after a lost context. A new bitmap forgets it.
+    void setReload(Reload p_reload);
 
     // The quad to draw, in the picture's own pixels, centred on the untrimmed
     // picture's middle: corners top-left, top-right, bottom-right, bottom-left,
@@ -87,7 +95,8 @@ private:
     std::vector<std::weak_ptr<Texture>> m_cuts;
     Quad m_quad{};
     // pages only
-    runtime::Bitmap m_bitmap;
+    std::shared_ptr<const runtime::Bitmap> m_bitmap;  // none once on the GPU when there is a reload
+    Reload m_reload;
     bool m_dirty = false;
     unsigned m_glName = 0;
 };

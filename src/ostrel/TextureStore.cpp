@@ -28,9 +28,14 @@ TexturePtr TextureStore::add(std::string p_id, std::shared_ptr<Texture> p_textur
 }
 
 TexturePtr TextureStore::makeFromBitmap(const std::string& p_id, runtime::Bitmap p_bitmap, bool p_premultiplied) {
+    return makeFromBitmap(p_id, std::make_shared<const runtime::Bitmap>(std::move(p_bitmap)), p_premultiplied);
+}
+
+TexturePtr TextureStore::makeFromBitmap(const std::string& p_id, std::shared_ptr<const runtime::Bitmap> p_bitmap,
+                                        bool p_premultiplied) {
     const std::size_t expected =
-        static_cast<std::size_t>(std::max(0, p_bitmap.width)) * std::max(0, p_bitmap.height) * 4;
-    if (p_bitmap.width <= 0 || p_bitmap.height <= 0 || p_bitmap.rgba.size() != expected) {
+        p_bitmap ? static_cast<std::size_t>(std::max(0, p_bitmap->width)) * std::max(0, p_bitmap->height) * 4 : 0;
+    if (!p_bitmap || p_bitmap->width <= 0 || p_bitmap->height <= 0 || p_bitmap->rgba.size() != expected) {
         m_lastError = "bitmap without pixels for texture " + p_id;
         return nullptr;
     }
@@ -138,7 +143,8 @@ void TextureStore::releaseOne(const std::string& p_id) {
     texture->m_released = true;
     if (texture->isPage()) {
         texture->releaseGl();
-        texture->m_bitmap = runtime::Bitmap{};
+        texture->m_bitmap.reset();
+        texture->m_reload = nullptr;
     } else {
         if (texture->m_parent != nullptr) std::erase(texture->m_parent->m_children, texture->m_id);
     }

@@ -28,6 +28,9 @@ public:
     // A page from a bitmap (straight alpha unless told otherwise). nullptr, with a
     // reason in lastError(), when the id is taken or the id is empty.
     TexturePtr makeFromBitmap(const std::string& p_id, runtime::Bitmap p_bitmap, bool p_premultiplied = false);
+    // The same from a bitmap held elsewhere too (the loader's): the page shares it.
+    TexturePtr makeFromBitmap(const std::string& p_id, std::shared_ptr<const runtime::Bitmap> p_bitmap,
+                              bool p_premultiplied = false);
     // A page whose bitmap comes later (Texture::setBitmap); it draws nothing until then.
     TexturePtr makeEmpty(const std::string& p_id);
 

@@ -37,9 +37,10 @@ public:
         const auto it = live.find(p_id);
         return it != live.end() ? it->second : nullptr;
     }
-    std::shared_ptr<clip::ClipTexture> fromBitmap(const std::string& p_id, const runtime::Bitmap& p_bitmap) override {
+    std::shared_ptr<clip::ClipTexture> fromBitmap(const std::string& p_id,
+                                                  std::shared_ptr<const runtime::Bitmap> p_bitmap) override {
         ++made;
-        return add(p_id, {}, p_bitmap.width, p_bitmap.height);
+        return add(p_id, {}, p_bitmap->width, p_bitmap->height);
     }
     std::shared_ptr<clip::ClipTexture> cut(const clip::ClipTexture& p_parent, const std::string& p_name,
                                            const clip::TextureRect& p_source,

@@ -74,33 +74,48 @@ TEST_F(DrawTest, ATurnedRegionDrawsUpright) {
     EXPECT_TRUE(near(pixel(32, 37), BLACK));
 }
 
-TEST_F(DrawTest, EveryChangeOfStateStartsOneNewDrawCall) {
+TEST_F(DrawTest, AChangeOfStateStartsANewDrawCallUnlessTheQuadCanJoinAnEarlierRunUnseen) {
     runtime::Bitmap other = solidBitmap(4, 4, WHITE);
     m_engine->textures().makeFromBitmap("other.png", std::move(other));
     auto grey = std::make_shared<DesaturateFilter>();
-    struct Case {
+    struct Look {
         const char* texture;
         BlendMode blend;
         bool filter;
         bool masked;
     };
-    // Runs: [red green] [other] [blue: add] [red: filter] [green: filter] [blue: masked] [red]
-    const Case cases[] = {{"red", BlendMode::Normal, false, false},       {"green", BlendMode::Normal, false, false},
+    // Runs: [red green] [other] [blue: add] [red: filter] [green: filter] [blue: masked], then a last red.
+    const Look looks[] = {{"red", BlendMode::Normal, false, false},       {"green", BlendMode::Normal, false, false},
                           {"other.png", BlendMode::Normal, false, false}, {"blue", BlendMode::Add, false, false},
                           {"red", BlendMode::Normal, true, false},        {"green", BlendMode::Normal, true, false},
-                          {"blue", BlendMode::Normal, false, true},       {"red", BlendMode::Normal, false, false}};
-    Node& scene = add(m_engine->root(), 0, 0);
-    int x = 4;
+                          {"blue", BlendMode::Normal, false, true}};
+    struct Case {
+        const char* what;
+        double lastX;  // the last red's centre
+        int drawCalls;
+    };
+    // The blue masked square covers 44..48; a red covering part of it must stay on top.
+    const Case cases[] = {{"apart from everything since the first run: joins it", 60, 5},
+                          {"over the masked blue: a run of its own, drawn last", 47, 6}};
     for (const Case& c : cases) {
-        Sprite& sprite = addSprite(scene, c.texture, x, 32);
-        sprite.setBlendMode(c.blend);
-        if (c.filter) sprite.setFilter(grey);
-        if (c.masked) sprite.node()->setMaskRect(PixelRect{0, 0, 64, 64});
-        x += 7;
+        SCOPED_TRACE(c.what);
+        Node& scene = add(m_engine->root(), 0, 0);
+        int x = 4;
+        for (const Look& s : looks) {
+            Sprite& sprite = addSprite(scene, s.texture, x, 32);
+            sprite.setBlendMode(s.blend);
+            if (s.filter) sprite.setFilter(grey);
+            if (s.masked) sprite.node()->setMaskRect(PixelRect{0, 0, 64, 64});
+            x += 7;
+        }
+        addSprite(scene, "red", c.lastX, 32);
+        draw();
+        EXPECT_EQ(m_engine->stats().drawCalls, c.drawCalls);
+        EXPECT_EQ(m_engine->stats().quads, 8);
+        EXPECT_TRUE(near(pixel(int(c.lastX), 32), RED));
+        EXPECT_TRUE(near(pixel(2, 32), RED));
+        base::Owned<Node> gone = m_engine->root().removeChild(scene);
     }
-    draw();
-    EXPECT_EQ(m_engine->stats().drawCalls, 6);
-    EXPECT_EQ(m_engine->stats().quads, 8);
 }
 
 TEST_F(DrawTest, BlendModesMixWithWhatLiesBelow) {
@@ -279,10 +294,21 @@ TEST_F(DrawTest, ALostContextIsMadeAgainFromTheKeptPictures) {
     m_engine->signalOnContextRestored.add(&onRestored, &Counter::hit);
     addSprite(m_engine->root(), "red", 16, 16).setFilter(std::make_shared<DesaturateFilter>());
     addSprite(m_engine->root(), "blue", 40, 16);
+    // A page that lets go of its pixels once on the GPU, and decodes them again when asked.
+    int reloads = 0;
+    const TexturePtr light = m_engine->textures().makeFromBitmap("light", solidBitmap(4, 4, WHITE));
+    light->setReload([&reloads] {
+        ++reloads;
+        return std::make_shared<const runtime::Bitmap>(solidBitmap(4, 4, WHITE));
+    });
+    addSprite(m_engine->root(), "light", 56, 16);
     runtime::DisplayList list;
     list.add({runtime::iDisplayList::Item::Kind::Box, 0, 50, 10, 10, 0xFF00FF00, "", 12});
     m_engine->setDisplayList(&list);
     draw();
+    EXPECT_TRUE(near(pixel(56, 16), WHITE));
+    draw();
+    EXPECT_EQ(reloads, 0) << "on the GPU, nothing more is asked";
 
     m_stage.signalOnContextLost.dispatch();
     EXPECT_TRUE(m_engine->contextLost());
@@ -302,6 +328,8 @@ TEST_F(DrawTest, ALostContextIsMadeAgainFromTheKeptPictures) {
     EXPECT_TRUE(near(pixel(40, 16), BLUE));
     EXPECT_TRUE(near(pixel(32, 40), WHITE));
     EXPECT_TRUE(near(pixel(5, 55), GREEN));
+    EXPECT_TRUE(near(pixel(56, 16), WHITE));
+    EXPECT_EQ(reloads, 1);
 }
 
 TEST(EngineStart, ReportsFailureWithAMessageWithoutGraphics) {

@@ -32,6 +32,19 @@ TEST(TextureStore, CutsRegisterUnderParentAndNameAndReleaseCascades) {
     store.release("page");           // twice does nothing
 }
 
+TEST(TextureStore, APageMadeFromAHeldBitmapSharesItUntilReleased) {
+    TextureStore store;
+    const auto held = std::make_shared<const runtime::Bitmap>(solidBitmap(8, 8, {0, 255, 0, 255}));
+    const TexturePtr page = store.makeFromBitmap("held", held);
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(page->loaded());
+    EXPECT_EQ(held.use_count(), 2) << "the page keeps the loader's pixels, not a copy";
+    EXPECT_FALSE(store.makeFromBitmap("none", std::shared_ptr<const runtime::Bitmap>()));
+    store.release("held");
+    EXPECT_EQ(held.use_count(), 1) << "a released page lets go of the pixels";
+    EXPECT_FALSE(page->loaded());
+}
+
 TEST(TextureStore, ReadsAtlasXmlWithTrimmedAndTurnedRegions) {
     TextureStore store;
     store.makeFromBitmap("ui.png", solidBitmap(64, 64, {0, 0, 0, 255}));

@@ -94,12 +94,16 @@ TEST_F(SdlSoundTest, PlaysLoadedSoundsAndReportsTheirEnd) {
     SdlSound sound(m_folder.string());
     listen(sound);
     ASSERT_TRUE(sound.available());
+    std::ofstream(m_folder / "noise.mp3") << "not a sound at all";
     sound.load("tone", "tone.wav");
     sound.load("missing", "no-such-file.mp3");
+    sound.load("noise", "noise.mp3");
     EXPECT_FALSE(sound.loaded("tone"));
-    pumpUntil(sound, [&] { return m_reports.loads.size() == 2; });
-    EXPECT_EQ(m_reports.loads, (std::vector<std::pair<std::string, bool>>{{"tone", true}, {"missing", false}}));
+    pumpUntil(sound, [&] { return m_reports.loads.size() == 3; });
+    EXPECT_EQ(m_reports.loads,
+              (std::vector<std::pair<std::string, bool>>{{"tone", true}, {"missing", false}, {"noise", false}}));
     EXPECT_EQ(sound.play("missing", 1, 0), 0);
+    EXPECT_EQ(sound.play("noise", 1, 0), 0);
 
     const int once = sound.play("tone", 1, 0);
     ASSERT_NE(once, 0);
@@ -116,6 +120,24 @@ TEST_F(SdlSoundTest, PlaysLoadedSoundsAndReportsTheirEnd) {
     EXPECT_TRUE(m_reports.finished.empty());
     pumpUntil(sound, [&] { return !m_reports.finished.empty(); });
     EXPECT_EQ(m_reports.finished, std::vector<int>{loop});
+}
+
+TEST_F(SdlSoundTest, ALongSoundPlaysAgainAfterItsSamplesWereLetGo) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeTone(m_folder / "music.wav", 4);  // decoded for the device: far above what stays decoded
+    SdlSound sound(m_folder.string());
+    listen(sound);
+    ASSERT_TRUE(sound.available());
+    sound.load("music", "music.wav");
+    pumpUntil(sound, [&] { return !m_reports.loads.empty(); });
+    for (int round = 0; round < 2; ++round) {
+        m_reports.finished.clear();
+        const int handle = sound.play("music", 1, -1);
+        ASSERT_NE(handle, 0) << "round " << round;
+        sound.fade(handle, 0, 0.05);
+        pumpUntil(sound, [&] { return !m_reports.finished.empty(); });
+        EXPECT_EQ(m_reports.finished, std::vector<int>{handle});
+    }
 }
 
 TEST_F(SdlSoundTest, DecodesMp3) {

@@ -81,7 +81,7 @@ void GridItemGraphics::setPuppet(int p_colour) {
     m_puppet = m_services.renderSystem->createPuppet();
     const std::string name = unitClipName(p_colour);
     if (m_services.clips != nullptr && !name.empty()) {
-        m_services.clips->loadClip(*m_puppet, name, std::string(UNIT_FOLDER) + name + "/");
+        m_services.clips->loadClip(*m_puppet, name, UNIT_FOLDER);
     }
     scalePuppet(*m_puppet);
     // A new unit always moves, whatever the effects switch.
@@ -113,7 +113,7 @@ base::Owned<core::iPuppet> GridItemGraphics::createTapPuppet(int p_boostId) {
     auto puppet = m_services.renderSystem->createPuppet();
     const std::string clip = boostClipName(p_boostId);
     if (m_services.clips != nullptr && !clip.empty()) {
-        m_services.clips->loadClip(*puppet, clip, std::string(BOOST_FOLDER) + BOOST_PAGE + "/", BOOST_PAGE);
+        m_services.clips->loadClip(*puppet, clip, BOOST_FOLDER, BOOST_PAGE);
     }
     puppet->setState(boostTapAnimation(p_boostId), false);
     puppet->playAnimation();
@@ -269,7 +269,7 @@ base::Owned<core::iPuppet> GridItemGraphics::getPuppetExplode() {
     if (m_isBoost) {
         auto die = m_services.renderSystem->createPuppet();
         if (m_services.clips != nullptr) {
-            m_services.clips->loadClip(*die, BOOST_DIE_CLIP, std::string(BOOST_FOLDER) + BOOST_DIE_CLIP + "/");
+            m_services.clips->loadClip(*die, BOOST_DIE_CLIP, BOOST_FOLDER);
         }
         die->setState(BOOST_DIE_CLIP, false);
         die->playAnimation();

@@ -21,7 +21,7 @@ void GridPortalItem::initialize(int p_r, int p_c, std::shared_ptr<ObstacleDefini
     const std::string name = input ? INPUT_CLIP : OUTPUT_CLIP;
     m_puppet = p_services.renderSystem->createPuppet();
     if (p_services.clips != nullptr) {
-        p_services.clips->loadClip(*m_puppet, name, std::string(ENEMY_FOLDER) + name + "/");
+        p_services.clips->loadClip(*m_puppet, name, ENEMY_FOLDER);
     }
     m_puppet->setState(name, true);
     // The portal ends are drawn at the board's scale alone.

@@ -1,6 +1,7 @@
 #include "runtime/desktop/DesktopDevice.h"
 
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cmath>
@@ -23,6 +24,11 @@ namespace runtime::desktop {
 namespace {
 
 constexpr double DEFAULT_DPI = 96;
+// Pages of pictures and decoded music are large and come and go with screens and
+// levels. The C library raises its own threshold for giving such blocks back to
+// the system each time one is freed, after which they come from the heap and
+// their memory stays with the process; a fixed threshold returns each of them.
+constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
 
 template <class T>
 T& attached(const std::unique_ptr<T>& p_part, const char* p_name) {
@@ -47,6 +53,7 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
         return nullptr;
     }
 
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     std::unique_ptr<DesktopDevice> device(new DesktopDevice());
     device->m_parameters = std::move(outcome.values);
     const auto& parameters = device->m_parameters;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace runtime::desktop {
 
@@ -57,7 +59,7 @@ SdlSound::~SdlSound() {
         std::lock_guard lock(s_mutex);
         s_instance = nullptr;
     }
-    for (auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
+    for (auto& [id, sound] : m_sounds) Mix_FreeChunk(sound.chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -81,23 +83,62 @@ std::string SdlSound::resolve(const std::string& p_path) const {
 
 void SdlSound::load(const std::string& p_id, const std::string& p_path) { m_toLoad.emplace_back(p_id, p_path); }
 
-bool SdlSound::loaded(const std::string& p_id) const { return m_chunks.count(p_id) != 0; }
+bool SdlSound::loaded(const std::string& p_id) const { return m_sounds.count(p_id) != 0; }
+
+bool SdlSound::loadNext(const std::string& p_id, const std::string& p_path) {
+    std::ifstream in(resolve(p_path), std::ios::binary);
+    std::string file;
+    if (in) file.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Opening it as a stream reads its headers only: a cheap test that the
+    // mixer can decode it later.
+    Mix_Music* probe =
+        file.empty() ? nullptr : Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    if (probe == nullptr) {
+        std::fprintf(stderr, "Sound %s not loaded from %s: %s\n", p_id.c_str(), p_path.c_str(),
+                     file.empty() ? "no such file" : Mix_GetError());
+        return false;
+    }
+    Mix_FreeMusic(probe);
+    Sound& sound = m_sounds[p_id];
+    for (auto& [handle, playing] : m_playing) {
+        if (playing.id != p_id || playing.channel < 0) continue;
+        Mix_HaltChannel(playing.channel);
+        playing.channel = -1;
+    }
+    Mix_FreeChunk(sound.chunk);
+    sound = Sound{std::move(file), nullptr};
+    return true;
+}
+
+Mix_Chunk* SdlSound::decoded(Sound& p_sound, const std::string& p_id) {
+    if (p_sound.chunk == nullptr) {
+        p_sound.chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(p_sound.file.data(), static_cast<int>(p_sound.file.size())), 1);
+        if (p_sound.chunk == nullptr)
+            std::fprintf(stderr, "Sound %s does not decode: %s\n", p_id.c_str(), Mix_GetError());
+    }
+    return p_sound.chunk;
+}
+
+void SdlSound::releaseEnded(const std::vector<std::string>& p_ids) {
+    for (const std::string& id : p_ids) {
+        const auto found = m_sounds.find(id);
+        if (found == m_sounds.end() || found->second.chunk == nullptr) continue;
+        if (found->second.chunk->alen <= KEPT_DECODED_BYTES) continue;
+        const bool playing = std::any_of(m_playing.begin(), m_playing.end(), [&](const auto& p_entry) {
+            return p_entry.second.id == id && p_entry.second.channel >= 0;
+        });
+        if (playing) continue;
+        Mix_FreeChunk(found->second.chunk);
+        found->second.chunk = nullptr;
+    }
+}
 
 void SdlSound::pump(double p_milliseconds) {
     if (!m_toLoad.empty()) {
         auto [id, path] = std::move(m_toLoad.front());
         m_toLoad.pop_front();
-        bool ok = false;
-        if (m_open) {
-            if (Mix_Chunk* chunk = Mix_LoadWAV(resolve(path).c_str())) {
-                if (auto old = m_chunks.find(id); old != m_chunks.end()) Mix_FreeChunk(old->second);
-                m_chunks[id] = chunk;
-                ok = true;
-            } else {
-                std::fprintf(stderr, "Sound %s not loaded from %s: %s\n", id.c_str(), path.c_str(), Mix_GetError());
-            }
-        }
-        m_loadReports.emplace_back(id, ok);
+        m_loadReports.emplace_back(id, m_open && loadNext(id, path));
     }
 
     std::vector<int> stopping;
@@ -119,7 +160,14 @@ void SdlSound::pump(double p_milliseconds) {
         std::lock_guard lock(s_mutex);
         finished.swap(m_finished);
     }
-    for (int handle : finished) m_playing.erase(handle);
+    std::vector<std::string> ended;
+    for (int handle : finished) {
+        if (const auto found = m_playing.find(handle); found != m_playing.end()) {
+            ended.push_back(std::move(found->second.id));
+            m_playing.erase(found);
+        }
+    }
+    releaseEnded(ended);
 
     auto reports = std::move(m_loadReports);
     m_loadReports.clear();
@@ -133,9 +181,11 @@ void SdlSound::applyVolume(const Playing& p_playing) const {
 
 int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
     if (!m_open) return 0;
-    const auto chunk = m_chunks.find(p_id);
-    if (chunk == m_chunks.end()) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk->second, p_loops < 0 ? -1 : p_loops);
+    const auto sound = m_sounds.find(p_id);
+    if (sound == m_sounds.end()) return 0;
+    Mix_Chunk* chunk = decoded(sound->second, p_id);
+    if (chunk == nullptr) return 0;
+    const int channel = Mix_PlayChannel(-1, chunk, p_loops < 0 ? -1 : p_loops);
     if (channel < 0) return 0;
     const int handle = ++m_nextHandle;
     {
@@ -143,6 +193,7 @@ int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
         m_channelHandle[static_cast<std::size_t>(channel)] = handle;
     }
     Playing playing;
+    playing.id = p_id;
     playing.channel = channel;
     playing.volume = std::clamp(p_volume, 0.0, 1.0);
     applyVolume(playing);
@@ -195,8 +246,8 @@ void SdlSound::stopAll() {
 void SdlSound::unloadAll() {
     stopAll();
     m_toLoad.clear();
-    for (auto& [id, chunk] : m_chunks) Mix_FreeChunk(chunk);
-    m_chunks.clear();
+    for (auto& [id, sound] : m_sounds) Mix_FreeChunk(sound.chunk);
+    m_sounds.clear();
 }
 
 void SdlSound::setMuted(bool p_muted) {

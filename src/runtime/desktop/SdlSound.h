@@ -1,9 +1,12 @@
 // The game's music and effects on the desktop's sound card, through SDL_mixer.
-// Every sound is decoded into memory when loaded, so playing never waits on the
-// disk. Without a sound device the game runs silently: available() says false
-// and every call does nothing.
+// Loading reads a sound's file into memory and checks that it is a sound, so
+// playing never waits on the disk; it is decoded the first time it plays, and a
+// long one (music) lets go of its decoded samples again when it ends. Without a
+// sound device the game runs silently: available() says false and every call
+// does nothing.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -21,6 +24,8 @@ public:
     // Below 1 so that several effects at full volume together do not clip.
     static constexpr double MASTER_GAIN = 0.45;
     static constexpr int CHANNELS = 32;
+    // Decoded samples up to this size stay for the next play (about 6 s of stereo).
+    static constexpr std::size_t KEPT_DECODED_BYTES = 1 << 20;
 
     // Relative paths of load() are read under p_contentRoot. With p_enabled
     // false no device is opened (the solver plays silently).
@@ -45,7 +50,12 @@ public:
     void pump(double p_milliseconds);
 
 private:
+    struct Sound {
+        std::string file;            // as read, still compressed
+        Mix_Chunk* chunk = nullptr;  // decoded samples, from the first play on
+    };
     struct Playing {
+        std::string id;
         int channel = -1;
         double volume = 1;
         double fadeFrom = 1;
@@ -57,11 +67,17 @@ private:
     static void onChannelFinished(int p_channel);
     void applyVolume(const Playing& p_playing) const;
     std::string resolve(const std::string& p_path) const;
+    // Reads and checks one waiting sound; false when it is missing or no sound.
+    bool loadNext(const std::string& p_id, const std::string& p_path);
+    // The decoded samples of a loaded sound, decoding them if need be.
+    Mix_Chunk* decoded(Sound& p_sound, const std::string& p_id);
+    // Lets go of the decoded samples of long sounds that no channel plays.
+    void releaseEnded(const std::vector<std::string>& p_ids);
 
     std::string m_contentRoot;
     bool m_open = false;
     bool m_muted = false;
-    std::map<std::string, Mix_Chunk*> m_chunks;
+    std::map<std::string, Sound> m_sounds;
     std::deque<std::pair<std::string, std::string>> m_toLoad;  // id, path
     std::vector<std::pair<std::string, bool>> m_loadReports;
     std::map<int, Playing> m_playing;  // by handle

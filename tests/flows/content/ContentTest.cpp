@@ -190,7 +190,7 @@ private:
 class NoFallbackRegistry : public clip::iTextureRegistry {
 public:
     std::shared_ptr<clip::ClipTexture> find(const std::string&) override { return nullptr; }
-    std::shared_ptr<clip::ClipTexture> fromBitmap(const std::string&, const runtime::Bitmap&) override {
+    std::shared_ptr<clip::ClipTexture> fromBitmap(const std::string&, std::shared_ptr<const runtime::Bitmap>) override {
         return nullptr;
     }
     std::shared_ptr<clip::ClipTexture> cut(const clip::ClipTexture&, const std::string&, const clip::TextureRect&,

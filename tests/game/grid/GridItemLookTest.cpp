@@ -49,7 +49,7 @@ TEST_F(GridItemLookTest, AChainedUnitGlowsAndTapsBackToIdleWhenItLeaves) {
     tile->item()->setPuppet();
     auto& clip = clipOf(tile);
     EXPECT_EQ(clip.clip, "An_Unit_Red_1");
-    EXPECT_EQ(clips.folders.back(), "UNITS/An_Unit_Red_1/");
+    EXPECT_EQ(clips.folders.back(), "UNITS/");
     EXPECT_EQ(clip.state(), "idle");
 
     tile->setScale(game::GridTile::SELECTED_SCALE);
@@ -115,7 +115,7 @@ TEST_F(GridItemLookTest, ABoostLookTapsForIdleAndNeverJumpsOrShakes) {
     look.setBoostPuppet(21);
     auto& clip = *dynamic_cast<gridtest::RecordingPuppet*>(look.puppet());
     EXPECT_EQ(clip.clip, "An_Boost_Green_1");
-    EXPECT_EQ(clips.folders.back(), "BOOSTS/An_Boost/");
+    EXPECT_EQ(clips.folders.back(), "BOOSTS/");
     EXPECT_TRUE(look.isBoost());
     look.showIdleAnimation(false);
     EXPECT_EQ(clip.state(), "An_Boost_Picker_Green_1_tap");

@@ -3,6 +3,7 @@
 #include "clip/GClip.h"
 #include "core/Debug.h"
 #include "core/ErrorScreen.h"
+#include "core/GfxLoader.h"
 #include "core/Switches.h"
 #include "ostrel/Engine.h"
 #include "ostrel/TextureStore.h"
@@ -49,10 +50,13 @@ void TextureManager::loadAtlas(const std::string& p_name, std::shared_ptr<const 
         ErrorScreen::showError(failure);
         return;
     }
-    if (!textures->makeFromBitmap(p_name, *p_page) || !textures->cutAtlas(p_name, *p_xml, true)) {
+    const ostrel::TexturePtr page = textures->makeFromBitmap(p_name, p_page);
+    if (!page || !textures->cutAtlas(p_name, *p_xml, true)) {
         Debug::error(textures->lastError());
         ErrorScreen::showError(failure);
+        return;
     }
+    page->setReload(GfxLoader::reloadOf(p_page));
 }
 
 void TextureManager::unloadAtlas(const std::string& p_name) {

@@ -123,7 +123,7 @@ void GridObstacle::buildPictures() {
     if (auto clip = clipOf(*kind)) {
         m_puppet = render.createPuppet();
         if (m_services.clips != nullptr) {
-            m_services.clips->loadClip(*m_puppet, clip->name, std::string(ENEMY_FOLDER) + clip->name + "/");
+            m_services.clips->loadClip(*m_puppet, clip->name, ENEMY_FOLDER);
         }
         m_puppet->setState(clip->name, clip->loop);
         m_puppetScale = scale * clip->scale;
@@ -238,7 +238,7 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
         base::Owned<core::iPuppet> effect = m_services.renderSystem->createPuppet();
         core::iPuppet* clip = effect.get();
         if (m_services.clips != nullptr) {
-            m_services.clips->loadClip(*clip, clipName, std::string(folder) + clipName + "/");
+            m_services.clips->loadClip(*clip, clipName, folder);
         }
         const double scale = Grid::gridScale * m_services.assetsScale();
         clip->setScale(scale, scale);

@@ -88,7 +88,7 @@ void GridObstacleLine::showHitEffect(Side p_side) {
         base::Owned<core::iPuppet> effect = m_services.renderSystem->createPuppet();
         core::iPuppet* clip = effect.get();
         if (m_services.clips != nullptr) {
-            m_services.clips->loadClip(*clip, HIT_CLIP, std::string(OBSTACLE_FOLDER) + HIT_CLIP + "/");
+            m_services.clips->loadClip(*clip, HIT_CLIP, OBSTACLE_FOLDER);
         }
         const double scale = Grid::gridScale * m_services.assetsScale();
         clip->setScale(scale, scale);
