@@ -88,7 +88,6 @@ protected:
     void _destroy() override;
 
 private:
-    void chooseEndpoints();
     void init();
     void start(bool p_restart);
     void onRendererInitialized();

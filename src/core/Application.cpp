@@ -1,7 +1,6 @@
 #include "core/Application.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <exception>
 
 #include <fmt/format.h>

@@ -10,13 +10,12 @@
 #include "core/ErrorScreen.h"
 #include "core/SoundsSystem.h"
 #include "core/Switches.h"
-#include "core/render/iPuppet.h"
 #include "core/render/iScreen.h"
 #include "core/server/stats/StatsStateData.h"
 #include "core/server/stats/iStatsSystem.h"
-#include "core/tweens/QMActuator.h"
 #include "core/utils/MathUtil.h"
 #include "game/GameLevel.h"
+#include "game/GameTutorial.h"
 #include "game/GraphicContainers.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -25,14 +24,12 @@
 #include "game/definitions/hero/DoctorDefinition.h"
 #include "game/definitions/hero/DoctorDefinitions.h"
 #include "game/grid/Grid.h"
-#include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/GridTileEmitter.h"
 #include "game/grid/effects/GridConnectLines.h"
 #include "game/iDevelopScreen.h"
 #include "game/iFlyingResources.h"
 #include "game/iTutorial.h"
-#include "game/input/TutorialBoard.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressBoosts.h"
 #include "game/progress/ProgressDoctor.h"
@@ -81,7 +78,7 @@ void Game::initialize(const Setup& p_setup) {
     m_unitClips = base::makeOwned<GridEffectClip>();
     m_context.effectClips = m_unitClips;
     m_locked = true;
-    m_locked_by_boost = false;
+    m_tutorial = base::makeOwned<GameTutorial>(*this);
 
     m_level->signalOnGoalCompleted.add(this, &Game::onGoalCompletedLevel);
     m_level->signalOnGoalChanged.add(this, &Game::onGoalChanged);
@@ -154,7 +151,8 @@ void Game::initialize(const Setup& p_setup) {
 // --- The lock and the routing ---------------------------------------------
 
 bool Game::locked() const {
-    if (m_locked || m_locked_by_boost || m_paused || !m_started || m_waitingForOrders) return true;
+    if (m_locked || (m_tutorial && m_tutorial->lockedByBoost()) || m_paused || !m_started || m_waitingForOrders)
+        return true;
     if (!m_enemyFactory || m_enemyFactory->state() != iEnemyFactory::State::Waiting) return true;
     if (!m_playerInput || m_playerInput->state() != iPlayerInput::State::Waiting) return true;
     // A shuffle's swaps open the input while their tiles still glide.
@@ -162,10 +160,11 @@ bool Game::locked() const {
 }
 
 std::string Game::describeLock() const {
-    std::string text = "locked " + std::to_string(m_locked) + " by_boost " + std::to_string(m_locked_by_boost) +
-                       " paused " + std::to_string(m_paused) + " started " + std::to_string(m_started) +
-                       " waiting_orders " + std::to_string(m_waitingForOrders) + " ending " + std::to_string(m_ending) +
-                       " turn " + std::to_string(m_gameTurn.turn);
+    std::string text = "locked " + std::to_string(m_locked) + " by_boost " +
+                       std::to_string(m_tutorial && m_tutorial->lockedByBoost()) + " paused " +
+                       std::to_string(m_paused) + " started " + std::to_string(m_started) + " waiting_orders " +
+                       std::to_string(m_waitingForOrders) + " ending " + std::to_string(m_ending) + " turn " +
+                       std::to_string(m_gameTurn.turn);
     if (m_enemyFactory) text += " enemies " + std::to_string(static_cast<int>(m_enemyFactory->state()));
     if (m_playerInput) {
         text += " input " + std::to_string(static_cast<int>(m_playerInput->state())) + " phase " +
@@ -173,6 +172,14 @@ std::string Game::describeLock() const {
                 std::to_string(m_playerInput->generating());
     }
     return text;
+}
+
+void Game::showTutorial(bool p_showDialog) {
+    if (m_tutorial) m_tutorial->show(p_showDialog);
+}
+
+void Game::setTutorialGrid() {
+    if (m_tutorial) m_tutorial->setGrid();
 }
 
 bool Game::isSomeEnemy() const {
@@ -228,7 +235,7 @@ void Game::onTick(int p_milliseconds) {
 
 void Game::onMouseDown(double p_x, double p_y) {
     if (!m_started) return;
-    iTutorial* tutorial = tutorialOn() ? m_context.tutorial : nullptr;
+    iTutorial* tutorial = m_tutorial->on() ? m_context.tutorial : nullptr;
     if (tutorial != nullptr && tutorial->step() == STEP_GOALS_ARROW) {
         signalOnCloseTutorial.dispatch();
         return;
@@ -238,7 +245,7 @@ void Game::onMouseDown(double p_x, double p_y) {
         return;
     }
     if (tutorial != nullptr && tutorial->inGameDialog() >= 11 && tutorial->inGameDialog() <= 13) {
-        if (!m_locked_dialogPowerUp) {
+        if (!m_tutorial->lockedByPowerUpDialog()) {
             tutorial->stopTutorialStep();
             tutorial->closeInGameDialog();
         }
@@ -247,7 +254,7 @@ void Game::onMouseDown(double p_x, double p_y) {
     if (locked() || m_powerUpSystem->state() != iPowerUpSystem::State::None || m_level->current_moves() <= 0) {
         return;
     }
-    if (tutorial != nullptr && tutorialPressPoint()) tutorial->stopTutorialStep();
+    if (tutorial != nullptr && m_tutorial->pressPoint()) tutorial->stopTutorialStep();
     const int offset = m_context.screen != nullptr ? m_context.screen->gameOffsetY() : 0;
     m_playerInput->onMouseDown(p_x, p_y + offset);
 }
@@ -267,7 +274,7 @@ void Game::onMouseUp(double p_x, double p_y) {
     if (!locked()) m_powerUpSystem->onMouseUp(p_x, p_y + offset);
     if (!m_started || m_powerUpSystem->state() != iPowerUpSystem::State::None) return;
     const bool battle = m_playerInput->onMouseUp(p_x, p_y + offset);
-    if (!battle && m_started && tutorialOn() && tutorialReleasePoint()) showTutorial(false);
+    if (!battle && m_started && m_tutorial->on() && m_tutorial->releasePoint()) showTutorial(false);
 }
 
 void Game::onResize() {
@@ -310,9 +317,9 @@ void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_ar
     core::Debug::debug("GAME locked = true");
     m_locked = true;
     m_timeToGenerateEnemy = 0;
-    if (tutorialOn() && m_context.tutorial->inGameDialog() != 0) {
+    if (m_tutorial->on() && m_context.tutorial->inGameDialog() != 0) {
         m_context.tutorial->closeInGameDialog();
-        if (m_context.tutorial->inGameDialog() != 2) onCloseDialog();
+        if (m_context.tutorial->inGameDialog() != 2) m_tutorial->onCloseDialog();
     }
 
     m_gameTurn.affectedMud = false;
@@ -394,8 +401,8 @@ void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_ar
     }
     if (!m_started) return;
     m_level->resetBoosts();
-    m_wasBoostDialog = false;
-    if (tutorialOn()) m_context.tutorial->stopTutorialStep();
+    m_tutorial->resetBoostDialog();
+    if (m_tutorial->on()) m_context.tutorial->stopTutorialStep();
 }
 
 void Game::onAttackSoundOver() { core::SoundsSystem::isPlayingAttackSound = false; }
@@ -728,205 +735,6 @@ void Game::finishGame() {
     m_finished = true;
 }
 
-// --- The tutorial ------------------------------------------------------------
-
-bool Game::tutorialOn() const { return m_context.tutorial != nullptr && !core::Switches::isSOLVER; }
-
-bool Game::tutorialPressPoint() const {
-    const int level = m_level->id();
-    const int generation = m_gameTurn.generateStep;
-    if (level == 1) return generation == 1 || generation == 2;
-    return generation == 1 && ((level >= 2 && level <= 6) || level == 8);
-}
-
-bool Game::tutorialReleasePoint() const {
-    const int level = m_level->id();
-    const int generation = m_gameTurn.generateStep;
-    if (level == 1) return generation == 1 || generation == 2;
-    if (generation != 1) return false;
-    if (level == 4) return m_wasBoostDialog;
-    return level == 2 || level == 3 || level == 5 || level == 6;
-}
-
-void Game::tutorialStep(int p_step, double p_delay, int p_order) {
-    iTutorial::Step step;
-    step.stageId = m_level->id();
-    step.order = p_order;
-    step.step = p_step;
-    step.delay = p_delay;
-    if (p_step == 17 || p_step == 18) {
-        step.grid = &m_playerInput->grid();
-        step.connectLines = m_connectLines.get();
-    }
-    if (p_step == 26) step.level = m_level->id();
-    m_context.tutorial->showTutorialStep(step);
-}
-
-void Game::showTutorial(bool p_showDialog) {
-    if (!m_started || !tutorialOn()) return;
-    iTutorial& tutorial = *m_context.tutorial;
-    const int level = m_level->id();
-    const int generation = m_gameTurn.generateStep;
-    if (p_showDialog && tutorial.showInGameDialog(level, generation)) {
-        if (!m_listeningToDialog) {
-            tutorial.signalOnCloseDialog.add(this, &Game::onCloseDialog);
-            m_listeningToDialog = true;
-        }
-        pause();
-    }
-    setTutorialGrid();
-    if (level == 1) {
-        if (generation == 1) {
-            tutorialStep(17, 1.5);
-            unPause();
-        } else if (generation == 2) {
-            tutorialStep(18, 0, 2);
-        } else if (generation <= 4) {
-            m_playerInput->showTrail(5);
-        } else {
-            m_playerInput->showTrail();
-        }
-    }
-    const int dialog = tutorial.inGameDialog();
-    if ((dialog == 4 || dialog == 7) && !m_wasBoostDialog) {
-        unPause();
-        m_locked_by_boost = true;
-        onCloseDialog();
-    } else if (dialog == 5) {
-        unPause();
-    } else if (dialog == 6) {
-        unPause();
-        onCloseDialog();
-    } else if (dialog >= 11 && dialog <= 13) {
-        m_locked_dialogPowerUp = true;
-        m_locked = true;
-        unPause();
-        tutorialStep(26 + (dialog - 11), 0.75);
-        m_actuators->addActuator(3.5)->onComplete(this, &Game::onDialogLockOver);
-    }
-    if ((level >= 2 && level <= 6 && generation >= 2) || level >= 7) m_playerInput->showTrail();
-    if (level == 2 && generation == 1 && tutorial.inGameDialog() != 2) tutorialStep(19, 0, 2);
-    if (level == 3 && generation == 1) {
-        unPause();
-        tutorialStep(20, 1.75);
-    }
-    if (level == 5 && generation == 1) tutorialStep(22);
-    if (m_wasBoostDialog) {
-        if (level == 4) tutorialStep(21, 1.75);
-        if (level == 6) tutorialStep(23, 0.75);
-    }
-    if (p_showDialog) {
-        GridOperations board(m_playerInput->grid());
-        struct BoardDialog {
-            int level;
-            const char* type;
-            bool* shown;
-        };
-        for (const BoardDialog& entry :
-             {BoardDialog{7, "jail", &m_was_blocked_dialog}, BoardDialog{9, "food", &m_was_food_dialog},
-              BoardDialog{11, "egg", &m_was_egg_dialog}}) {
-            if (level != entry.level || *entry.shown || board.getNumberOfType(entry.type) == 0) continue;
-            *entry.shown = true;
-            tutorial.showInGameDialog(level, 0);
-            onCloseDialog();
-        }
-    }
-}
-
-void Game::onDialogLockOver() {
-    m_locked_dialogPowerUp = false;
-    m_locked = false;
-}
-
-void Game::setTutorialGrid() {
-    if (!m_started || !tutorialOn()) return;
-    const int level = m_level->id();
-    const int generation = m_gameTurn.generateStep;
-    const TutorialBoard* board = TutorialBoard::find(level, generation);
-    if (board == nullptr) return;
-    Grid& grid = m_playerInput->grid();
-    GridOperations(grid).setAlpha(0.25, 0, level == 3);
-    for (const auto& [r, c] : board->cells) {
-        if (GridTilePtr tile = grid.getTileOnPosition(r, c)) tile->setAlpha(1);
-    }
-}
-
-void Game::onCloseDialog() {
-    if (m_listeningToDialog && m_context.tutorial != nullptr) {
-        m_context.tutorial->signalOnCloseDialog.remove(this, &Game::onCloseDialog);
-        m_listeningToDialog = false;
-    }
-    if (!m_started || !tutorialOn()) return;
-    const int level = m_level->id();
-    if (level == 4 && m_gameTurn.generateStep == 1 && !m_wasBoostDialog) {
-        m_context.tutorial->hideBubble();
-        m_actuators->addActuator(1.5)->onComplete(this, &Game::throwBoost, 0, 3);
-    } else if (level == 6 && m_gameTurn.generateStep == 1 && !m_wasBoostDialog) {
-        m_context.tutorial->hideBubble();
-        m_actuators->addActuator(2)->onComplete(this, &Game::throwBoost, 4, 3);
-    } else {
-        unPause();
-    }
-}
-
-void Game::throwBoost(int p_r, int p_c) {
-    if (!m_started) return;
-    GridTilePtr tile = m_playerInput->grid().getTileOnPosition(p_r, p_c);
-    core::iDisplayObject* layer = m_context.tutorial != nullptr ? m_context.tutorial->container() : nullptr;
-    const core::iScreen* screen = m_context.screen;
-    // Without the boost the script expects (or anything to draw it on) the throw
-    // is skipped and the lock lifts, so the input never stays closed.
-    if (!tile || tile->boost() == nullptr || tile->item() == nullptr || layer == nullptr || screen == nullptr ||
-        !core::Switches::isGRAPHIC_ON) {
-        onBoostLanded(tile);
-        return;
-    }
-    m_thrownClip = tile->item()->createTapPuppet();
-    core::iPuppet& clip = *m_thrownClip;
-    clip.removeFromContainer();
-    clip.setVisible(true);
-    clip.addToContainer(layer);
-    const double guiScale = screen->guiScale();
-    const double scale = clip.scaleX() * guiScale;
-    clip.setScale(scale, scale);
-    const int appHeight = screen->appHeight();
-    clip.setPosition(THROW_START_X, std::trunc(appHeight - 56.25 - (appHeight / 2.0 + 20)) + screen->gameOffsetY());
-    // The library's clock: it runs while the level is paused for the dialog.
-    core::iDisplayObject* target = m_thrownClip.get();
-    const double x = std::trunc(tile->icon_x() * guiScale);
-    const double y = std::trunc((tile->icon_y() - screen->gameOffsetY()) * guiScale);
-    core::QMActuator::create(target, THROW_S,
-                             {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x),
-                              base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
-        ->delay(THROW_DELAY_S)
-        .onComplete(this, [this, tile] { onBoostLanded(tile); });
-    core::QMActuator::create(target, THROW_GROW_S,
-                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, scale * 1.5),
-                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, scale * 1.5)},
-                             false)
-        ->delay(THROW_DELAY_S)
-        .reflect()
-        .repeat(1);
-}
-
-void Game::onBoostLanded(GridTilePtr p_tile) {
-    m_thrownClip = nullptr;
-    if (!m_started) return;
-    if (p_tile && p_tile->item() != nullptr && p_tile->boost() != nullptr) {
-        p_tile->item()->setBoostPuppet();
-        p_tile->item()->setIconPosition(p_tile->icon_x(), p_tile->icon_y());
-    }
-    onBoostThrown();
-}
-
-void Game::onBoostThrown() {
-    if (!m_started) return;
-    m_locked_by_boost = false;
-    unPause();
-    m_wasBoostDialog = true;
-    showTutorial(false);
-}
-
 // --- Statistics ----------------------------------------------------------------
 
 nlohmann::ordered_json Game::extractStatDoctors(const GameLevel& p_level, Progress& p_progress) {
@@ -969,7 +777,7 @@ void Game::_destroy() {
         m_resourceTweens.clear();
         m_started = false;
         m_actuators = nullptr;
-        m_thrownClip = nullptr;
+        m_tutorial = nullptr;
         m_powerUpSystem = nullptr;
         m_connectLines = nullptr;
         m_stateMoveRewards = nullptr;
@@ -997,9 +805,6 @@ void Game::_destroy() {
         if (m_level != nullptr && !m_level->isDestroyed()) {
             m_level->signalOnGoalCompleted.remove(this, &Game::onGoalCompletedLevel);
             m_level->signalOnGoalChanged.remove(this, &Game::onGoalChanged);
-        }
-        if (m_listeningToDialog && m_context.tutorial != nullptr) {
-            m_context.tutorial->signalOnCloseDialog.remove(this, &Game::onCloseDialog);
         }
         m_level = nullptr;
         m_context = LevelContext();

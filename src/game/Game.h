@@ -1,11 +1,11 @@
 // One played level: one attempt at one level, from the first refill of the
 // board until it reports itself finished. It builds and owns every moving part
 // of the attempt (the units, the waves, the player's input with the board, the
-// battle calculation, the power-ups and the end-of-level states), runs the
-// turn cycle and the battle watch, books the result of the attempt and runs
-// the scripted tutorial of the first levels. The level screen follows it
-// through its signals and steers it through the calls below; the game system
-// and the solver poll `finished` and then destroy it.
+// battle calculation, the power-ups, the end-of-level states and the scripted
+// tutorial of the first levels), runs the turn cycle and the battle watch and
+// books the result of the attempt. The level screen follows it through its
+// signals and steers it through the calls below; the game system and the
+// solver poll `finished` and then destroy it.
 #pragma once
 
 #include <map>
@@ -24,7 +24,6 @@
 #include "game/iLevelParts.h"
 
 namespace core {
-class iPuppet;
 class iStatsSystem;
 class StatsStateData;
 }  // namespace core
@@ -32,6 +31,7 @@ class StatsStateData;
 namespace game {
 
 class GameLevel;
+class GameTutorial;
 struct GameGoal;
 class GridConnectLines;
 class HealthBarData;
@@ -55,11 +55,6 @@ public:
     static constexpr int MOVE_REWARDS_FROM_LEVEL = 8;
     static constexpr int POWER_UP_RECOLOR = 1;
     static constexpr int POWER_UP_DAMAGE = 3;
-    // The scripted boost throw: from the doctor's corner onto its cell.
-    static constexpr double THROW_START_X = 32;
-    static constexpr double THROW_DELAY_S = 0.2;
-    static constexpr double THROW_S = 0.8;
-    static constexpr double THROW_GROW_S = 0.5;
 
     // What the level is played with besides its parts. The solver gives no
     // flying resources.
@@ -118,7 +113,6 @@ public:
     // The tutorial triggers of the current generation.
     void showTutorial(bool p_showDialog);
     void setTutorialGrid();
-
     // Whether the player may not touch the board or the power-up panel.
     bool locked() const;
     bool isSomeEnemy() const;
@@ -183,16 +177,8 @@ private:
     void finishGame();
     void flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double p_x, double p_y);
 
-    // The tutorial.
-    bool tutorialOn() const;
-    bool tutorialPressPoint() const;
-    bool tutorialReleasePoint() const;
-    void onCloseDialog();
-    void throwBoost(int p_r, int p_c);
-    void onBoostLanded(GridTilePtr p_tile);
-    void onBoostThrown();
-    void onDialogLockOver();
-    void tutorialStep(int p_step, double p_delay = 0, int p_order = 1);
+    // The tutorial runs on the level's board, clock and locks.
+    friend class GameTutorial;
 
     core::iDisplayObject* m_scene = nullptr;
     LevelContext m_context;
@@ -213,11 +199,9 @@ private:
     base::Owned<StateMoveRewards> m_stateMoveRewards;
     base::Owned<GridConnectLines> m_connectLines;
     base::Owned<iPowerUpSystem> m_powerUpSystem;
-    // The boost clip the tutorial throws onto the board in levels 4 and 6.
-    base::Owned<core::iPuppet> m_thrownClip;
+    base::Owned<GameTutorial> m_tutorial;
 
     bool m_locked = true;
-    bool m_locked_by_boost = false;
     bool m_paused = false;
     bool m_started = false;
     bool m_ending = false;
@@ -228,12 +212,6 @@ private:
     int m_timeToGenerateEnemy = 0;
     bool m_play_move_animation = false;
     bool m_isGoalsTable = false;
-    bool m_wasBoostDialog = false;
-    bool m_was_blocked_dialog = false;
-    bool m_was_food_dialog = false;
-    bool m_was_egg_dialog = false;
-    bool m_locked_dialogPowerUp = false;
-    bool m_listeningToDialog = false;
     // The move rewards have started (once).
     bool m_rewardsStarted = false;
     struct PendingFlight {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,18 +62,25 @@ struct Listener : base::Object {
 class OwnSignal : public ::testing::Test {
 protected:
     void TearDown() override { base::Reaper::collect(); }
+    // A listener that logs its name into calls and acts on signal.
+    Listener& listener(const char* p_name) {
+        Listener& made = *m_listeners.emplace_back(std::make_unique<Listener>());
+        made.calls = &calls;
+        made.name = p_name;
+        made.signal = &signal;
+        return made;
+    }
     std::vector<std::string> calls;
     core::Signal signal;
+
+private:
+    std::vector<std::unique_ptr<Listener>> m_listeners;
 };
 
 TEST_F(OwnSignal, CallsOldestFirstWithDuplicatesAndOnceSlots) {
     signal.dispatch();  // no listeners: nothing happens
-    Listener a;
-    a.calls = &calls;
-    a.name = "a";
-    Listener b;
-    b.calls = &calls;
-    b.name = "b";
+    Listener& a = listener("a");
+    Listener& b = listener("b");
     signal.add(&a, &Listener::onA);
     signal.add(&b, &Listener::onA, true);
     signal.add(&a, &Listener::onA);
@@ -85,29 +93,16 @@ TEST_F(OwnSignal, CallsOldestFirstWithDuplicatesAndOnceSlots) {
 }
 
 TEST_F(OwnSignal, ListenerRemovingItselfDoesNotSkipTheNext) {
-    Listener a;
-    a.calls = &calls;
-    a.name = "a";
-    a.signal = &signal;
-    Listener b;
-    b.calls = &calls;
-    b.name = "b";
-    signal.add(&a, &Listener::removeSelf);
-    signal.add(&b, &Listener::onA);
+    signal.add(&listener("a"), &Listener::removeSelf);
+    signal.add(&listener("b"), &Listener::onA);
     signal.dispatch();
     signal.dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "b"}));
 }
 
 TEST_F(OwnSignal, ListenerAddedDuringDispatchIsCalledInTheSameWalk) {
-    Listener late;
-    late.calls = &calls;
-    late.name = "late";
-    Listener a;
-    a.calls = &calls;
-    a.name = "a";
-    a.signal = &signal;
-    a.other = &late;
+    Listener& a = listener("a");
+    a.other = &listener("late");
     signal.add(&a, &Listener::addOther, true);
     signal.dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "late"}));
@@ -115,18 +110,9 @@ TEST_F(OwnSignal, ListenerAddedDuringDispatchIsCalledInTheSameWalk) {
 }
 
 TEST_F(OwnSignal, RemoveAllEndsTheWalkAndLeavesNoStaleOnceRemoval) {
-    Listener once;
-    once.calls = &calls;
-    once.name = "once";
-    Listener clearer;
-    clearer.calls = &calls;
-    clearer.name = "clear";
-    clearer.signal = &signal;
-    Listener after;
-    after.calls = &calls;
-    after.name = "after";
-    signal.add(&once, &Listener::onA, true);
-    signal.add(&clearer, &Listener::clearAll);
+    Listener& after = listener("after");
+    signal.add(&listener("once"), &Listener::onA, true);
+    signal.add(&listener("clear"), &Listener::clearAll);
     signal.add(&after, &Listener::onA);
     signal.dispatch();
     EXPECT_EQ(calls, (std::vector<std::string>{"once", "clear"}));
@@ -138,13 +124,9 @@ TEST_F(OwnSignal, RemoveAllEndsTheWalkAndLeavesNoStaleOnceRemoval) {
 
 TEST_F(OwnSignal, DestroyedMidDispatchEndsQuietlyAndIgnoresLaterUse) {
     auto owned = base::makeOwned<core::Signal>();
-    Listener killer;
-    killer.calls = &calls;
-    killer.name = "kill";
+    Listener& killer = listener("kill");
     killer.signal = owned.get();
-    Listener after;
-    after.calls = &calls;
-    after.name = "after";
+    Listener& after = listener("after");
     owned->add(&killer, &Listener::destroySignal);
     owned->add(&after, &Listener::onA);
     owned->dispatch();
@@ -158,15 +140,10 @@ TEST_F(OwnSignal, SkipsADestroyedReceiverAndPassesAThrowOnWithOnceSlotsKept) {
     struct Thrower : base::Object {
         void boom() { throw std::runtime_error("boom"); }
     };
-    Listener gone;
-    gone.calls = &calls;
-    gone.name = "gone";
-    Listener once;
-    once.calls = &calls;
-    once.name = "once";
+    Listener& gone = listener("gone");
     Thrower thrower;
     signal.add(&gone, &Listener::onA);
-    signal.add(&once, &Listener::onA, true);
+    signal.add(&listener("once"), &Listener::onA, true);
     signal.add(&thrower, &Thrower::boom);
     gone.destroy();
     EXPECT_THROW(signal.dispatch(), std::runtime_error);

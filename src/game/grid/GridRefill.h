@@ -55,8 +55,6 @@ public:
     // Ends the refill at once and signals rest.
     void generateWithoutAnimation();
     void checkGenerate(int /*p_delta*/) {}
-    // A release drops the planned items still unplaced.
-    void dropPlannedTiles() { m_newTiles.clear(); }
 
     int timeToGenerate() const { return m_timeToGenerate; }
     void setTimeToGenerate(int p_ms) { m_timeToGenerate = p_ms; }
@@ -64,7 +62,6 @@ public:
     void setGenerating(bool p_generating) { m_generating = p_generating; }
     // A refill step is pending.
     bool tween() const { return m_timeToNextStep > 0; }
-    const std::vector<GridTilePtr>& plannedTiles() const { return m_newTiles; }
 
     // A real item on the live cell, sliding into it from half a cell above.
     GridTilePtr generateItem(int p_r, int p_c, int p_id, const std::shared_ptr<const ProgressBoost>& p_boost,

@@ -69,17 +69,6 @@ private:
     ostrel::ParticlePreset m_preset;
 };
 
-class ClipsByName : public game::iGridClips {
-public:
-    bool loadClip(core::iPuppet& p_puppet, const std::string& p_clip, const std::string& p_folder,
-                  const std::string&) override {
-        p_puppet.load(p_clip, std::string(), nullptr, std::string());
-        folders.push_back(p_folder);
-        return true;
-    }
-    std::vector<std::string> folders;
-};
-
 class UnitsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -96,7 +85,7 @@ protected:
 
     UnitRenderSystem render;
     base::Owned<core::iDisplayObject> layer = render.createContainer();
-    ClipsByName clips;
+    gridtest::FakeClips clips;
     FakePresets presets;
     game::UnitServices services;
 };

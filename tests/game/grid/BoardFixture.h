@@ -69,17 +69,6 @@ public:
     int queue = 0;
 };
 
-class FakeClips : public game::iGridClips {
-public:
-    bool loadClip(core::iPuppet& p_puppet, const std::string& p_clip, const std::string& p_folder,
-                  const std::string&) override {
-        p_puppet.load(p_clip, std::string(), nullptr, std::string());
-        folders.push_back(p_folder);
-        return true;
-    }
-    std::vector<std::string> folders;
-};
-
 class BoardFixture : public gametest::GameDataFixture {
 protected:
     void SetUp() override {

@@ -10,6 +10,7 @@
 #include "core/render/dummy/DummyPuppet.h"
 #include "core/render/dummy/DummyRenderSystem.h"
 #include "core/render/dummy/DummySprite.h"
+#include "game/grid/GridServices.h"
 
 namespace gridtest {
 
@@ -138,6 +139,18 @@ public:
     // Everything made, in order; read only while the objects live.
     std::vector<RecordingSprite*> sprites;
     std::vector<RecordingPuppet*> puppets;
+};
+
+// Loads every clip by its name alone and remembers the folders asked for.
+class FakeClips : public game::iGridClips {
+public:
+    bool loadClip(core::iPuppet& p_puppet, const std::string& p_clip, const std::string& p_folder,
+                  const std::string&) override {
+        p_puppet.load(p_clip, std::string(), nullptr, std::string());
+        folders.push_back(p_folder);
+        return true;
+    }
+    std::vector<std::string> folders;
 };
 
 }  // namespace gridtest

@@ -331,8 +331,9 @@ protected:
         return *running;
     }
 
-    // Builds the played level as the game system does and returns it.
-    game::Game& play(int p_id, int p_moves, const std::string& p_elements) {
+    // Builds the played level as the game system does and returns it; with
+    // p_tutorial the level plays its scripted tutorial.
+    game::Game& play(int p_id, int p_moves, const std::string& p_elements, game::iTutorial* p_tutorial = nullptr) {
         newLevel(p_id, p_moves, p_elements);
         played = base::makeOwned<game::Game>();
         game::Game::Setup setup;
@@ -341,6 +342,7 @@ protected:
         setup.context.progress = progress.get();
         setup.context.level = running.get();
         setup.context.containers = &containers;
+        setup.context.tutorial = p_tutorial;
         setup.parts = parts.get();
         played->initialize(setup);
         running->setCurrent_moves(running->moves());

@@ -54,21 +54,7 @@ protected:
         core::Switches::isSOLVER = false;
         LevelFixture::TearDown();
     }
-    game::Game& playWithGuide(int p_id) {
-        newLevel(p_id, 10, TOUGH);
-        played = base::makeOwned<game::Game>();
-        game::Game::Setup setup;
-        setup.context.renderSystem = &headless;
-        setup.context.definitions = definitions.get();
-        setup.context.progress = progress.get();
-        setup.context.level = running.get();
-        setup.context.containers = &containers;
-        setup.context.tutorial = &tutorial;
-        setup.parts = parts.get();
-        played->initialize(setup);
-        running->setCurrent_moves(running->moves());
-        return *played;
-    }
+    game::Game& playWithGuide(int p_id) { return play(p_id, 10, TOUGH, &tutorial); }
     FakeTutorial tutorial;
 };
 

@@ -1,15 +1,11 @@
 #include "game/grid/generators/GridGeneratorDDA.h"
 
 #include "game/GameTurn.h"
-#include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/grid/Grid.h"
-#include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
-#include "game/iDevelopScreen.h"
 #include "game/iGameLevel.h"
-#include "game/iPlayerInput.h"
 
 namespace game {
 
@@ -44,8 +40,6 @@ int GridGeneratorDDA::band(iGameLevel& p_level, int p_unit) const {
 }
 
 void GridGeneratorDDA::prepare(iGameLevel& p_level, const TileGrid* p_planned) {
-    const ConfigDefinition* config = m_definitions->configDefinition();
-    const auto* rows = config ? config->getBalance(BALANCE_GROUP) : nullptr;
     const bool afterStart = m_turn->generateStep > 1;
     const double difficulty = p_level.difficulty();
 
@@ -60,32 +54,13 @@ void GridGeneratorDDA::prepare(iGameLevel& p_level, const TileGrid* p_planned) {
             m_gemChance = GEM_BEHIND * (1 - difficulty);
         }
     }
-    if (m_develop != nullptr) m_develop->setBalance(GEM, twoDecimals(m_gemChance), "");
-
-    m_weights.clear();
-    for (const auto& entry : p_level.definition().army()) {
-        if (!entry) continue;
-        const int unit = entry->unit ? entry->unit->id_def() : 0;
-        const std::string type = entry->unit ? entry->unit->type : std::string();
-        double weight = entry->probability;
-        std::string flag;
-        const int goal = p_level.getGoalCnt(unit);
-        if (afterStart && goal > 0 && type != GridItem::TYPE_REWARD && type != GridItem::TYPE_BOX &&
-            p_level.getCollectedCnt(unit) != goal) {
-            const int unitBand = band(p_level, unit);
-            const bool trail = m_input != nullptr && m_input->existTrail(unit);
-            if (rows != nullptr && static_cast<int>(rows->size()) >= unitBand) {
-                const auto& row = (*rows)[static_cast<std::size_t>(unitBand - 1)];
-                const double factor = trail ? row.value2 : row.value;
-                // Weights below zero are used as they are.
-                weight = unitBand < LAST_BAND ? entry->probability + factor * (1 - difficulty)
-                                              : entry->probability - factor * difficulty;
-            }
-            flag = std::string(trail ? "true " : "false ") + std::to_string(unitBand);
-        }
-        setWeight(unit, weight);
-        if (m_develop != nullptr) m_develop->setBalance(unit, twoDecimals(weight), flag);
-    }
+    // Weights below zero are used as they are.
+    weighByGoals(
+        p_level, BALANCE_GROUP, m_develop, [this, &p_level](int p_unit) { return band(p_level, p_unit); },
+        [difficulty](double p_probability, double p_factor, int p_band) {
+            return p_band < LAST_BAND ? p_probability + p_factor * (1 - difficulty)
+                                      : p_probability - p_factor * difficulty;
+        });
 }
 
 }  // namespace game

@@ -4,15 +4,11 @@
 #include <limits>
 
 #include "game/GameTurn.h"
-#include "game/definitions/ArmyDefinition.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/grid/Grid.h"
-#include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
-#include "game/iDevelopScreen.h"
 #include "game/iGameLevel.h"
-#include "game/iPlayerInput.h"
 
 namespace game {
 
@@ -55,8 +51,6 @@ int GridGeneratorDDAPredictive::band(iGameLevel& p_level, double p_projection) c
 }
 
 void GridGeneratorDDAPredictive::prepare(iGameLevel& p_level, const TileGrid* p_planned) {
-    const ConfigDefinition* config = m_definitions->configDefinition();
-    const auto* rows = config ? config->getBalance(BALANCE_GROUP) : nullptr;
     const bool afterStart = m_turn->generateStep > 1;
 
     m_gemChance = 0;
@@ -64,29 +58,10 @@ void GridGeneratorDDAPredictive::prepare(iGameLevel& p_level, const TileGrid* p_
         const int gemBand = band(p_level, projection(p_level, GEM));
         m_gemChance = gemBand == 1 ? GEM_CHANCE_BEHIND : gemBand == 2 ? GEM_CHANCE_SLIGHTLY_BEHIND : 0;
     }
-    if (m_develop != nullptr) m_develop->setBalance(GEM, twoDecimals(m_gemChance), "");
-
-    m_weights.clear();
-    for (const auto& entry : p_level.definition().army()) {
-        if (!entry) continue;
-        const int unit = entry->unit ? entry->unit->id_def() : 0;
-        const std::string type = entry->unit ? entry->unit->type : std::string();
-        double weight = entry->probability;
-        std::string flag;
-        const int goal = p_level.getGoalCnt(unit);
-        if (afterStart && goal > 0 && type != GridItem::TYPE_REWARD && type != GridItem::TYPE_BOX &&
-            p_level.getCollectedCnt(unit) != goal) {
-            const int unitBand = band(p_level, projection(p_level, unit));
-            const bool trail = m_input != nullptr && m_input->existTrail(unit);
-            if (rows != nullptr && static_cast<int>(rows->size()) >= unitBand) {
-                const auto& row = (*rows)[static_cast<std::size_t>(unitBand - 1)];
-                weight = entry->probability * (trail ? row.value2 : row.value);
-            }
-            flag = std::string(trail ? "true " : "false ") + std::to_string(unitBand);
-        }
-        setWeight(unit, weight);
-        if (m_develop != nullptr) m_develop->setBalance(unit, twoDecimals(weight), flag);
-    }
+    weighByGoals(
+        p_level, BALANCE_GROUP, m_develop,
+        [this, &p_level](int p_unit) { return band(p_level, projection(p_level, p_unit)); },
+        [](double p_probability, double p_factor, int /*p_band*/) { return p_probability * p_factor; });
 }
 
 }  // namespace game

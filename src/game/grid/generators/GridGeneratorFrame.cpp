@@ -5,12 +5,16 @@
 
 #include "core/utils/MathUtil.h"
 #include "game/GameTurn.h"
+#include "game/definitions/ArmyDefinition.h"
+#include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PawnDefinitions.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
 #include "game/iBoostSlot.h"
+#include "game/iDevelopScreen.h"
 #include "game/iGameLevel.h"
+#include "game/iPlayerInput.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace game {
@@ -58,6 +62,36 @@ bool GridGeneratorFrame::plannedReward(const TileGrid* p_planned, bool p_notDefi
 }
 
 std::string GridGeneratorFrame::twoDecimals(double p_value) { return fmt::format("{:.2f}", p_value); }
+
+void GridGeneratorFrame::weighByGoals(iGameLevel& p_level, const char* p_balanceGroup, iDevelopScreen* p_develop,
+                                      const BandOfUnit& p_band, const BandWeight& p_weight) {
+    const ConfigDefinition* config = m_definitions->configDefinition();
+    const auto* rows = config ? config->getBalance(p_balanceGroup) : nullptr;
+    const bool afterStart = m_turn->generateStep > 1;
+    if (p_develop != nullptr) p_develop->setBalance(GEM, twoDecimals(m_gemChance), "");
+
+    m_weights.clear();
+    for (const auto& entry : p_level.definition().army()) {
+        if (!entry) continue;
+        const int unit = entry->unit ? entry->unit->id_def() : 0;
+        const std::string type = entry->unit ? entry->unit->type : std::string();
+        double weight = entry->probability;
+        std::string flag;
+        const int goal = p_level.getGoalCnt(unit);
+        if (afterStart && goal > 0 && type != GridItem::TYPE_REWARD && type != GridItem::TYPE_BOX &&
+            p_level.getCollectedCnt(unit) != goal) {
+            const int unitBand = p_band(unit);
+            const bool trail = m_input != nullptr && m_input->existTrail(unit);
+            if (rows != nullptr && static_cast<int>(rows->size()) >= unitBand) {
+                const auto& row = (*rows)[static_cast<std::size_t>(unitBand - 1)];
+                weight = p_weight(entry->probability, trail ? row.value2 : row.value, unitBand);
+            }
+            flag = std::string(trail ? "true " : "false ") + std::to_string(unitBand);
+        }
+        setWeight(unit, weight);
+        if (p_develop != nullptr) p_develop->setBalance(unit, twoDecimals(weight), flag);
+    }
+}
 
 std::vector<GridTilePtr> GridGeneratorFrame::generate(iGameLevel& p_level, const TileGrid* p_planned,
                                                       std::vector<GridTilePtr>& p_newTiles,

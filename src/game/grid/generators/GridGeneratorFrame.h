@@ -4,6 +4,7 @@
 // chance and the unit weights that each generator works out its own way.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@ namespace game {
 class DefinitionsSystem;
 class Grid;
 class PawnDefinition;
+class iDevelopScreen;
 class iTrailSource;
 struct GameTurn;
 
@@ -48,6 +50,16 @@ protected:
     // Sets the unit's weight for this call, listing the unit if it is new.
     void setWeight(int p_unit, double p_weight);
     std::shared_ptr<PawnDefinition> pawn(int p_unit) const;
+    // The balance of a dynamic-difficulty generator: after the first refill each
+    // army unit still short of its collect goal is weighted by p_weight from its
+    // probability, its band and the factor of that band's row in the config's
+    // p_balanceGroup (the second value when a chain of it is ready); other units
+    // keep their probability, and every unit keeps it when the band has no row.
+    // The gem chance and each weight are shown on p_develop.
+    using BandOfUnit = std::function<int(int p_unit)>;
+    using BandWeight = std::function<double(double p_probability, double p_factor, int p_band)>;
+    void weighByGoals(iGameLevel& p_level, const char* p_balanceGroup, iDevelopScreen* p_develop,
+                      const BandOfUnit& p_band, const BandWeight& p_weight);
     // Whether a planned reward or box stands on the board; with p_notDefinedOnly
     // only those the level's start grid did not place.
     static bool plannedReward(const TileGrid* p_planned, bool p_notDefinedOnly);
