@@ -431,7 +431,10 @@ private:
             m_driver.device().advance(ENERGY_REFILL_MS);
             return true;
         }
-        for (const auto& element : controller->elements()) {
+        // The one on top first: what lies under it takes no tap.
+        const auto& elements = controller->elements();
+        for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+            const auto& element = *it;
             if (!element || !element->active()) continue;
             m_action = typeid(*element).name();
             if (answerElement(*element)) return true;

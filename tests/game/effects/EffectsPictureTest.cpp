@@ -14,6 +14,7 @@
 #include "game/effects/FireWorkEffect.h"
 #include "game/effects/PlasmaEffect.h"
 #include "game/grid/GridTile.h"
+#include "game/grid/effects/EffectActivator.h"
 
 namespace effectstest {
 namespace {
@@ -54,6 +55,15 @@ protected:
     core::GParticlesComponent* layer = nullptr;
     game::EffectServices services;
 };
+
+// The small ampoules an activator throws at the boosts it wakes, one per colour.
+TEST_F(EffectsPictureTest, EveryColourOfTheActivatorsAmpouleIsInTheBakedArt) {
+    for (int colour = game::GridItem::FIRST_COLOUR; colour <= game::GridItem::LAST_COLOUR; ++colour) {
+        const char* name = game::EffectActivator::miniTexture(colour);
+        ASSERT_NE(name, nullptr) << "colour " << colour;
+        EXPECT_TRUE(core::TextureManager::getTexture(name)) << name;
+    }
+}
 
 TEST_F(EffectsPictureTest, FireworksStarsAndPlasmaShowTogether) {
     ASSERT_NE(core::TextureManager::getTexture("particle_firework4.png"), nullptr);
