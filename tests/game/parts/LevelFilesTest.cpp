@@ -278,7 +278,8 @@ TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
 
 // Seeds on which the report's player once waited for ever on an open board: a
 // shuffle's swap still moving the tiles it pressed (27), a boost recolouring
-// the rest of its chain as it joined (46, 85). Each level plays to a result.
+// the rest of its chain as it joined (46, 85), or before the chain's third tile
+// on the board's only chain (72). Each level plays to its end.
 TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
     std::map<int, std::shared_ptr<game::LevelDefinition>> read;
     for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
@@ -287,10 +288,12 @@ TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
     core::Switches::isGRAPHIC_ON = true;
     core::Switches::isSOLVER = true;
     report::LevelPlayer levelPlayer(*definitions, *progress);
-    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{27, 4}, {46, 46}, {85, 17}}) {
+    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{27, 4}, {46, 46}, {72, 25}, {85, 17}}) {
         ASSERT_TRUE(read[level]) << level;
         player.apply(*progress, level);
-        EXPECT_NE(levelPlayer.play(read[level], seed).result, "hang") << "level " << level << " seed " << seed;
+        // Played out: neither waiting for ever nor giving the board up as stuck.
+        const std::string result = levelPlayer.play(read[level], seed).result;
+        EXPECT_TRUE(result == "win" || result == "fail") << "level " << level << " seed " << seed << ": " << result;
     }
     core::Switches::isGRAPHIC_ON = false;
 }
