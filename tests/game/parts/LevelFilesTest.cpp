@@ -128,6 +128,37 @@ protected:
         }
         return 0;
     }
+    // The board's columns with an open cell that neither an input nor a portal's
+    // exit refills.
+    static std::vector<int> unfedColumns(const pugi::xml_node& p_root) {
+        constexpr int SIDE = 7;
+        std::set<int> fed;
+        for (const pugi::xml_node input : p_root.child("inputs").children("input")) {
+            fed.insert(input.attribute("c").as_int());
+        }
+        for (const pugi::xml_node portal : p_root.child("portals").children("portal")) {
+            fed.insert(portal.attribute("c2").as_int());
+        }
+        std::vector<int> unfed;
+        for (int c = 0; c < SIDE; ++c) {
+            bool open = false;
+            for (int r = 0; r < SIDE; ++r) open = open || !isClosed(p_root, r, c);
+            if (open && fed.count(c) == 0) unfed.push_back(c);
+        }
+        return unfed;
+    }
+    static bool isClosed(const pugi::xml_node& p_root, int p_r, int p_c) {
+        for (const pugi::xml_node move : p_root.child("generate").children("move")) {
+            if (move.attribute("id").as_int() != 1) continue;
+            for (const pugi::xml_node tile : move.children("tile")) {
+                if (tile.attribute("r").as_int() == p_r && tile.attribute("c").as_int() == p_c &&
+                    std::string(tile.attribute("id_pawn").as_string()) == "0") {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     static std::vector<std::string> tutorialFaults(const pugi::xml_node& p_root, int p_id) {
         std::vector<std::string> found;
         for (const TutorialChain& chain : tutorialChains()) {
@@ -163,6 +194,8 @@ protected:
             found.push_back("outside its disease's levels");
         }
         if (root.child("weak").attribute("min_length").as_int() < 3) found.push_back("min_weak below 3");
+        for (const int column : unfedColumns(root))
+            found.push_back("column " + std::to_string(column) + " is never refilled");
         for (const std::string& fault : tutorialFaults(root, id)) found.push_back(fault);
         int goals = 0;
         std::set<int> killGroups;
