@@ -1,5 +1,6 @@
 #include "core/GfxLoader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Debug.h"
@@ -316,12 +317,14 @@ const std::vector<const char*>& GfxLoader::inMenuSet() {
     return set;
 }
 
+int GfxLoader::artDisease(int p_disease) { return std::min(p_disease, LAST_DISEASE); }
+
 void GfxLoader::loadInGame(int p_disease) {
     for (const auto& [folder, id] : inGameSet()) load(clipPage(folder, id));
-    const std::string disease = std::to_string(p_disease);
+    const int art = artDisease(p_disease);
     load(std::string(ATLAS_FOLDER) + "ingame");
-    load(std::string(ATLAS_FOLDER) + "ingame0" + disease);
-    load(clipPage("INGAME", backgroundId(p_disease)));
+    load(std::string(ATLAS_FOLDER) + "ingame0" + std::to_string(art));
+    load(clipPage("INGAME", backgroundId(art)));
     start();
 }
 
@@ -330,10 +333,11 @@ void GfxLoader::unloadInGame(int p_disease) {
         PuppetOstrel::disposeResources(id);
         unloadGfx(clipPage(folder, id));
     }
+    const int art = artDisease(p_disease);
     TextureManager::unloadAtlas("ingame.png");
-    TextureManager::unloadAtlas("ingame0" + std::to_string(p_disease) + PNG);
-    unloadGfx(clipPage("INGAME", backgroundId(p_disease)));
-    PuppetOstrel::disposeResources(backgroundId(p_disease));
+    TextureManager::unloadAtlas("ingame0" + std::to_string(art) + PNG);
+    unloadGfx(clipPage("INGAME", backgroundId(art)));
+    PuppetOstrel::disposeResources(backgroundId(art));
     // The board's pool of item pictures is emptied by the board itself when the
     // level goes; nothing of it is held here.
 }
@@ -348,8 +352,9 @@ void GfxLoader::registerAtlas(const std::string& p_name, const std::string& p_pa
 
 void GfxLoader::parseIngameAtlas(int p_disease) {
     registerAtlas("ingame.png", std::string(ATLAS_FOLDER) + "ingame", "ingame.xml");
-    if (p_disease < FIRST_DISEASE || p_disease > LAST_DISEASE) return;
-    const std::string name = "ingame0" + std::to_string(p_disease);
+    const int art = artDisease(p_disease);
+    if (art < FIRST_DISEASE) return;
+    const std::string name = "ingame0" + std::to_string(art);
     registerAtlas(name + PNG, ATLAS_FOLDER + name, (name + ".xml").c_str());
 }
 

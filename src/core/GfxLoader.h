@@ -90,7 +90,9 @@ public:
     static ostrel::TexturePtr getTexture(const std::string& p_path);
     static void disposeTexture(const std::string& p_path);
 
-    // The fixed sets.
+    // The fixed sets. A level's pictures are those of its disease; the diseases
+    // past the fourth, never shown on the map, have none and borrow the fourth's.
+    static int artDisease(int p_disease);
     static void loadInGame(int p_disease);
     static void unloadInGame(int p_disease);
     static void parseIngameAtlas(int p_disease);

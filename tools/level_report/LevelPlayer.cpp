@@ -7,6 +7,7 @@
 #include "base/Tween.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
+#include "game/boosts/BoostBase.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridSnake.h"
 #include "game/iSimulationSystem.h"
@@ -45,6 +46,12 @@ LevelPlayer::Outcome LevelPlayer::play(const std::shared_ptr<game::LevelDefiniti
         }
         if (m_game->finished()) break;
         auto* input = dynamic_cast<game::PlayerInput*>(&m_game->playerInput());
+        // A chain held before the first press makes the board refuse every one.
+        if (input != nullptr && input->snake().size() > 0) {
+            outcome.result = "hang";
+            reportHang(p_level->id_def(), p_seed, "a chain is held before the first press");
+            break;
+        }
         const std::vector<game::GridTilePtr> chain =
             input != nullptr ? ChainChoice::choose(*input, m_game->level()) : std::vector<game::GridTilePtr>{};
         // An open board without a chain the level takes is a stuck board too.
@@ -53,10 +60,17 @@ LevelPlayer::Outcome LevelPlayer::play(const std::shared_ptr<game::LevelDefiniti
             break;
         }
         // A boost on the chain may recolour tiles further along it as it joins; a
-        // player then draws another chain, as here the longest of each colour.
-        bool sent = send(*input, chain);
+        // player then draws on from what the board took, the chain from its other
+        // end (the boost joining last), or another chain, as here the longest of
+        // each colour.
+        bool sent = sendEitherWay(*input, chain);
         for (int colour = ChainChoice::FIRST_COLOUR; !sent && colour <= ChainChoice::LAST_COLOUR; ++colour) {
-            sent = send(*input, input->findLongestTrail(colour));
+            sent = sendEitherWay(*input, input->findLongestTrail(colour));
+        }
+        // The same board would refuse the same chains again: nothing can be played on it.
+        if (!sent) {
+            outcome.result = game::Game::RESULT_FAIL_STUCK;
+            break;
         }
         ++outcome.movesMade;
     }
@@ -97,16 +111,41 @@ void LevelPlayer::start(const std::shared_ptr<game::LevelDefinition>& p_level) {
 
 bool LevelPlayer::send(game::PlayerInput& p_input, const std::vector<game::GridTilePtr>& p_chain) {
     if (p_chain.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return false;
-    std::size_t held = 0;
+    const auto held = [&p_input] { return p_input.snake().size(); };
     for (const game::GridTilePtr& tile : p_chain) {
+        const std::size_t before = held();
         p_input.onMouseDown(tile->icon_x(), tile->icon_y());
-        if (p_input.snake().size() <= held) break;
-        held = p_input.snake().size();
+        if (held() <= before) break;
     }
-    // A chain cut short below the shortest move is rolled back by its release.
-    const game::GridTilePtr& last = p_chain[held > 0 ? held - 1 : 0];
-    p_input.onMouseUp(last->icon_x(), last->icon_y());
-    return held >= static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT);
+    // A chain cut short draws on through any neighbour the board still takes.
+    while (held() > 0 && held() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) {
+        const game::GridTilePtr next = nextTile(p_input);
+        if (!next) break;
+        const std::size_t before = held();
+        p_input.onMouseDown(next->icon_x(), next->icon_y());
+        if (held() <= before) break;
+    }
+    const bool sending = held() >= static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT);
+    // A chain still below the shortest move is rolled back by its release.
+    p_input.onMouseUp(0, 0);
+    return sending;
+}
+
+bool LevelPlayer::sendEitherWay(game::PlayerInput& p_input, const std::vector<game::GridTilePtr>& p_chain) {
+    return send(p_input, p_chain) || send(p_input, std::vector<game::GridTilePtr>(p_chain.rbegin(), p_chain.rend()));
+}
+
+game::GridTilePtr LevelPlayer::nextTile(game::PlayerInput& p_input) {
+    const game::GridTilePtr head = p_input.snake().getLastTile();
+    if (!head) return nullptr;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc) {
+            const game::GridTilePtr tile =
+                p_input.grid().getTileOnPosition(head->r() + dr, head->c() + dc, p_input.chainColour());
+            if (tile && !game::BoostBase::isRewardOrBox(*tile) && p_input.canAddToSnake(*tile)) return tile;
+        }
+    }
+    return nullptr;
 }
 
 bool LevelPlayer::boardAtRest() const {

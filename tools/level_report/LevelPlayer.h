@@ -52,8 +52,13 @@ private:
     void start(const std::shared_ptr<game::LevelDefinition>& p_level);
     bool settle();
     bool boardAtRest() const;
-    // Draws the chain until the board refuses a tile; whether a move went.
+    // Draws the chain until the board refuses a tile, then on from the head
+    // while it is shorter than a move; whether a move went.
     static bool send(game::PlayerInput& p_input, const std::vector<game::GridTilePtr>& p_chain);
+    // The chain as given, else drawn from its other end.
+    static bool sendEitherWay(game::PlayerInput& p_input, const std::vector<game::GridTilePtr>& p_chain);
+    // A neighbour of the chain's head that the chain takes, or none.
+    static game::GridTilePtr nextTile(game::PlayerInput& p_input);
     // Tells on standard error where a hanging level stands.
     void reportHang(int p_level, std::uint64_t p_seed, const char* p_why) const;
     void onMovesOffered();

@@ -179,7 +179,7 @@ void GameScreen::onStartGame(game::Game& p_game, game::GameLevel& p_level, game:
     buildGoalRows();
 
     const auto& disease = p_level.definition().diseaseDefinition();
-    const int diseaseId = disease ? disease->id_def() : 0;
+    const int diseaseId = disease ? core::GfxLoader::artDisease(disease->id_def()) : 0;
     buildBoardAndSlots(diseaseId);
     buildBackground(diseaseId, m_levelId);
 

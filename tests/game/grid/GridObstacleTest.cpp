@@ -146,6 +146,16 @@ TEST_F(GridObstacleTest, MudShowsItsClipAtLevelOneAndAnEggCountsDownItsPictures)
     mud.setLevel(1);
     EXPECT_TRUE(mud.puppet()->visible());
     EXPECT_FALSE(mud.image()->visible());
+    // Thin mud, as levels place it, plays its clip at its top level and shows
+    // its still picture below it: no level leaves the cell empty.
+    const auto thinAssets = kind(21)->assets();
+    for (int mudLevel = 1; mudLevel <= 4; ++mudLevel) {
+        GridObstacle& thin = place(21, mudLevel, mudLevel - 1, 0);
+        const bool clip = mudLevel == 4;
+        EXPECT_EQ(thin.puppet()->visible(), clip) << mudLevel;
+        EXPECT_EQ(thin.image()->visible(), !clip) << mudLevel;
+        EXPECT_EQ(picture(thin), thinAssets[static_cast<std::size_t>(4 - mudLevel)]) << mudLevel;
+    }
 
     GridObstacle& egg = place(11, 1, 5, 5);
     egg.setEnemyOrder(std::make_shared<game::EnemyEggDefinition>());

@@ -128,6 +128,37 @@ protected:
         }
         return 0;
     }
+    // The board's columns with an open cell that neither an input nor a portal's
+    // exit refills.
+    static std::vector<int> unfedColumns(const pugi::xml_node& p_root) {
+        constexpr int SIDE = 7;
+        std::set<int> fed;
+        for (const pugi::xml_node input : p_root.child("inputs").children("input")) {
+            fed.insert(input.attribute("c").as_int());
+        }
+        for (const pugi::xml_node portal : p_root.child("portals").children("portal")) {
+            fed.insert(portal.attribute("c2").as_int());
+        }
+        std::vector<int> unfed;
+        for (int c = 0; c < SIDE; ++c) {
+            bool open = false;
+            for (int r = 0; r < SIDE; ++r) open = open || !isClosed(p_root, r, c);
+            if (open && fed.count(c) == 0) unfed.push_back(c);
+        }
+        return unfed;
+    }
+    static bool isClosed(const pugi::xml_node& p_root, int p_r, int p_c) {
+        for (const pugi::xml_node move : p_root.child("generate").children("move")) {
+            if (move.attribute("id").as_int() != 1) continue;
+            for (const pugi::xml_node tile : move.children("tile")) {
+                if (tile.attribute("r").as_int() == p_r && tile.attribute("c").as_int() == p_c &&
+                    std::string(tile.attribute("id_pawn").as_string()) == "0") {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
     static std::vector<std::string> tutorialFaults(const pugi::xml_node& p_root, int p_id) {
         std::vector<std::string> found;
         for (const TutorialChain& chain : tutorialChains()) {
@@ -163,6 +194,8 @@ protected:
             found.push_back("outside its disease's levels");
         }
         if (root.child("weak").attribute("min_length").as_int() < 3) found.push_back("min_weak below 3");
+        for (const int column : unfedColumns(root))
+            found.push_back("column " + std::to_string(column) + " is never refilled");
         for (const std::string& fault : tutorialFaults(root, id)) found.push_back(fault);
         int goals = 0;
         std::set<int> killGroups;
@@ -278,7 +311,8 @@ TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
 
 // Seeds on which the report's player once waited for ever on an open board: a
 // shuffle's swap still moving the tiles it pressed (27), a boost recolouring
-// the rest of its chain as it joined (46, 85). Each level plays to a result.
+// the rest of its chain as it joined (46, 85), or before the chain's third tile
+// on the board's only chain (72). Each level plays to its end.
 TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
     std::map<int, std::shared_ptr<game::LevelDefinition>> read;
     for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
@@ -287,10 +321,12 @@ TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
     core::Switches::isGRAPHIC_ON = true;
     core::Switches::isSOLVER = true;
     report::LevelPlayer levelPlayer(*definitions, *progress);
-    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{27, 4}, {46, 46}, {85, 17}}) {
+    for (const auto& [level, seed] : {std::pair<int, std::uint64_t>{27, 4}, {46, 46}, {72, 25}, {85, 17}}) {
         ASSERT_TRUE(read[level]) << level;
         player.apply(*progress, level);
-        EXPECT_NE(levelPlayer.play(read[level], seed).result, "hang") << "level " << level << " seed " << seed;
+        // Played out: neither waiting for ever nor giving the board up as stuck.
+        const std::string result = levelPlayer.play(read[level], seed).result;
+        EXPECT_TRUE(result == "win" || result == "fail") << "level " << level << " seed " << seed << ": " << result;
     }
     core::Switches::isGRAPHIC_ON = false;
 }

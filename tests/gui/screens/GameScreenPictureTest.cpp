@@ -86,7 +86,8 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
     installBaked("exports/ANIMATION/UI/An_Ui/An_Ui");
     finishLoading();
     parts = std::make_unique<leveltest::FakeParts>(*definitions);
-    for (int disease = 1; disease <= 4; ++disease) {
+    // The fifth disease, never on the map, borrows the fourth's background and art.
+    for (int disease = 1; disease <= 5; ++disease) {
         start(disease);
         savePicture("game_screen_" + std::to_string(disease) + "_" + size());
         EXPECT_EQ(screen->conditionLabels().size(), 4u);

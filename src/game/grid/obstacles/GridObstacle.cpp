@@ -323,11 +323,11 @@ void GridObstacle::setFrame(int p_value) {
     const int index = std::clamp(n - p_value, 0, n - 1);
     m_frameIndex = index;
     if (!m_image) return;
-    if (kind->id_def() != ObstacleDefinition::ID_MUD_ORDER || kind->type != MUD) {
-        m_image->setTexture(assets[static_cast<std::size_t>(index)]);
-        const double scale = Grid::gridScale * m_services.assetsScale() * assetScale;
-        m_image->setScale(scale, scale);
-    }
+    // Every kind keeps a still picture: thin mud shows its clip only at its top
+    // level, and below it would otherwise leave its cell empty.
+    m_image->setTexture(assets[static_cast<std::size_t>(index)]);
+    const double scale = Grid::gridScale * m_services.assetsScale() * assetScale;
+    m_image->setScale(scale, scale);
     if (!core::Switches::isGRAPHIC_ON) return;
     if (kind->type == "egg" && m_puppet) {
         m_puppet->setVisible(index == EGG_CLIP_FRAME);
