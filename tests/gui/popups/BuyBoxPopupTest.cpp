@@ -19,14 +19,7 @@ protected:
     void SetUp() override {
         WheelFixture::SetUp();
         if (IsSkipped()) return;
-        for (int grade = 1; grade <= 6; ++grade) {
-            const std::string clip = "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(grade) + "/An_Object_Boxopen_" +
-                                     std::to_string(grade);
-            installBaked(core::GfxLoader::ANIMATION_FOLDER + clip);
-            core::GfxLoader::loadAnimationGfx(clip);
-        }
-        finishLoading();
-        make(base::makeOwned<gui::BuyBoxPopup>(bag.get()));
+        makeBoxWheel();
         popup->signalOnBuyBox.add(&listener, [this]() { ++bought; });
         popup->signalOnBuyGems.add(&listener, [this]() { ++shopAsks; });
     }

@@ -3,6 +3,9 @@
 // tween clock, the render system's update and the popup's own tick together.
 #pragma once
 
+#include <string>
+
+#include "core/GfxLoader.h"
 #include "core/Metadata.h"
 #include "gui/FlyingResources.h"
 #include "gui/PopupFixture.h"
@@ -42,6 +45,17 @@ protected:
             ++closes;
             popup->hide();
         });
+    }
+    // The box wheel with its six box-opening clips baked and loaded.
+    void makeBoxWheel() {
+        for (int grade = 1; grade <= 6; ++grade) {
+            const std::string clip = "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(grade) + "/An_Object_Boxopen_" +
+                                     std::to_string(grade);
+            installBaked(core::GfxLoader::ANIMATION_FOLDER + clip);
+            core::GfxLoader::loadAnimationGfx(clip);
+        }
+        finishLoading();
+        make(base::makeOwned<P>(bag.get()));
     }
     void open() {
         popup->show(guiLayer());
