@@ -4,6 +4,7 @@
 #include <exception>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "EmbeddedFiles.h"
 #include "base/Json.h"

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "base/Object.h"
 #include "base/Signal.h"

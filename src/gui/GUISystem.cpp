@@ -315,7 +315,7 @@ void GUISystem::onAppInitialized() {
             connectMenuScreen();
         }
     }
-    m_startup->onLoaded();
+    if (m_startup) m_startup->onLoaded();
     m_initialized = true;
 }
 
@@ -417,34 +417,44 @@ void GUISystem::onInfoPopupClose() {
 
 void GUISystem::showNoInternetPopup() { showInfoPopup("main538", "main443", 1, true); }
 
-// --- levels ------------------------------------------------------------------------------------
+// --- the roads, each through its flow -------------------------------------------------------
 
-void GUISystem::onStartLoading() { m_startup->onStartLoading(); }
+void GUISystem::onStartLoading() {
+    if (m_startup) m_startup->onStartLoading();
+}
 
-void GUISystem::onEndIntro() { m_startup->onEndIntro(); }
+void GUISystem::onEndIntro() {
+    if (m_startup) m_startup->onEndIntro();
+}
 
 void GUISystem::onLoadProgress(bool p_initTutorial, bool p_reload) {
-    m_startup->onLoadProgress(p_initTutorial, p_reload);
+    if (m_startup) m_startup->onLoadProgress(p_initTutorial, p_reload);
 }
 
 void GUISystem::onBtnLevel(int p_disease, int p_level, bool p_lockCheck) {
-    m_levelStart->onBtnLevel(p_disease, p_level, p_lockCheck);
+    if (m_levelStart) m_levelStart->onBtnLevel(p_disease, p_level, p_lockCheck);
 }
 
-void GUISystem::onBtnPlay(const std::vector<int>& p_boosts) { m_levelStart->onBtnPlay(p_boosts); }
+void GUISystem::onBtnPlay(const std::vector<int>& p_boosts) {
+    if (m_levelStart) m_levelStart->onBtnPlay(p_boosts);
+}
 
 void GUISystem::playLevel(int p_levelId) {
-    if (isDestroyed() || !m_modules) return;
+    if (isDestroyed() || !m_modules || !m_levelStart) return;
     m_levelStart->playLevel(p_levelId);
 }
 
-void GUISystem::startGame(game::Game& p_game) { m_levelStart->startGame(p_game); }
-
-void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, int, int, int) {
-    m_levelEnd->endGame(p_result, p_level);
+void GUISystem::startGame(game::Game& p_game) {
+    if (m_levelStart) m_levelStart->startGame(p_game);
 }
 
-void GUISystem::showWheel() { m_wheel->showWheel(); }
+void GUISystem::endGame(const std::string& p_result, game::GameLevel& p_level, int, int, int) {
+    if (m_levelEnd) m_levelEnd->endGame(p_result, p_level);
+}
+
+void GUISystem::showWheel() {
+    if (m_wheel) m_wheel->showWheel();
+}
 
 iWheelPopup* GUISystem::wheelPopup() const { return m_wheel ? m_wheel->wheelPopup() : nullptr; }
 
