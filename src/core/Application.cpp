@@ -274,7 +274,7 @@ void Application::loadDefinitions() {
         return;
     }
     m_definitions->signalOnDefinitionsLoaded().add(this, &Application::onDefinitionsLoaded);
-    m_definitions->init(Switches::AB.empty() ? m_setup.definitionsAddress : m_setup.definitionsAddress + "B/");
+    m_definitions->init(Switches::AB ? m_setup.definitionsAddress + "B/" : m_setup.definitionsAddress);
 }
 
 void Application::onDefinitionsLoaded() {
