@@ -110,16 +110,9 @@ std::string Application::extractDevice() {
 }
 
 std::string Application::chooseLanguage() const {
-    std::string language = "EN";
-    if (!m_device.system().languages.empty()) {
-        const std::string& preferred = m_device.system().languages.front();
-        static constexpr std::pair<const char*, const char*> CODES[] = {{"en", "EN"}, {"cs", "CZ"}, {"de", "DE"},
-                                                                        {"es", "ES"}, {"fr", "FR"}, {"sk", "SK"}};
-        const std::string code = preferred.substr(0, preferred.find_first_of("-_"));
-        for (const auto& [device, game] : CODES) {
-            if (code == device) language = game;
-        }
-    }
+    const std::vector<std::string>& preferred = m_device.system().languages;
+    const std::string language =
+        preferred.empty() ? "EN" : LocalizationSystem::codeForDeviceLanguage(preferred.front());
     const std::string saved = Session::getS("settings");
     if (saved.empty()) return language;
     // Settings an older build or a broken write left unreadable count as none.
@@ -259,7 +252,7 @@ void Application::loadDefinitions() {
         return;
     }
     m_definitions->signalOnDefinitionsLoaded().add(this, &Application::onDefinitionsLoaded);
-    m_definitions->init(Switches::AB.empty() ? m_setup.definitionsAddress : m_setup.definitionsAddress + "B/");
+    m_definitions->init(Switches::AB ? m_setup.definitionsAddress + "B/" : m_setup.definitionsAddress);
 }
 
 void Application::onDefinitionsLoaded() {

@@ -1,5 +1,6 @@
 #include "game/grid/generators/GridGeneratorWeakStrong.h"
 
+#include "core/Console.h"
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
 #include "game/GameTurn.h"
@@ -175,6 +176,7 @@ bool GridGeneratorWeakStrong::onGeneratingFinished(iGameLevel& /*p_level*/, int 
     const auto matches = GridOperations(*m_grid).detectMatches();
     core::Debug::info("Matches after generating: W: " + std::to_string(matches->weakCount) +
                       " S: " + std::to_string(matches->strongCount));
+    core::Console::text("W:" + std::to_string(matches->weakCount) + " | S:" + std::to_string(matches->strongCount));
     const bool found = matches->weakCount > 0 || matches->strongCount > 0;
     if (found || p_shuffleCount >= 1) {
         for (auto& [unit, placed] : m_numberInThisStep) {
