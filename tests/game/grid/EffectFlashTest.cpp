@@ -46,7 +46,7 @@ TEST_F(EffectFlashTest, ActivatorProjectilesLiveAQuarterSecondPerCell) {
     game::EffectActivator activator(containers, services);
     activator.show(3, 0, {{game::Grid::cellX(2), game::Grid::cellY(3)}}, {0, 1, 0}, 5);
     EXPECT_EQ(activator.flying(), 1U);
-    EXPECT_EQ(presets.names, std::vector<std::string>{game::EffectActivator::BIG_EXPLODE_XML});
+    EXPECT_EQ(presets.asked, std::vector<std::string>{game::EffectActivator::BIG_EXPLODE_XML});
     ASSERT_EQ(activator.bursts(), 1U);
     EXPECT_EQ(recording.particles.back()->bursts, 1);
     activator.onUpdate(16);
@@ -57,7 +57,7 @@ TEST_F(EffectFlashTest, ActivatorProjectilesLiveAQuarterSecondPerCell) {
     EXPECT_EQ(activator.flying(), 0U) << "two cells: half a second";
     // The big burst is gone after half a second; the drop lands in a small one.
     activator.onUpdate(150);
-    EXPECT_EQ(presets.names.back(), game::EffectActivator::SMALL_EXPLODE_XML);
+    EXPECT_EQ(presets.asked.back(), game::EffectActivator::SMALL_EXPLODE_XML);
     ASSERT_EQ(activator.bursts(), 1U);
     EXPECT_DOUBLE_EQ(recording.particles.back()->x(), game::Grid::cellX(2));
     activator.onUpdate(520);
@@ -84,7 +84,7 @@ TEST_F(EffectFlashTest, LaserStarsBurstWhereTheUnitsStrikeInTheFirstPillsColour)
     EXPECT_EQ(recording.particles.size(), 1U);
     EXPECT_EQ(stars.bursts, 2);
     EXPECT_EQ(stars.colour, (std::vector<double>{1, 0, 0}));
-    EXPECT_EQ(presets.names, std::vector<std::string>{game::EffectLaser::PARTICLE_STARS_XML});
+    EXPECT_EQ(presets.asked, std::vector<std::string>{game::EffectLaser::PARTICLE_STARS_XML});
     // Nothing bursts once the laser is gone.
     laser.show(3, 3, {1, 0, 0});
     laser.destroy();

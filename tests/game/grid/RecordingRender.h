@@ -130,8 +130,9 @@ public:
     void setBlendMode(int) override {}
     void initialColor(double p_red, double p_green, double p_blue) override { colour = {p_red, p_green, p_blue}; }
     void setEmit(bool) override {}
-    void setBlendModeAdd() override {}
+    void setBlendModeAdd() override { additive = true; }
     int bursts = 0;
+    bool additive = false;
     std::vector<double> colour;
 };
 
@@ -165,10 +166,10 @@ public:
 class FakePresets : public game::iParticlePresets {
 public:
     const ostrel::ParticlePreset* particlePreset(const std::string& p_name) override {
-        names.push_back(p_name);
+        asked.push_back(p_name);
         return &m_preset;
     }
-    std::vector<std::string> names;
+    std::vector<std::string> asked;
 
 private:
     ostrel::ParticlePreset m_preset;
