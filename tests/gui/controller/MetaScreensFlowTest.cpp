@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "core/GfxLoader.h"
+#include "game/daily/DailyPowerUp.h"
 #include "game/daily/ProgressDaily.h"
 #include "game/definitions/PrerequisiteDefinitions.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "game/definitions/disease/DiseaseDefinitions.h"
+#include "game/definitions/powerups/PowerUpsDefinitions.h"
 #include "game/progress/ProgressCards.h"
 #include "game/progress/ProgressDoctors.h"
 #include "game/progress/ProgressResources.h"
+#include "gui/components/PowerUpBombPuppet.h"
 #include "gui/controller/ControllerFixture.h"
 #include "gui/controller/MetaScreensFlow.h"
 #include "gui/controller/ShopFlow.h"
@@ -140,6 +143,27 @@ TEST_F(MetaScreensFlowTest, TheDailyScreenOpensOncePerRunFromLevelThreeAndGoesAf
 
     meta().showDailyScreen();
     EXPECT_EQ(meta().dailyScreen(), nullptr) << "visited in this run";
+}
+
+// The calendar's power-up icons fetch their own pages over the map, and the
+// calendar goes only after its burst: the next level's pictures may have come
+// by then, and they keep the pages the icons let go.
+TEST_F(MetaScreensFlowTest, TheDailyScreenGoingAfterItsBurstLeavesTheLevelItsPowerUpPages) {
+    progress->setCompleted_level(12);
+    progress->daily().generateWithReset(1);
+    progress->daily().data().front() =
+        std::make_unique<game::DailyPowerUp>(definitions->powerUpsDefinitions()->get(2), 1);
+    meta().showDailyScreen();
+    ASSERT_NE(meta().dailyScreen(), nullptr);
+    run(1);
+    const std::string bomb = gui::PowerUpBombPuppet::NAME;
+    ASSERT_NE(core::GfxLoader::getAnimationGfx(bomb, false), nullptr) << "fetched for the calendar";
+
+    core::GfxLoader::loadAnimationGfx(bomb);  // the level's set
+    meta().dailyScreen()->signalOnFunctionClose.dispatch(0.5);
+    run(1);
+    EXPECT_EQ(meta().dailyScreen(), nullptr);
+    EXPECT_NE(core::GfxLoader::getAnimationGfx(bomb, false), nullptr);
 }
 
 TEST_F(MetaScreensFlowTest, TheKitsComeUpOverTheTopLayerAndTheirCloseBringsTheMapsGuidanceBack) {
