@@ -151,6 +151,10 @@ public:
     const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
     bool initialized() const { return m_initialized; }
     bool lockedForLoad() const { return m_lock_for_load; }
+    // A level is on its way in after Play, or running: the map stays away under it.
+    bool levelUnderway() const {
+        return m_lock_for_load || m_play_level_next_tick > 0 || m_runningLevel.live() != nullptr;
+    }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
     // One of the controller's outward signals to the game system; no screen

@@ -325,7 +325,8 @@ public:
             const int next = completedLevel() + 1;
             const gui::LevelButton* button = shown->levelButton(next);
             const auto place = button != nullptr ? m_driver.placeOnStage(*button->container()) : std::nullopt;
-            text += " level " + std::to_string(next) +
+            text += " disease " + std::to_string(shown->currentDisease()) + " with " +
+                    std::to_string(shown->levelButtons().size()) + " buttons, level " + std::to_string(next) +
                     (button == nullptr ? std::string(" has no button")
                      : place           ? " at " + std::to_string(place->first) + "," + std::to_string(place->second)
                                        : std::string(" not shown"));
