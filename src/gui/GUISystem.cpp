@@ -460,6 +460,10 @@ iWheelPopup* GUISystem::wheelPopup() const { return m_wheel ? m_wheel->wheelPopu
 
 bool GUISystem::lockedForLoad() const { return m_levelStart && m_levelStart->lockedForLoad(); }
 
+bool GUISystem::levelUnderway() const {
+    return (m_levelStart && m_levelStart->levelOnItsWay()) || m_runningLevel.live() != nullptr;
+}
+
 bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->menuScreenLoading(); }
 
 int GUISystem::currentDisease() const { return m_menuScreen ? m_menuScreen->currentDisease() : 1; }

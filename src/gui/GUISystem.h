@@ -140,6 +140,8 @@ public:
     game::GameLevel* level() const { return m_level.get(); }
     bool initialized() const { return m_initialized; }
     bool lockedForLoad() const;
+    // A level is on its way in after Play, or running: the map stays away under it.
+    bool levelUnderway() const;
     bool menuScreenLoading() const;
 
     // One of the controller's outward signals to the game system; no screen

@@ -320,7 +320,16 @@ public:
         if (gui::MenuScreen* shown = map()) {
             text += std::string(" map ") + (shown->active() ? "shown" : "hidden") +
                     (shown->isLocked() ? " locked" : "") + (shown->lockedByLoading() ? " loading" : "") +
-                    (shown->storyCard() != nullptr ? " story" : "") + (shown->autoPlayArmed() ? " auto-play" : "");
+                    (shown->storyCard() != nullptr ? " story" : "") + (shown->autoPlayArmed() ? " auto-play" : "") +
+                    (shown->roomBuilt() ? "" : " unbuilt");
+            const int next = completedLevel() + 1;
+            const gui::LevelButton* button = shown->levelButton(next);
+            const auto place = button != nullptr ? m_driver.placeOnStage(*button->container()) : std::nullopt;
+            text += " disease " + std::to_string(shown->currentDisease()) + " with " +
+                    std::to_string(shown->levelButtons().size()) + " buttons, level " + std::to_string(next) +
+                    (button == nullptr ? std::string(" has no button")
+                     : place           ? " at " + std::to_string(place->first) + "," + std::to_string(place->second)
+                                       : std::string(" not shown"));
         }
         text += "\nlast answers:";
         for (const std::string& action : m_actions) text += " " + action;

@@ -48,6 +48,8 @@ public:
     SelectBoostsPopup* selectBoostsPopup() const { return m_selectBoostsPopup; }
     const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
     bool lockedForLoad() const { return m_lock_for_load; }
+    // After Play, until the level is handed over.
+    bool levelOnItsWay() const { return m_lock_for_load || m_play_level_next_tick > 0; }
 
 protected:
     void _destroy() override;

@@ -86,7 +86,9 @@ void MetaScreensFlow::closeDailyScreen() {
     if (screen == nullptr) return;
     m_dailyScreen = nullptr;
     screen->hide();
-    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    // The player may have started a level while the burst flew; the map
+    // comes back after it.
+    if (!m_gui.levelUnderway()) m_gui.showMenuScreen(GUISystem::STATE_BACK);
     if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(true);
     m_gui.showTutorial();
     syncProgress();

@@ -3,12 +3,17 @@
 // calendar's rule, the treasure kits, and the back key over several of them.
 #include <gtest/gtest.h>
 
+#include <pugixml.hpp>
+
 #include "core/GfxLoader.h"
+#include "game/GameLevel.h"
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/ProgressDaily.h"
 #include "game/definitions/PrerequisiteDefinitions.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "game/definitions/disease/DiseaseDefinitions.h"
+#include "game/definitions/level/LevelDefinition.h"
+#include "game/definitions/level/LevelDefinitions.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
 #include "game/progress/ProgressCards.h"
 #include "game/progress/ProgressDoctors.h"
@@ -164,6 +169,29 @@ TEST_F(MetaScreensFlowTest, TheDailyScreenGoingAfterItsBurstLeavesTheLevelItsPow
     run(1);
     EXPECT_EQ(meta().dailyScreen(), nullptr);
     EXPECT_NE(core::GfxLoader::getAnimationGfx(bomb, false), nullptr);
+}
+
+// The player may start a level while the reward's burst still flies. The
+// screen's end must not bring the map back under the level, where the board's
+// drags would scroll it and walk through its doors.
+TEST_F(MetaScreensFlowTest, TheDailyScreensEndLeavesTheMapAwayFromALevelStartedDuringItsBurst) {
+    progress->setCompleted_level(3);
+    meta().showDailyScreen();
+    ASSERT_NE(meta().dailyScreen(), nullptr);
+    run(1);
+    meta().dailyScreen()->signalOnFunctionClose.dispatch(0.5);
+
+    pugi::xml_document file;
+    ASSERT_TRUE(file.load_string(bakedFile("definitions/" + game::LevelDefinitions::levelPath(1, 4)).c_str()));
+    auto definition = std::make_shared<game::LevelDefinition>(*definitions);
+    definition->load(file);
+    auto level = base::makeOwned<game::GameLevel>(definition, *progress->levels().getLevel(4), *progress);
+    gui->setLevelInstance(level.get());
+    run(1);
+    EXPECT_EQ(meta().dailyScreen(), nullptr) << "the screen went";
+    EXPECT_FALSE(map->active());
+    EXPECT_FALSE(map->mapActive);
+    EXPECT_TRUE(gui->topContainer()->visible());
 }
 
 TEST_F(MetaScreensFlowTest, TheKitsComeUpOverTheTopLayerAndTheirCloseBringsTheMapsGuidanceBack) {
