@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-
 #include "base/Object.h"
 #include "base/Signal.h"
 #include "core/AppServices.h"
