@@ -1,5 +1,6 @@
 #include "gui/DragController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Numbers.h"
@@ -64,16 +65,20 @@ void DragController::onMouseMove(double p_x, double p_y) {
 
 double DragController::moveVertically(double p_delta) { return moveWithResistance(p_delta); }
 
+// Less the further out, and none once past the reach: a pull or a coast far
+// beyond an end can never turn round and fling the content off for good.
+double DragController::pullShare(double p_over, double p_reach) { return std::max(0.0, 1 - p_over / p_reach); }
+
 double DragController::moveWithResistance(double p_delta) {
     const double position = offset();
     const double start = startLimit(), end = endLimit();
     if (position - p_delta > start && p_delta < 0) {
         // The signed overshoot: a step crossing the limit from inside is scaled up.
         const int over = base::truncate(position + _min);
-        setOffset(position - base::truncate(p_delta * (1 - static_cast<double>(over) / m_maxDistanceFromStart)));
+        setOffset(position - base::truncate(p_delta * pullShare(over, m_maxDistanceFromStart)));
     } else if (position - p_delta < end && p_delta > 0) {
         const int over = base::truncate(end - position);
-        setOffset(position - p_delta * (1 - std::abs(over) / static_cast<double>(m_maxDistanceFromEnd)));
+        setOffset(position - p_delta * pullShare(std::abs(over), m_maxDistanceFromEnd));
     } else {
         setOffset(position - p_delta);
     }
@@ -130,7 +135,7 @@ void DragController::coastWithSpring() {
         over = position - endLimit();
         spring = std::floor(SPRING_SHARE * over / COAST_REACH);
     }
-    setOffset(position - (_mouseSpeed * (1 - std::abs(over) / COAST_REACH) + spring));
+    setOffset(position - (_mouseSpeed * pullShare(std::abs(over), COAST_REACH) + spring));
 }
 
 void DragController::_destroy() {

@@ -75,6 +75,8 @@ protected:
 
     // A move with rubber-band ends, on either axis.
     double moveWithResistance(double p_delta);
+    // What share of a step or of the speed an overshoot of p_over lets through.
+    static double pullShare(double p_over, double p_reach);
     // A coasting step with the spring, on either axis.
     void coastWithSpring();
 

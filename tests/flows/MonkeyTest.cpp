@@ -121,6 +121,12 @@ public:
             text += " [completed level " + std::to_string(progress.completed_level()) + ", " +
                     std::to_string(progress.resources().gems()) + " gems]";
         }
+        if (gui::Tutorial* guide = flows::guideOf(m_driver); guide != nullptr && guide->step() != 0) {
+            text += " [guide at step " + std::to_string(guide->step()) +
+                    (flows::liftedControl(m_driver) != nullptr ? ", pointing]" : ", pointing at nothing]");
+        }
+        const auto& stage = m_driver.device().virtualStage();
+        text += " [window " + std::to_string(stage.width()) + "x" + std::to_string(stage.height()) + "]";
         if (gui->lockedForLoad()) text += " [loading a level]";
         if (gui->menuScreenLoading()) text += " [loading the map]";
         return text;

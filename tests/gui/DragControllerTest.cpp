@@ -123,6 +123,23 @@ TEST(DragController, PullingPastAnEndGivesLessAndLessAndARightReleaseStopsWhereI
     controller->destroy();
 }
 
+TEST(DragController, WildPullsFarPastBothEndsStayBoundedAndComeBackToRest) {
+    Content content;
+    Counts counts;
+    auto controller = makeController<gui::DragController>(content, counts);
+    controller->onMouseDown(0);
+    // Pointer jumps of a big window, each far beyond the pull's reach.
+    for (const double y : {3000.0, 6000.0, -2000.0, -9000.0, 5000.0, 12000.0, 14000.0, 16000.0}) {
+        controller->onMouseMove(0, y);
+        EXPECT_LT(std::abs(content.y()), 20000) << "after the pointer went to " << y;
+    }
+    controller->onMouseUp();
+    coastOut(*controller, content, 10000);
+    EXPECT_FALSE(controller->coasting());
+    EXPECT_LE(content.y(), controller->startLimit() + 1);
+    EXPECT_GE(content.y(), controller->endLimit() - 1);
+}
+
 TEST(DragController2, TheShopsStopHardAtBothEnds) {
     Content content;
     Counts counts;

@@ -95,6 +95,11 @@ void MetaScreensFlow::closeDailyScreen() {
     m_gui.removeElement(screen);
 }
 
+bool MetaScreensFlow::screenOverMap() const {
+    const auto up = [](const GuiScreen* p_screen) { return p_screen != nullptr && p_screen->active(); };
+    return up(m_doctorsScreen) || up(m_cardsScreen) || up(m_boxesScreen);
+}
+
 // --- doctors ---------------------------------------------------------------------------------
 
 void MetaScreensFlow::showDoctorsScreen() {

@@ -52,6 +52,10 @@ public:
     // The doctor the next doctors screen guides, once.
     void setUpgradeDoctorId(int p_doctorId) { m_upgradeDoctorId = p_doctorId; }
 
+    // The doctors, cards or kits screen is up: it covers the map, whatever
+    // popup over it comes and goes.
+    bool screenOverMap() const;
+
     DailyScreen* dailyScreen() const { return m_dailyScreen; }
     DoctorsScreen* doctorsScreen() const { return m_doctorsScreen; }
     CardsScreen* cardsScreen() const { return m_cardsScreen; }

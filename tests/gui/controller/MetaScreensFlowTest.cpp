@@ -122,6 +122,29 @@ TEST_F(MetaScreensFlowTest, TheFirstTrainingIsGuidedByTheTutorialAndTheMapHearsO
     EXPECT_EQ(tutorial->step(), 0);
 }
 
+TEST_F(MetaScreensFlowTest, AShopClosedOverTheDoctorsKeepsTheMapBeneathFromTakingTaps) {
+    progress->setCompleted_level(30);
+    map->signalOnDoctors.dispatch();
+    run(0.5);
+    gui::DoctorsScreen* doctors = meta().doctorsScreen();
+    ASSERT_NE(doctors, nullptr);
+    doctors->signalOnBuyGems.dispatch();
+    run(0.5);
+    // The gems shop, or the welcome a first shop visit shows before it.
+    gui::Popup* shop = nullptr;
+    for (const auto& element : gui->elements()) {
+        if (auto* popup = dynamic_cast<gui::Popup*>(element.get()); popup != nullptr && popup->active()) shop = popup;
+    }
+    ASSERT_NE(shop, nullptr);
+    shop->onBtnClose();
+    run(0.5);
+    ASSERT_TRUE(doctors->active());
+    EXPECT_FALSE(map->mapActive) << "a level tap would start a level under the doctors";
+
+    doctors->signalOnClose.dispatch();
+    EXPECT_TRUE(map->mapActive);
+}
+
 TEST_F(MetaScreensFlowTest, TheDailyScreenOpensOncePerRunFromLevelThreeAndGoesAfterItsBurst) {
     progress->setCompleted_level(2);
     meta().showDailyScreen();
