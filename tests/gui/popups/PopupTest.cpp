@@ -148,5 +148,33 @@ TEST_F(PopupTest, ALongTitleWrapsBelowThePanelsTopEdge) {
     EXPECT_EQ(popup->title()->x(), -popup->title()->width() / 2.0);
 }
 
+// A phone narrower than 9:16 has less than a panel's width of interface units.
+class NarrowPopupTest : public PopupTest {
+protected:
+    NarrowPopupTest() {
+        stageWidth = 360;
+        stageHeight = 800;
+    }
+};
+
+TEST_F(NarrowPopupTest, APanelWiderThanTheScreenIsDrawnSmallerAndStillTakesTaps) {
+    ASSERT_GT(popup->panelWidth(), popup->width());
+    popup->show(guiLayer());
+    const double fit = popup->fitScale();
+    EXPECT_DOUBLE_EQ(popup->panel()->scaleX(), 0.7 * fit);
+    popIn();
+    EXPECT_DOUBLE_EQ(popup->panel()->scaleX(), fit);
+    EXPECT_DOUBLE_EQ(popup->panel()->scaleY(), fit);
+    EXPECT_DOUBLE_EQ(popup->panelWidth() * fit, popup->width() - 2 * gui::Popup::SCREEN_MARGIN);
+    // The layout keeps its own units; taps find the close button where it is drawn.
+    core::Button* close = popup->closeButton();
+    EXPECT_DOUBLE_EQ(close->x(), popup->panelWidth() / 2.0 - 50);
+    tapUi(popup->screenX(close->x()), popup->screenY(close->y()));
+    EXPECT_EQ(closeRequests, 1);
+    popup->allowBackdrop(false);
+    tapUi(popup->width() / 2 + close->x(), popup->height() / 2 + close->y());  // where it would be unscaled
+    EXPECT_EQ(closeRequests, 1);
+}
+
 }  // namespace
 }  // namespace guitest
