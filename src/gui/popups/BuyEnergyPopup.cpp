@@ -8,7 +8,6 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/FontColor.h"
-#include "gui/popups/PanelSize.h"
 
 namespace gui {
 
@@ -61,7 +60,7 @@ void BuyEnergyPopup::_init() {
 }
 
 void BuyEnergyPopup::localize() {
-    setOneLineTitle(core::LocalizationSystem::trans(TITLE), PanelSize::titleWrap(m_popupWidth));
+    setOneLineTitle(core::LocalizationSystem::trans(TITLE), m_popupWidth - 4 * CLOSE_CORNER);
     if (m_doctor != nullptr) m_doctor->setBubbleText(core::LocalizationSystem::trans(DOCTOR_TEXT));
 }
 

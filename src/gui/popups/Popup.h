@@ -74,7 +74,8 @@ protected:
     // The title, word-wrapped, centred 10 units below the panel's top edge.
     void setTitle(const std::string& p_text, int p_wrapWidth = TITLE_WRAP);
     // The title kept on one line where something stands close below it: a
-    // text too long at the usual size is set smaller, step by step.
+    // text too long at the usual size is set smaller, step by step. A wrap of
+    // the panel's width less four corner insets keeps it clear of the close button.
     void setOneLineTitle(const std::string& p_text, int p_wrapWidth);
     // Lays the panel out for its current size; call again after changing it.
     void initBackgroundHeight();

@@ -13,6 +13,7 @@ namespace {
 class TestPopup : public gui::Popup {
 public:
     using Popup::Popup;
+    using Popup::setOneLineTitle;
     using Popup::setTitle;
     void allowBackdrop(bool p_on) { m_backgroundClickEnabled = p_on; }
     int completed = 0;
@@ -146,6 +147,22 @@ TEST_F(PopupTest, ALongTitleWrapsBelowThePanelsTopEdge) {
     EXPECT_EQ(popup->title()->y(), popup->offsetY() + 10);
     EXPECT_EQ(popup->titleShadow()->y(), popup->offsetY() + 12);
     EXPECT_EQ(popup->title()->x(), -popup->title()->width() / 2.0);
+}
+
+TEST_F(PopupTest, AOneLineTitleTooLongForItsRoomIsSetSmallerRatherThanWrapped) {
+    const std::string text = "AAAAA BBBBB";
+    popup->setTitle(text, 1000);
+    const int oneLine = popup->title()->height();
+    // The widest room in which the usual title just wraps.
+    int room = 400;
+    for (; room > 10 && popup->title()->height() <= oneLine; room -= 5) popup->setTitle(text, room);
+    ASSERT_GT(popup->title()->height(), oneLine);
+    popup->setOneLineTitle(text, room);
+    EXPECT_LE(popup->title()->height(), oneLine);
+    EXPECT_LT(popup->title()->fontSize(), gui::Popup::TITLE_FONT_SIZE);
+    EXPECT_DOUBLE_EQ(popup->titleShadow()->fontSize(), popup->title()->fontSize());
+    popup->setOneLineTitle("Ag", room);  // a short one is back at the usual size
+    EXPECT_DOUBLE_EQ(popup->title()->fontSize(), gui::Popup::TITLE_FONT_SIZE);
 }
 
 // A phone narrower than 9:16 has less than a panel's width of interface units.
