@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "EmbeddedFiles.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
@@ -12,6 +11,7 @@
 #include "game/definitions/RewardDefinitions.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
 #include "game/progress/Progress.h"
+#include "gui/components/ClipSource.h"
 
 namespace gui {
 
@@ -19,12 +19,6 @@ namespace {
 
 // The art scale of a definition's picture; 1 where the file gives none.
 double artScale(const game::AssetDefinition& p_asset) { return p_asset.scale != 0 ? p_asset.scale : 1; }
-
-std::optional<std::string> embeddedText(const std::string& p_path) {
-    std::optional<std::string_view> bytes = embeddedFile(p_path);
-    if (!bytes) return std::nullopt;
-    return std::string(*bytes);
-}
 
 }  // namespace
 
@@ -73,9 +67,9 @@ bool FlyingResource::makeIcon() {
         if (grade >= 1 && grade <= BOX_GRADES) {
             const std::string clip = BOX_CLIP + std::to_string(grade);
             const std::string folder = "exports/ANIMATION/OBJECT/BOXES/" + clip + "/" + clip;
-            m_puppet->load(clip, embeddedText(folder + ".atlas"),
+            m_puppet->load(clip, ClipSource::compiledIn(folder + ".atlas"),
                            core::GfxLoader::getAnimationGfx("OBJECT/BOXES/" + clip + "/" + clip),
-                           embeddedText(folder + ".json"));
+                           ClipSource::compiledIn(folder + ".json"));
             m_puppet->setState(BOX_STATE, false);
             m_puppet->playAnimation();
         }

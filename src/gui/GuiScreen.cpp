@@ -1,5 +1,7 @@
 #include "gui/GuiScreen.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
@@ -118,10 +120,15 @@ void GuiScreen::buildResourceBar() {
     if (render == nullptr) return;
     m_barBuilt = true;
     // The gems sit in the middle: their group starts half a bar left of it.
-    buildCounter(m_gold, GOLD_ICON, GOLD_LEFT, BAR_TOP);
+    const double fit = std::min(1.0, m_width / BAR_ROOM);
+    buildCounter(m_gold, GOLD_ICON, GOLD_LEFT * fit, BAR_TOP);
     buildCounter(m_gems, GEMS_ICON, 0, BAR_TOP);
-    m_gems.group->setX(m_width / 2 - m_gems.bar->width() / 2);
-    buildCounter(m_energy, ENERGY_ICON, m_width - ENERGY_RIGHT, BAR_TOP);
+    m_gems.group->setX(m_width / 2 - m_gems.bar->width() * fit / 2);
+    buildCounter(m_energy, ENERGY_ICON, m_width - ENERGY_RIGHT * fit, BAR_TOP);
+    for (Counter* counter : {&m_gold, &m_gems, &m_energy}) {
+        counter->group->setScaleX(fit);
+        counter->group->setScaleY(fit);
+    }
 
     const double barWidth = m_energy.bar->width();
     m_energyTime = base::makeOwned<core::Label>();

@@ -55,7 +55,7 @@ protected:
     static constexpr const char* kGoals =
         "<condition type=\"collect\" id_pawn=\"5\" count=\"7\"/>"
         "<condition type=\"kill\" count=\"2\"/>"
-        "<condition type=\"open_box\" count=\"1\"/>";
+        "<condition type=\"open_box\" count=\"1\" icon=\"19\"/>";
 
     base::Owned<game::GameLevel> level;
 };

@@ -89,14 +89,16 @@ protected:
     int closeRequests = 0;
 };
 
-// The screens the popups are looked at on: the desktop window, a phone and a
-// tablet.
+// The screens the popups are looked at on: the desktop window, a phone, a
+// phone narrower than 9:16 and a tablet.
 struct Stage {
     int width;
     int height;
 };
 
-inline auto pictureStages() { return ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{768, 1024}); }
+inline auto pictureStages() {
+    return ::testing::Values(Stage{459, 814}, Stage{360, 640}, Stage{360, 800}, Stage{768, 1024});
+}
 
 inline std::string stageName(const ::testing::TestParamInfo<Stage>& p_info) {
     return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);

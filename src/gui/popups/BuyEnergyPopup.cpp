@@ -8,7 +8,6 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/FontColor.h"
-#include "gui/popups/PanelSize.h"
 
 namespace gui {
 
@@ -17,33 +16,17 @@ constexpr int ENERGY = 1;
 }
 
 void BuyEnergyPopup::_init() {
-    m_showGems = true;
-    setPanelProportion(HEIGHT_FACTOR);
-    Popup::_init();
-    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
-    if (!m_panelContainer || render == nullptr) return;
-    const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    core::iRenderSystem* render = initCounterPanel(HEIGHT_FACTOR);
+    if (render == nullptr) return;
     const double top = -m_popupHeight / 2.0;
 
     // The bar: empty, fill from the left, icon and "energy / capacity".
-    m_barEmpty = render->createSprite();
-    m_barEmpty->initialize(BAR_EMPTY);
-    m_barEmpty->setScale(scale, scale);
-    m_barEmpty->setPosition(0, top + BAR_TOP);
-    m_barEmpty->addToContainer(m_panelContainer.get());
+    m_barEmpty = addPanelSprite(BAR_EMPTY, 0, top + BAR_TOP);
     m_barWidth = m_barEmpty->width();
     m_barLeft = -m_barWidth / 2;
-    m_barFill = render->createSprite();
-    m_barFill->initialize(BAR_FILL);
-    m_barFill->setScale(scale, scale);
-    m_fillScaleY = scale;
-    m_barFill->setPosition(0, top + BAR_TOP);
-    m_barFill->addToContainer(m_panelContainer.get());
-    m_barIcon = render->createSprite();
-    m_barIcon->initialize(BAR_ICON);
-    m_barIcon->setScale(scale * 0.8, scale * 0.8);
-    m_barIcon->setPosition(m_barLeft, top + BAR_TOP);
-    m_barIcon->addToContainer(m_panelContainer.get());
+    m_barFill = addPanelSprite(BAR_FILL, 0, top + BAR_TOP);
+    m_fillScaleY = artScale();
+    m_barIcon = addPanelSprite(BAR_ICON, m_barLeft, top + BAR_TOP, 0.8);
     m_barLabel = base::makeOwned<core::Label>();
     m_barLabel->init(0, 0, m_panelContainer.get(), "", render);
     m_barLabel->setFontSize(BAR_FONT_SIZE);
@@ -77,7 +60,7 @@ void BuyEnergyPopup::_init() {
 }
 
 void BuyEnergyPopup::localize() {
-    setTitle(core::LocalizationSystem::trans(TITLE), PanelSize::titleWrap(m_popupWidth));
+    setOneLineTitle(core::LocalizationSystem::trans(TITLE), m_popupWidth - 4 * CLOSE_CORNER);
     if (m_doctor != nullptr) m_doctor->setBubbleText(core::LocalizationSystem::trans(DOCTOR_TEXT));
 }
 
@@ -109,8 +92,7 @@ void BuyEnergyPopup::onEnergy(int p_energy) {
     const int capacity = bag->progress()->resources().energy_capacity();
     const double fraction = capacity > 0 ? std::clamp(static_cast<double>(p_energy) / capacity, 0.0, 1.0) : 0;
     m_barFill->setVisible(fraction > 0);
-    const double fullScale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
-    m_barFill->setScale(std::max(fullScale * fraction, 1e-6), m_fillScaleY);
+    m_barFill->setScale(std::max(artScale() * fraction, 1e-6), m_fillScaleY);
     // The fill keeps its left edge on the bar's.
     m_barFill->setX(m_barLeft + m_barWidth * fraction / 2);
     m_barLabel->setText(std::to_string(p_energy) + " / " + std::to_string(capacity));

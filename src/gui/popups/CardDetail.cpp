@@ -57,7 +57,7 @@ void CardDetail::_init() {
         m_name->setFontSize(size);
     }
     m_name->setPosition(middle - m_name->width() / 2.0,
-                        CARD_Y + m_frame->height() / 2.0 - NAME_RAISE - m_name->height() / 2.0);
+                        CARD_Y + m_frame->height() / 2.0 - NAME_RAISE - m_name->height());
 
     m_description = base::makeOwned<core::Label>();
     m_description->init(0, 0, m_container.get(), "", render);

@@ -26,8 +26,11 @@ public:
     static constexpr double NAME_FONT_SIZE = 1.1;
     static constexpr double MIN_NAME_FONT_SIZE = 0.5;
     static constexpr double NAME_FONT_STEP = 0.05;
-    static constexpr double NAME_MARGIN = 24;
-    static constexpr double NAME_RAISE = 26;
+    // The frame's rim takes 12 units each side of the picture window; the name
+    // keeps inside the window with a little room.
+    static constexpr double NAME_MARGIN = 34;
+    // The name's bottom edge above the frame's: over the rim (17) with a gap.
+    static constexpr double NAME_RAISE = 21;
     static constexpr double DESCRIPTION_FONT_SIZE = 0.6;
     static constexpr int DESCRIPTION_WRAP = 200;
     static constexpr double CARD_Y = 220;

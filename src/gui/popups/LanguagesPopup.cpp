@@ -61,13 +61,7 @@ void LanguagesPopup::_init() {
     m_drag->onDragging.add(this, &LanguagesPopup::onDrag);
     m_drag->onUpdating.add(this, &LanguagesPopup::onDrag);
 
-    // The clip is in the display's own units, across the whole screen.
-    if (const core::CoreScreen* screen = m_modules->screen()) {
-        const double toDevice = screen->transformScale();
-        const double top = base::truncate(m_height / 2) - m_popupHeight / 2.0 + ROWS_TOP - MASK_RAISE;
-        m_dragContainer->maskRect(0, base::truncate(top * toDevice), base::truncate(m_width * toDevice),
-                                  base::truncate((WINDOW - MASK_RAISE) * toDevice));
-    }
+    clipToPanelBand(*m_dragContainer, -m_popupHeight / 2.0 + ROWS_TOP - MASK_RAISE, WINDOW - MASK_RAISE);
     invalidate(false);
     m_rowsContainer->setVisible(true);
 }

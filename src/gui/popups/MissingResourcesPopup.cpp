@@ -16,12 +16,9 @@ constexpr int GEMS = 2;
 }
 
 void MissingResourcesPopup::_init() {
-    m_showGems = true;
-    setPanelProportion(HEIGHT_FACTOR);
-    Popup::_init();
-    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
-    if (!m_panelContainer || render == nullptr) return;
-    const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    core::iRenderSystem* render = initCounterPanel(HEIGHT_FACTOR);
+    if (render == nullptr) return;
+    const double scale = artScale();
     const double top = -m_popupHeight / 2.0;
 
     const double boxWidth = m_popupWidth - 2.0 * PanelSize::FRAME_INSET;
@@ -33,14 +30,6 @@ void MissingResourcesPopup::_init() {
     m_box = addElement(std::move(box));
 
     const double iconY = top + BOX_TOP + BOX_HEIGHT / 2 - 8;
-    auto icon = [&](const char* p_texture, double p_x) {
-        base::Owned<core::iSprite> sprite = render->createSprite();
-        sprite->initialize(p_texture);
-        sprite->setScale(scale, scale);
-        sprite->setPosition(p_x, iconY);
-        sprite->addToContainer(m_panelContainer.get());
-        return sprite;
-    };
     auto amount = [&](const char* p_name, double p_x) {
         core::ShadowLabel* label = addLabel(p_name);
         label->setFontSize(AMOUNT_FONT_SIZE);
@@ -50,9 +39,9 @@ void MissingResourcesPopup::_init() {
         label->addToContainer(m_panelContainer.get());
         return label;
     };
-    m_theoryIcon = icon(THEORY_ICON, -ICON_GAP / 2 - 10);
+    m_theoryIcon = addPanelSprite(THEORY_ICON, -ICON_GAP / 2 - 10, iconY);
     m_theory = amount("theory", -ICON_GAP / 2 - 10);
-    m_experienceIcon = icon(EXPERIENCE_ICON, ICON_GAP / 2 + 10);
+    m_experienceIcon = addPanelSprite(EXPERIENCE_ICON, ICON_GAP / 2 + 10, iconY);
     m_experience = amount("experience", ICON_GAP / 2 + 10);
 
     m_pay = addButton("pay", PAY_FACE, m_panelContainer.get());
@@ -136,8 +125,8 @@ void MissingResourcesPopup::showCompleted() {
     m_pay->setVisible(true);
     const int stage = bag->progress() != nullptr ? bag->progress()->completed_level() + 1 : 1;
     // In the popup's parent's units: the panel sits at the popup's centre.
-    const double x = m_panelContainer->x() + m_pay->x() - m_pay->width() / 2;
-    const double y = m_panelContainer->y() + m_pay->y() - m_pay->height() / 2;
+    const double x = screenX(m_pay->x() - m_pay->width() / 2);
+    const double y = screenY(m_pay->y() - m_pay->height() / 2);
     bag->tutorial()->showTutorialStep("scene", stage, TUTORIAL_ORDER, TUTORIAL_STEP, x, y);
 }
 

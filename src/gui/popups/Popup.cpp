@@ -1,11 +1,14 @@
 #include "gui/popups/Popup.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/SoundsSystem.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/PanelSize.h"
 
 namespace gui {
@@ -42,8 +45,14 @@ void Popup::_init() {
     const int appHeight = metrics != nullptr ? metrics->appHeight() : 0;
     if (m_popupHeight == 0) m_popupHeight = base::truncate((appHeight - PANEL_MARGIN) * guiScale);
     if (m_popupWidth == 0) m_popupWidth = base::truncate(m_popupHeight / PANEL_RATIO);
-    m_panelContainer->setPosition(base::truncate(m_width / 2), base::truncate(m_height / 2));
-    m_behindPanelContainer->setPosition(base::truncate(m_width / 2), base::truncate(m_height / 2));
+    // The panel keeps its layout in its own units; on a screen narrower than
+    // 9:16 (the interface is always about 566 units high) it is drawn smaller.
+    if (m_popupWidth > 0) m_fitScale = std::min(1.0, (m_width - 2 * m_fitMargin) / m_popupWidth);
+    for (core::iDisplayObject* layer : {m_panelContainer.get(), m_behindPanelContainer.get()}) {
+        layer->setPosition(base::truncate(m_width / 2), base::truncate(m_height / 2));
+        layer->setScaleX(m_fitScale);
+        layer->setScaleY(m_fitScale);
+    }
 
     if (!m_fullBackground.empty()) {
         m_fullBackgroundSprite = render->createSprite();
@@ -120,10 +129,49 @@ void Popup::setPanelProportion(double p_heightOfWidth) {
     m_popupHeight = PanelSize::height(m_popupWidth, p_heightOfWidth);
 }
 
+core::iRenderSystem* Popup::initCounterPanel(double p_heightOfWidth) {
+    m_showGems = true;
+    setPanelProportion(p_heightOfWidth);
+    Popup::_init();
+    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
+    return m_panelContainer ? render : nullptr;
+}
+
+double Popup::artScale() const {
+    const core::CoreScreen* metrics = m_modules != nullptr ? m_modules->screen() : nullptr;
+    return metrics != nullptr ? metrics->assetsScale() : 1;
+}
+
+base::Owned<core::iSprite> Popup::addPanelSprite(const std::string& p_texture, double p_x, double p_y, double p_scale) {
+    base::Owned<core::iSprite> sprite = m_modules->renderSystem()->createSprite();
+    sprite->initialize(p_texture);
+    const double scale = artScale() * p_scale;
+    sprite->setScale(scale, scale);
+    sprite->setPosition(p_x, p_y);
+    sprite->addToContainer(m_panelContainer.get());
+    return sprite;
+}
+
 void Popup::placeCloseButton(double p_inset) {
     if (m_closeButton == nullptr || !m_panelContainer) return;
     m_closeButton->setPosition(m_popupWidth / 2.0 - p_inset, -m_popupHeight / 2.0 + p_inset);
     m_closeButton->addToContainer(m_panelContainer.get());
+}
+
+double Popup::screenX(double p_panelX) const {
+    return (m_panelContainer ? m_panelContainer->x() : base::truncate(m_width / 2)) + p_panelX * m_fitScale;
+}
+
+double Popup::screenY(double p_panelY) const {
+    return (m_panelContainer ? m_panelContainer->y() : base::truncate(m_height / 2)) + p_panelY * m_fitScale;
+}
+
+void Popup::clipToPanelBand(core::iDisplayObject& p_layer, double p_panelTop, double p_height) const {
+    const core::CoreScreen* metrics = m_modules != nullptr ? m_modules->screen() : nullptr;
+    if (metrics == nullptr) return;
+    const double toDevice = metrics->transformScale();
+    p_layer.maskRect(0, base::truncate(screenY(p_panelTop) * toDevice), base::truncate(m_width * toDevice),
+                     base::truncate(p_height * m_fitScale * toDevice));
 }
 
 void Popup::_destroy() {
@@ -153,18 +201,36 @@ void Popup::setTitle(const std::string& p_text, int p_wrapWidth) {
     m_titleShadow->setPosition(x, m_offsetY + TITLE_TOP + TITLE_SHADOW_DROP);
 }
 
+void Popup::setOneLineTitle(const std::string& p_text, int p_wrapWidth) {
+    if (!m_title || !m_titleShadow) return;
+    double size = TITLE_FONT_SIZE;
+    m_title->setFontSize(size);
+    m_titleShadow->setFontSize(size);
+    setTitle("Ag", p_wrapWidth);
+    const double oneLine = m_title->height();
+    setTitle(p_text, p_wrapWidth);
+    // More than one line stands taller than half a line more than one.
+    while (m_title->height() > oneLine * 1.5 &&
+           size - ButtonCaption::STEP >= TITLE_FONT_SIZE * ButtonCaption::SMALLEST_OF_USUAL) {
+        size -= ButtonCaption::STEP;
+        m_title->setFontSize(size);
+        m_titleShadow->setFontSize(size);
+        setTitle(p_text, p_wrapWidth);
+    }
+}
+
 void Popup::show(core::iDisplayObject* p_parent) {
     GuiScreen::show(p_parent);
     if (m_modules != nullptr && m_modules->soundSystem() != nullptr) {
         m_modules->soundSystem()->playFx(POP_UP_SOUND, 1);
     }
     if (!m_panelContainer) return;
-    m_panelContainer->setScaleX(POP_IN_SCALE);
-    m_panelContainer->setScaleY(POP_IN_SCALE);
-    base::Ref<core::QMActuator> popIn =
-        core::QMActuator::create(m_panelContainer.get(), POP_IN_SECONDS,
-                                 {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, 1.0),
-                                  base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, 1.0)});
+    m_panelContainer->setScaleX(POP_IN_SCALE * m_fitScale);
+    m_panelContainer->setScaleY(POP_IN_SCALE * m_fitScale);
+    base::Ref<core::QMActuator> popIn = core::QMActuator::create(
+        m_panelContainer.get(), POP_IN_SECONDS,
+        {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, m_fitScale),
+         base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, m_fitScale)});
     if (core::QMActuator* tween = popIn.live()) {
         tween->ease(base::ease::elasticOut).onComplete(this, &Popup::onPopInEnd);
         m_popIn = base::Ref<base::Tween>(tween);

@@ -35,6 +35,8 @@ public:
     static constexpr const char* POP_OUT_SOUND = "sfx_ui_pop_out_01";
     static constexpr double POP_IN_SCALE = 0.7;
     static constexpr double POP_IN_SECONDS = 0.6;
+    // The least room left on each side of a panel on a screen narrower than it.
+    static constexpr double SCREEN_MARGIN = 6;
 
     explicit Popup(core::iGuiModules* p_modules, const std::string& p_name = DEFAULT_NAME);
 
@@ -54,6 +56,12 @@ public:
     core::iSprite* centrePiece() const { return m_bgCenter.get(); }
     core::iSprite* topPiece() const { return m_bgTop.get(); }
     core::iSprite* bottomPiece() const { return m_bgBottom.get(); }
+    // The panel is drawn this much smaller on a screen too narrow for it, so
+    // that all of it shows; 1 elsewhere.
+    double fitScale() const { return m_fitScale; }
+    // A point of the panel in the popup's own units.
+    double screenX(double p_panelX) const;
+    double screenY(double p_panelY) const;
     core::Button* closeButton() const { return m_closeButton; }
     core::Label* title() const { return m_title.get(); }
     core::Label* titleShadow() const { return m_titleShadow.get(); }
@@ -65,10 +73,25 @@ protected:
     void _destroy() override;
     // The title, word-wrapped, centred 10 units below the panel's top edge.
     void setTitle(const std::string& p_text, int p_wrapWidth = TITLE_WRAP);
+    // The title kept on one line where something stands close below it: a
+    // text too long at the usual size is set smaller, step by step. A wrap of
+    // the panel's width less four corner insets keeps it clear of the close button.
+    void setOneLineTitle(const std::string& p_text, int p_wrapWidth);
     // Lays the panel out for its current size; call again after changing it.
     void initBackgroundHeight();
     // A panel of the usual width and p_heightOfWidth times as high; set before _init.
     void setPanelProportion(double p_heightOfWidth);
+    // Builds the base as a panel p_heightOfWidth times as high as wide, under
+    // the resource counters; gives the renderer to add the contents with, none
+    // when there is nothing to build on.
+    core::iRenderSystem* initCounterPanel(double p_heightOfWidth);
+    // A picture in the panel at the art scale times p_scale, centred on (p_x, p_y).
+    base::Owned<core::iSprite> addPanelSprite(const std::string& p_texture, double p_x, double p_y, double p_scale = 1);
+    // The scale all art is drawn at.
+    double artScale() const;
+    // Draws p_layer only inside a band as wide as the screen, from p_panelTop
+    // down p_height panel units (clips are set in the display's own units).
+    void clipToPanelBand(core::iDisplayObject& p_layer, double p_panelTop, double p_height) const;
     // The close button in the panel's top right corner, above what the panel holds.
     void placeCloseButton(double p_inset = CLOSE_CORNER);
     // Runs when the pop-in ends, also after a hide.
@@ -78,6 +101,9 @@ protected:
     int m_popupHeight = 0;
     int m_popupWidth = 0;
     bool m_backgroundClickEnabled = true;
+    // Room kept on each side when the panel is drawn smaller to fit; 0 for a
+    // panel that fills the screen.
+    double m_fitMargin = SCREEN_MARGIN;
     // A picture filling the panel in place of the screen's background.
     std::string m_fullBackground;
     std::string m_bgTopName = "bg_blue_top.png";
@@ -100,6 +126,7 @@ private:
     base::Owned<core::Label> m_title;
     core::Button* m_closeButton = nullptr;
     bool m_closeSound = true;
+    double m_fitScale = 1;
     base::Ref<base::Tween> m_popIn;
 };
 

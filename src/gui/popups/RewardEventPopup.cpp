@@ -24,6 +24,13 @@ void RewardEventPopup::_init() {
     m_message->setFontSize(MESSAGE_FONT_SIZE);
     const int height = core::Label::setText(m_message->text(), static_cast<int>(wrap), *m_message);
     m_message->setPosition(MESSAGE_SHIFT_X - wrap / 2.0, m_box->y() + m_box->height() * 0.7 - height / 2.0);
+    // No upper text here: the picture and its light come down to the box, so
+    // the set and the line that names it read together.
+    if (m_picture) {
+        const double pictureY = m_box->y() - PICTURE_GAP - m_picture->height() / 2.0;
+        m_picture->setY(pictureY);
+        if (m_light) m_light->setY(pictureY);
+    }
     const double rowY = m_box->y() + m_box->height() * 0.3;
     double x = -m_boxWidth / 2 + ITEM_INSET;
     for (const game::LevelRewardDefinition& reward : m_rewards) {

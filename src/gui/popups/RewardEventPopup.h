@@ -20,6 +20,8 @@ public:
     static constexpr double ITEM_ICON_SCALE = 0.75;
     static constexpr double ITEM_FONT_SIZE = 0.8;
     static constexpr double ITEM_GAP = 4;
+    // The set's picture stands this far above the box that names the set.
+    static constexpr double PICTURE_GAP = 24;
 
     RewardEventPopup(int p_id, GuiRequirements* p_modules, double p_width, double p_height,
                      std::optional<std::string> p_caption, std::string p_message, std::string p_picture,

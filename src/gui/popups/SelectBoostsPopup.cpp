@@ -71,17 +71,12 @@ void SelectBoostsPopup::_init() {
     m_panelContainer->add(m_spinsContainer.get());
     const int spinWidth = base::truncate(SPIN_WIDTH * art);
     const int spinHeight = base::truncate(SPIN_HEIGHT * art);
-    const double transform = metrics != nullptr ? metrics->transformScale() : 1;
-    const double panelCentreY = base::truncate(m_height / 2);
     for (int i = 0; i < DOCTORS; ++i) {
         BoostSpin* spin = addElement(base::makeOwned<BoostSpin>(m_modules, spinWidth, spinHeight));
         spin->init();
         spin->addToContainer(m_spinsContainer.get());
         spin->setPosition(-m_popupWidth / 2.0 + SPIN_LEFT + i * SPIN_STEP * art, SPIN_TOP);
-        // A band as wide as the screen, in device pixels.
-        const double bandTop = panelCentreY + SPIN_TOP + MASK_INSET;
-        spin->contentContainer()->maskRect(0, base::truncate(bandTop * transform), base::truncate(m_width * transform),
-                                           base::truncate((spinHeight - 2 * MASK_INSET) * transform));
+        clipToPanelBand(*spin->contentContainer(), SPIN_TOP + MASK_INSET, spinHeight - 2 * MASK_INSET);
         m_boostSpins.push_back(spin);
     }
 
@@ -226,8 +221,8 @@ void SelectBoostsPopup::showTutorial() {
     if (progress->completed_level() >= TUTORIAL_UNTIL_LEVEL) return;
     const double guiScale = m_modules->screen() != nullptr ? m_modules->screen()->guiScale() : 1;
     const double appWidth = m_modules->screen() != nullptr ? m_modules->screen()->appWidth() : m_width;
-    const double x = (m_popupWidth / 2.0 + m_btnPlay->x()) * guiScale + (appWidth - m_popupWidth) / 2;
-    const double y = m_panelContainer->y() + m_btnPlay->y() - m_btnPlay->faceHeight() / 2.0;
+    const double x = (m_popupWidth / 2.0 + m_btnPlay->x() * fitScale()) * guiScale + (appWidth - m_popupWidth) / 2;
+    const double y = screenY(m_btnPlay->y() - m_btnPlay->faceHeight() / 2.0);
     tutorial->showTutorialStep("scene", progress->completed_level() + 1, 1, TUTORIAL_STEP, x, y);
 }
 

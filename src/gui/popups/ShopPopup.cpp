@@ -1,5 +1,7 @@
 #include "gui/popups/ShopPopup.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/Renderer.h"
 #include "core/render/CoreScreen.h"
@@ -14,11 +16,15 @@ void ShopPopup::_init() {
     m_backgroundClickEnabled = false;
     m_fullBackground = BACKGROUND;
     // The whole screen; the width is known only once the screen has measured it.
+    // A screen too narrow for the rows gets a wider panel drawn smaller, as
+    // high as the screen once drawn.
     const core::CoreScreen* metrics = m_modules != nullptr ? m_modules->screen() : nullptr;
     const double guiScale = metrics != nullptr ? metrics->guiScale() : 1;
+    m_fitMargin = 0;
     if (metrics != nullptr) {
-        m_popupWidth = base::truncate(metrics->appWidth() * guiScale);
-        m_popupHeight = base::truncate(metrics->appHeight() * guiScale);
+        const int screenWidth = base::truncate(metrics->appWidth() * guiScale);
+        m_popupWidth = std::max(screenWidth, MIN_WIDTH);
+        m_popupHeight = base::truncate(metrics->appHeight() * guiScale * m_popupWidth / screenWidth);
     }
     Popup::_init();
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
@@ -61,13 +67,8 @@ void ShopPopup::buildList(double p_top) {
     m_listWindow->add(m_list.get());
     m_drag = base::makeOwned<DragController2>(m_list.get(), 0, 0, core::Renderer::getViewport(),
                                               base::truncate(m_listHeight), DragController::DRAG_VERTICAL, 0, 0);
-    // Drawn only inside the window, in the display's own units.
-    if (const core::CoreScreen* screen = m_modules->screen()) {
-        const double toDevice = screen->transformScale();
-        const double top = base::truncate(m_height / 2) + p_top;
-        m_list->maskRect(0, base::truncate(top * toDevice), base::truncate(m_width * toDevice),
-                         base::truncate(m_listHeight * toDevice) + 1);
-    }
+    // Drawn only inside the window; a unit more, so no row's last line is cut.
+    clipToPanelBand(*m_list, p_top, m_listHeight + 1);
 }
 
 void ShopPopup::setListLength(double p_length) {
@@ -110,8 +111,8 @@ void ShopPopup::consumePackage(int p_packageId, const std::vector<game::PaymentP
     if (!m_panelContainer || !m_contentContainer) return;
     PackageFlights::Point start{m_width / 2, m_panelContainer->y()};
     if (iPaymentPackageWrap* tile = this->tile(p_packageId); tile != nullptr && tile->visible()) {
-        start.x = m_width / 2 - m_popupWidth / 2.0 + FLIGHT_START_LEFT;
-        start.y = m_panelContainer->y() + m_listTop + (m_list ? m_list->y() : 0) + tile->y() + tile->height() / 2;
+        start.x = screenX(-m_popupWidth / 2.0 + FLIGHT_START_LEFT);
+        start.y = screenY(m_listTop + (m_list ? m_list->y() : 0) + tile->y() + tile->height() / 2);
     }
     PackageFlights::fly(modules(), m_topContainer.get(), start, PackageFlights::cut(p_rewards), flightTargets());
 }

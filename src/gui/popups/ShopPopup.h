@@ -22,6 +22,8 @@ public:
     static constexpr const char* BACKGROUND = "bg_shop_new.png";
     static constexpr const char* BAND = "Gr_Ui_Bar_Dark.png";
     static constexpr double BAND_HEIGHT = 40;
+    // The rows' width (272) and their frame's: the least the panel is laid out in.
+    static constexpr int MIN_WIDTH = 300;
     static constexpr double CLOSE_INSET = 26;
     static constexpr double CLOSE_TOP = 30;
     static constexpr double FLIGHT_START_LEFT = 40;

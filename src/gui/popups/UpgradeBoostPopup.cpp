@@ -14,12 +14,9 @@
 namespace gui {
 
 void UpgradeBoostPopup::_init() {
-    m_showGems = true;
-    setPanelProportion(HEIGHT_FACTOR);
-    Popup::_init();
-    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
-    if (!m_panelContainer || render == nullptr) return;
-    const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    core::iRenderSystem* render = initCounterPanel(HEIGHT_FACTOR);
+    if (render == nullptr) return;
+    const double scale = artScale();
 
     m_background = render->createSprite();
     m_background->initialize(BOOST_BACKGROUND);

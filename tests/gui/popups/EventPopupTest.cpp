@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/GameArtFixture.h"
+#include "gui/popups/RewardEventPopup.h"
 
 namespace guitest {
 namespace {
@@ -100,6 +101,19 @@ TEST_F(EventPopupTest, ACardDestroyedDuringTheFlyInStaysDestroyed) {
     base::Reaper::collect();
     wait(1);
     EXPECT_EQ(base::TweenClock::shared().count(), 0u);
+}
+
+TEST_F(EventPopupTest, ACompletedSetsPictureAndItsLightStandJustAboveTheLineThatNamesIt) {
+    const core::CoreScreen& screen = *renderer->screen();
+    auto reward = base::makeOwned<gui::RewardEventPopup>(
+        0, bag.get(), screen.appWidth() * screen.guiScale(), screen.appHeight() * screen.guiScale(), std::nullopt,
+        "You completed Day One!", "Gr_Ui_Doctor_Portrait_3.png", 1, std::vector<game::LevelRewardDefinition>{});
+    reward->init();
+    ASSERT_NE(reward->picture(), nullptr);
+    ASSERT_NE(reward->box(), nullptr);
+    const double pictureBottom = reward->picture()->y() + reward->picture()->height() / 2.0;
+    EXPECT_DOUBLE_EQ(pictureBottom, reward->box()->y() - gui::RewardEventPopup::PICTURE_GAP);
+    EXPECT_DOUBLE_EQ(reward->light()->y(), reward->picture()->y());
 }
 
 TEST_F(EventPopupTest, APictureOfACardWithAllItsParts) {

@@ -13,6 +13,7 @@ namespace {
 class TestPopup : public gui::Popup {
 public:
     using Popup::Popup;
+    using Popup::setOneLineTitle;
     using Popup::setTitle;
     void allowBackdrop(bool p_on) { m_backgroundClickEnabled = p_on; }
     int completed = 0;
@@ -146,6 +147,50 @@ TEST_F(PopupTest, ALongTitleWrapsBelowThePanelsTopEdge) {
     EXPECT_EQ(popup->title()->y(), popup->offsetY() + 10);
     EXPECT_EQ(popup->titleShadow()->y(), popup->offsetY() + 12);
     EXPECT_EQ(popup->title()->x(), -popup->title()->width() / 2.0);
+}
+
+TEST_F(PopupTest, AOneLineTitleTooLongForItsRoomIsSetSmallerRatherThanWrapped) {
+    const std::string text = "AAAAA BBBBB";
+    popup->setTitle(text, 1000);
+    const int oneLine = popup->title()->height();
+    // The widest room in which the usual title just wraps.
+    int room = 400;
+    for (; room > 10 && popup->title()->height() <= oneLine; room -= 5) popup->setTitle(text, room);
+    ASSERT_GT(popup->title()->height(), oneLine);
+    popup->setOneLineTitle(text, room);
+    EXPECT_LE(popup->title()->height(), oneLine);
+    EXPECT_LT(popup->title()->fontSize(), gui::Popup::TITLE_FONT_SIZE);
+    EXPECT_DOUBLE_EQ(popup->titleShadow()->fontSize(), popup->title()->fontSize());
+    popup->setOneLineTitle("Ag", room);  // a short one is back at the usual size
+    EXPECT_DOUBLE_EQ(popup->title()->fontSize(), gui::Popup::TITLE_FONT_SIZE);
+}
+
+// A phone narrower than 9:16 has less than a panel's width of interface units.
+class NarrowPopupTest : public PopupTest {
+protected:
+    NarrowPopupTest() {
+        stageWidth = 360;
+        stageHeight = 800;
+    }
+};
+
+TEST_F(NarrowPopupTest, APanelWiderThanTheScreenIsDrawnSmallerAndStillTakesTaps) {
+    ASSERT_GT(popup->panelWidth(), popup->width());
+    popup->show(guiLayer());
+    const double fit = popup->fitScale();
+    EXPECT_DOUBLE_EQ(popup->panel()->scaleX(), 0.7 * fit);
+    popIn();
+    EXPECT_DOUBLE_EQ(popup->panel()->scaleX(), fit);
+    EXPECT_DOUBLE_EQ(popup->panel()->scaleY(), fit);
+    EXPECT_DOUBLE_EQ(popup->panelWidth() * fit, popup->width() - 2 * gui::Popup::SCREEN_MARGIN);
+    // The layout keeps its own units; taps find the close button where it is drawn.
+    core::Button* close = popup->closeButton();
+    EXPECT_DOUBLE_EQ(close->x(), popup->panelWidth() / 2.0 - 50);
+    tapUi(popup->screenX(close->x()), popup->screenY(close->y()));
+    EXPECT_EQ(closeRequests, 1);
+    popup->allowBackdrop(false);
+    tapUi(popup->width() / 2 + close->x(), popup->height() / 2 + close->y());  // where it would be unscaled
+    EXPECT_EQ(closeRequests, 1);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ protected:
 TEST_P(ShopPicturesTest, GemsShop) {
     open<gui::BuyGemsPopup>();
     picture("gems_shop");
+    // On every screen the shop fills it, however narrow, and its rows fit inside.
+    EXPECT_NEAR(popup->panelWidth() * popup->fitScale(), popup->width(), 1);
+    EXPECT_NEAR(popup->panelHeight() * popup->fitScale(), popup->height(), 1);
+    EXPECT_GE(popup->panelWidth(), gui::ShopPopup::MIN_WIDTH);
 }
 
 TEST_P(ShopPicturesTest, GoldShop) {

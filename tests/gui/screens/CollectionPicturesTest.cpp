@@ -3,6 +3,7 @@
 // texts. The pictures go to <build>/screenshots/, to be looked at.
 #include <gtest/gtest.h>
 
+#include "core/GfxLoader.h"
 #include "core/Metadata.h"
 #include "game/progress/Progress.h"
 #include "gui/screens/CollectionFixture.h"
@@ -21,6 +22,10 @@ protected:
     void SetUp() override {
         CollectionFixture::SetUp();
         if (IsSkipped()) return;
+        // The interface clips' page is in memory all through a run.
+        installBaked("exports/ANIMATION/UI/An_Ui/An_Ui");
+        core::GfxLoader::load("exports/ANIMATION/UI/An_Ui/An_Ui");
+        finishLoading();
         core::Metadata::setItem(gui::CardsScreen::GUIDE_FLAG, gui::CardsScreen::GUIDE_DONE);
         core::Metadata::setDialog(gui::DoctorsScreen::DIALOG_BOOST_GUIDE, 1);
     }

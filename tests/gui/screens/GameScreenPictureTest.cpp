@@ -34,8 +34,8 @@ protected:
         played = nullptr;
         stageLayers = nullptr;
         base::Reaper::collect();
-        game::GameLevel& running =
-            makeLevel(12 + p_disease, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\"/>", p_disease);
+        game::GameLevel& running = makeLevel(
+            12 + p_disease, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\" icon=\"105\"/>", p_disease);
         played = base::makeOwned<game::Game>();
         game::Game::Setup setup;
         setup.context.renderSystem = &headless;

@@ -111,8 +111,8 @@ void BuyBoxPopup::onBackShown() {
     core::Button* close = closeButton();
     if (m_destroyed || bag == nullptr || bag->tutorial() == nullptr || close == nullptr) return;
     // The step points at the top centre of the close button, in screen units.
-    const double x = m_width / 2.0 + close->x();
-    const double y = m_panelContainer->y() + close->y() - close->height() / 2;
+    const double x = screenX(close->x());
+    const double y = screenY(close->y() - close->height() / 2);
     bag->tutorial()->showTutorialStep("scene", bag->progress()->completed_level() + 1, 3, BACK_STEP, x, y);
 }
 

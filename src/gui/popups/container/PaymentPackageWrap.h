@@ -33,7 +33,7 @@ public:
     static constexpr double COUNT_FONT_SIZE = 1.5;
     static constexpr double NOTE_FONT_SIZE = 0.6;
     static constexpr double BONUS_FONT_SIZE = 0.55;
-    static constexpr double BONUS_LEFT = 8;
+    static constexpr double BONUS_LEFT = 14;  // clear of the frame's rim
     static constexpr double BONUS_BOTTOM = 30;
     static constexpr double BUTTON_RIGHT = 8;
     static constexpr double CAPTION_FONT_SIZE = 1.1;

@@ -109,8 +109,9 @@ void LevelLockedPopup::show(core::iDisplayObject* p_parent) {
         m_bubble =
             base::makeOwned<DoctorBubble>(m_modules, 1, core::LocalizationSystem::trans(BUBBLE_TEXT), m_popupWidth);
         m_bubble->addToContainer(m_panelContainer.get());
+        // Upright, standing on the bubble's line as in the shops: the portrait
+        // ends in a flat cut across the coat, which a tilt would show.
         m_bubble->setDoctorScale(DOCTOR_SCALE);
-        m_bubble->rotateDoctor(DOCTOR_TILT);
     }
     core::GfxLoader::start();
 }
@@ -171,10 +172,10 @@ void LevelLockedPopup::onHelpStep() {
     core::Button& help = *box.getHelpBtn();
     const double guiScale = bag->screen() != nullptr ? bag->screen()->guiScale() : 1;
     // The button keeps its place on the screen above the dimming.
-    const double x = m_width / 2.0 + box.x() + help.x();
-    const double y = m_height / 2.0 + box.y() + help.y();
+    const double x = screenX(box.x() + help.x());
+    const double y = screenY(box.y() + help.y());
     tutorial->addToBlackContainer(help.container());
-    help.setScale(guiScale, guiScale);
+    help.setScale(guiScale * fitScale(), guiScale * fitScale());
     help.setPosition(x * guiScale, y * guiScale);
     tutorial->showTutorialStep(SCENE, completedLevel() + 1, HELP_STEP_ORDER, STEP_HELP, x, y - box.height() / 4);
 }
@@ -183,8 +184,8 @@ void LevelLockedPopup::onUnlockStep() {
     if (m_destroyed || m_unlock == nullptr) return;
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->tutorial() == nullptr) return;
-    const double x = m_width / 2.0 + m_unlock->x();
-    const double y = m_height / 2.0 + m_unlock->y() - m_unlock->height() / 2;
+    const double x = screenX(m_unlock->x());
+    const double y = screenY(m_unlock->y() - m_unlock->height() / 2);
     bag->tutorial()->showTutorialStep(SCENE, completedLevel() + 1, UNLOCK_STEP_ORDER, STEP_UNLOCK, x, y);
 }
 

@@ -45,7 +45,6 @@ public:
     static constexpr double PICTURE_LOWER_TWO = 15;
     static constexpr double BUBBLE_BOTTOM = 96;
     static constexpr double BUBBLE_LOWER_TWO = 20;
-    static constexpr double DOCTOR_TILT = 0.7853981633974483;  // 45 degrees
     static constexpr double DOCTOR_SCALE = 0.8;
     static constexpr double UNLOCK_BOTTOM = 42;
     static constexpr double UNLOCK_FONT_SIZE = 1.2;

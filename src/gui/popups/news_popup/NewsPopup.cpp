@@ -198,7 +198,7 @@ double NewsPopup::fly(int p_resourceId, int p_amount, int p_powerUp) {
     } else {
         bag->progress()->resources().sendResourceStats(p_resourceId, p_amount, reason);
     }
-    const PackageFlights::Point start{m_panelContainer->x() + m_placeX, m_panelContainer->y() + m_placeY};
+    const PackageFlights::Point start{screenX(m_placeX), screenY(m_placeY)};
     const double stagger =
         PackageFlights::fly(bag, m_topContainer.get(), start, cut(p_resourceId, p_amount, p_powerUp), targets(), true);
     if (conversion()) {

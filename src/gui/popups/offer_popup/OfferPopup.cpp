@@ -22,12 +22,9 @@ constexpr double degrees(double p_degrees) { return p_degrees * std::numbers::pi
 void OfferPopup::_init() {
     OfferAtlas::acquire();
     m_holdsAtlas = true;
-    m_showGems = true;
-    setPanelProportion(HEIGHT_FACTOR);
-    Popup::_init();
-    core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
-    if (!m_panelContainer || render == nullptr) return;
-    const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    core::iRenderSystem* render = initCounterPanel(HEIGHT_FACTOR);
+    if (render == nullptr) return;
+    const double scale = artScale();
 
     m_picture = render->createSprite();
     m_picture->initialize(PICTURE);
@@ -107,8 +104,8 @@ void OfferPopup::onBuyTap(core::Button* p_button) {
 
 void OfferPopup::consumePackage(int, const std::vector<game::PaymentPackageDefinition::Reward>& p_rewards) {
     if (!m_panelContainer) return;
-    const PackageFlights::Point start{m_width / 2 - m_popupWidth / 2.0 + FLIGHT_LEFT,
-                                      m_panelContainer->y() + PaymentMultiPackageWrap::HEIGHT / 2};
+    const PackageFlights::Point start{screenX(-m_popupWidth / 2.0 + FLIGHT_LEFT),
+                                      screenY(PaymentMultiPackageWrap::HEIGHT / 2)};
     const PackageFlights::Point centre{m_width / 2, m_panelContainer->y()};
     const PackageFlights::Targets targets{{gems().group ? gems().group->x() : 0, gems().group ? gems().group->y() : 0},
                                           {gold().group ? gold().group->x() : 0, gold().group ? gold().group->y() : 0},

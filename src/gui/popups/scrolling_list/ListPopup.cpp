@@ -11,11 +11,11 @@ void ListPopup::buildList(double p_listTop, double p_windowHeight, double p_rowH
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (!m_panelContainer || render == nullptr) return;
     const double width = rowWidth();
-    auto list = base::makeOwned<ScrollingList>(m_modules, width, p_windowHeight, p_rowHeight,
-                                               base::truncate(m_height / 2) + p_listTop);
+    auto list = base::makeOwned<ScrollingList>(m_modules, width, p_windowHeight, p_rowHeight);
     list->setPosition(-width / 2, p_listTop);
     list->addToContainer(m_panelContainer.get());
     m_list = addElement(std::move(list));
+    clipToPanelBand(*m_list->content(), p_listTop, p_windowHeight);
     m_list->drag()->onDragging.add(this, &ListPopup::onScroll);
     m_list->drag()->onUpdating.add(this, &ListPopup::onScroll);
 

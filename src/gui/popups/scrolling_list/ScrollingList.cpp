@@ -10,8 +10,7 @@
 
 namespace gui {
 
-ScrollingList::ScrollingList(core::iGuiModules* p_modules, double p_width, double p_windowHeight, double p_rowHeight,
-                             double p_screenTop)
+ScrollingList::ScrollingList(core::iGuiModules* p_modules, double p_width, double p_windowHeight, double p_rowHeight)
     : QMGuiElement(p_modules, p_width, p_windowHeight),
       m_listWidth(p_width),
       m_windowHeight(p_windowHeight),
@@ -50,13 +49,6 @@ ScrollingList::ScrollingList(core::iGuiModules* p_modules, double p_width, doubl
     m_drag = base::makeOwned<DragController>(m_content.get(), 0, 0, core::Renderer::getViewport(),
                                              base::truncate(p_windowHeight), DragController::DRAG_VERTICAL);
     m_drag->setMax(0);
-
-    // The clip is in the display's own units, across the whole screen.
-    if (const core::CoreScreen* screen = m_modules->screen()) {
-        const double toDevice = screen->transformScale();
-        m_content->maskRect(0, base::truncate(p_screenTop * toDevice), screen->width(),
-                            base::truncate(p_windowHeight * toDevice));
-    }
 }
 
 int ScrollingList::offset() const { return m_content ? base::truncate(m_content->y()) : 0; }

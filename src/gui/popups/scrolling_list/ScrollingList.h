@@ -23,11 +23,9 @@ public:
     static constexpr double FRAME_MARGIN = 6;
     static constexpr double LOADING_FONT_SIZE = 0.9;
 
-    // The element's origin is the window's upper left corner. p_screenTop is
-    // where that corner sits on the screen, in interface units: the clip is
-    // fixed there.
-    ScrollingList(core::iGuiModules* p_modules, double p_width, double p_windowHeight, double p_rowHeight,
-                  double p_screenTop);
+    // The element's origin is the window's upper left corner; the owner clips
+    // content() to the window, in the screen's units.
+    ScrollingList(core::iGuiModules* p_modules, double p_width, double p_windowHeight, double p_rowHeight);
 
     // The rows' container; it moves as the list scrolls.
     core::iDisplayObject* content() const { return m_content.get(); }

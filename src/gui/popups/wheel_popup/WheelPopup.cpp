@@ -171,7 +171,7 @@ void WheelPopup::localize() {
 }
 
 double WheelPopup::wheelX() const { return m_width / 2.0; }
-double WheelPopup::wheelY() const { return m_height / 2.0 + PANEL_DROP + WHEEL_Y; }
+double WheelPopup::wheelY() const { return m_height / 2.0 + PANEL_DROP + WHEEL_Y * fitScale(); }
 
 std::optional<WheelPopup::Prize> WheelPopup::prizeOf(const game::WheelRewardDefinition& p_reward) const {
     using Reward = game::WheelRewardDefinition;
@@ -370,7 +370,7 @@ void WheelPopup::onBtnRotateWheelComplete() {
     std::vector<RewardEntry> pieces;
     for (int i = 0; i < prize->amount; ++i) pieces.push_back({prize->id, 1, 0, prize->powerUpId});
     const double centreX = m_width / 2.0, centreY = m_height / 2.0 + PANEL_DROP;
-    const double aboveY = centreY - PRIZE_HOME_ABOVE;
+    const double aboveY = centreY - PRIZE_HOME_ABOVE * fitScale();
     const auto counter = [centreX, aboveY](const Counter& p_counter) {
         if (!p_counter.group) return std::pair{centreX, aboveY};
         const double iconX = p_counter.icon != nullptr ? p_counter.icon->x() : 0;
