@@ -115,20 +115,43 @@ void GuiScreen::onUpdate(int p_milliseconds) {
 
 // --- the resource bar ---
 
+namespace {
+
+// How far a counter's icon may tuck over the rounded end of the bar before it.
+constexpr double ICON_TUCK = 4;
+
+// A narrow, tall screen has too few units across for three counters at full
+// size: they shrink together until each icon clears the bar before it.
+void fitResourceBar(double p_width, GuiScreen::Counter& p_gold, GuiScreen::Counter& p_gems,
+                    GuiScreen::Counter& p_energy) {
+    const double bar = p_gems.bar->width();
+    if (bar <= 0) return;
+    const double apart = p_gems.icon->width() / 2 - ICON_TUCK;
+    const double half = p_width / 2;
+    const double goldFit = (half - GuiScreen::GOLD_LEFT - apart) / (1.5 * bar);
+    const double energyFit = (half - apart) / (bar / 2 + GuiScreen::ENERGY_RIGHT);
+    const double fit = std::min({1.0, goldFit, energyFit});
+    if (fit >= 1 || fit <= 0) return;
+    for (GuiScreen::Counter* counter : {&p_gold, &p_gems, &p_energy}) {
+        counter->group->setScaleX(fit);
+        counter->group->setScaleY(fit);
+    }
+    p_gems.group->setX(half - bar * fit / 2);
+    p_energy.group->setX(p_width - GuiScreen::ENERGY_RIGHT * fit);
+}
+
+}  // namespace
+
 void GuiScreen::buildResourceBar() {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (render == nullptr) return;
     m_barBuilt = true;
     // The gems sit in the middle: their group starts half a bar left of it.
-    const double fit = std::min(1.0, m_width / BAR_ROOM);
-    buildCounter(m_gold, GOLD_ICON, GOLD_LEFT * fit, BAR_TOP);
+    buildCounter(m_gold, GOLD_ICON, GOLD_LEFT, BAR_TOP);
     buildCounter(m_gems, GEMS_ICON, 0, BAR_TOP);
-    m_gems.group->setX(m_width / 2 - m_gems.bar->width() * fit / 2);
-    buildCounter(m_energy, ENERGY_ICON, m_width - ENERGY_RIGHT * fit, BAR_TOP);
-    for (Counter* counter : {&m_gold, &m_gems, &m_energy}) {
-        counter->group->setScaleX(fit);
-        counter->group->setScaleY(fit);
-    }
+    m_gems.group->setX(m_width / 2 - m_gems.bar->width() / 2);
+    buildCounter(m_energy, ENERGY_ICON, m_width - ENERGY_RIGHT, BAR_TOP);
+    fitResourceBar(m_width, m_gold, m_gems, m_energy);
 
     const double barWidth = m_energy.bar->width();
     m_energyTime = base::makeOwned<core::Label>();

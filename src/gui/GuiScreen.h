@@ -24,8 +24,6 @@ public:
     static constexpr double BAR_TOP = 20;
     static constexpr double GOLD_LEFT = 14;
     static constexpr double ENERGY_RIGHT = 89;
-    // The width the three counters are laid out for; a narrower screen draws them smaller.
-    static constexpr double BAR_ROOM = 320;
     static constexpr double ICON_SCALE = 0.7;
     static constexpr double AMOUNT_FONT_SIZE = 0.8;
     static constexpr double TIME_FONT_SIZE = 0.6;

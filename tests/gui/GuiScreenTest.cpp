@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "GuiFixture.h"
+#include "gui/GameArtFixture.h"
 #include "ostrel/Node.h"
 
 namespace guitest {
@@ -146,6 +147,47 @@ TEST_F(GuiScreenTest, ATapOnACountersBarOrIconAsksForItsShopOnce) {
     EXPECT_EQ(asked, (std::vector<std::string>{"gold", "gold", "gems", "energy"}));
     EXPECT_TRUE(played().empty());  // the counters make no click sound
 }
+
+// The resource bar with the game's own art on a wide and on a narrow, tall phone.
+struct BarStage {
+    int width, height;
+    bool shrinks;
+};
+
+class ResourceBarFitTest : public GameArtFixture, public ::testing::WithParamInterface<BarStage> {
+protected:
+    ResourceBarFitTest() {
+        stageWidth = GetParam().width;
+        stageHeight = GetParam().height;
+    }
+};
+
+TEST_P(ResourceBarFitTest, TheCountersStayApartAndOnTheScreen) {
+    loadGameArt();
+    auto screen = base::makeOwned<BarScreen>(bag.get());
+    screen->init();
+    screen->show(guiLayer());
+    using Counter = gui::GuiScreen::Counter;
+    // An icon may tuck over the bar's rounded end by a few units, no more.
+    constexpr double tuck = 4;
+    const auto left = [](const Counter& p_counter) {
+        return p_counter.group->x() - (p_counter.icon->width() / 2.0 - tuck) * p_counter.group->scaleX();
+    };
+    const auto right = [](const Counter& p_counter) {
+        return p_counter.group->x() + p_counter.bar->width() * p_counter.group->scaleX();
+    };
+    EXPECT_LE(right(screen->gold()), left(screen->gems()));
+    EXPECT_LE(right(screen->gems()), left(screen->energy()));
+    EXPECT_LE(right(screen->energy()), screen->width() + 1);
+    EXPECT_EQ(screen->gold().group->scaleX() < 1, GetParam().shrinks);
+    screen = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ResourceBarFitTest,
+                         ::testing::Values(BarStage{459, 814, false}, BarStage{360, 800, true}),
+                         [](const ::testing::TestParamInfo<BarStage>& p_info) {
+                             return std::to_string(p_info.param.width) + "x" + std::to_string(p_info.param.height);
+                         });
 
 }  // namespace
 }  // namespace guitest

@@ -82,6 +82,18 @@ TEST_F(BoxesScreenTest, TheKitsKeepTheirPageWhenAnotherOwnerLetsGoAndGiveItBackW
     EXPECT_EQ(core::GfxLoader::getAnimationGfx(page, false), nullptr);
 }
 
+// The prompt stands in the room the English wording leaves above the buy button.
+TEST_F(BoxesScreenTest, TheTapPromptTakesNoMoreLinesThanInEnglishInEverySelectableLanguage) {
+    showKits(1);
+    const int english = screen->tapText()->height();
+    for (const char* language : {"DE", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        screen->localize();
+        EXPECT_LE(screen->tapText()->height(), english) << language;
+        if (std::string(language) == "DE") savePicture("boxes_screen_de_459x814");
+    }
+}
+
 TEST_F(BoxesScreenTest, AFirstTimeHintLocksTheScreenUntilTheKitIsTappedAndItsLastKitClosesTheScreen) {
     progress->setCompleted_level(5);
     resources().addBox(GRADE_6_BOX, 1, true, std::nullopt);

@@ -97,6 +97,7 @@ public:
     bool hintPending() const { return m_show_tutorial; }
     core::Button* closeButton() const { return m_btnClose; }
     core::Button* buyButton() const { return m_btnBuy; }
+    core::Label* tapText() const { return m_tapText.get(); }
     RewardItem* rewardItem(int p_resourceId) const;
     PowerUpItem* powerUpItem(int p_powerUpId) const;
     core::iDisplayObject* resultPanel() const { return m_resultGroup.get(); }

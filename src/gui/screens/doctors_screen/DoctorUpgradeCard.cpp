@@ -54,7 +54,8 @@ void DoctorUpgradeCard::_init() {
     const double art = modules()->screen()->assetsScale();
     const double buttons = modules()->screen()->buttonsScale();
 
-    m_damageBG = sprite(ROW_BG, 15, DAMAGE_Y, DAMAGE_ROW_SHARE);
+    m_damageBG = sprite(ROW_BG, 15, DAMAGE_Y);
+    m_damageBG->setScale(art * DAMAGE_ROW_SHARE, art * DAMAGE_ROW_HEIGHT);
     m_btnInfo = addButton("info", INFO_FACE, m_container.get());
     m_btnInfo->setFaceScale(art, art);
     m_btnInfo->setPosition(-m_panelWidth / 2 + 32, DAMAGE_Y);
@@ -64,7 +65,8 @@ void DoctorUpgradeCard::_init() {
     m_infoIcon->setScale(art, art);
     m_infoIcon->addToContainer(m_btnInfo->container());
     m_infoIcon->setMouseEnabled(false);
-    m_unit = sprite(nullptr, m_damageBG->x() - m_damageBG->width() / 2.0 + 22, DAMAGE_Y, 0.8);
+    m_unit = sprite(nullptr, m_damageBG->x() - m_damageBG->width() / 2.0 + 26, DAMAGE_Y);
+    m_unit->setScale(art * UNIT_SCALE, art * UNIT_SCALE);
     m_lblDamageShadow = label(0.9);
     m_lblDamageShadow->setColor(FontColor::H2_SHADOW);
     m_lblDamage = label(0.9);

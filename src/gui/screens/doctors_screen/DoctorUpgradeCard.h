@@ -36,8 +36,12 @@ public:
     static constexpr const char* TRAIN_TEXT = "main57";
     // The bar's fill is inset by this much of the back's size.
     static constexpr double FILL_INSET = 2;
+    // The damage row is a slimmer strip above the essence row, clear of it.
     static constexpr double DAMAGE_ROW_SHARE = 0.75;
-    static constexpr double DAMAGE_Y = 40;
+    static constexpr double DAMAGE_ROW_HEIGHT = 0.6;
+    static constexpr double DAMAGE_Y = 32;
+    // The doctor's board monster beside its damage, about 30 units across.
+    static constexpr double UNIT_SCALE = 1.4;
     static constexpr double ESSENCE_Y = 100;
     // The subtitle and the amounts share the price row.
     static constexpr double PRICE_ROW_Y = 185;
