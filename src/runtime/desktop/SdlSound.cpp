@@ -142,6 +142,9 @@ void SdlSound::collectDecoded() {
             if (!playing.waiting || playing.id != id) continue;
             if (sound.chunk == nullptr || !start(handle, playing, sound.chunk)) endWaiting(handle, playing);
         }
+        // When every play was stopped before the samples were ready, long
+        // samples go again at once, as they would at the end of their play.
+        releaseEnded({id});
     }
 }
 
