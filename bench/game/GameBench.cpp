@@ -211,6 +211,7 @@ private:
 
     void onFrameEnd() {
         ++m_frame;
+        if (m_trace) traceFrame();
         if (m_watch) m_watch();
         if (m_next >= m_steps.size()) {
             m_device.quit(0);
@@ -228,7 +229,18 @@ private:
         }
     }
 
+    // One line a frame on standard error, with QUILLOMAR_BENCH_TRACE set: where
+    // the start-up spends its frames and its time.
+    void traceFrame() const {
+        const app::Main* main = app::Main::instance();
+        const core::Application* a = application();
+        std::fprintf(stderr, "bench_game: frame %d at %.1f ms, %.2f ms CPU, %s%s%s\n", m_frame, sinceStart(),
+                     m_lastFrameCpuMs, main != nullptr && main->stages().definitions >= 0 ? "definitions " : "",
+                     a != nullptr && a->initialized() ? "initialized " : "", map() != nullptr ? "map" : "");
+    }
+
     runtime::desktop::DesktopDevice& m_device;
+    const bool m_trace = std::getenv("QUILLOMAR_BENCH_TRACE") != nullptr;
     double m_startMs;
     std::vector<Step> m_steps;
     std::size_t m_next = 0;

@@ -156,3 +156,47 @@ TEST_F(SdlSoundTest, DecodesMp3) {
     sound.unloadAll();
     EXPECT_FALSE(sound.loaded("tone"));
 }
+
+TEST_F(SdlSoundTest, ALongSoundDecodesOffTheFrameAndStillPlaysOrStopsOnce) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    constexpr double SECONDS = 1.7;  // a file above what is decoded in the frame
+    writeTone(m_folder / "music.wav", SECONDS);
+    ASSERT_GT(fs::file_size(m_folder / "music.wav"), SdlSound::DECODED_INLINE_FILE_BYTES);
+    SdlSound sound(m_folder.string());
+    listen(sound);
+    ASSERT_TRUE(sound.available());
+    sound.load("music", "music.wav");
+    sound.load("jingle", "music.wav");
+    pumpUntil(sound, [&] { return m_reports.loads.size() == 2; });
+
+    // Stopped, or all stopped, before its samples are ready: one report each, no play.
+    const int stopped = sound.play("music", 1, -1);
+    const int allStopped = sound.play("music", 1, -1);
+    ASSERT_NE(stopped, 0);
+    ASSERT_NE(allStopped, 0);
+    sound.stop(stopped);
+    sound.stopAll();
+    sound.stop(stopped);
+    pumpUntil(sound, [&] { return m_reports.finished.size() >= 2; });
+    sound.pump(10);
+    EXPECT_EQ(m_reports.finished, (std::vector<int>{stopped, allStopped}));
+
+    // Played once: it starts when decoded and ends when it has really played.
+    m_reports.finished.clear();
+    const auto began = std::chrono::steady_clock::now();
+    const int once = sound.play("music", 1, 0);
+    ASSERT_NE(once, 0);
+    for (int i = 0; i < 400 && m_reports.finished.empty(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        sound.pump(10);
+    }
+    EXPECT_EQ(m_reports.finished, std::vector<int>{once});
+    EXPECT_GT(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), SECONDS * 0.8);
+
+    // Unloaded while the worker decodes: nothing is left playing or leaked.
+    m_reports.finished.clear();
+    const int unloaded = sound.play("jingle", 1, -1);
+    sound.unloadAll();
+    pumpUntil(sound, [&] { return !m_reports.finished.empty(); });
+    EXPECT_EQ(m_reports.finished, std::vector<int>{unloaded});
+}

@@ -29,6 +29,10 @@ constexpr double DEFAULT_DPI = 96;
 // the system each time one is freed, after which they come from the heap and
 // their memory stays with the process; a fixed threshold returns each of them.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+// Music is decoded on worker threads, and the C library would give each worker
+// a heap of its own whose freed pages stay with the process (a piece of music,
+// some 6 MiB, after every level); one heap for all threads keeps the line flat.
+constexpr int HEAPS = 1;
 
 template <class T>
 T& attached(const std::unique_ptr<T>& p_part, const char* p_name) {
@@ -54,6 +58,7 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     }
 
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_ARENA_MAX, HEAPS);
     std::unique_ptr<DesktopDevice> device(new DesktopDevice());
     device->m_parameters = std::move(outcome.values);
     const auto& parameters = device->m_parameters;

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -21,6 +22,13 @@ constexpr int CHUNK_FRAMES = 1024;
 int mixerVolume(double p_volume) {
     return static_cast<int>(std::lround(std::clamp(p_volume, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
+
+// Runs on the frame or on a worker: it touches only its own bytes and the
+// mixer's output format, which is fixed while the device is open.
+Mix_Chunk* decodeFile(std::shared_ptr<const std::string> p_file) {
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(p_file->data(), static_cast<int>(p_file->size())), 1);
+}
+
 }  // namespace
 
 SdlSound::SdlSound(std::string p_contentRoot, bool p_enabled) : m_contentRoot(std::move(p_contentRoot)) {
@@ -59,7 +67,7 @@ SdlSound::~SdlSound() {
         std::lock_guard lock(s_mutex);
         s_instance = nullptr;
     }
-    for (auto& [id, sound] : m_sounds) Mix_FreeChunk(sound.chunk);
+    for (auto& [id, sound] : m_sounds) release(sound);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -101,23 +109,49 @@ bool SdlSound::loadNext(const std::string& p_id, const std::string& p_path) {
     Mix_FreeMusic(probe);
     Sound& sound = m_sounds[p_id];
     for (auto& [handle, playing] : m_playing) {
-        if (playing.id != p_id || playing.channel < 0) continue;
+        if (playing.id != p_id) continue;
+        if (playing.waiting) endWaiting(handle, playing);
+        if (playing.channel < 0) continue;
         Mix_HaltChannel(playing.channel);
         playing.channel = -1;
     }
-    Mix_FreeChunk(sound.chunk);
-    sound = Sound{std::move(file), nullptr};
+    release(sound);
+    sound.file = std::make_shared<const std::string>(std::move(file));
     return true;
 }
 
 Mix_Chunk* SdlSound::decoded(Sound& p_sound, const std::string& p_id) {
-    if (p_sound.chunk == nullptr) {
-        p_sound.chunk =
-            Mix_LoadWAV_RW(SDL_RWFromConstMem(p_sound.file.data(), static_cast<int>(p_sound.file.size())), 1);
-        if (p_sound.chunk == nullptr)
-            std::fprintf(stderr, "Sound %s does not decode: %s\n", p_id.c_str(), Mix_GetError());
+    if (p_sound.chunk != nullptr || p_sound.decoding.valid()) return p_sound.chunk;
+    if (p_sound.file->size() > DECODED_INLINE_FILE_BYTES) {
+        p_sound.decoding = std::async(std::launch::async, decodeFile, p_sound.file);
+        return nullptr;
     }
+    p_sound.chunk = decodeFile(p_sound.file);
+    if (p_sound.chunk == nullptr) std::fprintf(stderr, "Sound %s does not decode: %s\n", p_id.c_str(), Mix_GetError());
     return p_sound.chunk;
+}
+
+void SdlSound::collectDecoded() {
+    for (auto& [id, sound] : m_sounds) {
+        if (!sound.decoding.valid() || sound.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            continue;
+        }
+        sound.chunk = sound.decoding.get();
+        if (sound.chunk == nullptr) std::fprintf(stderr, "Sound %s does not decode\n", id.c_str());
+        for (auto& [handle, playing] : m_playing) {
+            if (!playing.waiting || playing.id != id) continue;
+            if (sound.chunk == nullptr || !start(handle, playing, sound.chunk)) endWaiting(handle, playing);
+        }
+        // When every play was stopped before the samples were ready, long
+        // samples go again at once, as they would at the end of their play.
+        releaseEnded({id});
+    }
+}
+
+void SdlSound::release(Sound& p_sound) {
+    if (p_sound.decoding.valid()) Mix_FreeChunk(p_sound.decoding.get());
+    Mix_FreeChunk(p_sound.chunk);
+    p_sound.chunk = nullptr;
 }
 
 void SdlSound::releaseEnded(const std::vector<std::string>& p_ids) {
@@ -135,6 +169,7 @@ void SdlSound::releaseEnded(const std::vector<std::string>& p_ids) {
 }
 
 void SdlSound::pump(double p_milliseconds) {
+    collectDecoded();
     if (!m_toLoad.empty()) {
         auto [id, path] = std::move(m_toLoad.front());
         m_toLoad.pop_front();
@@ -184,21 +219,37 @@ int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
     const auto sound = m_sounds.find(p_id);
     if (sound == m_sounds.end()) return 0;
     Mix_Chunk* chunk = decoded(sound->second, p_id);
-    if (chunk == nullptr) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk, p_loops < 0 ? -1 : p_loops);
-    if (channel < 0) return 0;
+    if (chunk == nullptr && !sound->second.decoding.valid()) return 0;
     const int handle = ++m_nextHandle;
-    {
-        std::lock_guard lock(s_mutex);
-        m_channelHandle[static_cast<std::size_t>(channel)] = handle;
-    }
     Playing playing;
     playing.id = p_id;
-    playing.channel = channel;
     playing.volume = std::clamp(p_volume, 0.0, 1.0);
-    applyVolume(playing);
+    playing.loops = p_loops;
+    // A long sound still decoding waits, with its handle, fades and stop, for
+    // the pump that has its samples.
+    playing.waiting = chunk == nullptr;
+    if (chunk != nullptr && !start(handle, playing, chunk)) return 0;
     m_playing[handle] = playing;
     return handle;
+}
+
+bool SdlSound::start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk) {
+    const int channel = Mix_PlayChannel(-1, p_chunk, p_playing.loops < 0 ? -1 : p_playing.loops);
+    if (channel < 0) return false;
+    {
+        std::lock_guard lock(s_mutex);
+        m_channelHandle[static_cast<std::size_t>(channel)] = p_handle;
+    }
+    p_playing.channel = channel;
+    p_playing.waiting = false;
+    applyVolume(p_playing);
+    return true;
+}
+
+void SdlSound::endWaiting(int p_handle, Playing& p_playing) {
+    p_playing.waiting = false;
+    std::lock_guard lock(s_mutex);
+    m_finished.push_back(p_handle);
 }
 
 void SdlSound::setVolume(int p_channel, double p_volume) {
@@ -230,7 +281,9 @@ void SdlSound::fade(int p_channel, double p_volume, double p_seconds) {
 
 void SdlSound::stop(int p_channel) {
     const auto found = m_playing.find(p_channel);
-    if (found == m_playing.end() || found->second.channel < 0) return;
+    if (found == m_playing.end()) return;
+    if (found->second.waiting) endWaiting(p_channel, found->second);
+    if (found->second.channel < 0) return;
     found->second.fadeMs = 0;
     // The mixer reports the halt through onChannelFinished.
     Mix_HaltChannel(found->second.channel);
@@ -240,13 +293,16 @@ void SdlSound::stop(int p_channel) {
 void SdlSound::stopAll() {
     if (!m_open) return;
     Mix_HaltChannel(-1);
-    for (auto& [handle, playing] : m_playing) playing.channel = -1;
+    for (auto& [handle, playing] : m_playing) {
+        if (playing.waiting) endWaiting(handle, playing);
+        playing.channel = -1;
+    }
 }
 
 void SdlSound::unloadAll() {
     stopAll();
     m_toLoad.clear();
-    for (auto& [id, sound] : m_sounds) Mix_FreeChunk(sound.chunk);
+    for (auto& [id, sound] : m_sounds) release(sound);
     m_sounds.clear();
 }
 

@@ -1,14 +1,18 @@
 // The game's music and effects on the desktop's sound card, through SDL_mixer.
 // Loading reads a sound's file into memory and checks that it is a sound, so
 // playing never waits on the disk; it is decoded the first time it plays, and a
-// long one (music) lets go of its decoded samples again when it ends. Without a
-// sound device the game runs silently: available() says false and every call
-// does nothing.
+// long one (music) lets go of its decoded samples again when it ends. A long
+// file is decoded on a worker thread, so the frame that starts the music does
+// not pay for it: its play starts in the pump after the samples are ready.
+// Without a sound device the game runs silently: available() says false and
+// every call does nothing.
 #pragma once
 
 #include <cstddef>
 #include <deque>
+#include <future>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -26,6 +30,9 @@ public:
     static constexpr int CHANNELS = 32;
     // Decoded samples up to this size stay for the next play (about 6 s of stereo).
     static constexpr std::size_t KEPT_DECODED_BYTES = 1 << 20;
+    // Files above this size (the music and the jingles, not the effects) are
+    // decoded off the frame; decoding one costs tens of milliseconds.
+    static constexpr std::size_t DECODED_INLINE_FILE_BYTES = 64 << 10;
 
     // Relative paths of load() are read under p_contentRoot. With p_enabled
     // false no device is opened (the solver plays silently).
@@ -51,8 +58,9 @@ public:
 
 private:
     struct Sound {
-        std::string file;            // as read, still compressed
-        Mix_Chunk* chunk = nullptr;  // decoded samples, from the first play on
+        std::shared_ptr<const std::string> file;  // as read, still compressed
+        Mix_Chunk* chunk = nullptr;               // decoded samples, from the first play on
+        std::future<Mix_Chunk*> decoding;         // valid while the worker decodes it
     };
     struct Playing {
         std::string id;
@@ -62,6 +70,8 @@ private:
         double fadeTo = 1;
         double fadeMs = 0;  // 0: no fade running
         double fadeElapsedMs = 0;
+        bool waiting = false;  // for its samples; starts in the pump that has them
+        int loops = 0;
     };
 
     static void onChannelFinished(int p_channel);
@@ -69,8 +79,17 @@ private:
     std::string resolve(const std::string& p_path) const;
     // Reads and checks one waiting sound; false when it is missing or no sound.
     bool loadNext(const std::string& p_id, const std::string& p_path);
-    // The decoded samples of a loaded sound, decoding them if need be.
+    // The decoded samples of a loaded sound, decoding a short one if need be;
+    // a long one is handed to the worker and nullptr returned until it is done.
     Mix_Chunk* decoded(Sound& p_sound, const std::string& p_id);
+    // Takes the samples the worker has finished and starts the plays waiting for them.
+    void collectDecoded();
+    // Waits for the worker's decoding of p_sound and frees its samples.
+    static void release(Sound& p_sound);
+    // Starts a play on a free channel; false when none is free.
+    bool start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk);
+    // Reports a play that never reached a channel as finished.
+    void endWaiting(int p_handle, Playing& p_playing);
     // Lets go of the decoded samples of long sounds that no channel plays.
     void releaseEnded(const std::vector<std::string>& p_ids);
 
