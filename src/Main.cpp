@@ -99,6 +99,9 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
         return p_local;
     };
     using core::Session;
+    // The statistics describe the device from the session's view of it, so the
+    // session knows the device before they are made.
+    Session::init(p_device.system(), p_device.secureStore());
     STATS_URL = endpoint("STATS_URL", Session::PATH_STATS_DEV, Session::PATH_STATS_TEST, Session::PATH_STATS_LIVE,
                          Build::statsUrl());
 
@@ -111,7 +114,6 @@ Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environm
     report("main", true);
 
     s_instance = this;
-    Session::init(p_device.system(), p_device.secureStore());
     // A damaged save was kept aside and a new one begun: the player's log says where it went.
     if (const auto damage = p_device.secureStore().damageReport()) core::Debug::warning("[Main] " + *damage);
     Session::setPlatform(parameter(m_params, "PLATFORM").empty() ? "device" : "facebook");

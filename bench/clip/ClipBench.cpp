@@ -59,7 +59,7 @@ std::string clipJson() {
 }
 
 void BM_HundredClipsPosedAndBatched(benchmark::State& p_state) {
-    clip::ClipConfig::useExactTime = true;
+    clip::GClipConfig::useExactTime = true;
     ostrel::TextureStore store;
     store.makeFromBitmap("bench.png", runtime::Bitmap{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)});
     store.makeFromBitmap("dev", runtime::Bitmap{1, 1, {255, 255, 255, 255}});

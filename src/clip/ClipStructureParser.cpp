@@ -7,10 +7,10 @@
 #include "base/Numbers.h"
 #include "clip/Animation.h"
 #include "clip/AttachmentTimeline.h"
-#include "clip/ClipConfig.h"
 #include "clip/ClipErrors.h"
 #include "clip/FlipXTimeline.h"
 #include "clip/GAlphaTimeline.h"
+#include "clip/GClipConfig.h"
 #include "clip/GHideTimeline.h"
 #include "clip/RotateTimeline.h"
 #include "clip/ScaleTimeline.h"
@@ -152,10 +152,10 @@ std::shared_ptr<ClipStructureData> ClipStructureParser::read(const Json& p_root,
         data->boundsW = base::truncate(bj::number(*bounds, "width"));
         data->boundsH = base::truncate(bj::number(*bounds, "height"));
     } else {
-        data->boundsX = ClipConfig::defaultBoundsRect.x;
-        data->boundsY = ClipConfig::defaultBoundsRect.y;
-        data->boundsW = ClipConfig::defaultBoundsRect.width;
-        data->boundsH = ClipConfig::defaultBoundsRect.height;
+        data->boundsX = GClipConfig::defaultBoundsRect.x;
+        data->boundsY = GClipConfig::defaultBoundsRect.y;
+        data->boundsW = GClipConfig::defaultBoundsRect.width;
+        data->boundsH = GClipConfig::defaultBoundsRect.height;
     }
     if (const Json* pivots = bj::find(p_root, "pivots"); pivots != nullptr && pivots->is_array()) {
         for (const Json& pivot : *pivots) data->pivots.push_back({bj::number(pivot, "x"), bj::number(pivot, "y")});

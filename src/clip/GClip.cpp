@@ -104,7 +104,7 @@ void GClip::init(base::Signal<double>* p_frames) {
     m_id.clear();
     m_selected.clear();
     m_pivots.clear();
-    m_bounds = ClipConfig::defaultBoundsRect;
+    m_bounds = GClipConfig::defaultBoundsRect;
     if (m_frames != nullptr) m_frames->remove(this, &GClip::update);
     m_frames = p_frames;
     if (m_frames != nullptr) m_frames->add(this, &GClip::update);
@@ -206,7 +206,7 @@ void GClip::update(double p_elapsedMs) {
     const std::shared_ptr<ClipStructure> structure = m_structure;
     state->apply(*structure);
     if (isDestroyed()) return;
-    const double milliseconds = ClipConfig::useExactTime ? p_elapsedMs : FIXED_STEP_MS;
+    const double milliseconds = GClipConfig::useExactTime ? p_elapsedMs : FIXED_STEP_MS;
     state->update(milliseconds / MILLIS_PER_SECOND);
     if (isDestroyed() || structure->disposed()) return;
     structure->updateWorldTransform();
@@ -317,7 +317,7 @@ void GClip::drawOnce(double p_scaleX, double p_scaleY, double p_x, double p_y, d
 
 void GClip::drawOverlays(std::size_t p_firstPart, double p_scaleX, double p_scaleY, double p_x, double p_y,
                          const ClipNodeWorld& p_node, std::vector<ClipQuad>& p_out) const {
-    if (!ClipConfig::debugPivots && !ClipConfig::visibleAdditionPivots && !ClipConfig::visibleBounds) return;
+    if (!GClipConfig::debugPivots && !GClipConfig::visibleAdditionPivots && !GClipConfig::visibleBounds) return;
     const auto marker = [&p_out](const ClipTexture* p_texture, double p_mx, double p_my) -> ClipQuad& {
         ClipQuad& quad = p_out.emplace_back();
         quad.texture = p_texture;
@@ -326,19 +326,19 @@ void GClip::drawOverlays(std::size_t p_firstPart, double p_scaleX, double p_scal
         return quad;
     };
     const std::shared_ptr<ClipTexture> pivot = m_registry->find(PIVOT_TEXTURE);
-    if (ClipConfig::debugPivots && pivot) {
+    if (GClipConfig::debugPivots && pivot) {
         // A marker where each part of this drawing stands.
         const std::size_t parts = p_out.size();
         for (std::size_t i = p_firstPart; i < parts; ++i) marker(pivot.get(), p_out[i].x, p_out[i].y);
     }
-    if (ClipConfig::visibleAdditionPivots) {
+    if (GClipConfig::visibleAdditionPivots) {
         if (const std::shared_ptr<ClipTexture> pivot2 = m_registry->find(ADDITION_PIVOT_TEXTURE)) {
             for (const ClipPoint& point : m_pivots) {
                 marker(pivot2.get(), point.x * p_scaleX + p_x, point.y * p_scaleY + p_y);
             }
         }
     }
-    if (ClipConfig::visibleBounds && pivot) {
+    if (GClipConfig::visibleBounds && pivot) {
         ClipQuad& quad = marker(pivot.get(), p_node.x + p_scaleX * (m_bounds.x + m_bounds.width / 2.0),
                                 p_node.y + p_scaleY * (m_bounds.y + m_bounds.height / 2.0));
         quad.scaleX = p_scaleX * m_bounds.width / 2.0;

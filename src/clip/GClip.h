@@ -15,11 +15,11 @@
 #include "base/Object.h"
 #include "base/Signal.h"
 #include "clip/AnimationState.h"
-#include "clip/ClipConfig.h"
 #include "clip/ClipQuad.h"
 #include "clip/ClipStructure.h"
 #include "clip/GAtlasAttachmentLoader.h"
 #include "clip/GAtlasTextureLoader.h"
+#include "clip/GClipConfig.h"
 #include "clip/GClipRenderState.h"
 #include "ostrel/Component.h"
 
@@ -132,7 +132,7 @@ private:
     std::shared_ptr<ClipStructure> m_structure;
     std::shared_ptr<AnimationState> m_state;
     std::string m_selected;
-    ClipBounds m_bounds = ClipConfig::defaultBoundsRect;
+    ClipBounds m_bounds = GClipConfig::defaultBoundsRect;
     std::vector<ClipPoint> m_pivots;
     std::shared_ptr<RenderStateList> m_renderStates;
     bool m_paused = false;

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "clip/ClipConfig.h"
 #include "clip/ClipErrors.h"
 #include "clip/ClipStructure.h"
+#include "clip/GClipConfig.h"
 
 namespace clip {
 
@@ -39,7 +39,7 @@ void Symbol::updateWorldTransform() {
         const bool clipFlipX = m_skeleton->flipX;
         const bool clipFlipY = m_skeleton->flipY;
         m_worldX = clipFlipX ? -x : x;
-        m_worldY = clipFlipY != ClipConfig::yDown ? -y : y;
+        m_worldY = clipFlipY != GClipConfig::yDown ? -y : y;
         m_worldScaleX = scaleX;
         m_worldScaleY = scaleY;
         m_worldRotation = r;
@@ -59,7 +59,7 @@ void Symbol::updateWorldTransform() {
         m_m00 = -m_m00;
         m_m01 = -m_m01;
     }
-    if (m_worldFlipY != ClipConfig::yDown) {
+    if (m_worldFlipY != GClipConfig::yDown) {
         m_m10 = -m_m10;
         m_m11 = -m_m11;
     }

@@ -2,7 +2,8 @@
 // game once and hands each the others it needs, runs the tick-staged second
 // half of the start-up (progress, GUI, social login, the connect handshake),
 // fans each tick out to the systems, carries the player's social actions to the
-// server, and tears everything down again on a restart.
+// server, and tears everything down again on a restart. The handshake and the
+// social actions have classes of their own.
 //
 // The concrete definitions, game and GUI systems and the intro
 // are handed in as factories and reached only through their interfaces.
@@ -15,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "base/Object.h"
 #include "base/Signal.h"
@@ -42,6 +42,8 @@ namespace core {
 class iProgressSystem;
 class GParticlesComponent;
 class NodeOstrel;
+class ServerHandshake;
+class SocialActions;
 
 // How the application makes the systems it does not know by class. Any may be
 // empty: that part of the game is then missing and the start-up skips it.
@@ -146,29 +148,14 @@ protected:
     void _destroy() override;
 
 private:
+    // The jobs of the start-up that have a class of their own.
+    friend class ServerHandshake;
+    friend class SocialActions;
+
     void onDefinitionsLoaded();
-    void initFBManager();
+    // The social login is ready (or there is none): the connect stage follows.
     void onLoginInitialized();
-    void onFBConnected();
-    void connectStage();
-    void connect(const std::string& p_platform, const std::string& p_pid, const std::string& p_did,
-                 const std::string& p_fbid, const std::string& p_accessToken, const std::string& p_sessionToken,
-                 bool p_withLoad);
-    nlohmann::ordered_json capabilities() const;
-    void onConnect(const nlohmann::ordered_json& p_reply);
-    void loadServerProgress(const nlohmann::ordered_json& p_load);
     void finishInitializing();
-    void onConnectionLost(bool p_changed);
-    void onServerError(const std::string& p_message);
-    void onGetFriends(const nlohmann::ordered_json& p_reply);
-    void onFBLogin();
-    void onFBLoginReply(const nlohmann::ordered_json& p_reply);
-    void onFBLogout();
-    void onFBCanceled();
-    void onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments);
-    void onPageLogin(const std::string& p_userId, const std::string& p_token);
-    void onInvite(const std::vector<std::string>& p_ids);
-    void onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids);
     void onReset();
     void onVideo();
     void onPackageConsumed(const std::string& p_id);
@@ -200,6 +187,8 @@ private:
     base::Owned<iGameSystem> m_gameSystem;
     base::Owned<iIntro> m_intro;
     base::Owned<FacebookSystem> m_fbManager;
+    base::Owned<ServerHandshake> m_handshake;
+    base::Owned<SocialActions> m_social;
     std::unique_ptr<PushNotificationSystem> m_push;
     std::unique_ptr<AvatarGraphics> m_avatars;
     iProgressSystem* m_progress = nullptr;
@@ -207,8 +196,6 @@ private:
     bool m_started = false;
     bool m_initialized = false;
     bool m_finished = false;
-    bool m_waitingForConnect = false;
-    bool m_waitingForLoad = false;
     bool m_init_progress = false;
     bool m_init_gui = false;
     bool m_initFBManager = false;

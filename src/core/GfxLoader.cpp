@@ -113,6 +113,7 @@ void GfxLoader::init(const std::string& p_url) {
     m_files.clear();
     m_textures.clear();
     m_parsed.clear();
+    m_claims.clear();
     m_cnt_to_pause = 0;
     m_load_next_tick = false;
     s_running = false;
@@ -133,7 +134,15 @@ void GfxLoader::init(const std::string& p_url) {
     }
 }
 
-void GfxLoader::load(const std::string& p_path) { m_toLoad.push_back(p_path); }
+bool GfxLoader::isClipPage(std::string_view p_path) { return p_path.starts_with(ANIMATION_FOLDER); }
+
+void GfxLoader::load(const std::string& p_path) {
+    if (isClipPage(p_path)) {
+        ++m_claims[p_path];
+        if (m_gfx.contains(p_path)) return;
+    }
+    m_toLoad.push_back(p_path);
+}
 
 void GfxLoader::start() {
     if (s_running) return;
@@ -162,6 +171,8 @@ void GfxLoader::next() {
         s_running = true;
         m_current = m_toLoad.back();
         m_toLoad.pop_back();
+        // A page queued twice, or let go by all its owners before its turn.
+        if (isClipPage(m_current) && (m_gfx.contains(m_current) || !m_claims.contains(m_current))) continue;
         if (!fetch(m_current) || !afterFile()) break;
     }
     s_stepping = false;
@@ -175,11 +186,13 @@ bool GfxLoader::afterFile() {
 }
 
 bool GfxLoader::keep(const std::string& p_path, const std::string& p_bytes) {
+    // Its owners let it go while it was on its way.
+    if (isClipPage(p_path) && !m_claims.contains(p_path)) return true;
     if (s_bitmaps == nullptr) return false;
     std::optional<runtime::Bitmap> decoded = s_bitmaps->decode(p_bytes);
     if (!decoded) return false;
     m_gfx[p_path] = std::make_shared<const runtime::Bitmap>(std::move(*decoded));
-    if (p_path.starts_with(ANIMATION_FOLDER)) {
+    if (isClipPage(p_path)) {
         m_files.erase(p_path);
     } else {
         m_files[p_path] = std::make_shared<const std::string>(p_bytes);
@@ -250,9 +263,16 @@ GfxLoader::BitmapPtr GfxLoader::getGfx(const std::string& p_path) {
     return nullptr;
 }
 
-void GfxLoader::unloadGfx(const std::string& p_path) {
+void GfxLoader::unloadGfx(const std::string& p_path) { release(p_path); }
+
+bool GfxLoader::release(const std::string& p_path) {
+    if (const auto claim = m_claims.find(p_path); claim != m_claims.end()) {
+        if (--claim->second > 0) return false;
+        m_claims.erase(claim);
+    }
     m_gfx.erase(p_path);
     m_files.erase(p_path);
+    return true;
 }
 
 ostrel::Texture::Reload GfxLoader::reloadOf(const BitmapPtr& p_bitmap) {
@@ -329,15 +349,14 @@ void GfxLoader::loadInGame(int p_disease) {
 }
 
 void GfxLoader::unloadInGame(int p_disease) {
+    // A clip's cached data goes with its page, not while another owner holds it.
     for (const auto& [folder, id] : inGameSet()) {
-        PuppetOstrel::disposeResources(id);
-        unloadGfx(clipPage(folder, id));
+        if (release(clipPage(folder, id))) PuppetOstrel::disposeResources(id);
     }
     const int art = artDisease(p_disease);
     TextureManager::unloadAtlas("ingame.png");
     TextureManager::unloadAtlas("ingame0" + std::to_string(art) + PNG);
-    unloadGfx(clipPage("INGAME", backgroundId(art)));
-    PuppetOstrel::disposeResources(backgroundId(art));
+    if (release(clipPage("INGAME", backgroundId(art)))) PuppetOstrel::disposeResources(backgroundId(art));
     // The board's pool of item pictures is emptied by the board itself when the
     // level goes; nothing of it is held here.
 }
@@ -365,8 +384,7 @@ void GfxLoader::loadInMenu() {
 
 void GfxLoader::unloadInMenu() {
     for (const char* id : inMenuSet()) {
-        PuppetOstrel::disposeResources(id);
-        unloadGfx(clipPage("UI", id));
+        if (release(clipPage("UI", id))) PuppetOstrel::disposeResources(id);
     }
 }
 

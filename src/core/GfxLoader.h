@@ -7,6 +7,11 @@
 // A batch is a run of load() calls and one start(); it ends when the queue runs
 // empty and signalOnAllLoaded() fires. After every third finished file the next
 // one waits for the next frame, so a batch's decoding spreads over frames.
+//
+// A clip page is shared by everyone who draws from it (the level's set, a result
+// screen, an icon that fetched its own page): each load of it is a claim, each
+// unload gives one claim back, and the page goes with the last. Pictures and
+// atlas pages are turned into textures and go when they are.
 #pragma once
 
 #include <cstdint>
@@ -60,6 +65,7 @@ public:
     // Starts over with the assets address (ending in "/"): empty queue and
     // maps, a new signal, the cache policy set for the platform.
     static void init(const std::string& p_url);
+    // Queues the file; a clip page already in memory only gains a claim.
     static void load(const std::string& p_path);
     // Fetches the next file; nothing more while a batch is already running.
     static void start();
@@ -76,6 +82,7 @@ public:
     static const std::string& assetsUrl() { return m_url; }
 
     static BitmapPtr getGfx(const std::string& p_path);
+    // Lets the file go; a clip page stays while another claim holds it.
     static void unloadGfx(const std::string& p_path);
     static BitmapPtr getAnimationGfx(const std::string& p_name, bool p_withMessage = true);
     static void loadAnimationGfx(const std::string& p_name) { load(ANIMATION_FOLDER + p_name); }
@@ -115,6 +122,9 @@ public:
 
 private:
     struct Receiver;
+    static bool isClipPage(std::string_view p_path);
+    // Gives one claim back; true when the file is gone from memory.
+    static bool release(const std::string& p_path);
     static void next();
     // True when the file was served at once, false when a download is on its way.
     static bool fetch(const std::string& p_path);
@@ -137,6 +147,7 @@ private:
     static inline std::map<std::string, std::shared_ptr<const std::string>> m_files;  // as fetched, but clip pages
     static inline std::map<std::string, ostrel::TexturePtr> m_textures;
     static inline std::map<std::string, int> m_parsed;
+    static inline std::map<std::string, int> m_claims;  // clip page -> owners
     static inline int m_cnt_to_pause = 0;
     static inline bool m_load_next_tick = false;
     static inline bool s_running = false;

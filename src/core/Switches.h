@@ -23,8 +23,9 @@ struct Switches {
     static inline bool isEditor = false;
     static inline bool EFFECTS_ENABLED = true;
     static inline bool GAME_ENABLED = true;
-    // The A/B group the player was put in; "" while none.
-    static inline std::string AB;
+    // Reads the definition files from the second set ("B/" under their
+    // address); nothing sets it.
+    static inline bool AB = false;
     // A level file handed to the program at start; "" while none.
     static inline std::string LEVEL_DATA;
     // A level was handed in at start, readable or not (the editor or the
@@ -43,7 +44,7 @@ struct Switches {
         isEditor = false;
         EFFECTS_ENABLED = true;
         GAME_ENABLED = true;
-        AB.clear();
+        AB = false;
         LEVEL_DATA.clear();
         LEVEL_GIVEN = false;
     }

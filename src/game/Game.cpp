@@ -1,6 +1,5 @@
 #include "game/Game.h"
 
-#include <cmath>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -9,32 +8,23 @@
 #include "core/Debug.h"
 #include "core/ErrorScreen.h"
 #include "core/SoundsSystem.h"
-#include "core/Switches.h"
 #include "core/render/iScreen.h"
 #include "core/server/stats/StatsStateData.h"
 #include "core/server/stats/iStatsSystem.h"
-#include "core/utils/MathUtil.h"
+#include "game/GameBattle.h"
 #include "game/GameLevel.h"
 #include "game/GameTutorial.h"
 #include "game/GraphicContainers.h"
-#include "game/definitions/ConfigDefinition.h"
+#include "game/LevelTeamStats.h"
 #include "game/definitions/DefinitionsSystem.h"
-#include "game/definitions/PawnDefinitions.h"
 #include "game/definitions/enemy/EnemyGroupDefinition.h"
-#include "game/definitions/hero/DoctorDefinition.h"
-#include "game/definitions/hero/DoctorDefinitions.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridOperations.h"
 #include "game/grid/GridTileEmitter.h"
 #include "game/grid/effects/GridConnectLines.h"
 #include "game/iDevelopScreen.h"
-#include "game/iFlyingResources.h"
 #include "game/iTutorial.h"
 #include "game/progress/Progress.h"
-#include "game/progress/ProgressBoosts.h"
-#include "game/progress/ProgressDoctor.h"
-#include "game/progress/ProgressDoctors.h"
-#include "game/progress/ProgressResources.h"
 #include "game/states/StateGoalCompleted.h"
 #include "game/states/StateMoveRewards.h"
 
@@ -42,17 +32,11 @@ namespace game {
 
 namespace {
 
-constexpr const char* SOUND_ATTACK = "sfx_unit_pt_attack_01";
-constexpr const char* SOUND_SHIELD = "sfx_enemy_shield_hit_01";
 constexpr const char* MUSIC_LEVEL = "mus_level_01";
 constexpr const char* MUSIC_BUY_MOVES = "mus_level_fail_buy_moves_01";
-// Reward flights of one source leave this far apart.
-constexpr double REWARD_GAP_S = 0.5;
 // The tutorial script's levels and steps.
 constexpr int GOALS_TABLE_FROM_LEVEL = 3;
 constexpr int STEP_GOALS_ARROW = 24;
-
-std::string resultLine(const char* p_text, int p_value) { return std::string(p_text) + std::to_string(p_value); }
 
 }  // namespace
 
@@ -79,6 +63,7 @@ void Game::initialize(const Setup& p_setup) {
     m_context.effectClips = m_unitClips;
     m_locked = true;
     m_tutorial = base::makeOwned<GameTutorial>(*this);
+    m_battle = base::makeOwned<GameBattle>(*this);
 
     m_level->signalOnGoalCompleted.add(this, &Game::onGoalCompletedLevel);
     m_level->signalOnGoalChanged.add(this, &Game::onGoalChanged);
@@ -115,14 +100,13 @@ void Game::initialize(const Setup& p_setup) {
     m_playerInput->signalOnShowDamage.add(this, &Game::onShowDamage);
     m_playerInput->signalOnStartBattle.add(this, &Game::onStartBattle);
     m_playerInput->signalOnGeneratingFinished.add(this, &Game::onGeneratingFinished);
-    m_playerInput->grid().signalOnObstacleDestroyedEnd.add(this, &Game::onObstacleDestroyedEnd);
-    m_playerInput->grid().signalOnObstacleDestroyedStart.add(this, &Game::onObstacleDestroyedStart);
+    m_playerInput->grid().signalOnObstacleDestroyedEnd.add(m_battle.get(), &GameBattle::onObstacleDestroyedEnd);
+    m_playerInput->grid().signalOnObstacleDestroyedStart.add(m_battle.get(), &GameBattle::onObstacleDestroyedStart);
     m_enemyFactory->setPlayerInput(*m_playerInput);
 
     m_started = true;
     m_ending = false;
     m_result = RESULT_FAIL;
-    m_resourceTweens.clear();
 
     m_battleCalculator = parts.createBattleCalculator(m_context);
 
@@ -227,7 +211,7 @@ void Game::onTick(int p_milliseconds) {
         if (!m_started) return;
         if (m_enemyFactory->state() == iEnemyFactory::State::Running &&
             m_playerInput->state() == iPlayerInput::State::Running) {
-            battleWatch(p_milliseconds);
+            m_battle->watch(p_milliseconds);
         }
     }
     if (m_started) m_simulation->onTick(p_milliseconds);
@@ -314,95 +298,7 @@ void Game::onPowerUp(int /*p_id*/) {
 
 void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_army, const FormationList& p_rewards,
                          bool p_turn) {
-    core::Debug::debug("GAME locked = true");
-    m_locked = true;
-    m_timeToGenerateEnemy = 0;
-    if (m_tutorial->on() && m_context.tutorial->inGameDialog() != 0) {
-        m_context.tutorial->closeInGameDialog();
-        if (m_context.tutorial->inGameDialog() != 2) m_tutorial->onCloseDialog();
-    }
-
-    m_gameTurn.affectedMud = false;
-    m_gameTurn.doEnemyOrders = false;
-    if (p_turn) {
-        m_level->setCurrent_moves(m_level->current_moves() - 1);
-        m_gameTurn.doEnemyOrders = true;
-        ++m_gameTurn.turn;
-    } else {
-        m_gameTurn.affectedMud = true;
-    }
-    if (m_counters != nullptr) m_counters->setMovesLeft(m_level->current_moves());
-
-    m_playerInput->hideTrail();
-    if (m_context.containers != nullptr) m_context.containers->showBlack();
-    m_enemyFactory->onStartBattle();
-
-    // Goals and boost charge.
-    if (!p_snake.empty()) {
-        m_level->collectLengthCondition(p_snake.front().id_color, static_cast<int>(p_snake.size()));
-    }
-    FormationList snake = p_snake;
-    FormationList attack;
-    for (const BattleFormation& formation : p_snake) {
-        if (formation.id_boost != 0) m_level->collectBoostCondition(formation.id_boost, formation.id_color);
-        m_level->collectCondition(formation.id_color, 1);
-        m_level->chargeBoost(formation.id_color, 1);
-    }
-    const PawnDefinitions* army = m_context.definitions != nullptr ? m_context.definitions->armyDefinitions() : nullptr;
-    for (const BattleFormation& formation : p_army) {
-        if (formation.id_boost != 0) m_level->collectBoostCondition(formation.id_boost, formation.id_color);
-        m_level->collectCondition(formation.id_color, 1);
-        m_level->chargeBoost(formation.id_color, 1);
-        const auto pawn = army != nullptr ? army->getDefinition(formation.id_color) : nullptr;
-        if (!pawn || (pawn->type != "reward" && pawn->type != "box")) attack.push_back(formation);
-    }
-    for (const BattleFormation& formation : p_rewards) m_level->collectCondition(formation.id_color, 1);
-
-    const ConfigDefinition* config =
-        m_context.definitions != nullptr ? m_context.definitions->configDefinition() : nullptr;
-    const double multiplier =
-        config != nullptr ? config->getDamageForLength(static_cast<int>(snake.size() + attack.size())) : 1;
-    if (m_counters != nullptr) m_counters->incBonusMove(multiplier);
-
-    m_battleCalculator->calculateDamage(snake, attack, false);
-    const iBattleCalculator::Result battle =
-        m_battleCalculator->calculate(snake, attack, m_enemyGroups, *m_enemyFactory, true);
-    m_playerActors->setCalculationAttackers(battle.attackers);
-    m_gameTurn.enemyKilled = false;
-    m_gameTurn.lastDamage = battle.damage;
-    m_gameTurn.damageMultiplier = multiplier;
-
-    for (const auto& group : m_enemyGroups) {
-        if (!group || !group->active()) continue;
-        if (group->calculationHealth() <= 0) m_level->completeKillCondition(group->definition().id_def(), 0);
-        if (m_counters != nullptr) {
-            m_counters->setActualEnemyId(group->definition().id_def());
-            m_counters->setActualEnemyHp(static_cast<int>(group->calculationHealth()));
-        }
-    }
-
-    m_damages.push_back(battle.damage);
-    double sum = 0;
-    for (int damage : m_damages) sum += damage;
-    core::Console::damage("AD: " + std::to_string(core::MathUtil::ceil(sum / m_damages.size())) +
-                          " | LD: " + std::to_string(battle.damage));
-
-    signalOnStartBattle.dispatch();
-    if (!m_started) return;
-
-    core::SoundsSystem::isPlayingAttackSound = true;
-    if (m_context.sounds != nullptr) m_context.sounds->playFx(SOUND_ATTACK);
-    m_actuators->addActuator(ATTACK_SOUND_S)->onComplete(this, &Game::onAttackSoundOver);
-
-    if (core::Switches::isGRAPHIC_ON) {
-        m_playerInput->armyEmitter().unitFlush();
-    } else {
-        m_playerInput->armyEmitter().unitFlushAll();
-    }
-    if (!m_started) return;
-    m_level->resetBoosts();
-    m_tutorial->resetBoostDialog();
-    if (m_tutorial->on()) m_context.tutorial->stopTutorialStep();
+    m_battle->start(p_snake, p_army, p_rewards, p_turn);
 }
 
 void Game::onAttackSoundOver() { core::SoundsSystem::isPlayingAttackSound = false; }
@@ -543,145 +439,7 @@ void Game::onGoalCompletedLevel(const GameGoal&) {
     if (m_stateGoalCompleted) m_stateGoalCompleted->setPlay(true);
 }
 
-// --- The battle, the kills and the end -------------------------------------
-
-void Game::battleWatch(int p_milliseconds) {
-    iPlayerActors& units = *m_playerActors;
-    bool anyActive = false;
-    for (const auto& group : m_enemyGroups) anyActive = anyActive || (group && group->active());
-    const bool emitting = m_playerInput->armyEmitter().emitting();
-
-    if (!anyActive && units.aliveCount() > 0 && units.calculationAttackers() != 0) units.removeAll();
-    if (!anyActive && !emitting) {
-        endSimulation();
-        return;
-    }
-    if (units.targetEnemyGroup() != nullptr && !units.targetEnemyGroup()->active()) units.setTargetEnemyGroup(nullptr);
-    if (units.aliveCount() > 0) {
-        if (units.targetEnemyGroup() == nullptr) {
-            for (const auto& group : m_enemyGroups) {
-                if (group && group->active()) {
-                    units.setTargetEnemyGroup(group.get());
-                    break;
-                }
-            }
-            units.clearFirstActor();
-        }
-        if (iEnemyGroup* target = units.targetEnemyGroup()) {
-            if (target->getNeedGenerate()) {
-                units.removeAll();
-                if (m_timeToGenerateEnemy <= 0) m_timeToGenerateEnemy = FORCE_WAVE_MS;
-            }
-            if (m_timeToGenerateEnemy > 0) {
-                m_timeToGenerateEnemy -= p_milliseconds;
-                if (m_timeToGenerateEnemy <= 0) m_enemyFactory->generateNextGroup(p_milliseconds, true);
-            }
-            if (!target->getNeedGenerate()) {
-                const int absorb = target->definition().absorb;
-                const int order = target->definition().idOrder;
-                int removed = 0;
-                if (target->absorbedUnits() > 0) {
-                    const int shielded = units.kill(static_cast<int>(target->absorbedUnits()), absorb, true);
-                    if (shielded > 0 && m_context.sounds != nullptr) {
-                        m_context.sounds->playFx(SOUND_SHIELD, 1, 0, 0, false);
-                    }
-                    target->setAbsorbedUnits(target->absorbedUnits() - shielded);
-                    removed += shielded;
-                }
-                const int hits = units.kill(core::MathUtil::ceil(target->killedUnits()), absorb, false);
-                if (hits > 0) {
-                    target->setKilledUnits(target->killedUnits() - hits);
-                    target->hit(hits * target->killRatio());
-                    signalOnEnemyHit.dispatch();
-                    if (!m_started) return;
-                    removed += hits;
-                }
-                if (removed > 0 && target->currentMaxHealth() > 0) {
-                    m_enemyFactory->setCurrentHP(
-                        order, (target->calculationHealth() + target->simulationHealth()) / target->currentMaxHealth());
-                }
-                if (target->killedUnits() <= 0 && target->absorbedUnits() <= 0) {
-                    target->setActive(false);
-                    target->setSimulationHealth(0);
-                    m_enemyFactory->setCurrentHPInt(order, target->calculationHealth());
-                    if (target->calculationHealth() == 0) {
-                        core::Debug::debug(resultLine("enemy killed: ", order));
-                        killEnemy(*target);
-                        if (!m_started) return;
-                    }
-                }
-            }
-        }
-    }
-    if (units.aliveCount() == 0 && !m_playerInput->armyEmitter().emitting()) {
-        for (const auto& group : m_enemyGroups) {
-            if (!group || !group->active()) continue;
-            group->setActive(false);
-            if (group->calculationHealth() == 0) {
-                core::Debug::debug("enemy killed: " + std::to_string(group->definition().idOrder) +
-                                   " (minula sa army)");
-                killEnemy(*group);
-                if (!m_started) return;
-            }
-        }
-    }
-}
-
-void Game::killEnemy(iEnemyGroup& p_group) {
-    signalOnEnemyKilled.dispatch();
-    if (!m_started) return;
-    m_gameTurn.enemyKilled = true;
-    p_group.setKilled(true);
-    p_group.destroyShield();
-    p_group.killActors();
-    double x = 0;
-    double y = 0;
-    if (auto body = p_group.firstEnemyPosition()) {
-        x = std::trunc(body->x);
-        y = std::trunc(body->y);
-    }
-    std::vector<std::pair<int, int>> rewards;
-    for (const LevelRewardDefinition& reward : p_group.definition().rewards) {
-        if (!reward.rewardDefinition) continue;
-        const int id = reward.rewardDefinition->id_def();
-        m_context.progress->resources().collectResource(id, reward.cnt);
-        rewards.emplace_back(id, reward.cnt);
-    }
-    flyRewards(rewards, x, y);
-}
-
-void Game::flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double p_x, double p_y) {
-    if (m_context.flyingResources == nullptr || m_context.containers == nullptr) return;
-    double delay = 0;
-    for (const auto& [id, count] : p_rewards) {
-        m_context.flyingResources->flyTweenResource(id, count, m_context.containers->containerGameGUI, p_x, p_y, delay);
-        delay += REWARD_GAP_S;
-    }
-}
-
-void Game::onObstacleDestroyedStart(const GridTilePtr& p_tile) {
-    if (!m_started || !p_tile || p_tile->obstacle() == nullptr) return;
-    PendingFlight& flight = m_resourceTweens[{p_tile->r(), p_tile->c()}];
-    flight.x = p_tile->icon_x();
-    flight.y = p_tile->icon_y();
-    for (const LevelRewardDefinition& reward : p_tile->obstacle()->obstacleDefinition().rewards) {
-        if (!reward.rewardDefinition) continue;
-        const int id = reward.rewardDefinition->id_def();
-        m_context.progress->resources().collectResource(id, reward.cnt);
-        flight.rewards.emplace_back(id, reward.cnt);
-    }
-    GridOperations(m_playerInput->grid()).removeObstacle(*p_tile, false, false);
-}
-
-void Game::onObstacleDestroyedEnd(const GridTilePtr& p_tile) {
-    if (!m_started || !p_tile) return;
-    p_tile->showIdleAnimation();
-    const auto found = m_resourceTweens.find({p_tile->r(), p_tile->c()});
-    if (found == m_resourceTweens.end()) return;
-    const PendingFlight flight = found->second;
-    m_resourceTweens.erase(found);
-    flyRewards(flight.rewards, flight.x, flight.y);
-}
+// --- The end ----------------------------------------------------------------
 
 void Game::onShuffle(bool p_stuck) {
     if (!m_started) return;
@@ -738,34 +496,11 @@ void Game::finishGame() {
 // --- Statistics ----------------------------------------------------------------
 
 nlohmann::ordered_json Game::extractStatDoctors(const GameLevel& p_level, Progress& p_progress) {
-    if (p_level.selectedBoosts.empty()) return nullptr;
-    nlohmann::ordered_json doctors = nlohmann::ordered_json::object();
-    for (int k = 1; k <= static_cast<int>(p_level.selectedBoosts.size()); ++k) {
-        const ProgressDoctor* doctor = p_progress.doctors().getDoctor(k);
-        if (doctor == nullptr) continue;
-        doctors[std::to_string(k)] = {
-            {"id", doctor->id_def()}, {"level", doctor->level()}, {"damage", doctor->damage()}};
-    }
-    return doctors;
+    return LevelTeamStats::doctors(p_level, p_progress);
 }
 
 nlohmann::ordered_json Game::extractStatBoosts(const GameLevel& p_level, Progress& p_progress) {
-    nlohmann::ordered_json boosts = nlohmann::ordered_json::object();
-    const int completed = p_progress.completed_level();
-    for (int k = 1; k <= static_cast<int>(p_level.selectedBoosts.size()); ++k) {
-        const ProgressDoctor* doctor = p_progress.doctors().getDoctor(k);
-        if (doctor == nullptr) continue;
-        const int index = p_level.selectedBoosts[static_cast<std::size_t>(k - 1)] - 1;
-        const auto& list = doctor->boosts();
-        if (index < 0 || index >= static_cast<int>(list.size())) continue;
-        const auto& entry = list[static_cast<std::size_t>(index)];
-        if (!entry || !entry->boostDefinition || entry->unlock_level > completed + 1) continue;
-        const ProgressBoost* boost = p_progress.boosts().getBoost(entry->boostDefinition->id_def());
-        boosts[std::to_string(k)] = {{"id", entry->boostDefinition->id_def()},
-                                     {"level", boost != nullptr ? boost->level() : 0}};
-    }
-    if (boosts.empty()) return nullptr;
-    return boosts;
+    return LevelTeamStats::boosts(p_level, p_progress);
 }
 
 // --- Teardown ------------------------------------------------------------------
@@ -774,10 +509,10 @@ void Game::_destroy() {
     try {
         core::Console::text("");
         core::Console::damage("");
-        m_resourceTweens.clear();
         m_started = false;
         m_actuators = nullptr;
         m_tutorial = nullptr;
+        m_battle = nullptr;
         m_powerUpSystem = nullptr;
         m_connectLines = nullptr;
         m_stateMoveRewards = nullptr;

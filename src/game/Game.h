@@ -2,13 +2,12 @@
 // board until it reports itself finished. It builds and owns every moving part
 // of the attempt (the units, the waves, the player's input with the board, the
 // battle calculation, the power-ups, the end-of-level states and the scripted
-// tutorial of the first levels), runs the turn cycle and the battle watch and
-// books the result of the attempt. The level screen follows it through its
-// signals and steers it through the calls below; the game system and the
-// solver poll `finished` and then destroy it.
+// tutorial of the first levels), runs the turn cycle and books the result of
+// the attempt; the battle of each move is its `GameBattle`. The level screen
+// follows it through its signals and steers it through the calls below; the
+// game system and the solver poll `finished` and then destroy it.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +29,7 @@ class StatsStateData;
 
 namespace game {
 
+class GameBattle;
 class GameLevel;
 class GameTutorial;
 struct GameGoal;
@@ -45,10 +45,6 @@ public:
     static constexpr const char* RESULT_FAIL_STUCK = "fail_stuck";
     // The wait between the first refill and the enemies' board phase.
     static constexpr int ORDERS_WAIT_MS = 500;
-    // A wave that the move's damage spilled onto is forced in this much later.
-    static constexpr int FORCE_WAVE_MS = 1000;
-    // The attack sound blocks the units' death sounds this long.
-    static constexpr double ATTACK_SOUND_S = 0.5;
     // A power-up applies this long after its release (the damage one at once).
     static constexpr double POWER_UP_DELAY_S = 1;
     // From this level on a won level turns its moves left into gems.
@@ -164,21 +160,17 @@ private:
     void onGoalChanged() { m_play_move_animation = true; }
     void onStateGoalCompleted() { signalOnGoalCompleted.dispatch(); }
 
-    // The battle, the kills and the end.
-    void battleWatch(int p_milliseconds);
-    void killEnemy(iEnemyGroup& p_group);
+    // The end.
     void onShuffle(bool p_stuck);
     void onChangeGroup(int p_order);
     void onBackgroundMove() { signalOnBackgroundMove.dispatch(); }
     void onRegenerateOrTransform(HealthBarData* p_data) { signalOnRegenerateOrTransform.dispatch(p_data); }
-    void onObstacleDestroyedStart(const GridTilePtr& p_tile);
-    void onObstacleDestroyedEnd(const GridTilePtr& p_tile);
     void giveTurnRewards();
     void finishGame();
-    void flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double p_x, double p_y);
 
-    // The tutorial runs on the level's board, clock and locks.
+    // The tutorial and the battle run on the level's board, clock and locks.
     friend class GameTutorial;
+    friend class GameBattle;
 
     core::iDisplayObject* m_scene = nullptr;
     LevelContext m_context;
@@ -200,6 +192,7 @@ private:
     base::Owned<GridConnectLines> m_connectLines;
     base::Owned<iPowerUpSystem> m_powerUpSystem;
     base::Owned<GameTutorial> m_tutorial;
+    base::Owned<GameBattle> m_battle;
 
     bool m_locked = true;
     bool m_paused = false;
@@ -209,17 +202,10 @@ private:
     std::string m_result = RESULT_FAIL;
     bool m_waitingForOrders = false;
     int m_timeToOrders = 0;
-    int m_timeToGenerateEnemy = 0;
     bool m_play_move_animation = false;
     bool m_isGoalsTable = false;
     // The move rewards have started (once).
     bool m_rewardsStarted = false;
-    struct PendingFlight {
-        double x = 0;
-        double y = 0;
-        std::vector<std::pair<int, int>> rewards;
-    };
-    std::map<std::pair<int, int>, PendingFlight> m_resourceTweens;
     std::vector<int> m_damages;
 };
 

@@ -2,9 +2,9 @@
 // bag they all receive, keeps the three interface layers (map and won screen
 // at the bottom, everything else in the middle, the treasure kits on top),
 // passes ticks, pointer and keys to the open elements, and runs the roads of
-// the game: loading to the first map, the map into a level, and a level's
-// result back to the map. Screens never call each other; they signal, and this
-// controller decides what comes next.
+// the game, each through a flow of its own: loading to the first map, the map
+// into a level, and a level's result back to the map. Screens never call each
+// other; they signal, and this controller decides what comes next.
 #pragma once
 
 #include <memory>
@@ -25,24 +25,22 @@ class LevelDefinition;
 
 namespace gui {
 
-class ExplosionEffect;
-class FireWorkEffect;
-class FlyingResources;
 class GuiRequirements;
 class GuiScreen;
+class LevelEndFlow;
+class LevelStartFlow;
 class MetaScreensFlow;
+class SharedEffects;
 class ShopFlow;
 class SocialFlow;
-class iFailRewardScreen;
+class StartupFlow;
+class WheelFlow;
 class iGameScreen;
 class iMenuScreen;
 class iTutorial;
 class iWheelPopup;
-class SelectBoostsPopup;
-class WinRewardScreen;
 class InfoPopup;
 class LoadingScreen;
-class PlasmaEffect;
 class Popup;
 
 class GUISystem : public core::iGuiSystem, public game::iGameGui {
@@ -50,24 +48,12 @@ public:
     static constexpr unsigned KEY_BACK_DEVICE = 16777238;
     static constexpr unsigned KEY_ESCAPE = 27;
     static constexpr unsigned KEY_BACKSPACE = 8;
-    static constexpr int LOAD_LEVEL_DELAY_MS = 5;
-    static constexpr int LOAD_MENU_DELAY_MS = 5;
-    static constexpr int PLAY_LEVEL_DELAY_TICKS = 1;
-    // Levels below this start without the boost choice, with the first boost of every doctor.
-    static constexpr int FIRST_BOOST_LEVEL = 4;
-    static constexpr int FIRST_LEVELS_BOOST = 1;
-    static constexpr int DOCTORS = 5;
-    static constexpr int LAST_LEVEL = 120;
     // Most interface events are reported only for beginners.
     static constexpr int BEGINNER_LEVELS = 20;
     static constexpr const char* STATE_INITIALIZE = "initialize";
     static constexpr const char* STATE_BACK = "back";
     static constexpr const char* STATE_WIN = "win";
     static constexpr const char* STATE_FAIL = "fail";
-    static constexpr double NEWS_DELAY_S = 0.5;
-    static constexpr const char* FIRST_HINT = "main43";
-    static constexpr const char* HINTS[] = {"main66", "main67", "main68", "main70", "main71"};
-    static constexpr const char* PLASMA_TEXTURE = "particle.png";
 
     explicit GUISystem(GuiScreenClasses p_classes = {});
     ~GUISystem() override;
@@ -134,6 +120,10 @@ public:
     ShopFlow& shops() const { return *m_shops; }
     MetaScreensFlow& metaScreens() const { return *m_metaScreens; }
     SocialFlow& social() const { return *m_social; }
+    StartupFlow& startup() const { return *m_startup; }
+    LevelStartFlow& levelStart() const { return *m_levelStart; }
+    LevelEndFlow& levelEnd() const { return *m_levelEnd; }
+    WheelFlow& wheel() const { return *m_wheel; }
 
     // The first element of the list with that name, or none.
     GuiScreen* getElementByName(const std::string& p_name) const;
@@ -145,17 +135,14 @@ public:
     LoadingScreen* loadingScreen() const { return m_loadingScreen.get(); }
     iMenuScreen* menuScreen() const { return m_menuScreen.get(); }
     iGameScreen* gameScreen() const { return m_gameScreen; }
-    iWheelPopup* wheelPopup() const { return m_wheelPopup; }
+    iWheelPopup* wheelPopup() const;
     InfoPopup* infoPopup() const { return m_infoPopup; }
     game::GameLevel* level() const { return m_level.get(); }
-    const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
     bool initialized() const { return m_initialized; }
-    bool lockedForLoad() const { return m_lock_for_load; }
+    bool lockedForLoad() const;
     // A level is on its way in after Play, or running: the map stays away under it.
-    bool levelUnderway() const {
-        return m_lock_for_load || m_play_level_next_tick > 0 || m_runningLevel.live() != nullptr;
-    }
-    bool menuScreenLoading() const { return m_menuScreenLoading; }
+    bool levelUnderway() const;
+    bool menuScreenLoading() const;
 
     // One of the controller's outward signals to the game system; no screen
     // of this game asks for a new game this way.
@@ -165,9 +152,13 @@ protected:
     void _destroy() override;
 
 private:
+    friend class LevelEndFlow;
+    friend class LevelStartFlow;
     friend class MetaScreensFlow;
     friend class ShopFlow;
     friend class SocialFlow;
+    friend class StartupFlow;
+    friend class WheelFlow;
 
     // Appends a screen or popup to the list, which owns it from here on.
     template <class T>
@@ -191,48 +182,15 @@ private:
     void onMenuReset();
     // What follows every arrival on the map: the daily screen and the automatic offer.
     void offerAutomaticScreens();
-    void onProgressRoomLoaded();
-    void showNewsLater();
     // Takes the element out of the list and destroys it; its memory lives to the frame's end.
     void removeElement(GuiScreen* p_element);
-    std::vector<base::Ref<GuiScreen>> snapshot() const;
+    // Calls p_call with every element of the list that is still there.
+    template <class F>
+    void forEachElement(F&& p_call) const;
     void sendGuiEvent(const std::string& p_type, bool p_beginnersOnly = true);
     int completedLevel() const;
 
-    // Start-up.
-    void onLoaded();
-    void afterLoadingScreen();
-    void onDiseaseLoaded();
-    void onMenuShowIntro();
-    void onMenuShowInfo();
     void onInfoPopupClose();
-    // The road into a level.
-    void onLevelDefinitionLoaded(std::shared_ptr<game::LevelDefinition> p_definition);
-    void onLevelDefinitionFailed(int p_levelId, std::string p_fault);
-    void stopWaitingForDefinition();
-    void showSelectBoostsScreen();
-    void onSelectBoostsBack();
-    void unloadInMenu();
-    void loadLevelGraphics();
-    void onLevelGraphicsLoaded();
-    void handOverLevel();
-    void onRestartRequest(game::GameLevel* p_level);
-    void onGiveUp();
-    // The road back.
-    void showFailScreen(const std::string& p_nameText, const std::string& p_result);
-    void showWinScreen(int p_levelId, const std::string& p_nameText);
-    void onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int> p_boosts);
-    void onFailClose();
-    void onWinClose();
-    void onResultEnd(GuiScreen* p_screen);
-    void backToMenu(const std::string& p_state);
-    void loadMenuScreen(const std::string& p_state);
-    void onMenuGraphicsLoaded();
-    void onMenuRoomLoaded();
-    void cancelMenuReload();
-    void onPlayLevelDiseaseLoaded();
-    void onWheelClose();
-    void onWheelVideoError();
     int currentDisease() const;
 
     GuiScreenClasses m_classes;
@@ -252,42 +210,23 @@ private:
     base::Owned<LoadingScreen> m_loadingScreen;
     base::Owned<iMenuScreen> m_menuScreen;
     iGameScreen* m_gameScreen = nullptr;
-    SelectBoostsPopup* m_selectBoostsPopup = nullptr;
-    WinRewardScreen* m_winRewardScreen = nullptr;
-    iFailRewardScreen* m_failRewardScreen = nullptr;
     InfoPopup* m_infoPopup = nullptr;
-    iWheelPopup* m_wheelPopup = nullptr;
-    // Whether the map was up when the wheel opened: only then does it come back.
-    bool m_wheelOverMap = false;
     base::Owned<core::Actuators> m_actuators;
-    base::Owned<FlyingResources> m_flyingResources;
-    // The celebrations every screen shares through the bag.
-    base::Owned<FireWorkEffect> m_fireWork;
-    base::Owned<ExplosionEffect> m_explosion;
-    base::Owned<PlasmaEffect> m_plasmaEffect;
+    base::Owned<SharedEffects> m_effects;
     base::Owned<ShopFlow> m_shops;
     base::Owned<MetaScreensFlow> m_metaScreens;
     base::Owned<SocialFlow> m_social;
+    base::Owned<StartupFlow> m_startup;
+    base::Owned<LevelStartFlow> m_levelStart;
+    base::Owned<LevelEndFlow> m_levelEnd;
+    base::Owned<WheelFlow> m_wheel;
 
     // Made here; handed to the game system when the level starts, which then owns it.
     base::Owned<game::GameLevel> m_level;
     base::Ref<game::GameLevel> m_runningLevel;
-    std::vector<int> m_selectedBoosts;
     base::Owned<game::GraphicContainers> m_containers;
 
     bool m_initialized = false;
-    bool m_lock_for_load = false;
-    bool m_loadedOnce = false;
-    bool m_logPreloader = false;
-    bool m_waitingForDefinition = false;
-    bool m_introAsked = false;
-    int m_load_next_tick = 0;
-    int m_play_level_next_tick = 0;
-    int m_load_menuScreen_next_tick = 0;
-    std::string m_load_menuScreen_state;
-    bool m_menuScreenLoading = false;
-    int m_play_level = 0;
-    int m_play_disease = 0;
 
     base::Signal<> m_signalOnFBLogin;
     base::Signal<> m_signalOnFBLogout;

@@ -51,12 +51,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (IsSkipped()) return;
-        clip::ClipConfig::useExactTime = true;
+        clip::GClipConfig::useExactTime = true;
         m_registry = std::make_unique<clip::OstrelTextureRegistry>(m_engine->textures());
     }
     void TearDown() override {
         GClip::disposeResources("squares");
-        clip::ClipConfig::useExactTime = false;
+        clip::GClipConfig::useExactTime = false;
         EngineTest::TearDown();
     }
     std::unique_ptr<clip::OstrelTextureRegistry> m_registry;

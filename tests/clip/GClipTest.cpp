@@ -20,13 +20,13 @@ class ClipFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         textures.add(RegionAttachment::DEV_TEXTURE);
-        ClipConfig::useExactTime = true;
+        GClipConfig::useExactTime = true;
         base::Random::shared().seed(7);
     }
     void TearDown() override {
         for (const char* id : {"hero", "hero2", "plain"}) GClip::disposeResources(id);
         GClip::disposeAll();
-        ClipConfig::useExactTime = false;
+        GClipConfig::useExactTime = false;
         base::Reaper::collect();
     }
 
@@ -142,7 +142,7 @@ TEST_F(ClipFixture, StartsTheFirstAnimationAtARandomPhaseAndStepsByTheFrame) {
     frames.dispatch(5);
     frames.dispatch(500);
     EXPECT_NEAR(clip->activeAnimationState()->getCurrent()->time, start + 0.505, 1e-9);
-    ClipConfig::useExactTime = false;
+    GClipConfig::useExactTime = false;
     frames.dispatch(5);
     frames.dispatch(500);
     EXPECT_NEAR(clip->activeAnimationState()->getCurrent()->time, start + 0.545, 1e-9);
@@ -320,11 +320,11 @@ TEST_F(ClipFixture, DebugOverlaysMarkPartsPivotsAndBounds) {
     textures.add("pivot");
     textures.add("pivot2");
     auto clip = makeClip();
-    ClipConfig::debugPivots = true;
-    ClipConfig::visibleAdditionPivots = true;
-    ClipConfig::visibleBounds = true;
+    GClipConfig::debugPivots = true;
+    GClipConfig::visibleAdditionPivots = true;
+    GClipConfig::visibleBounds = true;
     const auto quads = draw(*clip);
-    ClipConfig::debugPivots = ClipConfig::visibleAdditionPivots = ClipConfig::visibleBounds = false;
+    GClipConfig::debugPivots = GClipConfig::visibleAdditionPivots = GClipConfig::visibleBounds = false;
     ASSERT_EQ(quads.size(), 2u + 2u + 1u + 1u);
     EXPECT_EQ(quads[2].texture->id(), "pivot");
     EXPECT_EQ(quads[2].x, quads[0].x);

@@ -89,6 +89,30 @@ INSTANTIATE_TEST_SUITE_P(EntryPoint, Endpoints,
                                                         "file:/defs/"}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
 
+struct PhoneCase {
+    const char* name;
+    runtime::OperatingSystem os;
+    const char* brand;
+};
+
+void PrintTo(const PhoneCase& p_case, std::ostream* p_out) { *p_out << p_case.name; }
+
+class PhoneReport : public AppFlow, public ::testing::WithParamInterface<PhoneCase> {};
+
+// The statistics are made before anything else, and already tell the phone.
+TEST_P(PhoneReport, TheStatisticsKnowThePhoneFromTheStart) {
+    support::VirtualDevice::Options options;
+    options.os = GetParam().os;
+    start(makeDevice(options));
+    ASSERT_NE(main->statsSystem(), nullptr);
+    EXPECT_EQ(main->statsSystem()->deviceInfo().productBrand(), GetParam().brand);
+}
+
+INSTANTIATE_TEST_SUITE_P(EntryPoint, PhoneReport,
+                         ::testing::Values(PhoneCase{"Android", runtime::OperatingSystem::Android, "Android"},
+                                           PhoneCase{"Ios", runtime::OperatingSystem::Ios, "Apple"}),
+                         [](const auto& p_info) { return std::string(p_info.param.name); });
+
 struct LanguageCase {
     const char* name;
     const char* locale;

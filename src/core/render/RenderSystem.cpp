@@ -1,6 +1,6 @@
 #include "core/render/RenderSystem.h"
 
-#include "clip/ClipConfig.h"
+#include "clip/GClipConfig.h"
 #include "core/Debug.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/NodeOstrel.h"
@@ -11,12 +11,12 @@
 
 namespace core {
 
-RenderSystem::RenderSystem() { clip::ClipConfig::useExactTime = true; }
+RenderSystem::RenderSystem() { clip::GClipConfig::useExactTime = true; }
 
 void RenderSystem::init() {
     m_live = true;
     // Clips advance by the frame's real time, not by fixed steps.
-    clip::ClipConfig::useExactTime = true;
+    clip::GClipConfig::useExactTime = true;
 }
 
 void RenderSystem::_destroy() {

@@ -9,6 +9,9 @@
 namespace game {
 
 namespace {
+constexpr const char* MISSING_TYPE_OR_COUNT =
+    "Chybny zapis definicie v daily_reward.xml, chyba polozka \"type_id\" alebo \"count\". id: ";
+// The faults of our own checks, past what the file's reader reports.
 const std::string FAULT = "Chybny zapis definicie v daily_reward.xml, ";
 }  // namespace
 
@@ -22,8 +25,7 @@ std::unique_ptr<IDailyItem> DailyItemFactory::create(const DailyDefinition& p_da
 
 std::unique_ptr<IDailyItem> DailyItemFactory::createResource(const DailyDefinition& p_day) const {
     if (p_day.type_id == 0 || p_day.count == 0) {
-        core::Debug::warning(FAULT +
-                             "chyba polozka \"type_id\" alebo \"count\". id: " + std::to_string(p_day.id_def()));
+        core::Debug::warning(std::string(MISSING_TYPE_OR_COUNT) + std::to_string(p_day.id_def()));
         return nullptr;
     }
     return std::make_unique<DailyResource>(p_day.type_id, p_day.count);
@@ -32,14 +34,15 @@ std::unique_ptr<IDailyItem> DailyItemFactory::createResource(const DailyDefiniti
 std::unique_ptr<IDailyItem> DailyItemFactory::createBoxResource(const DailyDefinition& p_day) const {
     const std::string id = std::to_string(p_day.id_def());
     if (p_day.grade == 0 || p_day.reward_id == 0) {
-        core::Debug::warning(FAULT + "chyba polozka \"grade\" alebo \"reward_id\". id: " + id);
+        core::Debug::warning(
+            "Chybny zapis definicie v daily_reward.xml, chyba polozka \"grade\" alebo \"reward_id\". id: " + id);
         return nullptr;
     }
     const std::shared_ptr<BoxDefinition> box =
         m_boxes ? m_boxes->getByDiseaseAndGrade(m_diseaseId, p_day.grade) : nullptr;
     if (!box) {
-        core::Debug::warning(FAULT + "chyba definicia box pre disease_id: " + std::to_string(m_diseaseId) +
-                             ", grade: " + std::to_string(p_day.grade) + " id: " + id);
+        core::Debug::warning("Chybny zapis definicie v daily_reward.xml, chyba definicia box pre disease_id: " +
+                             std::to_string(m_diseaseId) + ", grade: " + std::to_string(p_day.grade) + " id: " + id);
         return nullptr;
     }
     // reward_id counts the box's entries from 1 in file order.
@@ -63,13 +66,13 @@ std::unique_ptr<IDailyItem> DailyItemFactory::createBoxResource(const DailyDefin
 std::unique_ptr<IDailyItem> DailyItemFactory::createPowerUp(const DailyDefinition& p_day) const {
     const std::string id = std::to_string(p_day.id_def());
     if (p_day.type_id == 0 || p_day.count == 0) {
-        core::Debug::warning(FAULT + "chyba polozka \"type_id\" alebo \"count\". id: " + id);
+        core::Debug::warning(MISSING_TYPE_OR_COUNT + id);
         return nullptr;
     }
     std::shared_ptr<PowerUpDefinition> powerUp = m_powerUps ? m_powerUps->get(p_day.type_id) : nullptr;
     if (!powerUp) {
-        core::Debug::warning(FAULT + "chyba definicia powerUp pre type_id: " + std::to_string(p_day.type_id) +
-                             " id: " + id);
+        core::Debug::warning("Chybny zapis definicie v daily_reward.xml, chyba definicia powerUp pre type_id: " +
+                             std::to_string(p_day.type_id) + " id: " + id);
         return nullptr;
     }
     return std::make_unique<DailyPowerUp>(std::move(powerUp), p_day.count);

@@ -15,6 +15,9 @@ public:
     std::unique_ptr<IDailyItem> parse(const base::json::Json& p_item) const;
 
 private:
+    static std::unique_ptr<IDailyItem> parseResource(const base::json::Json& p_item);
+    std::unique_ptr<IDailyItem> parsePowerUp(const base::json::Json& p_item) const;
+
     const PowerUpsDefinitions* m_powerUps;
 };
 

@@ -69,8 +69,8 @@ std::string DefinitionsLoader::versionedAddress(const std::string& p_path) const
 
 void DefinitionsLoader::loadDefinition(const std::string& p_name) {
     m_currentDefinition = p_name;
-    // An A/B group reads its own files, never the compiled-in ones.
-    if (core::Switches::AB.empty() && !core::Switches::isDevelopment() && isCompiledIn(p_name)) {
+    // The second set is read from its own files, never the compiled-in ones.
+    if (!core::Switches::AB && !core::Switches::isDevelopment() && isCompiledIn(p_name)) {
         const std::string path = std::string(DEFINITIONS_FOLDER) + p_name + std::string(EXTENSION);
         if (const auto bytes = embeddedFile(path)) {
             reportDefinition(*bytes);

@@ -187,12 +187,7 @@ void GridRefill::realizePlan(const std::vector<GridTilePtr>& p_newTiles) {
         const int r = planned->r();
         const int c = planned->c();
         if (m_grid->grid()[r][c] == planned) m_grid->remove(r, c);
-        const GridItem* item = planned->item();
-        const std::shared_ptr<const ProgressBoost> boost = item ? item->boostDefinitionPtr() : nullptr;
-        GridTilePtr tile = generateItem(r, c, item ? item->connectID() : 0, boost, planned->targetTweenX(),
-                                        planned->targetTweenY(), planned->wasDefined());
-        m_grid->addTileToPosition(tile, r, c);
-        tile->stopTween();
+        realize(planned, r, c)->stopTween();
     }
 }
 
@@ -256,12 +251,7 @@ void GridRefill::generate() {
             ++it;
             continue;
         }
-        const GridItem* item = planned->item();
-        GridTilePtr tile = generateItem(planned->r(), planned->c(), item ? item->connectID() : 0,
-                                        item ? item->boostDefinitionPtr() : nullptr, planned->targetTweenX(),
-                                        planned->targetTweenY(), planned->wasDefined());
-        grid.addTileToPosition(tile, planned->r(), planned->c());
-        tile->setStaticTile(true);
+        realize(planned, planned->r(), planned->c())->setStaticTile(true);
         it = m_newTiles.erase(it);
     }
     bool created = false;
@@ -272,12 +262,7 @@ void GridRefill::generate() {
             if (m_newTiles.empty()) continue;
             const GridTilePtr planned = m_newTiles.front();
             m_newTiles.erase(m_newTiles.begin());
-            const GridItem* item = planned ? planned->item() : nullptr;
-            GridTilePtr tile =
-                generateItem(input.r, input.c, item ? item->connectID() : 0,
-                             item ? item->boostDefinitionPtr() : nullptr, planned ? planned->targetTweenX() : 0,
-                             planned ? planned->targetTweenY() : 0, planned && planned->wasDefined());
-            grid.addTileToPosition(tile, input.r, input.c);
+            const GridTilePtr tile = realize(planned, input.r, input.c);
             if (planned) adopt(planned, tile);
             grid.moveSimulator().lockedColumns()[static_cast<std::size_t>(input.c)] = true;
             created = true;
@@ -293,6 +278,15 @@ void GridRefill::generate() {
         return;
     }
     finish();
+}
+
+GridTilePtr GridRefill::realize(const GridTilePtr& p_planned, int p_r, int p_c) {
+    const GridItem* item = p_planned ? p_planned->item() : nullptr;
+    GridTilePtr tile = generateItem(p_r, p_c, item ? item->connectID() : 0, item ? item->boostDefinitionPtr() : nullptr,
+                                    p_planned ? p_planned->targetTweenX() : 0,
+                                    p_planned ? p_planned->targetTweenY() : 0, p_planned && p_planned->wasDefined());
+    m_grid->addTileToPosition(tile, p_r, p_c);
+    return tile;
 }
 
 void GridRefill::finish() {

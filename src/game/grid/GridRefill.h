@@ -83,6 +83,8 @@ private:
     // moves in this step is brought to its cell, as the plan has it.
     void keepPace();
     void adopt(const GridTilePtr& p_planned, const GridTilePtr& p_tile);
+    // The planned item made real on the live cell and put there.
+    GridTilePtr realize(const GridTilePtr& p_planned, int p_r, int p_c);
     void finish();
     // Whether a boost shown here waits for the tutorial to reveal it.
     bool tutorialHidesBoost(const ProgressBoost& p_boost) const;

@@ -18,6 +18,7 @@ namespace game {
 
 struct GameTurn;
 class GridEffectClip;
+class iParticlePresets;
 
 // The sounds of the board. The application's sound system implements it.
 class iGridSounds {
@@ -48,6 +49,8 @@ struct GridServices {
     const core::iScreen* screen = nullptr;
     iGridSounds* sounds = nullptr;
     iGridClips* clips = nullptr;
+    // The compiled-in particle presets of the boost effects' bursts.
+    iParticlePresets* presets = nullptr;
     GameTurn* gameTurn = nullptr;
     // The board's one-shot clips; set by the board for everything it makes.
     base::Ref<GridEffectClip> effectClips;

@@ -56,6 +56,7 @@ base::Owned<iPlayerInput> LevelParts::createPlayerInput(const LevelContext& p_co
     services.grid.screen = p_context.screen;
     services.grid.sounds = m_assets.gridSounds;
     services.grid.clips = m_assets.clips;
+    services.grid.presets = m_assets.presets;
     services.grid.gameTurn = p_context.gameTurn;
     services.progress = p_context.progress;
     services.flying = p_context.flyingResources;

@@ -10,7 +10,6 @@
 #include "core/render/iRenderSystem.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "core/tweens/QMActuator.h"
-#include "game/PrerequisitesSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/NPC.h"
@@ -18,13 +17,11 @@
 #include "gui/components/InfoButton.h"
 #include "gui/components/LockLevelButtonPuppet.h"
 #include "gui/components/WheelButton.h"
-#include "gui/popups/EventPopup.h"
 #include "gui/screens/LevelButton.h"
-#include "gui/screens/LevelButtonFactory.h"
 #include "gui/screens/PlayerAvatar.h"
+#include "gui/screens/menu_screen/MapRoomBuilder.h"
 #include "gui/screens/menu_screen/TutorialText.h"
 #include "gui/tutorial/iTutorial.h"
-#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -50,6 +47,8 @@ constexpr const char* UI_PAGE = "UI/An_Ui/An_Ui";
 MenuScreen::MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadingContainer)
     : iMenuScreen(p_modules, "menu_screen"), m_loadingContainer(p_loadingContainer) {
     m_npcLoader = base::makeOwned<NPCLoader>();
+    m_story = base::makeOwned<MapStory>(*this);
+    m_bar = base::makeOwned<MapMenuBar>(*this);
     if (p_modules != nullptr && p_modules->tutorial() != nullptr) {
         p_modules->tutorial()->signalOnShowClickLevel12.add(this, &MenuScreen::showClickLevel12);
     }
@@ -131,7 +130,7 @@ void MenuScreen::_init() {
     m_mapBG2Sprite->setVisible(false);
     m_mapBG2Sprite->addToContainer(m_roomContainer.get());
 
-    createMenuBar();
+    m_bar->createMenuBar();
 
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->tutorial() != nullptr) {
         bag->tutorial()->signalOnCloseMenuDialogFinished.add(this, &MenuScreen::onCloseMenuDialog);
@@ -215,7 +214,8 @@ void MenuScreen::initDisease(int p_disease) {
     for (const game::DiseaseButtonDefinition& button : disease.buttons()) {
         m_btnPositions[button.id] = {button.x * m_map_objects_scale, button.y * m_map_objects_scale};
     }
-    for (const game::DiseaseMapObjectDefinition& object : disease.mapObjects()) createMapObject(object);
+    MapRoomBuilder room(*this);
+    for (const game::DiseaseMapObjectDefinition& object : disease.mapObjects()) room.createMapObject(object);
     initNextButton();
 
     m_avatar = nullptr;
@@ -229,9 +229,9 @@ void MenuScreen::initDisease(int p_disease) {
     m_active_shine->setAlpha(0);
     m_btnContainer->add(m_active_shine.get());
 
-    placeDoorAreas();
+    room.placeDoorAreas();
     m_active_shine->setVisible(false);
-    createLevelButtons();
+    room.createLevelButtons();
 
     m_btnPrev->setVisible(disease.id_def() != 1);
     m_btnNext->setVisible(true);
@@ -244,133 +244,6 @@ void MenuScreen::initDisease(int p_disease) {
     if (m_destroyed) return;
     m_npcLoader->unloadDisease(p_disease);
     m_room_initialized = true;
-}
-
-void MenuScreen::createMapObject(const game::DiseaseMapObjectDefinition& p_object) {
-    GuiRequirements* bag = modules();
-    const auto [x, y] = roomPoint(p_object.x, p_object.y);
-    if (p_object.type == "sprite") {
-        base::Owned<core::iSprite> sprite = bag->renderSystem()->createSprite();
-        sprite->initialize(p_object.assetName);
-        sprite->setScale(p_object.scaleX * m_map_objects_scale, p_object.scaleY * m_map_objects_scale);
-        sprite->setPosition(x, y);
-        sprite->addToContainer(m_roomContainer.get());
-        if (!core::Switches::isProduction()) {
-            sprite->setMouseEnabled(true);
-            if (core::MouseSignal* click = sprite->signalOnMouseClick())
-                click->add(this, &MenuScreen::onMapSpriteClick);
-        }
-        m_mapObjectsSprites.push_back(std::move(sprite));
-        return;
-    }
-    if (p_object.type != "puppet" || !p_object.asset) return;
-    const bool door = p_object.action == "next" || p_object.action == "prev";
-    auto npc = base::makeOwned<NPC>(bag, p_object.id_npc);
-    npc->load(p_object.asset->file, door ? 0 : m_currentDisease, *m_npcLoader);
-    npc->setState(!p_object.animation1.empty() ? p_object.animation1 : p_object.asset->file, p_object.loop == 1);
-    npc->play();
-    double scaleX = p_object.asset->scaleX() * m_map_objects_scale;
-    if (p_object.scaleX != 0) scaleX *= p_object.scaleX;
-    npc->setScaleX(scaleX);
-    npc->setScaleY(p_object.asset->scaleY() * m_map_objects_scale);
-    npc->setPosition(x, y);
-    if (npc->animation() != nullptr) m_npcContainer->add(npc->animation());
-    if (p_object.action == "next") {
-        npc->setMouseEnabled(true);
-        npc->addOnMouseUp(this, &MenuScreen::onDoorUp);
-        m_nextAnimation = npc.get();
-        m_doorOffsetX = p_object.offsetX;
-    } else if (p_object.action == "prev") {
-        npc->setMouseEnabled(true);
-        npc->addOnMouseUp(this, &MenuScreen::onDoorUp);
-        m_prevAnimation = npc.get();
-    }
-    m_mapNPCs.push_back(std::move(npc));
-}
-
-void MenuScreen::placeDoorAreas() {
-    GuiRequirements* bag = modules();
-    for (auto* area : {&m_btnPrev, &m_btnNext}) {
-        *area = base::makeOwned<core::Button>(bag);
-        (*area)->initButton(m_btnContainer.get(), DOOR_HIT_FACE, bag->renderSystem(), bag->soundSystem());
-        // Invisible, yet it takes the taps.
-        if (core::iSprite* face = (*area)->face()) {
-            face->setAlpha(0);
-            if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
-        }
-        const double faceWidth = (*area)->faceWidth();
-        const double faceHeight = (*area)->faceHeight();
-        if (faceWidth > 0 && faceHeight > 0) {
-            (*area)->setFaceScale(m_map_objects_scale * DOOR_HIT_WIDTH / faceWidth,
-                                  m_map_objects_scale * DOOR_HIT_HEIGHT / faceHeight);
-        }
-    }
-    const double shift = (DOOR_HIT_SHIFT + m_doorOffsetX) * m_map_objects_scale;
-    const double drop = DOOR_HIT_DROP * m_map_objects_scale;
-    if (m_prevAnimation != nullptr) {
-        m_btnPrev->setPosition(m_prevAnimation->x() - shift, m_prevAnimation->y() + drop);
-        m_btnPrev->signalOnMouseClick.add(this, [this](core::Button*) { onBtnPrev(); });
-    }
-    if (m_nextAnimation != nullptr) {
-        m_btnNext->setPosition(m_nextAnimation->x() + shift, m_nextAnimation->y() + drop);
-        m_btnNext->signalOnMouseClick.add(this, [this](core::Button*) { onBtnNext(); });
-    }
-}
-
-void MenuScreen::createLevelButtons() {
-    GuiRequirements* bag = modules();
-    const game::DiseaseDefinition& disease = *m_diseaseDefinition;
-    LevelButtonFactory factory(bag, m_btnContainer.get(), m_diseaseDefinition);
-    const int completed = completedLevel();
-    game::PrerequisitesSystem* prerequisites = bag->prerequisitesSystem();
-    for (int level = disease.start_level; level <= disease.end_level; ++level) {
-        const auto [x, y] = levelPoint(level);
-        base::Owned<core::iSprite> dot = bag->renderSystem()->createSprite();
-        dot->initialize(std::string(DOT));
-        dot->setScale(BASE_DOT_SCALE * m_map_objects_scale, BASE_DOT_SCALE * m_map_objects_scale);
-        dot->setPosition(x, y + BASE_DOT_DROP * m_map_objects_scale);
-        dot->addToContainer(m_roomContainer.get());
-        m_mapObjectsSprites.push_back(std::move(dot));
-
-        base::Owned<LevelButton> button = factory.create(level);
-        const bool locked = prerequisites != nullptr && prerequisites->isLocked(level);
-        button->initButton(m_btnContainer.get(), locked ? LOCK_FACE : button->notDoneAsset(), bag->renderSystem(),
-                           bag->soundSystem());
-        if (!locked && disease.asset_done) button->showSelectedFace(button->doneAsset());
-        button->setPosition(x, y);
-        button->setFaceScale(m_map_objects_scale, m_map_objects_scale);
-        button->setSize(BUTTON_WIDTH, BUTTON_HEIGHT);
-        button->signalOnMouseClick.add(this, &MenuScreen::onBtnLevel);
-        button->setUserData(level);
-        button->setLabel("", core::Label::DEFAULT_FONT, CAPTION_SIZE);
-        button->setLabelOffsetX(CAPTION_OFFSET_X);
-        button->setLabelOffsetY(CAPTION_OFFSET_Y);
-        button->setFontColor(0, 0, 0);
-        button->setText(locked ? std::string() : std::to_string(level));
-        button->setSoundEnabled(false);
-        button->scale = m_map_objects_scale;
-        button->setHitAreaScale(m_map_objects_scale);
-        if (level == completed + 1) {
-            if (!button->currentAsset().empty() && disease.asset_done) {
-                button->showSelectedFace(button->currentAsset());
-            }
-            m_active_shine->setPosition(x + m_shineX, y + m_shineY);
-            m_active_shine->setVisible(true);
-        }
-        button->setSelected(level <= completed + 1);
-        if (level == completed + 1) button->shineSelected();
-        if (level < disease.end_level && m_btnPositions.count(level + 1) > 0 && m_btnPositions.count(level) > 0) {
-            const auto [nextX, nextY] = levelPoint(level + 1);
-            base::Owned<core::iSprite> path = bag->renderSystem()->createSprite();
-            path->initialize(std::string(DOT));
-            path->setScale(PATH_DOT_SCALE * m_map_objects_scale, PATH_DOT_SCALE * m_map_objects_scale);
-            path->setPosition((x + nextX) / 2, (y + nextY) / 2 + PATH_DOT_DROP * m_map_objects_scale);
-            path->addToContainer(m_roomContainer.get());
-            m_mapObjectsSprites.push_back(std::move(path));
-        }
-        m_lvlButtons.push_back(std::move(button));
-    }
-    // The path dots lie under the base dots' buttons, the buttons above both.
 }
 
 LevelButton* MenuScreen::levelButton(int p_level) const {
@@ -507,12 +380,11 @@ void MenuScreen::onDiseaseLoaded() {
 // --- showing and hiding ---
 
 void MenuScreen::show(core::iDisplayObject* p_parent) {
-    if (m_btnWheel != nullptr) m_btnWheel->createAnimation();
+    if (WheelButton* wheel = m_bar->btnWheel()) wheel->createAnimation();
     iMenuScreen::show(p_parent);
     initTutorial();
-    if (m_btnOffer != nullptr) {
-        m_btnOffer->setVisible(completedLevel() >= 8 && core::Session::user_rate() == 0 &&
-                               core::Session::offer_times() < 7);
+    if (core::Button* offer = m_bar->btnOffer()) {
+        offer->setVisible(completedLevel() >= 8 && core::Session::user_rate() == 0 && core::Session::offer_times() < 7);
     }
 }
 
@@ -530,9 +402,9 @@ void MenuScreen::hide(bool p_withFade) {
 void MenuScreen::onUpdate(int p_milliseconds) {
     iMenuScreen::onUpdate(p_milliseconds);
     if (m_destroyed) return;
-    updateFling(p_milliseconds);
+    m_drag.updateFling(p_milliseconds);
     if (m_tutorialText != nullptr) m_tutorialText->onUpdate(p_milliseconds);
-    if (m_btnWheel != nullptr) m_btnWheel->onTick(p_milliseconds);
+    if (WheelButton* wheel = m_bar->btnWheel()) wheel->onTick(p_milliseconds);
     for (std::size_t i = 0; i < m_lvlButtons.size(); ++i) m_lvlButtons[i]->onUpdate(p_milliseconds);
     if (!core::Switches::isProduction()) core::GuiHelper::onUpdate(p_milliseconds);
 }
@@ -551,10 +423,9 @@ void MenuScreen::_destroy() {
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onCardsAtlasLoaded);
     if (core::Actuator* scroll = m_scroll_tween.live()) scroll->stop();
     dropBarButton();
-    m_storyCard = nullptr;
-    m_callback = nullptr;
+    // The story and the bar stay readable, emptied, until the screen is freed.
+    m_story->destroy();
     m_unlockClip = nullptr;
-    m_transformClip = nullptr;
     clearMap();
     m_avatar = nullptr;
     m_active_shine = nullptr;
@@ -563,15 +434,12 @@ void MenuScreen::_destroy() {
     if (m_npcLoader) m_npcLoader->destroy();
     m_npcLoader = nullptr;
     m_loading = nullptr;
-    m_iconNotificationDoctor = nullptr;
-    m_iconNotificationCard = nullptr;
     m_mapBG1Sprite = nullptr;
     m_mapBG2Sprite = nullptr;
     m_bgIconsTop = nullptr;
     m_bgIconsBottom = nullptr;
     m_tutorialText = nullptr;
-    m_btnDoctors = m_btnCards = m_btnGifts = m_btnSettings = m_btnGoogleLogin = m_btnOffer = m_btnTool = nullptr;
-    m_btnWheel = nullptr;
+    m_bar->destroy();
     for (auto* signal :
          {&signalOnFacebook, &signalOnGiftBox, &signalOnGoogle, &signalOnDoctors, &signalOnReset, &signalOnWheel,
           &signalOnBoxes, &signalOnSettings, &signalOnOffer, &signalOnCards, &signalShowRatePopup, &signalShowIntro,

@@ -4,14 +4,15 @@
 // friends' at theirs, the menu bar towards the rest of the game, and the
 // guidance and story that new players meet between levels.
 //
-// The class is cut by its jobs: MenuScreen.cpp builds the room and shows the
-// map, MenuScreenScroll.cpp moves along it and between diseases,
-// MenuScreenBar.cpp runs the menu bar and what it asks for,
-// MenuScreenGuide.cpp decides on every show what guidance follows, and
-// MenuScreenStory.cpp cures the patients and shows the story cards.
+// The class is cut by its jobs, each with its part in menu_screen/:
+// MenuScreen.cpp loads the room and shows the map (`MapRoomBuilder` lays the
+// room out), MenuScreenScroll.cpp moves along it and between diseases
+// (`MapDrag` follows the finger), MenuScreenBar.cpp answers the menu bar
+// (`MapMenuBar` shows and enables it), MenuScreenGuide.cpp decides on every
+// show what guidance follows, and `MapStory` cures the patients and shows the
+// story cards.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@
 #include "core/tweens/Actuator.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "gui/screens/iMenuScreen.h"
+#include "gui/screens/menu_screen/MapDrag.h"
+#include "gui/screens/menu_screen/MapMenuBar.h"
+#include "gui/screens/menu_screen/MapStory.h"
 
 namespace game {
 class DoctorDefinition;
@@ -70,22 +74,6 @@ public:
     static constexpr const char* ROOM_ATLAS = "room.png";
     static constexpr const char* ROOM_BITMAP = "exports/ATLASES/room";
     static constexpr const char* ROOM_XML = "exports/ATLASES/room.xml";
-    static constexpr const char* DOT = "Gr_Ui_kruh.png";
-    static constexpr double BASE_DOT_SCALE = 1.33;
-    static constexpr double BASE_DOT_DROP = 20;
-    static constexpr double PATH_DOT_SCALE = 0.532;
-    static constexpr double PATH_DOT_DROP = 10;
-    static constexpr const char* LOCK_FACE = "Gr_Ui_Map_Level_Lock.png";
-    static constexpr double BUTTON_WIDTH = 79;
-    static constexpr double BUTTON_HEIGHT = 62;
-    static constexpr int CAPTION_OFFSET_X = -1;
-    static constexpr int CAPTION_OFFSET_Y = -8;
-    static constexpr double CAPTION_SIZE = 0.42;
-    static constexpr double DOOR_HIT_WIDTH = 140;
-    static constexpr double DOOR_HIT_HEIGHT = 420;
-    static constexpr double DOOR_HIT_SHIFT = 20;
-    static constexpr double DOOR_HIT_DROP = 10;
-    static constexpr const char* DOOR_HIT_FACE = "img_black.png";
     static constexpr double AVATAR_LIFT = 90;
     static constexpr const char* LOADING_CLIP = "An_Ui_Icon_Menu_Loader_loading";
     static constexpr const char* SHINE_CLIP = "An_Ui_Map_Level_Active_shine";
@@ -109,11 +97,6 @@ public:
     static constexpr double FOLLOW_UP_DELAY = 4.75;
     static constexpr double CARD_FADE_SECONDS = 0.2;
     static constexpr double STORY_DIALOG_DELAY = 0.25;
-    // The fling: speed per 16 ms, its decay per update and its floor.
-    static constexpr double FLING_REACH = 10;
-    static constexpr double FLING_DECAY = 0.95;
-    static constexpr double FLING_FLOOR = 0.01;
-    static constexpr double FLING_STEP_MS = 16;
     static constexpr int LAST_DISEASE = 4;
     static constexpr int BAR_EVENTS_BELOW = 20;
     static constexpr int BOOST_CARD_FROM = 24;
@@ -125,7 +108,7 @@ public:
     void loadDisease(int p_disease, bool p_reload = false) override;
     void clearMap() override;
     void unloadRoomAtlas() override;
-    void disposeBtnWheel() override;
+    void disposeBtnWheel() override { m_bar->disposeBtnWheel(); }
     void onUnlockLevel(int p_level) override;
     void onTrueUnlockLevel(int p_level);
     void onLoadProgress(bool p_reload = false) override;
@@ -144,7 +127,7 @@ public:
     void initTutorial() override;
     void showClickLevel12() override;
     void showTutorialDoctors() override;
-    void refreshFBID() override;
+    void refreshFBID() override { m_bar->refreshFBID(); }
     void refreshAvatars() override;
     void onUpgradeDoctor() override;
     void onPackageConsumed(int p_packageId) override;
@@ -152,9 +135,9 @@ public:
     void show(core::iDisplayObject* p_parent) override;
     void hide(bool p_withFade = false) override;
     void onUpdate(int p_milliseconds) override;
-    void onMouseDown(double p_x, double p_y) override;
-    void onMouseMove(double p_x, double p_y) override;
-    void onMouseUp(double p_x, double p_y) override;
+    void onMouseDown(double p_x, double) override { m_drag.onMouseDown(p_x); }
+    void onMouseMove(double p_x, double) override { m_drag.onMouseMove(p_x); }
+    void onMouseUp(double p_x, double) override { m_drag.onMouseUp(p_x); }
 
     // The map ignores drags, taps and the doors while this holds.
     bool isLocked() const;
@@ -182,19 +165,19 @@ public:
     PlayerAvatar* avatar() const { return m_avatar.get(); }
     TutorialText* banner() const { return m_tutorialText; }
     NPCLoader& npcLoader() const { return *m_npcLoader; }
-    bool flinging() const { return m_tween; }
+    bool flinging() const { return m_drag.flinging(); }
     bool autoPlayArmed() const { return m_auto_play_level; }
     bool roomBuilt() const { return m_room_initialized; }
-    EventPopup* storyCard() const { return m_storyCard.get(); }
-    core::Button* btnDoctors() const { return m_btnDoctors; }
-    core::Button* btnCards() const { return m_btnCards; }
-    WheelButton* btnWheel() const { return m_btnWheel; }
-    core::Button* btnGifts() const { return m_btnGifts; }
-    core::Button* btnSettings() const { return m_btnSettings; }
-    core::Button* btnOffer() const { return m_btnOffer; }
-    core::Button* btnTool() const { return m_btnTool; }
-    core::iSprite* doctorsMark() const { return m_iconNotificationDoctor.get(); }
-    core::iSprite* cardsMark() const { return m_iconNotificationCard.get(); }
+    EventPopup* storyCard() const { return m_story->storyCard(); }
+    core::Button* btnDoctors() const { return m_bar->btnDoctors(); }
+    core::Button* btnCards() const { return m_bar->btnCards(); }
+    WheelButton* btnWheel() const { return m_bar->btnWheel(); }
+    core::Button* btnGifts() const { return m_bar->btnGifts(); }
+    core::Button* btnSettings() const { return m_bar->btnSettings(); }
+    core::Button* btnOffer() const { return m_bar->btnOffer(); }
+    core::Button* btnTool() const { return m_bar->btnTool(); }
+    core::iSprite* doctorsMark() const { return m_bar->doctorsMark(); }
+    core::iSprite* cardsMark() const { return m_bar->cardsMark(); }
     // The position table: level -> room units from the room's top-left corner.
     const std::map<int, std::pair<double, double>>& buttonPositions() const { return m_btnPositions; }
 
@@ -207,9 +190,7 @@ private:
     void onNPCLoaded(int p_disease);
     void onRoomAtlasLoaded();
     void initDisease(int p_disease);
-    void createMapObject(const game::DiseaseMapObjectDefinition& p_object);
-    void createLevelButtons();
-    void placeDoorAreas();
+    friend class MapRoomBuilder;
     std::pair<double, double> roomPoint(double p_x, double p_y) const;
     std::pair<double, double> levelPoint(int p_level) const;
     void onBtnLevel(core::Button* p_button);
@@ -221,8 +202,8 @@ private:
     // --- scrolling (MenuScreenScroll.cpp) ---
     double restrictPosition(double p_x) const;
     void setRoomX(double p_x);
-    void stopFling() { m_tween = false; }
-    void updateFling(int p_milliseconds);
+    friend class MapDrag;
+    void stopFling() { m_drag.stopFling(); }
     void showShine(bool p_unlockOnFinish = false);
     bool needRefreshAvatar() const;
     void refreshAvatar(bool p_withTween);
@@ -235,18 +216,14 @@ private:
     void onPrevDisease();
     void onDoorUp(const core::MouseEvent& p_event);
     void onLoadingHidden();
-    double tapThreshold() const;
 
-    // --- menu bar (MenuScreenBar.cpp) ---
-    void createMenuBar();
-    void initButtons();
-    void refreshBarVisibility();
-    void enableButtons();
-    void disableButtons(bool p_all = false);
-    void disableButtonsExceptDoctors();
-    void disableButtonsExceptCards();
-    void greyMarks(bool p_grey);
-    void refreshNotifications();
+    // --- menu bar (its MapMenuBar; what the bar asks for in MenuScreenBar.cpp) ---
+    friend class MapMenuBar;
+    void initButtons() { m_bar->initButtons(); }
+    void enableButtons() { m_bar->enableButtons(); }
+    void disableButtons(bool p_all = false) { m_bar->disableButtons(p_all); }
+    void disableButtonsExceptDoctors() { m_bar->disableButtonsExceptDoctors(); }
+    void disableButtonsExceptCards() { m_bar->disableButtonsExceptCards(); }
     void initInfoButtons();
     void sendBarEvent(const std::string& p_type) const;
     void sendSceneEvent(const std::string& p_action, const std::string& p_key, const std::string& p_value,
@@ -261,11 +238,10 @@ private:
     void onBtnOffer();
     void onBtnGoogle();
     void onNpcInfoButtonClick(const game::DiseaseInfoButtonDefinition* p_definition);
-    int getBtnDoctorsX() const;
-    int getBtnDoctorsY() const;
-    int getBtnCardsX() const;
-    int getBtnCardsY() const;
-    bool socialLinked() const;
+    int getBtnDoctorsX() const { return m_bar->getBtnDoctorsX(); }
+    int getBtnDoctorsY() const { return m_bar->getBtnDoctorsY(); }
+    int getBtnCardsX() const { return m_bar->getBtnCardsX(); }
+    int getBtnCardsY() const { return m_bar->getBtnCardsY(); }
 
     // --- guidance (MenuScreenGuide.cpp) ---
     void showClickLevel(int p_level);
@@ -282,25 +258,21 @@ private:
     void undoLevel12Highlight(core::Button* p_tapped);
     void offerSocialLogin();
 
-    // --- story (MenuScreenStory.cpp) ---
-    void initTutorialText();
-    void showCuredPopup(int p_npc, bool p_withFollowUp);
-    void scrollToNPC(NPC& p_npc);
-    void onNPCScrolled(int p_npc);
-    void switchNPCAnimation(int p_npc);
-    void showCuredBanner(int p_npc);
-    void scrollBack();
-    void tutorialTextCompleted(int p_id);
-    void showDoctorText(int p_card, bool p_withFollowUp);
-    void showDiseaseText(int p_card, bool p_withFollowUp);
-    void showBoostText(const game::DoctorDefinition& p_doctor, int p_boostId, int p_assetId);
+    // --- story (its MapStory) ---
+    friend class MapStory;
+    void initTutorialText() { m_story->initTutorialText(); }
+    void showCuredPopup(int p_npc, bool p_withFollowUp) { m_story->showCuredPopup(p_npc, p_withFollowUp); }
+    void scrollToNPC(NPC& p_npc) { m_story->scrollToNPC(p_npc); }
+    void tutorialTextCompleted(int p_id) { m_story->tutorialTextCompleted(p_id); }
+    void showDoctorText(int p_card, bool p_withFollowUp) { m_story->showDoctorText(p_card, p_withFollowUp); }
+    void showDiseaseText(int p_card, bool p_withFollowUp) { m_story->showDiseaseText(p_card, p_withFollowUp); }
+    void showBoostText(const game::DoctorDefinition& p_doctor, int p_boostId, int p_assetId) {
+        m_story->showBoostText(p_doctor, p_boostId, p_assetId);
+    }
     void showPopup(int p_card, const std::string& p_text, int p_assetId, double p_factor, bool p_withFollowUp,
-                   const std::string& p_secondPicture = "");
-    void onStoryCardClose(EventPopup* p_card);
-    void onStoryCardFaded();
-    void openNextDoor();
-    NPC* npcById(int p_id) const;
-    static int storyTextOf(int p_npc);
+                   const std::string& p_secondPicture = "") {
+        m_story->showPopup(p_card, p_text, p_assetId, p_factor, p_withFollowUp, p_secondPicture);
+    }
 
     // --- display tree ---
     core::iDisplayObject* m_loadingContainer;
@@ -320,7 +292,6 @@ private:
     base::Owned<core::Button> m_btnNext;
     base::Owned<PlayerAvatar> m_avatar;
     base::Owned<LockLevelButtonPuppet> m_unlockClip;
-    base::Owned<core::iPuppet> m_transformClip;
 
     // --- room content ---
     int m_currentDisease = 1;
@@ -357,34 +328,15 @@ private:
     std::string m_showState = "initialize";
     bool m_show_tutorial = false;
     double m_last_positionX = 0;
-    int m_current_tutorial_text = 0;
-    std::function<void(int)> m_callback;
-    base::Owned<EventPopup> m_storyCard;
     base::Ref<core::Actuator> m_bntTween;
     core::Button* m_pulsingButton = nullptr;
     bool m_dialogStartHeard = false;
+    base::Owned<MapStory> m_story;
 
-    // --- drag and fling ---
-    bool m_dragging = false;
-    double m_drag_downX = 0;
-    double m_drag_sX = 0;
-    double m_delta = 0;
-    double m_drag_containerX = 0;
-    bool m_tween = false;
-    double m_tweenSpeed = 0;
+    MapDrag m_drag{*this};
     base::Ref<core::Actuator> m_scroll_tween;
 
-    // --- menu bar ---
-    core::Button* m_btnDoctors = nullptr;
-    core::Button* m_btnCards = nullptr;
-    WheelButton* m_btnWheel = nullptr;
-    core::Button* m_btnGifts = nullptr;
-    core::Button* m_btnSettings = nullptr;
-    core::Button* m_btnGoogleLogin = nullptr;
-    core::Button* m_btnOffer = nullptr;
-    core::Button* m_btnTool = nullptr;
-    base::Owned<core::iSprite> m_iconNotificationDoctor;
-    base::Owned<core::iSprite> m_iconNotificationCard;
+    base::Owned<MapMenuBar> m_bar;
 };
 
 }  // namespace gui

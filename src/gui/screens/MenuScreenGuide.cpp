@@ -51,18 +51,18 @@ void MenuScreen::initTutorial() {
     // 2. to 5.
     m_locked = false;
     m_npc_scrolling = false;
-    if (m_btnDoctors != nullptr) {
-        refreshBarVisibility();
+    if (m_bar->btnDoctors() != nullptr) {
+        m_bar->refreshBarVisibility();
         initButtons();
         enableButtons();
     }
     initNextButton();
     if (m_show_tutorial || (completed == 0 && core::Metadata::getDialog(1) == 0)) sendSceneOrderEvent(SCENE, 1);
-    refreshNotifications();
+    m_bar->refreshNotifications();
     // 6. Cured patients stay cured.
     for (const auto& npc : m_mapNPCs) {
-        if (npc->hasSecondAnimation() && completed >= npc->level() && storyTextOf(npc->id()) != 0 &&
-            core::Metadata::getText(storyTextOf(npc->id())) != 0) {
+        if (npc->hasSecondAnimation() && completed >= npc->level() && MapStory::storyTextOf(npc->id()) != 0 &&
+            core::Metadata::getText(MapStory::storyTextOf(npc->id())) != 0) {
             npc->setState("idle", true);
         }
     }
@@ -212,7 +212,7 @@ void MenuScreen::onCloseMenuDialog(int p_dialog) {
 
 void MenuScreen::startCardsIntroduction() {
     m_locked = true;
-    m_btnCards->setVisible(false);
+    m_bar->btnCards()->setVisible(false);
     disableButtonsExceptCards();
     if (iTutorial* tutorial = modules()->tutorial()) tutorial->showMenuDialog(0, 8);
     addActuator(CARDS_INTRO_DELAY).live()->onComplete(this, &MenuScreen::onCloseMenuDialog8);
@@ -220,11 +220,11 @@ void MenuScreen::startCardsIntroduction() {
 
 void MenuScreen::onCloseMenuDialog8() {
     if (m_destroyed) return;
-    m_btnCards->setVisible(true);
+    m_bar->btnCards()->setVisible(true);
     if (iTutorial* tutorial = modules()->tutorial()) {
         tutorial->showTutorialStep(SCENE, completedLevel() + 1, 1, CARDS_STEP, getBtnCardsX(), getBtnCardsY());
     }
-    liftBarButton(m_btnCards);
+    liftBarButton(m_bar->btnCards());
 }
 
 void MenuScreen::onCloseMenuDialog14() {
@@ -238,7 +238,7 @@ void MenuScreen::onCloseMenuDialog14() {
     if (iTutorial* tutorial = modules()->tutorial()) {
         tutorial->showTutorialStep(SCENE, completedLevel() + 1, 1, DOCTORS_STEP, getBtnDoctorsX(), getBtnDoctorsY());
     }
-    liftBarButton(m_btnDoctors);
+    liftBarButton(m_bar->btnDoctors());
 }
 
 void MenuScreen::showTutorialDoctors() {

@@ -1,5 +1,5 @@
-// The map's movement along its room and between diseases: drag, fling, the
-// swipe and the doors that page, the scrolls that centre a level, the
+// The map's movement along its room and between diseases (the drag is its
+// `MapDrag`): the doors that page, the scrolls that centre a level, the
 // player's walk and the loading veil.
 #include "base/Numbers.h"
 #include "base/Tween.h"
@@ -24,62 +24,6 @@ double MenuScreen::restrictPosition(double p_x) const {
 
 void MenuScreen::setRoomX(double p_x) {
     if (m_mapContainer) m_mapContainer->setX(p_x);
-}
-
-double MenuScreen::tapThreshold() const {
-    const core::CoreScreen* screen = m_modules != nullptr ? m_modules->screen() : nullptr;
-    const double dpi = screen != nullptr ? screen->dpi() : core::Button::POINTS_PER_INCH;
-    return core::Button::SLOP_POINTS * (dpi / core::Button::POINTS_PER_INCH);
-}
-
-// --- drag and fling ---
-
-void MenuScreen::onMouseDown(double p_x, double) {
-    if (!m_active || isLocked()) return;
-    m_dragging = true;
-    m_drag_downX = p_x;
-    m_drag_sX = p_x;
-    m_drag_containerX = roomX();
-    stopFling();
-}
-
-void MenuScreen::onMouseMove(double p_x, double) {
-    if (!m_active || isLocked() || !m_dragging) return;
-    m_delta = m_drag_sX - p_x;
-    setRoomX(restrictPosition(roomX() - m_delta));
-    m_drag_sX = p_x;
-}
-
-void MenuScreen::onMouseUp(double p_x, double) {
-    if (!m_active || isLocked() || !m_dragging) return;
-    m_dragging = false;
-    if (roomX() == m_drag_containerX) {
-        stopFling();
-        const double travel = m_drag_downX - p_x;
-        const double threshold = tapThreshold();
-        if (travel < -threshold) {
-            onBtnPrev();
-        } else if (travel > threshold) {
-            onBtnNext();
-        }
-    } else {
-        m_drag_containerX = roomX() - FLING_REACH * m_delta;
-        m_tweenSpeed = -m_delta / 2;
-        m_tween = true;
-    }
-    m_drag_containerX = restrictPosition(m_drag_containerX);
-}
-
-void MenuScreen::updateFling(int p_milliseconds) {
-    if (!m_tween) return;
-    double x = roomX() + m_tweenSpeed * p_milliseconds / FLING_STEP_MS;
-    m_tweenSpeed *= FLING_DECAY;
-    if (m_tweenSpeed >= 0 && m_tweenSpeed <= FLING_FLOOR) m_tweenSpeed = FLING_FLOOR;
-    if ((m_tweenSpeed > 0 && x >= m_drag_containerX) || (m_tweenSpeed < 0 && x <= m_drag_containerX)) {
-        x = m_drag_containerX;
-        m_tween = false;
-    }
-    setRoomX(x);
 }
 
 // --- scrolls to a level ---

@@ -1,6 +1,6 @@
 // The bitmap loader: its order and pauses, the version query of downloads,
-// files from the installed content, the file: address of the baked content
-// and failures that never stop the queue.
+// files from the installed content, the file: address of the baked content,
+// failures that never stop the queue, and clip pages shared by their owners.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -123,6 +123,88 @@ TEST_F(GfxLoaderTest, TheSetsQueueTheirPagesInOrder) {
               "?v=13.9.5.5029");
     EXPECT_EQ(core::GfxLoader::clipPage("POWERUPS", "An_Powerup_Radar"),
               "exports/ANIMATION/POWERUPS/An_Powerup_Radar/An_Powerup_Radar");
+}
+
+// Every page the level's set, the map's set and the icons name, installed with the game.
+class SharedPagesTest : public GfxLoaderTest {
+protected:
+    void SetUp() override {
+        GfxLoaderTest::SetUp();
+        for (const auto& [folder, id] : core::GfxLoader::inGameSet()) installPage(folder, id);
+        for (const char* id : core::GfxLoader::inMenuSet()) installPage("UI", id);
+        installPage("INGAME", "An_Ingame_Background_1");
+        install({"exports/ATLASES/ingame", "exports/ATLASES/ingame01"});
+        core::GfxLoader::init("");
+    }
+    void installPage(const char* p_folder, const char* p_id) { install({core::GfxLoader::clipPage(p_folder, p_id)}); }
+    static bool held(const std::string& p_name) { return core::GfxLoader::getAnimationGfx(p_name, false) != nullptr; }
+    void finish() {
+        core::GfxLoader::start();
+        for (int frame = 0; frame < 100 && core::GfxLoader::running(); ++frame) core::GfxLoader::onTick();
+    }
+    // The copy in the asset cache that a fetch from the package leaves.
+    std::string cached(const std::string& p_name) const {
+        return std::string("assets/") + core::GfxLoader::ANIMATION_FOLDER + p_name + ".png";
+    }
+
+    const std::string bomb = "POWERUPS/An_Powerup_Bomb/An_Powerup_Bomb";
+    const std::string damage = "POWERUPS/An_Powerup_Damage/An_Powerup_Damage";
+    const std::string door = "UI/An_Background_Map_Room_Door_1/An_Background_Map_Room_Door_1";
+};
+
+TEST_F(SharedPagesTest, APageStaysUntilItsLastOwnerLetsItGo) {
+    // An icon on the map fetched its own page; the level's set then names it
+    // too. The icon goes while the level is loading: the level keeps its page.
+    core::GfxLoader::loadAnimationGfx(bomb);
+    finish();
+    core::GfxLoader::loadInGame(1);
+    finish();
+    core::GfxLoader::unLoadAnimationGfx(bomb);
+    EXPECT_TRUE(held(bomb));
+    EXPECT_TRUE(held(damage));
+
+    // A result screen holds the power-up pages past the level's end.
+    core::GfxLoader::loadAnimationGfx(damage);
+    core::GfxLoader::unloadInGame(1);
+    EXPECT_FALSE(held(bomb));
+    EXPECT_TRUE(held(damage));
+    core::GfxLoader::unLoadAnimationGfx(damage);
+    EXPECT_FALSE(held(damage));
+    core::GfxLoader::unLoadAnimationGfx(damage);  // one release too many frees nothing else
+
+    // The map's set and a second claim on its door.
+    core::GfxLoader::loadInMenu();
+    finish();
+    core::GfxLoader::loadAnimationGfx(door);
+    core::GfxLoader::unloadInMenu();
+    EXPECT_TRUE(held(door));
+    core::GfxLoader::unLoadAnimationGfx(door);
+    EXPECT_FALSE(held(door));
+    EXPECT_EQ(count("[ERROR] textura nie je loadnuta: " + bomb), 0);
+}
+
+TEST_F(SharedPagesTest, APageInMemoryIsNotFetchedAgainAndOneLetGoOnItsWayIsNotKept) {
+    core::GfxLoader::loadAnimationGfx(bomb);
+    core::GfxLoader::loadAnimationGfx(bomb);  // two owners before it came
+    finish();
+    ASSERT_TRUE(held(bomb));
+    device->memoryFiles().remove(cached(bomb));
+    core::GfxLoader::loadAnimationGfx(bomb);  // a third owner of a page in memory
+    finish();
+    EXPECT_FALSE(device->memoryFiles().exists(cached(bomb)));
+    for (int i = 0; i < 2; ++i) core::GfxLoader::unLoadAnimationGfx(bomb);
+    EXPECT_TRUE(held(bomb));
+    core::GfxLoader::unLoadAnimationGfx(bomb);
+    EXPECT_FALSE(held(bomb));
+
+    // Queued and let go before its turn: the batch still ends, without it.
+    core::GfxLoader::loadAnimationGfx(damage);
+    core::GfxLoader::unLoadAnimationGfx(damage);
+    core::GfxLoader::signalOnAllLoaded().addOnce(this, &GfxLoaderTest::onAllLoaded);
+    finish();
+    EXPECT_EQ(allLoaded, 1);
+    EXPECT_FALSE(held(damage));
+    EXPECT_FALSE(device->memoryFiles().exists(cached(damage)));
 }
 
 TEST_F(GfxLoaderTest, AStaleCacheGoesWholeAndTheContentStampCounts) {

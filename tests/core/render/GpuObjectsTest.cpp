@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "RenderFixture.h"
-#include "clip/ClipConfig.h"
+#include "clip/GClipConfig.h"
 #include "core/render/RenderSystem.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/SpriteOstrel.h"
@@ -266,9 +266,9 @@ TEST_F(GpuObjectsTest, TheUpdateSignalRunsEachTickUntilTheSystemGoes) {
 }
 
 TEST(GpuRenderSystemTest, ClipsOfTheGpuBackendAdvanceByTheFrameTime) {
-    clip::ClipConfig::useExactTime = false;
+    clip::GClipConfig::useExactTime = false;
     const base::Owned<core::RenderSystem> system = base::makeOwned<core::RenderSystem>();
-    EXPECT_TRUE(clip::ClipConfig::useExactTime);
+    EXPECT_TRUE(clip::GClipConfig::useExactTime);
 }
 
 }  // namespace

@@ -14,8 +14,6 @@
 #include "core/render/dummy/DummyAnimation.h"
 #include "game/grid/GridServices.h"
 #include "game/units/UnitServices.h"
-#include "game/units/iParticlePresets.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace unittest {
 
@@ -29,17 +27,8 @@ public:
     std::string texture;
 };
 
-class RecordingParticle : public gridtest::Recorded<core::DummyDisplayObject>, public virtual core::iParticle {
-public:
-    void burst() override { ++bursts; }
-    void setBlendMode(int) override {}
-    void initialColor(double p_red, double p_green, double p_blue) override { colour = {p_red, p_green, p_blue}; }
-    void setEmit(bool) override {}
-    void setBlendModeAdd() override { additive = true; }
-    int bursts = 0;
-    bool additive = false;
-    std::vector<double> colour;
-};
+using gridtest::FakePresets;
+using gridtest::RecordingParticle;
 
 class UnitRenderSystem : public gridtest::RecordingRenderSystem {
 public:
@@ -48,25 +37,7 @@ public:
         animations.push_back(animation.get());
         return animation;
     }
-    base::Owned<core::iParticle> createParticle(const ostrel::ParticlePreset&) override {
-        auto particle = base::makeOwned<RecordingParticle>();
-        particles.push_back(particle.get());
-        return particle;
-    }
     std::vector<RecordingAnimation*> animations;
-    std::vector<RecordingParticle*> particles;
-};
-
-class FakePresets : public game::iParticlePresets {
-public:
-    const ostrel::ParticlePreset* particlePreset(const std::string& p_name) override {
-        asked.push_back(p_name);
-        return &m_preset;
-    }
-    std::vector<std::string> asked;
-
-private:
-    ostrel::ParticlePreset m_preset;
 };
 
 class UnitsFixture : public ::testing::Test {

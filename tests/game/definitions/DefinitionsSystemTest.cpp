@@ -60,8 +60,8 @@ TEST_F(DefinitionsSystemTest, DevelopmentFetchesEveryFileWithItsOwnFreshQuery) {
     }
 }
 
-TEST_F(DefinitionsSystemTest, AnABGroupReadsNoCompiledInCopy) {
-    core::Switches::AB = "B";
+TEST_F(DefinitionsSystemTest, TheSecondSetReadsNoCompiledInCopy) {
+    core::Switches::AB = true;
     serveShippedFiles();
     DefinitionsSystem system(device.http());
     system.init(ADDRESS);

@@ -94,6 +94,7 @@ protected:
     void drawn() {
         core::Switches::isGRAPHIC_ON = true;
         services.renderSystem = &recording;
+        services.presets = &presets;
     }
 
     // A level of seven colours' board from the elements given; every cell is
@@ -143,6 +144,7 @@ protected:
     RecordingRenderSystem recording;
     FakeSounds sounds;
     FakeClips clips;
+    FakePresets presets;
     game::GameTurn turn;
     game::GridServices services;
     game::GraphicContainers containers;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "base/Tween.h"
 #include "game/grid/effects/EffectActivator.h"
+#include "game/grid/effects/EffectLaser.h"
 
 namespace gridtest {
 namespace {
@@ -44,12 +46,50 @@ TEST_F(EffectFlashTest, ActivatorProjectilesLiveAQuarterSecondPerCell) {
     game::EffectActivator activator(containers, services);
     activator.show(3, 0, {{game::Grid::cellX(2), game::Grid::cellY(3)}}, {0, 1, 0}, 5);
     EXPECT_EQ(activator.flying(), 1U);
+    EXPECT_EQ(presets.asked, std::vector<std::string>{game::EffectActivator::BIG_EXPLODE_XML});
+    ASSERT_EQ(activator.bursts(), 1U);
+    EXPECT_EQ(recording.particles.back()->bursts, 1);
     activator.onUpdate(16);
     activator.onUpdate(400);
     EXPECT_EQ(activator.flying(), 1U);
+    EXPECT_EQ(activator.bursts(), 1U);
     activator.onUpdate(120);
     EXPECT_EQ(activator.flying(), 0U) << "two cells: half a second";
+    // The big burst is gone after half a second; the drop lands in a small one.
+    activator.onUpdate(150);
+    EXPECT_EQ(presets.asked.back(), game::EffectActivator::SMALL_EXPLODE_XML);
+    ASSERT_EQ(activator.bursts(), 1U);
+    EXPECT_DOUBLE_EQ(recording.particles.back()->x(), game::Grid::cellX(2));
+    activator.onUpdate(520);
+    EXPECT_EQ(activator.bursts(), 0U);
     EXPECT_EQ(game::EffectActivator::miniTexture(4), nullptr);
+}
+
+TEST_F(EffectFlashTest, LaserStarsBurstWhereTheUnitsStrikeInTheFirstPillsColour) {
+    drawn();
+    build();
+    // Less than a cell from the tile: no beam pieces, the stars after 25 ms.
+    game::EffectLaser laser(containers, services, game::Grid::cellX(3) + 10, game::Grid::cellY(3));
+    laser.show(3, 3, {1, 0, 0});
+    EXPECT_TRUE(recording.particles.empty());
+    base::TweenClock::shared().advance(0.03);
+    EXPECT_EQ(laser.pieces(), 0);
+    ASSERT_EQ(recording.particles.size(), 1U);
+    RecordingParticle& stars = *recording.particles.front();
+    EXPECT_EQ(stars.bursts, 1);
+    EXPECT_EQ(stars.colour, (std::vector<double>{1, 0, 0}));
+    // A second pill of another colour bursts the same stars, still red.
+    laser.show(3, 4, {0, 0, 1});
+    base::TweenClock::shared().advance(0.1);
+    EXPECT_EQ(recording.particles.size(), 1U);
+    EXPECT_EQ(stars.bursts, 2);
+    EXPECT_EQ(stars.colour, (std::vector<double>{1, 0, 0}));
+    EXPECT_EQ(presets.asked, std::vector<std::string>{game::EffectLaser::PARTICLE_STARS_XML});
+    // Nothing bursts once the laser is gone.
+    laser.show(3, 3, {1, 0, 0});
+    laser.destroy();
+    base::TweenClock::shared().advance(0.1);
+    EXPECT_EQ(stars.bursts, 2);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "core/render/dummy/DummyPuppet.h"
 #include "core/render/dummy/DummyRenderSystem.h"
 #include "core/render/dummy/DummySprite.h"
+#include "core/render/iParticle.h"
 #include "game/grid/GridServices.h"
+#include "game/units/iParticlePresets.h"
+#include "ostrel/particles/ParticlePreset.h"
 
 namespace gridtest {
 
@@ -121,6 +124,18 @@ private:
     EndCallback m_end;
 };
 
+class RecordingParticle : public Recorded<core::DummyDisplayObject>, public virtual core::iParticle {
+public:
+    void burst() override { ++bursts; }
+    void setBlendMode(int) override {}
+    void initialColor(double p_red, double p_green, double p_blue) override { colour = {p_red, p_green, p_blue}; }
+    void setEmit(bool) override {}
+    void setBlendModeAdd() override { additive = true; }
+    int bursts = 0;
+    bool additive = false;
+    std::vector<double> colour;
+};
+
 class RecordingRenderSystem : public core::DummyRenderSystem {
 public:
     base::Owned<core::iDisplayObject> createContainer() override {
@@ -136,9 +151,28 @@ public:
         puppets.push_back(puppet.get());
         return puppet;
     }
+    base::Owned<core::iParticle> createParticle(const ostrel::ParticlePreset&) override {
+        auto particle = base::makeOwned<RecordingParticle>();
+        particles.push_back(particle.get());
+        return particle;
+    }
     // Everything made, in order; read only while the objects live.
     std::vector<RecordingSprite*> sprites;
     std::vector<RecordingPuppet*> puppets;
+    std::vector<RecordingParticle*> particles;
+};
+
+// Has a preset of every name, and remembers the names asked for.
+class FakePresets : public game::iParticlePresets {
+public:
+    const ostrel::ParticlePreset* particlePreset(const std::string& p_name) override {
+        asked.push_back(p_name);
+        return &m_preset;
+    }
+    std::vector<std::string> asked;
+
+private:
+    ostrel::ParticlePreset m_preset;
 };
 
 // Loads every clip by its name alone and remembers the folders asked for.

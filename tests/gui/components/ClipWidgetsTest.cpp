@@ -190,14 +190,18 @@ TEST_F(ClipWidgetsTest, APowerUpIconFreesOnlyAPageItFetchedItself) {
     again = nullptr;
 
     // Outside a level it fetches the page, waits for an owner to start the
-    // loader, and frees the page with itself.
+    // loader, and frees the page with itself; but a level that started
+    // meanwhile keeps the page it loaded too.
     core::GfxLoader::unLoadAnimationGfx(PowerUpBombPuppet::NAME);
     auto* waiting = make<PowerUpBombPuppet>();
     EXPECT_FALSE(waiting->built());
     EXPECT_TRUE(waiting->ownsPage());
     finishLoading();
     EXPECT_TRUE(waiting->built());
+    core::GfxLoader::loadAnimationGfx(PowerUpBombPuppet::NAME);  // the level's set
     keep.clear();
+    EXPECT_TRUE(inMemory(PowerUpBombPuppet::NAME));
+    core::GfxLoader::unLoadAnimationGfx(PowerUpBombPuppet::NAME);
     EXPECT_FALSE(inMemory(PowerUpBombPuppet::NAME));
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "gui/components/PowerUpPuppet.h"
+#include "gui/components/TreasureBox.h"
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/ResultFixture.h"
 #include "gui/screens/boxes_screen/BoxesScreen.h"
@@ -66,6 +67,19 @@ TEST_F(BoxesScreenTest, TwoQuickTapsOpenOneKitAndTheLastKitLeadsToTheShop) {
     run(*screen, 2500);
     EXPECT_EQ(resources().boxes_cnt(), 0);
     EXPECT_EQ(shop, 1);
+}
+
+// The kits share their clip page with a result screen offering the same kit.
+TEST_F(BoxesScreenTest, TheKitsKeepTheirPageWhenAnotherOwnerLetsGoAndGiveItBackWithTheScreen) {
+    const std::string page = gui::TreasureBox::page(6);
+    core::GfxLoader::loadAnimationGfx(page);
+    showKits(2);
+    core::GfxLoader::unLoadAnimationGfx(page);
+    EXPECT_NE(core::GfxLoader::getAnimationGfx(page, false), nullptr);
+    tapOn(*screen->kits()[0].button);
+    run(*screen, 2500);  // a redraw makes the kits again
+    screen = nullptr;
+    EXPECT_EQ(core::GfxLoader::getAnimationGfx(page, false), nullptr);
 }
 
 TEST_F(BoxesScreenTest, AFirstTimeHintLocksTheScreenUntilTheKitIsTappedAndItsLastKitClosesTheScreen) {

@@ -224,5 +224,19 @@ TEST_F(FailScreenTest, PowerUpsOfAWinBoxOnTheFailedScreenFlyAndAreCredited) {
     savePicture("fail_screen_opened_459x814");
 }
 
+// A retry loads the level's pictures while the failed screen is still up:
+// the screen's going must leave the level its power-up pages.
+TEST_F(FailScreenTest, TheRetriedLevelKeepsThePowerUpPagesTheClosingScreenHeldToo) {
+    showFail("fail", LOST_BOX);
+    for (const char* page : gui::ResultScreen::POWER_UP_PAGES) core::GfxLoader::loadAnimationGfx(page);
+    finishLoading();
+    fail->hide();
+    for (const char* page : gui::ResultScreen::POWER_UP_PAGES) {
+        EXPECT_NE(core::GfxLoader::getAnimationGfx(page, false), nullptr) << page;
+        core::GfxLoader::unLoadAnimationGfx(page);
+        EXPECT_EQ(core::GfxLoader::getAnimationGfx(page, false), nullptr) << page;
+    }
+}
+
 }  // namespace
 }  // namespace guitest

@@ -5,6 +5,7 @@
 
 #include "base/Tween.h"
 #include "core/Switches.h"
+#include "core/render/iParticle.h"
 #include "core/render/iRenderSystem.h"
 #include "core/render/iSprite.h"
 #include "game/GraphicContainers.h"
@@ -29,12 +30,14 @@ const char* EffectActivator::miniTexture(int p_colourId) {
 
 EffectActivator::EffectActivator(const GraphicContainers& p_containers, const GridServices& p_services)
     : m_particles(p_containers.containerParticles),
+      m_gameGui(p_containers.containerGameGUI),
       m_services(p_services),
       m_actuators(base::makeOwned<core::Actuators>()) {}
 
 void EffectActivator::_destroy() {
     m_actuators = nullptr;
     m_minis.clear();
+    m_bursts.clear();
     AbstractClass::_destroy();
 }
 
@@ -44,6 +47,7 @@ void EffectActivator::show(int p_row, int p_column, const std::vector<Target>& p
     const double sx = Grid::cellX(p_column);
     const double sy = Grid::cellY(p_row);
     EffectClip::playOnce(m_services, SHOT, "shot", Grid::gridScale * SHOT_SCALE, m_particles, sx, sy, 0, p_colour);
+    burst(BIG_EXPLODE_XML, m_particles, sx, sy, 1);
     const char* texture = miniTexture(p_colourId);
     if (m_services.renderSystem == nullptr || !core::Switches::isGRAPHIC_ON || texture == nullptr) return;
     const double assets = m_services.assetsScale();
@@ -70,7 +74,10 @@ void EffectActivator::show(int p_row, int p_column, const std::vector<Target>& p
                 m_actuators
                     ->addActuator(seconds / 2, flying,
                                   {base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, target.y)})
-                    ->ease(base::ease::quadIn);
+                    ->ease(base::ease::quadIn)
+                    .onComplete(this, [this, target] {
+                        burst(SMALL_EXPLODE_XML, m_gameGui, target.x, target.y, SMALL_BURST_SCALE);
+                    });
             });
         m_actuators->addActuator(seconds)->onComplete(this, [this, flying] {
             std::erase_if(m_minis,
@@ -78,6 +85,21 @@ void EffectActivator::show(int p_row, int p_column, const std::vector<Target>& p
         });
         m_minis.push_back(std::move(mini));
     }
+}
+
+void EffectActivator::burst(const std::string& p_preset, core::iDisplayObject* p_layer, double p_x, double p_y,
+                            double p_scale) {
+    base::Owned<core::iParticle> emitter = EffectClip::particles(m_services, p_preset, p_layer, p_x, p_y, true);
+    if (!emitter) return;
+    emitter->setScaleX(p_scale);
+    emitter->setScaleY(p_scale);
+    emitter->burst();
+    core::iParticle* placed = emitter.get();
+    m_bursts.push_back(std::move(emitter));
+    m_actuators->addActuator(BURST_LIFE_S)->onComplete(this, [this, placed] {
+        std::erase_if(m_bursts,
+                      [placed](const base::Owned<core::iParticle>& p_burst) { return p_burst.get() == placed; });
+    });
 }
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include "clip/Symbol.h"
 #include "core/Switches.h"
 #include "core/render/iDisplayObject.h"
+#include "core/render/iParticle.h"
 #include "core/render/iRenderSystem.h"
 #include "game/grid/GridEffectClip.h"
+#include "game/units/iParticlePresets.h"
 #include "ostrel/ColorMatrixFilter.h"
 
 namespace game {
@@ -32,6 +34,21 @@ void EffectClip::playOnce(const GridServices& p_services, const std::string& p_c
     clip->setRotation(p_rotation);
     tint(*clip, p_colour);
     GridEffectClip::releaseAtEnd(p_services, std::move(clip));
+}
+
+base::Owned<core::iParticle> EffectClip::particles(const GridServices& p_services, const std::string& p_preset,
+                                                   core::iDisplayObject* p_layer, double p_x, double p_y,
+                                                   bool p_atBottom) {
+    if (p_services.renderSystem == nullptr || p_services.presets == nullptr || !core::Switches::isGRAPHIC_ON) {
+        return nullptr;
+    }
+    const ostrel::ParticlePreset* preset = p_services.presets->particlePreset(p_preset);
+    if (preset == nullptr) return nullptr;
+    base::Owned<core::iParticle> emitter = p_services.renderSystem->createParticle(*preset);
+    if (!emitter) return nullptr;
+    emitter->setPosition(p_x, p_y);
+    if (p_layer != nullptr) p_layer->add(emitter.get(), p_atBottom ? 0 : -1);
+    return emitter;
 }
 
 void EffectClip::tint(core::iPuppet& p_clip, const GridColor& p_colour) {

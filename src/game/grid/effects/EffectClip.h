@@ -13,7 +13,8 @@
 
 namespace core {
 class iDisplayObject;
-}
+class iParticle;
+}  // namespace core
 
 namespace game {
 
@@ -32,6 +33,11 @@ public:
     static void playOnce(const GridServices& p_services, const std::string& p_clip, const std::string& p_animation,
                          double p_scale, core::iDisplayObject* p_layer, double p_x, double p_y, double p_rotation,
                          const GridColor& p_colour);
+    // An emitter of a compiled-in preset, placed in the layer (at its bottom
+    // with p_atBottom); null in headless play or without the preset.
+    static base::Owned<core::iParticle> particles(const GridServices& p_services, const std::string& p_preset,
+                                                  core::iDisplayObject* p_layer, double p_x, double p_y,
+                                                  bool p_atBottom);
     // The glow part multiplies red, green and blue by the colour.
     static void tint(core::iPuppet& p_clip, const GridColor& p_colour);
     // 0 points straight up and grows clockwise.

@@ -1,8 +1,10 @@
 #include "game/grid/effects/EffectLaser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/render/iParticle.h"
 #include "core/render/iScreen.h"
 #include "core/tweens/QMActuator.h"
 #include "core/utils/MathUtil.h"
@@ -23,6 +25,7 @@ EffectLaser::EffectLaser(const GraphicContainers& p_containers, const GridServic
 
 void EffectLaser::_destroy() {
     m_actuators = nullptr;
+    m_stars = nullptr;
     m_beam = nullptr;
     AbstractClass::_destroy();
 }
@@ -54,7 +57,23 @@ void EffectLaser::show(int p_row, int p_column, const GridColor& p_colour) {
             });
         }
     }
+    auto burst = core::QMActuator::create(this, PIECE_GAP_S * std::max(steps, 1), {});
+    if (base::Tween* waiting = burst.live()) {
+        waiting->onComplete(this, [this, ax, ay, p_colour] {
+            if (!m_destroyed) burstStars(ax, ay, p_colour);
+        });
+    }
     EffectClip::playOnce(m_services, FIRE, "fire", Grid::gridScale * FIRE_SCALE, m_particles, tx, ty, angle, p_colour);
+}
+
+void EffectLaser::burstStars(double p_x, double p_y, const GridColor& p_colour) {
+    if (!m_stars) {
+        m_stars = EffectClip::particles(m_services, PARTICLE_STARS_XML, m_particles, p_x, p_y, false);
+        if (!m_stars) return;
+        m_stars->setBlendModeAdd();
+        m_stars->initialColor(p_colour.r, p_colour.g, p_colour.b);
+    }
+    m_stars->burst();
 }
 
 void EffectLaser::addPiece(double p_x, double p_y, double p_rotation) {

@@ -10,6 +10,7 @@
 
 namespace core {
 class iDisplayObject;
+class iParticle;
 class iPuppet;
 }  // namespace core
 
@@ -21,6 +22,7 @@ class EffectLaser : public core::AbstractClass {
 public:
     static constexpr const char* BEAM = "An_Boost_Enemy_Damage_beam";
     static constexpr const char* FIRE = "An_Boost_Enemy_Damage_Fire";
+    static constexpr const char* PARTICLE_STARS_XML = "hit_white_stars";
     static constexpr double PIECE_GAP_S = 0.025;
     static constexpr double PIECE_LIFE_S = 0.2;
     static constexpr double BEAM_SCALE = 1.8;
@@ -40,6 +42,9 @@ protected:
 
 private:
     void addPiece(double p_x, double p_y, double p_rotation);
+    // The stars burst where the units strike; made at the first burst, in
+    // that burst's place and colour, and burst again by every later pill.
+    void burstStars(double p_x, double p_y, const GridColor& p_colour);
 
     core::iDisplayObject* m_actors;
     core::iDisplayObject* m_particles;
@@ -48,6 +53,7 @@ private:
     double m_attackY;
     base::Owned<core::Actuators> m_actuators;
     base::Owned<core::iPuppet> m_beam;
+    base::Owned<core::iParticle> m_stars;
     int m_stateId = 0;
     int m_pieces = 0;
 };

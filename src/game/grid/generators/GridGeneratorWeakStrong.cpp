@@ -1,5 +1,6 @@
 #include "game/grid/generators/GridGeneratorWeakStrong.h"
 
+#include "core/Console.h"
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
 #include "game/GameTurn.h"
@@ -84,14 +85,33 @@ bool GridGeneratorWeakStrong::takePrescribed(iGameLevel& p_level, int p_unit, co
     return true;
 }
 
-bool GridGeneratorWeakStrong::gemReward() {
+bool GridGeneratorWeakStrong::generateNextReward() {
     if (m_rewards == nullptr || m_rewards->gems() <= 0) return false;
-    if (boardCount(GEM) + stepCount(GEM) >= 1 || m_rewards->moves_to_gem() > 0) return false;
+    if (!canGenerateGemReward() || m_rewards->moves_to_gem() > 0) return false;
     const ConfigDefinition* config = m_definitions->configDefinition();
     m_rewards->setGems(m_rewards->gems() - 1);
     m_rewards->setMoves_to_gem(config ? core::MathUtil::intervalRandomInt(config->gem_moves_min, config->gem_moves_max)
                                       : 0);
     return true;
+}
+
+int GridGeneratorWeakStrong::selectNextReward(iGameLevel& p_level, const std::vector<int>& p_candidates) const {
+    if (p_candidates.empty()) return 0;
+    const int unit = p_candidates.front();
+    const auto entry = p_level.getArmyDefinitionByID(unit);
+    return entry && core::MathUtil::intervalRandomInt(1, PER_MILLE) <= entry->probability ? unit : 0;
+}
+
+void GridGeneratorWeakStrong::addCandidates(const LevelDefinition& p_definition, const std::string& p_set,
+                                            std::vector<int>& p_candidates, std::vector<double>& p_weights) const {
+    if (!p_candidates.empty()) return;
+    for (const auto& entry : p_definition.army()) {
+        if (!entry || !entry->unit || isReward(entry->unit->type)) continue;
+        const auto category = m_categories.find(entry->unit->id_def());
+        if (category == m_categories.end() || p_set.find(category->second) == std::string::npos) continue;
+        p_candidates.push_back(entry->unit->id_def());
+        p_weights.push_back(entry->probability);
+    }
 }
 
 int GridGeneratorWeakStrong::selectNextColor(iGameLevel& p_level, const Matches& p_previous) const {
@@ -100,24 +120,9 @@ int GridGeneratorWeakStrong::selectNextColor(iGameLevel& p_level, const Matches&
         preferences(p_previous.strongCount, p_previous.weakCount, definition.max_strong(), definition.max_weak());
     std::vector<int> candidates;
     std::vector<double> weights;
-    for (const std::string& set : sets) {
-        for (const auto& entry : definition.army()) {
-            if (!entry || !entry->unit || isReward(entry->unit->type)) continue;
-            const auto category = m_categories.find(entry->unit->id_def());
-            if (category == m_categories.end() || set.find(category->second) == std::string::npos) continue;
-            candidates.push_back(entry->unit->id_def());
-            weights.push_back(entry->probability);
-        }
-        if (!candidates.empty()) break;
-    }
-    if (candidates.empty()) {
-        // Nothing qualifies: any colour of the level by its weight.
-        for (const auto& entry : definition.army()) {
-            if (!entry || !entry->unit || isReward(entry->unit->type)) continue;
-            candidates.push_back(entry->unit->id_def());
-            weights.push_back(entry->probability);
-        }
-    }
+    for (const std::string& set : sets) addCandidates(definition, set, candidates, weights);
+    // Nothing qualifies: any colour of the level by its weight.
+    addCandidates(definition, "ABCDEFGX", candidates, weights);
     if (candidates.empty()) return 0;
     double sum = 0;
     for (double weight : weights) sum += weight;
@@ -144,14 +149,7 @@ void GridGeneratorWeakStrong::chooseRandom(iGameLevel& p_level, const TileGrid* 
         if (p_planned != nullptr) current.detectMatchThrees(*p_planned, m_checker.get());
         m_categories[unit] = detectAffectType(previous, current);
     }
-    int chosen = 0;
-    if (gemReward()) {
-        chosen = GEM;
-    } else if (!rewardCandidates.empty()) {
-        const int unit = rewardCandidates.front();
-        const auto entry = p_level.getArmyDefinitionByID(unit);
-        if (entry && core::MathUtil::intervalRandomInt(1, PER_MILLE) <= entry->probability) chosen = unit;
-    }
+    int chosen = generateNextReward() ? GEM : selectNextReward(p_level, rewardCandidates);
     if (chosen == 0) chosen = selectNextColor(p_level, previous);
     if (chosen == 0) return;
     setUnit(p_tile, chosen);
@@ -159,6 +157,11 @@ void GridGeneratorWeakStrong::chooseRandom(iGameLevel& p_level, const TileGrid* 
 }
 
 void GridGeneratorWeakStrong::finish(iGameLevel& /*p_level*/, const TileGrid* p_planned) {
+    calculateCounts(p_planned);
+    m_checker = nullptr;
+}
+
+void GridGeneratorWeakStrong::calculateCounts(const TileGrid* p_planned) {
     m_numberOfItemOnGrid.clear();
     if (p_planned != nullptr) {
         for (const auto& row : *p_planned) {
@@ -168,13 +171,14 @@ void GridGeneratorWeakStrong::finish(iGameLevel& /*p_level*/, const TileGrid* p_
             }
         }
     }
-    m_checker = nullptr;
 }
 
 bool GridGeneratorWeakStrong::onGeneratingFinished(iGameLevel& /*p_level*/, int p_shuffleCount) {
     const auto matches = GridOperations(*m_grid).detectMatches();
-    core::Debug::info("Matches after generating: W: " + std::to_string(matches->weakCount) +
-                      " S: " + std::to_string(matches->strongCount));
+    const std::string weak = std::to_string(matches->weakCount);
+    const std::string strong = std::to_string(matches->strongCount);
+    core::Debug::info("Matches after generating: W: " + weak + " S: " + strong);
+    core::Console::text("W:" + weak + " | S:" + strong);
     const bool found = matches->weakCount > 0 || matches->strongCount > 0;
     if (found || p_shuffleCount >= 1) {
         for (auto& [unit, placed] : m_numberInThisStep) {

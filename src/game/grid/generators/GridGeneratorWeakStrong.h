@@ -45,8 +45,18 @@ private:
         const auto it = p_table.find(p_unit);
         return it == p_table.end() ? 0 : it->second;
     }
-    bool gemReward();
+    // A gem the player earned outside the level, when one is due: true when
+    // the tile is to become a gem.
+    bool generateNextReward();
+    bool canGenerateGemReward() const { return boardCount(GEM) + stepCount(GEM) < 1; }
+    // The first reward candidate, by its chance per mille; 0 for none.
+    int selectNextReward(iGameLevel& p_level, const std::vector<int>& p_candidates) const;
     int selectNextColor(iGameLevel& p_level, const Matches& p_previous) const;
+    // Adds the level's colours whose change is in the set, while there are none yet.
+    void addCandidates(const LevelDefinition& p_definition, const std::string& p_set, std::vector<int>& p_candidates,
+                       std::vector<double>& p_weights) const;
+    // The reward and box items of each unit on the planned board.
+    void calculateCounts(const TileGrid* p_planned);
 
     ProgressRewards* m_rewards;
     std::map<int, int> m_numberInThisStep;

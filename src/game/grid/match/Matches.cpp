@@ -66,7 +66,7 @@ struct Matches::Search {
         return count;
     }
 
-    void run(int p_node) {
+    void getLongestPath(int p_node) {
         path.push_back(p_node);
         const std::size_t length = path.size();
         if (stopAt > 0 && static_cast<int>(length) == stopAt) {
@@ -95,7 +95,7 @@ struct Matches::Search {
         }
         for (int i = 0; worthIt && i < degree[p_node] && !done; ++i) {
             const int next = adjacency[p_node][i];
-            if (!visited[next]) run(next);
+            if (!visited[next]) getLongestPath(next);
         }
         visited[p_node] = 0;
         path.pop_back();
@@ -203,7 +203,7 @@ std::vector<GridTilePtr> Matches::searchGroup(const TileGrid& p_grid, const std:
         // A boost that cannot open a chain is reached from the chain's other end.
         const BoostInGrid* boost = p_group[start]->boost();
         if (boost != nullptr && !boost->canBeFirst()) continue;
-        search.run(start);
+        search.getLongestPath(start);
     }
     m_boundReached = m_boundReached || search.boundReached;
     std::vector<GridTilePtr> best;

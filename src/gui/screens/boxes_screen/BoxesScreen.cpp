@@ -159,6 +159,8 @@ void BoxesScreen::_destroy() {
     signalOnBuyBox.removeAll();
     destroyKits();
     m_leaving.clear();
+    for (int grade : m_pageGrades) core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(grade));
+    m_pageGrades.clear();
     m_rewardItems.clear();
     m_powerUpItems.clear();
     m_particles = nullptr;
@@ -281,7 +283,8 @@ BoxesScreen::Kit BoxesScreen::makeKit(int p_position, int p_boxId) {
     kit.button->setEnabled(true);
     kit.clip = bag->renderSystem()->createPuppet();
     kit.button->setAnimation(kit.clip.get());
-    if (kit.grade > 0) core::GfxLoader::loadAnimationGfx(TreasureBox::page(kit.grade));
+    if (kit.grade > 0 && m_pageGrades.insert(kit.grade).second)
+        core::GfxLoader::loadAnimationGfx(TreasureBox::page(kit.grade));
     return kit;
 }
 

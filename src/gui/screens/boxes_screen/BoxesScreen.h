@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,8 @@ private:
     base::Ref<core::iDisplayObject> m_controllerTop;
     std::vector<Kit> m_lock_buttons;
     std::vector<Kit> m_leaving;
+    // The kits' clip pages this screen holds, one claim each, given back with it.
+    std::set<int> m_pageGrades;
     int m_id_box = 0;
     int m_pos = 0;
     base::Owned<game::BoxInstance> m_boxInstance;

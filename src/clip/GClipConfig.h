@@ -11,7 +11,7 @@ struct ClipBounds {
     int height = 0;
 };
 
-struct ClipConfig {
+struct GClipConfig {
     // The screen's y axis points down: root bones' y is negated and every bone
     // matrix mirrors y.
     static inline bool yDown = true;

@@ -1,6 +1,5 @@
-// The story the map tells: a patient whose level was completed turns cured
-// while a banner names them, and story cards introduce the doctors who join,
-// each defeated disease and each new boost. Each is shown once per player.
+#include "gui/screens/menu_screen/MapStory.h"
+
 #include <nlohmann/json.hpp>
 
 #include "EmbeddedFiles.h"
@@ -62,29 +61,33 @@ std::optional<std::string> compiledIn(std::string_view p_path) {
 
 }  // namespace
 
-int MenuScreen::storyTextOf(int p_npc) {
+MapStory::MapStory(MenuScreen& p_screen) : m_screen(&p_screen) {}
+MapStory::~MapStory() = default;
+
+int MapStory::storyTextOf(int p_npc) {
     if (p_npc < 1 || p_npc > PATIENTS) return 0;
     return PATIENT_STORIES[p_npc - 1].text;
 }
 
-NPC* MenuScreen::npcById(int p_id) const {
-    for (const auto& npc : m_mapNPCs) {
+NPC* MapStory::npcById(int p_id) const {
+    for (const auto& npc : m_screen->m_mapNPCs) {
         if (npc->id() == p_id) return npc.get();
     }
     return nullptr;
 }
 
-void MenuScreen::initTutorialText() {
-    GuiRequirements* bag = modules();
-    const int completed = completedLevel();
+void MapStory::initTutorialText() {
+    GuiRequirements* bag = m_screen->modules();
+    const int completed = m_screen->completedLevel();
     game::DefinitionsSystem* definitions = bag != nullptr ? bag->definitionsSystem() : nullptr;
-    if (completed >= BOOST_CARD_FROM && definitions != nullptr && definitions->doctorDefinitions() != nullptr) {
+    if (completed >= MenuScreen::BOOST_CARD_FROM && definitions != nullptr &&
+        definitions->doctorDefinitions() != nullptr) {
         bool found = false;
         for (const auto& doctor : definitions->doctorDefinitions()->all()) {
             for (const auto& slot : doctor->boosts) {
                 if (!slot || slot->unlock_level != completed + 1 || !slot->boostDefinition) continue;
                 const auto& boost = *slot->boostDefinition;
-                if (core::Metadata::getText(BOOST_CARD_BASE + boost.id_def()) == 0) {
+                if (core::Metadata::getText(MenuScreen::BOOST_CARD_BASE + boost.id_def()) == 0) {
                     showBoostText(*doctor, boost.id_def(), boost.asset ? boost.asset->id_def() : 0);
                 }
                 found = true;
@@ -96,125 +99,127 @@ void MenuScreen::initTutorialText() {
     for (int npc = 1; npc <= PATIENTS; ++npc) {
         const PatientStory& story = PATIENT_STORIES[npc - 1];
         if (story.level != completed) continue;
-        if (story.disease != 0 && story.disease != m_currentDisease) continue;
+        if (story.disease != 0 && story.disease != m_screen->m_currentDisease) continue;
         showCuredPopup(npc, npc != 2);
         return;
     }
 }
 
-void MenuScreen::showCuredPopup(int p_npc, bool p_withFollowUp) {
+void MapStory::showCuredPopup(int p_npc, bool p_withFollowUp) {
     const int text = storyTextOf(p_npc);
     if (text == 0 || core::Metadata::getText(text) != 0) return;
-    sendSceneEvent("popup", "type", "cured", completedLevel() + 1);
+    m_screen->sendSceneEvent("popup", "type", "cured", m_screen->completedLevel() + 1);
     m_current_tutorial_text = text;
     m_callback = p_withFollowUp ? std::function<void(int)>([this](int p_id) { tutorialTextCompleted(p_id); })
                                 : std::function<void(int)>();
-    disableButtons(true);
+    m_screen->disableButtons(true);
     core::Metadata::setText(text, 1);
     NPC* npc = npcById(p_npc);
     if (npc == nullptr) return;
     scrollToNPC(*npc);
-    if (core::Actuator* scroll = m_scroll_tween.live()) scroll->onComplete(this, &MenuScreen::onNPCScrolled, p_npc);
+    if (core::Actuator* scroll = m_screen->m_scroll_tween.live())
+        scroll->onComplete(this, &MapStory::onNPCScrolled, p_npc);
 }
 
-void MenuScreen::scrollToNPC(NPC& p_npc) {
-    const core::CoreScreen* screen = modules()->screen();
+void MapStory::scrollToNPC(NPC& p_npc) {
+    const core::CoreScreen* screen = m_screen->modules()->screen();
     const double guiScale = screen != nullptr ? screen->guiScale() : 1;
-    const double x =
-        restrictPosition(base::truncate(m_map_endX - (p_npc.x() + m_map_width / 2.0) * guiScale + centerX()));
-    if (core::Actuator* running = m_scroll_tween.live()) running->stop();
-    m_scroll_tween = addActuator(SCROLL_SECONDS, m_mapContainer.get(),
-                                 {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)});
-    if (core::Actuator* scroll = m_scroll_tween.live()) scroll->ease(base::ease::quadOut);
-    m_npc_scrolling = true;
+    const double x = m_screen->restrictPosition(base::truncate(
+        m_screen->m_map_endX - (p_npc.x() + m_screen->m_map_width / 2.0) * guiScale + m_screen->centerX()));
+    if (core::Actuator* running = m_screen->m_scroll_tween.live()) running->stop();
+    m_screen->m_scroll_tween =
+        m_screen->addActuator(MenuScreen::SCROLL_SECONDS, m_screen->m_mapContainer.get(),
+                              {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)});
+    if (core::Actuator* scroll = m_screen->m_scroll_tween.live()) scroll->ease(base::ease::quadOut);
+    m_screen->m_npc_scrolling = true;
 }
 
-void MenuScreen::onNPCScrolled(int p_npc) {
-    if (m_destroyed) return;
-    addActuator(CURE_PAUSE).live()->onComplete(this, &MenuScreen::switchNPCAnimation, p_npc);
+void MapStory::onNPCScrolled(int p_npc) {
+    if (m_screen->m_destroyed) return;
+    m_screen->addActuator(MenuScreen::CURE_PAUSE).live()->onComplete(this, &MapStory::switchNPCAnimation, p_npc);
 }
 
-void MenuScreen::switchNPCAnimation(int p_npc) {
-    if (m_destroyed) return;
+void MapStory::switchNPCAnimation(int p_npc) {
+    if (m_screen->m_destroyed) return;
     NPC* npc = npcById(p_npc);
     if (npc != nullptr) {
         npc->setState("idle", true);
-        GuiRequirements* bag = modules();
+        GuiRequirements* bag = m_screen->modules();
         m_transformClip = bag->renderSystem()->createPuppet();
-        m_transformClip->load(TRANSFORM_CLIP, compiledIn(TRANSFORM_ATLAS),
+        m_transformClip->load(MenuScreen::TRANSFORM_CLIP, compiledIn(TRANSFORM_ATLAS),
                               core::GfxLoader::getAnimationGfx(TRANSFORM_PAGE), compiledIn(TRANSFORM_JSON));
-        m_transformClip->setState(TRANSFORM_CLIP, false);
+        m_transformClip->setState(MenuScreen::TRANSFORM_CLIP, false);
         const core::PuppetPoint pivot = npc->getPivot();
-        m_transformClip->setPosition(npc->x() + pivot.x * m_map_objects_scale,
-                                     npc->y() + pivot.y * m_map_objects_scale);
+        m_transformClip->setPosition(npc->x() + pivot.x * m_screen->m_map_objects_scale,
+                                     npc->y() + pivot.y * m_screen->m_map_objects_scale);
         m_transformClip->setScale(TRANSFORM_SCALE, TRANSFORM_SCALE);
         m_transformClip->addOnEndCallback(this, [this](core::iPuppet&) { m_transformClip = nullptr; });
-        m_roomContainer->add(m_transformClip.get());
+        m_screen->m_roomContainer->add(m_transformClip.get());
         m_transformClip->playAnimation();
     }
-    m_npc_scrolling = false;
-    m_locked = true;
-    addActuator(BANNER_DELAY).live()->onComplete(this, &MenuScreen::showCuredBanner, p_npc);
+    m_screen->m_npc_scrolling = false;
+    m_screen->m_locked = true;
+    m_screen->addActuator(MenuScreen::BANNER_DELAY).live()->onComplete(this, &MapStory::showCuredBanner, p_npc);
     const int text = m_current_tutorial_text;
     if (p_npc != 3) {
-        addActuator(SCROLL_BACK_DELAY).live()->onComplete(this, &MenuScreen::scrollBack);
-        addActuator(FOLLOW_UP_DELAY).live()->onComplete(this, [this, text] {
+        m_screen->addActuator(MenuScreen::SCROLL_BACK_DELAY).live()->onComplete(this, &MapStory::scrollBack);
+        m_screen->addActuator(MenuScreen::FOLLOW_UP_DELAY).live()->onComplete(this, [this, text] {
             if (!m_callback) return;
-            enableButtons();
+            m_screen->enableButtons();
             m_callback(text);
         });
     } else {
-        addActuator(SCROLL_BACK_DELAY).live()->onComplete(this, [this, text] {
+        m_screen->addActuator(MenuScreen::SCROLL_BACK_DELAY).live()->onComplete(this, [this, text] {
             if (m_callback) m_callback(text);
         });
     }
 }
 
-void MenuScreen::showCuredBanner(int p_npc) {
-    if (m_destroyed || m_tutorialText == nullptr) return;
-    GuiRequirements* bag = modules();
+void MapStory::showCuredBanner(int p_npc) {
+    if (m_screen->m_destroyed || m_screen->m_tutorialText == nullptr) return;
+    GuiRequirements* bag = m_screen->modules();
     std::string name;
     if (game::NPCDefinitions* npcs = bag->definitionsSystem()->npcDefinitions()) {
         if (const auto definition = npcs->get(p_npc)) name = core::LocalizationSystem::trans(definition->name);
     }
-    m_tutorialText->showTutorialText(core::LocalizationSystem::trans("main250"), name);
+    m_screen->m_tutorialText->showTutorialText(core::LocalizationSystem::trans("main250"), name);
 }
 
-void MenuScreen::scrollBack() {
-    if (m_destroyed) return;
+void MapStory::scrollBack() {
+    if (m_screen->m_destroyed) return;
     // A story that goes on keeps the map closed until its follow-up runs:
     // a level opened in between would have the follow-up's guide over it.
-    scrollToLevel(true, false, false, !m_callback);
+    m_screen->scrollToLevel(true, false, false, !m_callback);
 }
 
 // --- follow-ups ---
 
-void MenuScreen::tutorialTextCompleted(int p_id) {
-    if (m_destroyed) return;
-    m_locked = false;
-    const int completed = completedLevel();
-    iTutorial* tutorial = modules()->tutorial();
+void MapStory::tutorialTextCompleted(int p_id) {
+    if (m_screen->m_destroyed) return;
+    m_screen->m_locked = false;
+    const int completed = m_screen->completedLevel();
+    iTutorial* tutorial = m_screen->modules()->tutorial();
     switch (p_id) {
-        case TUTORIAL_TEXT_3:
+        case MenuScreen::TUTORIAL_TEXT_3:
             if (completed == 6 && core::Metadata::getItem(core::Metadata::DIALOG_CARDS) != "2") {
-                startCardsIntroduction();
+                m_screen->startCardsIntroduction();
             }
             break;
-        case TUTORIAL_TEXT_7:
-            if (completed == 15 && m_currentDisease == 1 && tutorial != nullptr &&
-                tutorial->showMenuDialog(STORY_DIALOG_DELAY, 20)) {
-                m_locked = true;
+        case MenuScreen::TUTORIAL_TEXT_7:
+            if (completed == 15 && m_screen->m_currentDisease == 1 && tutorial != nullptr &&
+                tutorial->showMenuDialog(MenuScreen::STORY_DIALOG_DELAY, 20)) {
+                m_screen->m_locked = true;
             }
             break;
-        case TUTORIAL_TEXT_8:
-        case TUTORIAL_TEXT_15:
-        case TUTORIAL_TEXT_21:
+        case MenuScreen::TUTORIAL_TEXT_8:
+        case MenuScreen::TUTORIAL_TEXT_15:
+        case MenuScreen::TUTORIAL_TEXT_21:
             openNextDoor();
             break;
-        case TUTORIAL_TEXT_14:
+        case MenuScreen::TUTORIAL_TEXT_14:
             showDiseaseText(15, true);
             break;
-        case TUTORIAL_TEXT_20:
+        case MenuScreen::TUTORIAL_TEXT_20:
             showDiseaseText(21, true);
             break;
         default:
@@ -222,65 +227,66 @@ void MenuScreen::tutorialTextCompleted(int p_id) {
     }
 }
 
-void MenuScreen::openNextDoor() {
-    if (m_nextAnimation != nullptr) {
-        m_nextAnimation->setState("open", false);
-        m_nextAnimation->addOnEndCallback(this, [this](core::iPuppet& p_clip) {
+void MapStory::openNextDoor() {
+    if (m_screen->m_nextAnimation != nullptr) {
+        m_screen->m_nextAnimation->setState("open", false);
+        m_screen->m_nextAnimation->addOnEndCallback(this, [this](core::iPuppet& p_clip) {
             p_clip.setState("shine", true);
-            if (m_nextAnimation != nullptr) m_nextAnimation->removeEndCallback();
+            if (m_screen->m_nextAnimation != nullptr) m_screen->m_nextAnimation->removeEndCallback();
         });
-        m_nextAnimation->play();
+        m_screen->m_nextAnimation->play();
     }
-    if (iTutorial* tutorial = modules()->tutorial(); tutorial != nullptr && m_btnNext) {
-        tutorial->showTutorialStepIn("scene", completedLevel() + 1, 1, 14, m_btnNext->x() - m_btnNext->width() / 2,
-                                     m_btnNext->y(), m_mapContainer.get(), 0);
+    if (iTutorial* tutorial = m_screen->modules()->tutorial(); tutorial != nullptr && m_screen->m_btnNext) {
+        tutorial->showTutorialStepIn("scene", m_screen->completedLevel() + 1, 1, 14,
+                                     m_screen->m_btnNext->x() - m_screen->m_btnNext->width() / 2,
+                                     m_screen->m_btnNext->y(), m_screen->m_mapContainer.get(), 0);
     }
-    m_locked = true;
-    disableButtons();
-    scrollToLevel(true, true, false, false);
-    if (core::Actuator* scroll = m_scroll_tween.live()) {
-        scroll->onComplete(this, &MenuScreen::onBtnNext);
+    m_screen->m_locked = true;
+    m_screen->disableButtons();
+    m_screen->scrollToLevel(true, true, false, false);
+    if (core::Actuator* scroll = m_screen->m_scroll_tween.live()) {
+        scroll->onComplete(m_screen, &MenuScreen::onBtnNext);
     } else {
-        onBtnNext();
+        m_screen->onBtnNext();
     }
 }
 
 // --- story cards ---
 
-void MenuScreen::showDoctorText(int p_card, bool p_withFollowUp) {
+void MapStory::showDoctorText(int p_card, bool p_withFollowUp) {
     for (const Card& card : DOCTOR_CARDS) {
         if (card.id != p_card) continue;
-        sendSceneEvent("popup", "type", "doctor", completedLevel() + 1);
+        m_screen->sendSceneEvent("popup", "type", "doctor", m_screen->completedLevel() + 1);
         showPopup(p_card, core::LocalizationSystem::trans("main248", {core::LocalizationSystem::trans(card.name)}),
                   card.asset, DOCTOR_PICTURE, p_withFollowUp);
         return;
     }
 }
 
-void MenuScreen::showDiseaseText(int p_card, bool p_withFollowUp) {
+void MapStory::showDiseaseText(int p_card, bool p_withFollowUp) {
     for (const Card& card : DISEASE_CARDS) {
         if (card.id != p_card) continue;
-        sendSceneEvent("popup", "type", "defeated", completedLevel() + 1);
+        m_screen->sendSceneEvent("popup", "type", "defeated", m_screen->completedLevel() + 1);
         showPopup(p_card, core::LocalizationSystem::trans("main251", {core::LocalizationSystem::trans(card.name)}),
                   card.asset, DISEASE_PICTURE, p_withFollowUp);
         return;
     }
 }
 
-void MenuScreen::showBoostText(const game::DoctorDefinition& p_doctor, int p_boostId, int p_assetId) {
-    if (core::Metadata::getText(BOOST_CARD_BASE + p_boostId) != 0) return;
-    core::Metadata::setText(BOOST_CARD_BASE + p_boostId, 1);
+void MapStory::showBoostText(const game::DoctorDefinition& p_doctor, int p_boostId, int p_assetId) {
+    if (core::Metadata::getText(MenuScreen::BOOST_CARD_BASE + p_boostId) != 0) return;
+    core::Metadata::setText(MenuScreen::BOOST_CARD_BASE + p_boostId, 1);
     showPopup(BOOST_CARD, core::LocalizationSystem::trans("main249"), p_assetId, BOOST_PICTURE, false,
               p_doctor.asset_file());
 }
 
-void MenuScreen::showPopup(int p_card, const std::string& p_text, int p_assetId, double p_factor, bool p_withFollowUp,
-                           const std::string& p_secondPicture) {
-    GuiRequirements* bag = modules();
+void MapStory::showPopup(int p_card, const std::string& p_text, int p_assetId, double p_factor, bool p_withFollowUp,
+                         const std::string& p_secondPicture) {
+    GuiRequirements* bag = m_screen->modules();
     m_current_tutorial_text = p_card;
     bag->parsePopupsUI();
     if (p_text.empty()) return;
-    m_lockedByText = true;
+    m_screen->m_lockedByText = true;
     m_callback = p_withFollowUp ? std::function<void(int)>([this](int p_id) { tutorialTextCompleted(p_id); })
                                 : std::function<void(int)>();
     std::optional<std::string> picture;
@@ -292,12 +298,12 @@ void MenuScreen::showPopup(int p_card, const std::string& p_text, int p_assetId,
         }
     }
     m_storyCard = base::makeOwned<EventPopup>(
-        p_card, bag, m_width, m_height, std::nullopt, p_text, picture, scale, nullptr,
+        p_card, bag, m_screen->m_width, m_screen->m_height, std::nullopt, p_text, picture, scale, nullptr,
         p_secondPicture.empty() ? std::nullopt : std::optional<std::string>(p_secondPicture));
     m_storyCard->init();
-    m_storyCard->setPosition(centerX(), centerY());
-    m_storyCard->addToContainer(m_contentContainer.get());
-    m_storyCard->signalOnClose.add(this, &MenuScreen::onStoryCardClose);
+    m_storyCard->setPosition(m_screen->centerX(), m_screen->centerY());
+    m_storyCard->addToContainer(m_screen->m_contentContainer.get());
+    m_storyCard->signalOnClose.add(this, &MapStory::onStoryCardClose);
     m_storyCard->fly();
     if (FireWorkEffect* fireWork = bag->fireWork(); fireWork != nullptr && bag->screen() != nullptr) {
         fireWork->burst(bag->screen()->appWidth() / 2,
@@ -306,25 +312,31 @@ void MenuScreen::showPopup(int p_card, const std::string& p_text, int p_assetId,
     core::Metadata::setText(p_card, 1);
 }
 
-void MenuScreen::onStoryCardClose(EventPopup* p_card) {
-    if (m_destroyed || p_card == nullptr || p_card != m_storyCard.get()) return;
-    auto tween = core::QMActuator::create(static_cast<core::GuiElement*>(p_card), CARD_FADE_SECONDS,
+void MapStory::onStoryCardClose(EventPopup* p_card) {
+    if (m_screen->m_destroyed || p_card == nullptr || p_card != m_storyCard.get()) return;
+    auto tween = core::QMActuator::create(static_cast<core::GuiElement*>(p_card), MenuScreen::CARD_FADE_SECONDS,
                                           {base::prop(&core::GuiElement::alpha, &core::GuiElement::setAlpha, 0.0)});
     if (tween) {
-        tween->onComplete(this, &MenuScreen::onStoryCardFaded);
+        tween->onComplete(this, &MapStory::onStoryCardFaded);
     } else {
         onStoryCardFaded();
     }
 }
 
-void MenuScreen::onStoryCardFaded() {
-    if (m_destroyed) return;
-    m_lockedByText = false;
+void MapStory::onStoryCardFaded() {
+    if (m_screen->m_destroyed) return;
+    m_screen->m_lockedByText = false;
     const int card = m_storyCard ? m_storyCard->id() : m_current_tutorial_text;
     m_storyCard = nullptr;
     std::function<void(int)> followUp = std::move(m_callback);
     m_callback = nullptr;
     if (followUp) followUp(card);
+}
+
+void MapStory::_destroy() {
+    m_storyCard = nullptr;
+    m_callback = nullptr;
+    m_transformClip = nullptr;
 }
 
 }  // namespace gui

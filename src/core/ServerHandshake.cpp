@@ -1,0 +1,239 @@
+#include "core/ServerHandshake.h"
+
+#include <exception>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "core/Application.h"
+#include "core/Debug.h"
+#include "core/Duration.h"
+#include "core/ErrorScreen.h"
+#include "core/Session.h"
+#include "core/Switches.h"
+#include "core/Version.h"
+#include "core/iProgressSystem.h"
+#include "core/login/FacebookSession.h"
+#include "core/server/stats/iStatsSystem.h"
+#include "core/server/tracking/DeviceInfo.h"
+
+namespace core {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* CONNECT_ACTION = "app:connect";
+
+}  // namespace
+
+void ServerHandshake::connectStage() {
+    if (m_app.m_progress != nullptr) m_app.m_progress->loadFromLocalStore();
+    const std::string userId = FacebookSession::fb_uid();
+    // The canvas build connects only with the page's social-network user;
+    // without one the start-up finishes at once.
+    if (Platform::IS_PLATFORM_FB() && userId.empty()) {
+        m_app.m_started = true;
+        m_app.finishInitializing();
+    } else {
+        if (m_app.m_guiSystem) m_app.m_guiSystem->onStartConnecting();
+        Duration::start("connect");
+        Application::reportStage(m_app.m_setup.stats, "connect", true);
+        m_app.m_started = true;
+        // The canvas player is known by the social id alone.
+        const std::string pid = Platform::IS_PLATFORM_FB() ? "" : Session::PID();
+        const std::string did = Platform::IS_PLATFORM_FB() ? "" : Session::DEVICE_ID().value_or("");
+        connect(Session::platform(), pid, did, userId, FacebookSession::fb_token(), Session::token(), true);
+    }
+    if (m_app.isDestroyed()) return;
+    if (m_app.m_network) {
+        m_app.m_network->setFlyerPlayerID(Session::PID());
+        m_app.m_network->startFlyer();
+    }
+}
+
+Json ServerHandshake::capabilities() const {
+    const runtime::SystemInfo& system = m_app.m_device.system();
+    Json capabilities{{"dpi", system.dpi},
+                      {"resolution_x", system.screenWidth},
+                      {"resolution_y", system.screenHeight},
+                      {"language", nullptr},
+                      {"exact_platform", Application::extractExactPlatform()},
+                      {"device", Application::extractDevice()},
+                      {"client_version", CLIENT_VERSION},
+                      {"device_manufacturer", nullptr},
+                      {"device_brand", nullptr},
+                      {"device_model", nullptr},
+                      {"device_name", nullptr},
+                      {"os_name", nullptr},
+                      {"os_version", nullptr},
+                      {"davlik_heapsize", nullptr}};
+    if (m_app.m_setup.stats == nullptr) return capabilities;
+    // Unknown properties travel as null, never as "".
+    const DeviceInfo& info = m_app.m_setup.stats->deviceInfo();
+    auto put = [&](const char* p_key, const std::optional<std::string>& p_value) {
+        if (p_value) capabilities[p_key] = *p_value;
+    };
+    put("language", info.language());
+    put("device_manufacturer", info.productManufacturer());
+    put("device_brand", info.productBrand());
+    put("device_model", info.productModel());
+    put("device_name", info.productName());
+    put("os_name", info.osName());
+    put("os_version", info.osVersion());
+    put("davlik_heapsize", info.dalvikHeapsize());
+    return capabilities;
+}
+
+void ServerHandshake::connect(const std::string& p_platform, const std::string& p_pid, const std::string& p_did,
+                              const std::string& p_fbid, const std::string& p_accessToken,
+                              const std::string& p_sessionToken, bool p_withLoad) {
+    Json data{{"progress", p_withLoad && m_app.m_progress != nullptr ? m_app.m_progress->exportData() : Json::object()},
+              {"platform", p_platform},
+              {"pid", p_pid},
+              {"session", p_sessionToken},
+              {"did", p_did},
+              {"fbid", p_fbid},
+              {"access_token", p_accessToken},
+              {"with_load", p_withLoad ? 1 : 0},
+              {"load_from_fb", FacebookSession::fb_linked() ? 1 : 0},
+              {"capabilities", capabilities()},
+              {"first_time", Session::store_initialized() == "1" && p_platform == "device" ? 1 : 0},
+              {"lang", m_app.m_localization ? m_app.m_localization->current_lang() : "EN"}};
+    m_waitingForLoad = p_withLoad;
+    m_waitingForConnect = true;
+    if (!m_app.m_network) {
+        // No game-server client: the game runs from the local store.
+        onConnectionLost(true);
+        return;
+    }
+    m_app.m_network->addAction(CONNECT_ACTION, data).addOnce(this, &ServerHandshake::onConnect);
+}
+
+void ServerHandshake::onConnect(const Json& p_reply) {
+    Debug::info("[Appl] onConnect()");
+    Duration::end("connect");
+    Application::reportStage(m_app.m_setup.stats, "connect", false);
+    // An answer that carries nothing for the connect counts as no answer.
+    if (!p_reply.is_object() || p_reply.empty()) {
+        Debug::warning("[Appl] the connect reply is empty; playing on the local progress");
+        onConnectionLost(true);
+        return;
+    }
+    const Json load = p_reply.value("load", Json());
+    if (load.is_object() && base::json::toInt(load.value("result", Json())) != 1) {
+        onConnectionLost(true);
+        return;
+    }
+    if (p_reply.contains("token")) Session::setToken(base::json::toText(p_reply["token"]));
+    if (p_reply.contains("pid")) Session::setPID(base::json::toText(p_reply["pid"]));
+    if (Session::DEVICE_ID().value_or("").empty()) Session::setDEVICE_ID(Session::PID());
+    if (!m_app.m_push) {
+        m_app.m_push = std::make_unique<PushNotificationSystem>(
+            Switches::isProduction(), m_app.m_setup.apiAddress,
+            PushServices{m_app.m_device.http(), m_app.m_device.native().push()});
+    }
+    if (p_reply.contains("fresh_desk") && p_reply["fresh_desk"].is_object()) {
+        const Json& desk = p_reply["fresh_desk"];
+        Session::setFresh_desk_url(base::json::toText(desk.value("url", Json())));
+        if (desk.contains("data")) Session::setFresh_desk_data(desk["data"]);
+    }
+    if (load.is_object()) {
+        if (load.contains("user_type")) Session::setUser_type(base::json::toText(load["user_type"]));
+        if (load.contains("rate")) Session::setUser_rate(base::json::toNumber(load["rate"]));
+        FacebookSession::avatar = base::json::toText(load.value("avatar", Json()));
+        const Json game = load.value("game", Json());
+        const Json linkedPid = game.is_object() ? game.value("pid_fb", Json()) : Json();
+        FacebookSession::setFb_pid(base::json::toText(linkedPid));
+        // The canvas player is always logged in to the social network.
+        FacebookSession::setFb_linked(!linkedPid.is_null() || Platform::IS_PLATFORM_FB());
+        if (m_app.m_fbManager && m_app.m_fbManager->logged() && linkedPid.is_null()) {
+            m_app.m_fbManager->fbLogoutClick();
+        }
+    }
+    Debug::info("[Appl] connected, PID: " + Session::PID());
+    if (m_app.m_gameSystem) m_app.m_gameSystem->onConnect();
+    if (m_waitingForConnect) {
+        m_waitingForConnect = false;
+        if (m_waitingForLoad) {
+            m_waitingForLoad = false;
+            loadServerProgress(load);
+            if (m_app.m_gameSystem) m_app.m_gameSystem->onLoadProgress();
+            const Json settings = load.is_object() ? load.value("settings", Json()) : Json();
+            if (settings.is_null()) {
+                Debug::error("zo servera prisiel prazdny settings!");
+            } else if (m_app.m_progress != nullptr) {
+                try {
+                    m_app.m_progress->loadSettings(settings);
+                } catch (const std::exception& e) {
+                    ErrorScreen::showError(std::string("loadSettings: ") + e.what());
+                    return;
+                }
+            }
+            if (m_app.m_friends) {
+                m_app.m_friends->parse_not_installed(load.is_object() ? load.value("friends_not_installed", Json())
+                                                                      : Json());
+            }
+            if (m_app.m_progress != nullptr) m_app.m_progress->onServerConnect(p_reply);
+        }
+        m_app.finishInitializing();
+    }
+    if (m_app.isDestroyed() || !m_app.m_network) return;
+    m_app.m_network->addAction("game:act_get_friends", Json::object()).addOnce(this, &ServerHandshake::onGetFriends);
+}
+
+void ServerHandshake::loadServerProgress(const Json& p_load) {
+    const Json progress = p_load.is_object() ? p_load.value("progress", Json()) : Json();
+    if (progress.is_null()) {
+        Debug::error("zo servera prisiel prazdny progres!");
+        return;
+    }
+    // Anything but an object would read as a new player's progress and replace the player's own.
+    if (!progress.is_object()) {
+        Debug::error("[Appl] the server's progress is no object; playing on the local progress");
+        return;
+    }
+    if (m_app.m_progress == nullptr) return;
+    try {
+        m_app.m_progress->loadProgress(progress);
+    } catch (const std::exception& e) {
+        ErrorScreen::showError(std::string("loadProgress: ") + e.what());
+    } catch (...) {
+        ErrorScreen::showError("loadProgress: unknown error");
+    }
+}
+
+void ServerHandshake::onGetFriends(const Json& p_reply) {
+    if (m_app.m_friends) m_app.m_friends->parse(p_reply.value("friends", Json()), m_app.m_avatars.get());
+    if (m_app.m_guiSystem) m_app.m_guiSystem->onGetFriends();
+}
+
+void ServerHandshake::onConnectionLost(bool p_changed) {
+    if (m_waitingForConnect && p_changed) {
+        m_waitingForConnect = false;
+        Duration::end("connect");
+        Application::reportStage(m_app.m_setup.stats, "connect", false);
+        m_app.finishInitializing();
+    }
+    if (m_app.m_gameSystem && !m_app.isDestroyed()) m_app.m_gameSystem->onConnectionLost();
+}
+
+void ServerHandshake::onServerError(const std::string& p_message) {
+    Debug::warning("[Appl] server error: " + p_message);
+    if (Session::needUpdate()) {
+        if (m_app.m_gameSystem) m_app.m_gameSystem->onLoadProgress();
+        return;
+    }
+    if (!Platform::IS_PLATFORM_FB() && m_app.m_network) {
+        m_app.m_network->reset_last_packet();
+        const bool waiting = m_waitingForConnect;
+        connect(Session::platform(), Session::PID(), Session::DEVICE_ID().value_or(""), "", "", Session::token(),
+                false);
+        // The fresh connect must not keep the start-up waiting for its reply.
+        m_waitingForConnect = waiting;
+    }
+    onConnectionLost(true);
+}
+
+}  // namespace core

@@ -1,0 +1,157 @@
+#include "core/SocialActions.h"
+
+#include <exception>
+
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "core/Application.h"
+#include "core/Debug.h"
+#include "core/ServerHandshake.h"
+#include "core/Session.h"
+#include "core/iProgressSystem.h"
+#include "core/login/FacebookSession.h"
+
+namespace core {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::string joined(const std::vector<std::string>& p_items) {
+    std::string out;
+    for (const std::string& item : p_items) out += (out.empty() ? "" : ",") + item;
+    return out;
+}
+
+// The canvas page passes each argument as a JSON text.
+std::string pageText(const std::vector<std::string>& p_arguments, std::size_t p_index) {
+    if (p_index >= p_arguments.size()) return {};
+    return base::json::toText(base::json::parse(p_arguments[p_index]).value_or(Json()));
+}
+
+}  // namespace
+
+void SocialActions::initFBManager() {
+    Debug::info("[Appl] initFBManager");
+    // Only the phones have the social network's kit; elsewhere the connect follows at once.
+    if (!Session::isMobile() || m_app.m_fbManager) {
+        m_app.onLoginInitialized();
+        return;
+    }
+    try {
+        m_app.m_fbManager = base::makeOwned<FacebookSystem>(m_app.m_device.native().socialSdk());
+        m_app.m_fbManager->signalOnNeedLogin.add(&m_app, &Application::onLoginInitialized);
+        m_app.m_fbManager->signalOnLoginSuccess.add(this, &SocialActions::onFBConnected);
+        m_app.m_fbManager->signalOnLoginCanceled.add(this, &SocialActions::onFBCanceled);
+        m_app.m_fbManager->init();
+    } catch (const std::exception&) {
+        Debug::error("[Appl] error initFBManager");
+        m_app.onLoginInitialized();
+    }
+}
+
+void SocialActions::onFBConnected() {
+    FacebookSession::setFb_linked(true);
+    if (!m_app.m_started) {
+        m_app.onLoginInitialized();
+        return;
+    }
+    if (!m_app.m_network) return;
+    Json data{{"pid", Session::PID()},
+              {"did", Session::DEVICE_ID().value_or("")},
+              {"fbid", FacebookSession::fb_uid()},
+              {"token", FacebookSession::fb_token()},
+              {"progress", m_app.m_progress != nullptr ? m_app.m_progress->exportData() : Json::object()}};
+    m_app.m_network->addAction("game:act_fb_login", data).addOnce(this, &SocialActions::onFBLoginReply);
+}
+
+void SocialActions::onFBLoginReply(const Json& p_reply) {
+    Debug::info("FB connected");
+    FacebookSession::setFb_pid(base::json::toText(p_reply.value("pid_fb", Json())));
+    if (p_reply.contains("rate")) Session::setUser_rate(base::json::toNumber(p_reply["rate"]));
+    if (p_reply.contains("load") && m_app.m_handshake) m_app.m_handshake->loadServerProgress(p_reply["load"]);
+    if (m_app.m_gameSystem)
+        m_app.m_gameSystem->onConnectFBConfirmed(base::json::toInt(p_reply.value("reward", Json())) == 1);
+    if (FacebookSession::waitingForConnect) {
+        FacebookSession::waitingForConnect = false;
+        FacebookSession::setFb_linked(true);
+    }
+}
+
+void SocialActions::onFBLogin() {
+    FacebookSession::waitingForConnect = true;
+    if (!Session::isMobile()) {
+        runtime::iPageBridge& page = m_app.m_device.native().pageBridge();
+        if (Platform::IS_PLATFORM_FB()) {
+            // Without the page nothing will answer: the interface must not wait for it.
+            if (!page.available() || !page.call(Application::PAGE_ASK_LOGIN, {})) onFBCanceled();
+        } else if (Application::DESKTOP_TEST_IDENTITY) {
+            // A development desktop logs in with the identity a developer set.
+            FacebookSession::setFb_token(Application::DESKTOP_TEST_IDENTITY->token);
+            FacebookSession::setFb_uid(Application::DESKTOP_TEST_IDENTITY->userId);
+            FacebookSession::setFb_name(Application::DESKTOP_TEST_IDENTITY->name);
+            onFBConnected();
+        } else {
+            // Nothing will answer: the interface must not wait for it.
+            Debug::info("[Appl] social login is not available on this device");
+            onFBCanceled();
+        }
+    }
+    if (m_app.m_fbManager && !m_app.isDestroyed()) m_app.m_fbManager->fbConnectClick();
+}
+
+void SocialActions::onFBCanceled() {
+    if (m_app.m_gameSystem) m_app.m_gameSystem->onFBCanceled();
+}
+
+void SocialActions::onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments) {
+    if (p_name != Application::PAGE_LOGIN || m_app.isDestroyed()) return;
+    onPageLogin(pageText(p_arguments, 0), pageText(p_arguments, 1));
+}
+
+void SocialActions::onPageLogin(const std::string& p_userId, const std::string& p_token) {
+    FacebookSession::pageLogin(p_userId, p_token);
+    if (m_app.m_handshake) {
+        m_app.m_handshake->connect(Session::platform(), "", "", p_userId, p_token, Session::token(), true);
+    }
+    if (m_app.m_guiSystem && !m_app.isDestroyed()) m_app.m_guiSystem->onConnectFBConfirmed(false);
+}
+
+void SocialActions::onFBLogout() {
+    if (m_app.m_fbManager) m_app.m_fbManager->fbLogoutClick();
+    FacebookSession::logout();
+    if (m_app.m_gameSystem) m_app.m_gameSystem->refreshFBState();
+    if (!Platform::IS_PLATFORM_FB() && m_app.m_network) {
+        m_app.m_network->addAction("game:act_fb_logout",
+                                   Json{{"pid", Session::PID()}, {"did", Session::DEVICE_ID().value_or("")}});
+    }
+}
+
+void SocialActions::onInvite(const std::vector<std::string>& p_ids) {
+    if (m_app.m_fbManager) {
+        m_app.m_fbManager->appInvite();
+        return;
+    }
+    if (m_app.m_platform) {
+        m_app.m_platform->dialogInvite(joined(p_ids), LocalizationSystem::trans("main214"),
+                                       LocalizationSystem::trans("main215"));
+    }
+}
+
+void SocialActions::onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids) {
+    if (m_app.m_fbManager && !p_fbIds.empty()) {
+        m_app.m_fbManager->sendGifts(p_fbIds);
+    } else if (m_app.m_platform) {
+        m_app.m_platform->dialogGifts(joined(p_fbIds), LocalizationSystem::trans("main212"),
+                                      LocalizationSystem::trans("main213"));
+    }
+    if (m_app.m_network) m_app.m_network->addAction("game:act_send_gifts", Json{{"friends", joined(p_pids)}});
+}
+
+void SocialActions::_destroy() {
+    m_app.m_device.native().pageBridge().signalOnCall.removeReceiver(this);
+    base::Object::_destroy();
+}
+
+}  // namespace core

@@ -1,0 +1,42 @@
+// The application's side of the player's social-network actions: starting the
+// social login, the login and logout the interface asks for, the canvas page's
+// own login, invitations and gifts. Each goes to the social network's kit or
+// the platform's dialogs, and to the game server.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "base/Object.h"
+
+namespace core {
+
+class Application;
+
+class SocialActions : public base::Object {
+public:
+    explicit SocialActions(Application& p_app) : m_app(p_app) {}
+
+    // The start-up's social-login stage: the phones' kit, or straight on to the connect.
+    void initFBManager();
+    void onFBLogin();
+    void onFBLogout();
+    void onInvite(const std::vector<std::string>& p_ids);
+    void onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids);
+    void onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments);
+
+protected:
+    void _destroy() override;
+
+private:
+    void onFBConnected();
+    void onFBLoginReply(const nlohmann::ordered_json& p_reply);
+    void onFBCanceled();
+    void onPageLogin(const std::string& p_userId, const std::string& p_token);
+
+    Application& m_app;
+};
+
+}  // namespace core

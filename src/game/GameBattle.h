@@ -1,0 +1,55 @@
+// The battle of one move of a played level: the release of a chain, which
+// collects its goals, charges the boosts and calculates the damage; the watch
+// that turns the units reaching a wave into hits and brings in the next wave;
+// the kills of waves; and the rewards that killed waves and destroyed
+// obstacles drop, credited at once and shown flying. It is a part of its
+// `Game`, whose turn cycle it runs on.
+#pragma once
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "base/Object.h"
+#include "game/grid/GridTile.h"
+#include "game/iLevelParts.h"
+
+namespace game {
+
+class Game;
+
+class GameBattle : public base::Object {
+public:
+    // A wave that the move's damage spilled onto is forced in this much later.
+    static constexpr int FORCE_WAVE_MS = 1000;
+    // The attack sound blocks the units' death sounds this long.
+    static constexpr double ATTACK_SOUND_S = 0.5;
+    // Reward flights of one source leave this far apart.
+    static constexpr double REWARD_GAP_S = 0.5;
+
+    explicit GameBattle(Game& p_game) : m_game(&p_game) {}
+
+    // The chain was released: the move's goals, charge and damage, then the units go.
+    void start(const FormationList& p_snake, const FormationList& p_army, const FormationList& p_rewards, bool p_turn);
+    // Each tick of a running battle.
+    void watch(int p_milliseconds);
+    void onObstacleDestroyedStart(const GridTilePtr& p_tile);
+    void onObstacleDestroyedEnd(const GridTilePtr& p_tile);
+
+private:
+    void killEnemy(iEnemyGroup& p_group);
+    void flyRewards(const std::vector<std::pair<int, int>>& p_rewards, double p_x, double p_y);
+
+    Game* m_game;
+    // Counts down to forcing in the wave the units met before it came (ms).
+    int m_timeToGenerateEnemy = 0;
+    struct PendingFlight {
+        double x = 0;
+        double y = 0;
+        std::vector<std::pair<int, int>> rewards;
+    };
+    // Rewards of an obstacle whose destruction has not ended, by board cell.
+    std::map<std::pair<int, int>, PendingFlight> m_resourceTweens;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The GUI controller's road from a level's result back to the map: the won or
+// the failed screen (with its retry), the level's graphics unloaded, and the
+// map's loaded again with its room, coming up with what it offers after every
+// return. A level started meanwhile cancels the return.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Object.h"
+
+namespace game {
+class GameLevel;
+class LevelDefinition;
+}  // namespace game
+
+namespace gui {
+
+class GUISystem;
+class GuiScreen;
+class WinRewardScreen;
+class iFailRewardScreen;
+
+class LevelEndFlow : public base::Object {
+public:
+    static constexpr int LOAD_MENU_DELAY_MS = 5;
+    static constexpr int LAST_LEVEL = 120;
+
+    explicit LevelEndFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+
+    void endGame(const std::string& p_result, game::GameLevel& p_level);
+    void backToMenu(const std::string& p_state);
+    // Stops a return to the map that has not come up yet.
+    void cancelMenuReload();
+    // Counts down the wait before the map's graphics load.
+    void onTick(int p_milliseconds);
+
+    WinRewardScreen* winRewardScreen() const { return m_winRewardScreen; }
+    iFailRewardScreen* failRewardScreen() const { return m_failRewardScreen; }
+    bool menuScreenLoading() const { return m_menuScreenLoading; }
+
+protected:
+    void _destroy() override;
+
+private:
+    void onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int> p_boosts);
+    void onFailClose();
+    void onWinClose();
+    void onResultEnd(GuiScreen* p_screen);
+    void loadMenuScreen(const std::string& p_state);
+    void onMenuGraphicsLoaded();
+    void onMenuRoomLoaded();
+
+    GUISystem& m_gui;
+    WinRewardScreen* m_winRewardScreen = nullptr;
+    iFailRewardScreen* m_failRewardScreen = nullptr;
+    int m_load_menuScreen_next_tick = 0;
+    std::string m_load_menuScreen_state;
+    bool m_menuScreenLoading = false;
+};
+
+}  // namespace gui

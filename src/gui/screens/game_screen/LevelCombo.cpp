@@ -1,0 +1,145 @@
+#include "gui/screens/game_screen/LevelCombo.h"
+
+#include "base/Numbers.h"
+#include "core/LocalizationSystem.h"
+#include "game/Game.h"
+#include "game/GraphicContainers.h"
+#include "game/iPlayerInput.h"
+#include "gui/screens/GameScreen.h"
+
+namespace gui {
+
+void LevelCombo::buildBanner(core::iDisplayObject* p_layer) {
+    GameScreen& screen = *m_screen;
+    if (screen.m_hud)
+        m_damageBar = screen.m_hud->makeComboBanner(p_layer, BANNER_X, screen.appHeight() / 2 - BANNER_RISE);
+    if (m_damageBar) m_damageBar.api->setShown(false);
+}
+
+void LevelCombo::buildHealthBar() {
+    GameScreen& screen = *m_screen;
+    game::GraphicContainers* layers = screen.containers();
+    if (!screen.m_hud || layers == nullptr) return;
+    m_healthBar = screen.m_hud->makeHealthBar(layers->containerHP, screen.m_spawnX, screen.m_spawnY - HEALTH_BAR_RISE);
+    if (m_healthBar) m_healthBar.api->hide();
+}
+
+// --- the combo banner and the shakes ---------------------------------------------
+
+void LevelCombo::showCombo(double p_multiplier) {
+    game::Game* game = m_screen->m_game.live();
+    if (game == nullptr || !game->isSomeEnemy() || !m_damageBar) return;
+    iComboBanner& banner = *m_damageBar.api;
+    const double previous = banner.multiplier();
+    if (previous == p_multiplier) return;
+    if (m_healthBar) {
+        iHealthBar& bar = *m_healthBar.api;
+        if (p_multiplier == 1.25) {
+            bar.stopShake();
+        } else if (p_multiplier == 1.5) {
+            bar.shakeParams(1.5);
+            if (previous < 1.5) bar.startShake();
+        } else if (p_multiplier == 1.75 || p_multiplier == 2) {
+            bar.shakeParams(p_multiplier);
+        }
+    }
+    banner.setText(core::LocalizationSystem::trans("main459", {base::numberToText(p_multiplier)}));
+    banner.setMultiplier(p_multiplier);
+    banner.setShown(true);
+    // The banner's pulse scale and the chain stream's strength grow with the multiplier.
+    double scale = 1.25;
+    int strength = 4;
+    if (p_multiplier == 1.25) {
+        scale = 1.1;
+        strength = 1;
+    } else if (p_multiplier == 1.5) {
+        scale = 1.15;
+        strength = 2;
+    } else if (p_multiplier == 1.75) {
+        scale = 1.2;
+        strength = 3;
+    }
+    game->playerInput().setStrong(strength);
+    if (base::Tween* running = m_tween.live()) {
+        running->stop(false, false);
+        banner.resetScale();
+    }
+    m_tween = banner.startTween(p_multiplier, scale);
+    if (p_multiplier >= 2) {
+        startShake();
+    } else {
+        stopShake();
+    }
+}
+
+void LevelCombo::hideCombo() {
+    stopShake();
+    if (m_healthBar) m_healthBar.api->stopShake();
+    if (m_damageBar) m_damageBar.api->setShown(false);
+    if (base::Tween* running = m_tween.live()) running->stop(false, false);
+    m_tween = nullptr;
+}
+
+void LevelCombo::startShake() {
+    stopShake();
+    game::GraphicContainers* layers = m_screen->containers();
+    if (layers == nullptr || layers->containerGrid == nullptr) return;
+    core::iDisplayObject* board = layers->containerGrid;
+    board->setRotation(-SHAKE_ANGLE);
+    base::Ref<core::Actuator> tween = m_screen->addActuator(
+        SHAKE_S, board, {base::prop(&core::iDisplayObject::rotation, &core::iDisplayObject::setRotation, SHAKE_ANGLE)});
+    if (core::Actuator* live = tween.live()) live->repeat().reflect();
+    m_shakeTween = tween;
+}
+
+void LevelCombo::stopShake() {
+    core::Actuator* tween = m_shakeTween.live();
+    if (tween == nullptr) return;
+    tween->stop();
+    m_shakeTween = nullptr;
+    game::GraphicContainers* layers = m_screen->containers();
+    if (layers != nullptr && layers->containerGrid != nullptr) layers->containerGrid->setRotation(0);
+}
+
+// --- the health bar ------------------------------------------------------------------
+
+void LevelCombo::hideHealthBar() {
+    if (m_healthBar) m_healthBar.api->hide();
+}
+
+void LevelCombo::setHealthBarVisible(bool p_visible) {
+    if (m_healthBar) m_healthBar.api->setVisible(p_visible);
+}
+
+void LevelCombo::showDamage(int p_damage) {
+    if (m_healthBar) m_healthBar.api->setDamage(p_damage);
+}
+
+void LevelCombo::updateHealthBar(game::HealthBarData* p_data) {
+    if (!m_healthBar) return;
+    if (p_data == nullptr) {
+        m_healthBar.api->hide();
+        return;
+    }
+    m_healthBar.api->show();
+    m_healthBar.api->setData(p_data);
+}
+
+void LevelCombo::setHealthData(game::HealthBarData* p_data) {
+    if (m_healthBar) m_healthBar.api->setData(p_data);
+}
+
+void LevelCombo::onUpdate(int p_milliseconds) {
+    if (m_healthBar) m_healthBar.api->onTick(p_milliseconds);
+    if (m_damageBar) m_damageBar.api->onUpdate(p_milliseconds);
+}
+
+void LevelCombo::endLevel() {
+    if (base::Tween* running = m_tween.live()) running->stop(false, false);
+    m_tween = nullptr;
+    stopShake();
+    m_damageBar = HudPart<iComboBanner>{};
+    m_healthBar = HudPart<iHealthBar>{};
+}
+
+}  // namespace gui

@@ -1,0 +1,71 @@
+// The menu bar along the map's lower edge: doctors, cards and the wheel on the
+// left, gifts or social login and settings on the right, the offer badge and
+// the editor's tool, with the marks that tell of something to upgrade or a
+// card to collect. It shows, places and enables them; what a tap asks for is
+// its `MenuScreen`'s.
+#pragma once
+
+#include "base/Object.h"
+#include "core/gui/components/Button.h"
+#include "core/render/iSprite.h"
+
+namespace gui {
+
+class MenuScreen;
+class WheelButton;
+
+class MapMenuBar : public base::Object {
+public:
+    explicit MapMenuBar(MenuScreen& p_screen) : m_screen(&p_screen) {}
+
+    void createMenuBar();
+    // Which buttons the player has reached, and where they stand.
+    void refreshBarVisibility();
+    void initButtons();
+    void refreshFBID();
+    void enableButtons();
+    // The four on the right and the offer; with all, the left three too.
+    void disableButtons(bool p_all = false);
+    void disableButtonsExceptDoctors();
+    void disableButtonsExceptCards();
+    void refreshNotifications();
+    void hideOffer();
+    void disposeBtnWheel();
+    // Where the tutorial points at the doctors and cards buttons.
+    int getBtnDoctorsX() const;
+    int getBtnDoctorsY() const;
+    int getBtnCardsX() const;
+    int getBtnCardsY() const;
+
+    core::Button* btnDoctors() const { return m_btnDoctors; }
+    core::Button* btnCards() const { return m_btnCards; }
+    WheelButton* btnWheel() const { return m_btnWheel; }
+    core::Button* btnGifts() const { return m_btnGifts; }
+    core::Button* btnSettings() const { return m_btnSettings; }
+    core::Button* btnOffer() const { return m_btnOffer; }
+    core::Button* btnTool() const { return m_btnTool; }
+    core::iSprite* doctorsMark() const { return m_iconNotificationDoctor.get(); }
+    core::iSprite* cardsMark() const { return m_iconNotificationCard.get(); }
+
+protected:
+    void _destroy() override;
+
+private:
+    static bool socialLinked();
+    void greyMarks(bool p_grey);
+
+    MenuScreen* m_screen;
+    // The buttons belong to the screen's elements.
+    core::Button* m_btnDoctors = nullptr;
+    core::Button* m_btnCards = nullptr;
+    WheelButton* m_btnWheel = nullptr;
+    core::Button* m_btnGifts = nullptr;
+    core::Button* m_btnSettings = nullptr;
+    core::Button* m_btnGoogleLogin = nullptr;
+    core::Button* m_btnOffer = nullptr;
+    core::Button* m_btnTool = nullptr;
+    base::Owned<core::iSprite> m_iconNotificationDoctor;
+    base::Owned<core::iSprite> m_iconNotificationCard;
+};
+
+}  // namespace gui
