@@ -340,9 +340,6 @@ void GUISystem::connectMenuScreen() {
 }
 
 void GUISystem::setMapActive(bool p_active) {
-    // A shop or popup closing over the doctors, cards or kits screen gives the
-    // map its taps back only once that screen is gone too.
-    if (p_active && m_metaScreens && m_metaScreens->screenOverMap()) p_active = false;
     if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
 }
 
@@ -464,7 +461,7 @@ iWheelPopup* GUISystem::wheelPopup() const { return m_wheel ? m_wheel->wheelPopu
 bool GUISystem::lockedForLoad() const { return m_levelStart && m_levelStart->lockedForLoad(); }
 
 bool GUISystem::levelUnderway() const {
-    return (m_levelStart && m_levelStart->levelOnItsWay()) || m_runningLevel.live() != nullptr;
+    return (m_levelStart && m_levelStart->starting()) || m_runningLevel.live() != nullptr;
 }
 
 bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->menuScreenLoading(); }

@@ -48,8 +48,8 @@ public:
     SelectBoostsPopup* selectBoostsPopup() const { return m_selectBoostsPopup; }
     const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
     bool lockedForLoad() const { return m_lock_for_load; }
-    // After Play, until the level is handed over.
-    bool levelOnItsWay() const { return m_lock_for_load || m_play_level_next_tick > 0; }
+    // Play was pressed and the level is not yet handed over.
+    bool starting() const { return m_lock_for_load || m_play_level_next_tick > 0; }
 
 protected:
     void _destroy() override;
