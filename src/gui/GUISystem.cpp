@@ -340,6 +340,9 @@ void GUISystem::connectMenuScreen() {
 }
 
 void GUISystem::setMapActive(bool p_active) {
+    // A shop or popup closing over the doctors, cards or kits screen gives the
+    // map its taps back only once that screen is gone too.
+    if (p_active && m_metaScreens && m_metaScreens->screenOverMap()) p_active = false;
     if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
 }
 
