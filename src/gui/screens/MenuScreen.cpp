@@ -47,6 +47,7 @@ constexpr const char* UI_PAGE = "UI/An_Ui/An_Ui";
 MenuScreen::MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadingContainer)
     : iMenuScreen(p_modules, "menu_screen"), m_loadingContainer(p_loadingContainer) {
     m_npcLoader = base::makeOwned<NPCLoader>();
+    m_guide = base::makeOwned<MapGuide>(*this);
     m_story = base::makeOwned<MapStory>(*this);
     m_bar = base::makeOwned<MapMenuBar>(*this);
     if (p_modules != nullptr && p_modules->tutorial() != nullptr) {
@@ -350,7 +351,7 @@ bool MenuScreen::isLocked() const {
 }
 
 void MenuScreen::onBtnLevel(core::Button* p_button) {
-    undoLevel12Highlight(p_button);
+    m_guide->undoLevel12Highlight(p_button);
     if (isLocked() || p_button == nullptr) return;
     stopFling();
     const auto* level = std::any_cast<int>(&p_button->userData());
@@ -393,8 +394,9 @@ void MenuScreen::hide(bool p_withFade) {
     m_last_positionX = roomX();
     GuiRequirements* bag = modules();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
-    if (tutorial != nullptr && (tutorial->step() == 4 || tutorial->step() == 11) && m_pulsingButton != nullptr) {
-        dropBarButton();
+    if (tutorial != nullptr && (tutorial->step() == 4 || tutorial->step() == 11) &&
+        m_guide->pulsingButton() != nullptr) {
+        m_guide->dropBarButton();
     }
     if (tutorial != nullptr) tutorial->onHideMenuScreen();
 }
@@ -422,8 +424,8 @@ void MenuScreen::_destroy() {
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onRoomAtlasLoaded);
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onCardsAtlasLoaded);
     if (core::Actuator* scroll = m_scroll_tween.live()) scroll->stop();
-    dropBarButton();
-    // The story and the bar stay readable, emptied, until the screen is freed.
+    m_guide->destroy();
+    // The guide, the story and the bar stay readable, emptied, until the screen is freed.
     m_story->destroy();
     m_unlockClip = nullptr;
     clearMap();
