@@ -15,7 +15,6 @@
 #include "gui/NPC.h"
 #include "gui/NPCLoader.h"
 #include "gui/components/InfoButton.h"
-#include "gui/components/LockLevelButtonPuppet.h"
 #include "gui/components/WheelButton.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/PlayerAvatar.h"
@@ -49,6 +48,7 @@ MenuScreen::MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadi
     m_npcLoader = base::makeOwned<NPCLoader>();
     m_guide = base::makeOwned<MapGuide>(*this);
     m_story = base::makeOwned<MapStory>(*this);
+    m_unlock = base::makeOwned<MapUnlock>(*this);
     m_bar = base::makeOwned<MapMenuBar>(*this);
     if (p_modules != nullptr && p_modules->tutorial() != nullptr) {
         p_modules->tutorial()->signalOnShowClickLevel12.add(this, &MenuScreen::showClickLevel12);
@@ -289,61 +289,6 @@ void MenuScreen::onMapSpriteClick(const core::MouseEvent& p_event) {
 
 // --- button states and the unlock ---
 
-void MenuScreen::onUnlockLevel(int p_level) {
-    const int level = std::max(1, p_level);
-    for (const auto& button : m_lvlButtons) {
-        const int own = std::any_cast<int>(button->userData());
-        if (own <= level) {
-            button->setSelected(true);
-            if (own == level) {
-                button->showSelectedFace(button->currentAsset());
-                button->shineSelected();
-                if (m_active_shine) {
-                    m_active_shine->setPosition(button->x() + m_shineX, button->y() + m_shineY);
-                }
-            } else if (!button->doneAsset().empty()) {
-                button->stopShineSelected();
-                button->showSelectedFace(button->doneAsset());
-            }
-        } else {
-            button->setSelected(false);
-        }
-    }
-    const int completed = completedLevel();
-    for (const auto& info : m_infoButtons) {
-        const auto* definition = info->infoDefinition();
-        info->setSelected(definition != nullptr && definition->npc && completed >= definition->npc->level);
-    }
-}
-
-void MenuScreen::onTrueUnlockLevel(int p_level) {
-    LevelButton* button = levelButton(p_level);
-    if (button != nullptr) {
-        button->setText(std::to_string(p_level));
-        button->showSelectedFace(button->currentAsset());
-        button->setFaceSelectedScale(button->scale, button->scale);
-        button->setSelected(true);
-        button->shineSelected();
-        if (m_active_shine) {
-            m_active_shine->setPosition(button->x() + m_shineX, button->y() + m_shineY);
-            if (m_active_shine->visible()) showShine();
-        }
-        GuiRequirements* bag = modules();
-        m_unlockClip = base::makeOwned<LockLevelButtonPuppet>(bag);
-        m_unlockClip->setPosition(button->x(), button->y());
-        m_unlockClip->addToContainer(m_btnContainer.get());
-        m_unlockClip->onAnimationEndSignal.add(this, &MenuScreen::onUnlockClipEnd);
-        m_unlockClip->play();
-    }
-    if (m_active_shine) m_active_shine->setVisible(true);
-}
-
-void MenuScreen::onUnlockClipEnd(LockLevelButtonPuppet* p_clip) {
-    if (m_destroyed || p_clip != m_unlockClip.get()) return;
-    m_unlockClip = nullptr;
-    signalOnSelectLevel.dispatch(m_currentDisease, completedLevel() + 1, true);
-}
-
 // --- taps, lock, progress ---
 
 bool MenuScreen::isLocked() const {
@@ -427,7 +372,7 @@ void MenuScreen::_destroy() {
     m_guide->destroy();
     // The guide, the story and the bar stay readable, emptied, until the screen is freed.
     m_story->destroy();
-    m_unlockClip = nullptr;
+    m_unlock->destroy();
     clearMap();
     m_avatar = nullptr;
     m_active_shine = nullptr;

@@ -9,8 +9,8 @@
 // room out), MenuScreenScroll.cpp moves along it and between diseases
 // (`MapDrag` follows the finger), MenuScreenBar.cpp answers the menu bar
 // (`MapMenuBar` shows and enables it), `MapGuide` decides on every show what
-// guidance follows, and `MapStory` cures the patients and shows the story
-// cards.
+// guidance follows, `MapStory` cures the patients and shows the story cards,
+// and `MapUnlock` lights the trail and opens the next level.
 #pragma once
 
 #include <map>
@@ -29,6 +29,7 @@
 #include "gui/screens/menu_screen/MapGuide.h"
 #include "gui/screens/menu_screen/MapMenuBar.h"
 #include "gui/screens/menu_screen/MapStory.h"
+#include "gui/screens/menu_screen/MapUnlock.h"
 
 namespace game {
 class DoctorDefinition;
@@ -39,7 +40,6 @@ namespace gui {
 class EventPopup;
 class InfoButton;
 class LevelButton;
-class LockLevelButtonPuppet;
 class NPC;
 class NPCLoader;
 class PlayerAvatar;
@@ -110,8 +110,8 @@ public:
     void clearMap() override;
     void unloadRoomAtlas() override;
     void disposeBtnWheel() override { m_bar->disposeBtnWheel(); }
-    void onUnlockLevel(int p_level) override;
-    void onTrueUnlockLevel(int p_level);
+    void onUnlockLevel(int p_level) override { m_unlock->onUnlockLevel(p_level); }
+    void onTrueUnlockLevel(int p_level) { m_unlock->onTrueUnlockLevel(p_level); }
     void onLoadProgress(bool p_reload = false) override;
     void scrollToLevel(bool p_withTween) override { scrollToLevel(p_withTween, false, false, false); }
     void scrollToLevel(bool p_withTween, bool p_last, bool p_first, bool p_unlockOnFinish);
@@ -196,7 +196,6 @@ private:
     std::pair<double, double> levelPoint(int p_level) const;
     void onBtnLevel(core::Button* p_button);
     void onDiseaseLoaded();
-    void onUnlockClipEnd(LockLevelButtonPuppet* p_clip);
     void onMapSpriteClick(const core::MouseEvent& p_event);
     int completedLevel() const;
 
@@ -287,7 +286,6 @@ private:
     base::Owned<core::Button> m_btnPrev;
     base::Owned<core::Button> m_btnNext;
     base::Owned<PlayerAvatar> m_avatar;
-    base::Owned<LockLevelButtonPuppet> m_unlockClip;
 
     // --- room content ---
     int m_currentDisease = 1;
@@ -326,6 +324,8 @@ private:
     double m_last_positionX = 0;
     base::Owned<MapGuide> m_guide;
     base::Owned<MapStory> m_story;
+    friend class MapUnlock;
+    base::Owned<MapUnlock> m_unlock;
 
     MapDrag m_drag{*this};
     base::Ref<core::Actuator> m_scroll_tween;
