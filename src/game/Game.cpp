@@ -13,6 +13,7 @@
 #include "core/server/stats/iStatsSystem.h"
 #include "game/GameBattle.h"
 #include "game/GameLevel.h"
+#include "game/GamePowerUps.h"
 #include "game/GameTutorial.h"
 #include "game/GraphicContainers.h"
 #include "game/LevelTeamStats.h"
@@ -64,6 +65,7 @@ void Game::initialize(const Setup& p_setup) {
     m_locked = true;
     m_tutorial = base::makeOwned<GameTutorial>(*this);
     m_battle = base::makeOwned<GameBattle>(*this);
+    m_powerUps = base::makeOwned<GamePowerUps>(*this);
 
     m_level->signalOnGoalCompleted.add(this, &Game::onGoalCompletedLevel);
     m_level->signalOnGoalChanged.add(this, &Game::onGoalChanged);
@@ -123,7 +125,7 @@ void Game::initialize(const Setup& p_setup) {
     m_damages.clear();
 
     m_powerUpSystem = parts.createPowerUpSystem(m_context, *m_playerInput, m_enemyGroups, *m_enemyFactory);
-    m_powerUpSystem->signalEndPowerUp.add(this, &Game::onEndPowerUp);
+    m_powerUpSystem->signalEndPowerUp.add(m_powerUps.get(), &GamePowerUps::onEndPowerUp);
     m_powerUpSystem->signalHitEnemy.add(this, &Game::onHitEnemy);
 
     core::SoundsSystem::isPlayingAttackSound = false;
@@ -279,19 +281,15 @@ void Game::movesNotBought() {
 }
 
 void Game::addPowerUp(int p_id) {
-    if (m_started) m_powerUpSystem->addPowerUp(p_id);
+    if (m_powerUps) m_powerUps->addPowerUp(p_id);
 }
 
-void Game::onPowerDown(int /*p_id*/) {
-    if (m_started && m_powerUpSystem->state() == iPowerUpSystem::State::Selected) {
-        m_powerUpSystem->setState(iPowerUpSystem::State::Waiting);
-    }
+void Game::onPowerDown(int p_id) {
+    if (m_powerUps) m_powerUps->onPowerDown(p_id);
 }
 
-void Game::onPowerUp(int /*p_id*/) {
-    if (m_started && m_powerUpSystem->state() != iPowerUpSystem::State::None) {
-        m_powerUpSystem->setState(iPowerUpSystem::State::None);
-    }
+void Game::onPowerUp(int p_id) {
+    if (m_powerUps) m_powerUps->onPowerUp(p_id);
 }
 
 // --- The turn cycle --------------------------------------------------------
@@ -411,30 +409,6 @@ void Game::onShowBoosts(double p_previous, double p_multiplier, int p_color) {
 
 void Game::onShowDamage(int p_damage) { signalOnShowDamage.dispatch(p_damage); }
 
-void Game::onEndPowerUp(bool p_applied, int p_id, int p_r, int p_c) {
-    signalCancelPowerUp.dispatch(p_id);
-    if (!p_applied || !m_started) return;
-    if (p_id == POWER_UP_RECOLOR && m_context.containers != nullptr) m_context.containers->showBlack();
-    m_locked = true;
-    m_powerUpSystem->preparePowerUp(p_id, p_r, p_c);
-    const double delay = p_id == POWER_UP_DAMAGE ? 0 : POWER_UP_DELAY_S;
-    m_actuators->addActuator(delay)->onComplete(this, &Game::applyPowerUp, p_id, p_r, p_c);
-}
-
-void Game::applyPowerUp(int p_id, int p_r, int p_c) {
-    if (!m_started) return;
-    m_locked = false;
-    m_powerUpSystem->applyPowerUp(p_id, p_r, p_c);
-    if (m_stats != nullptr) {
-        m_stats->addStats("stats:act_client", {{"action", "ui"},
-                                               {"data",
-                                                {{"stage_category", "level"},
-                                                 {"stage_id", m_level->id()},
-                                                 {"action", "gui"},
-                                                 {"type", "user_powerup"}}}});
-    }
-}
-
 void Game::onGoalCompletedLevel(const GameGoal&) {
     if (m_stateGoalCompleted) m_stateGoalCompleted->setPlay(true);
 }
@@ -513,6 +487,7 @@ void Game::_destroy() {
         m_actuators = nullptr;
         m_tutorial = nullptr;
         m_battle = nullptr;
+        m_powerUps = nullptr;
         m_powerUpSystem = nullptr;
         m_connectLines = nullptr;
         m_stateMoveRewards = nullptr;

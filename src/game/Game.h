@@ -3,9 +3,10 @@
 // of the attempt (the units, the waves, the player's input with the board, the
 // battle calculation, the power-ups, the end-of-level states and the scripted
 // tutorial of the first levels), runs the turn cycle and books the result of
-// the attempt; the battle of each move is its `GameBattle`. The level screen
-// follows it through its signals and steers it through the calls below; the
-// game system and the solver poll `finished` and then destroy it.
+// the attempt; the battle of each move is its `GameBattle`, the power-ups its
+// `GamePowerUps`. The level screen follows it through its signals and steers
+// it through the calls below; the game system and the solver poll `finished`
+// and then destroy it.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,7 @@ namespace game {
 
 class GameBattle;
 class GameLevel;
+class GamePowerUps;
 class GameTutorial;
 struct GameGoal;
 class GridConnectLines;
@@ -152,8 +154,6 @@ private:
     void onCancelTurn();
     void onShowBoosts(double p_previous, double p_multiplier, int p_color);
     void onShowDamage(int p_damage);
-    void onEndPowerUp(bool p_applied, int p_id, int p_r, int p_c);
-    void applyPowerUp(int p_id, int p_r, int p_c);
     void onHitEnemy() { signalOnEnemyHit.dispatch(); }
     void onAttackSoundOver();
     void onGoalCompletedLevel(const GameGoal&);
@@ -171,6 +171,7 @@ private:
     // The tutorial and the battle run on the level's board, clock and locks.
     friend class GameTutorial;
     friend class GameBattle;
+    friend class GamePowerUps;
 
     core::iDisplayObject* m_scene = nullptr;
     LevelContext m_context;
@@ -193,6 +194,7 @@ private:
     base::Owned<iPowerUpSystem> m_powerUpSystem;
     base::Owned<GameTutorial> m_tutorial;
     base::Owned<GameBattle> m_battle;
+    base::Owned<GamePowerUps> m_powerUps;
 
     bool m_locked = true;
     bool m_paused = false;

@@ -15,7 +15,6 @@
 #include "gui/NPC.h"
 #include "gui/NPCLoader.h"
 #include "gui/components/InfoButton.h"
-#include "gui/components/LockLevelButtonPuppet.h"
 #include "gui/components/WheelButton.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/PlayerAvatar.h"
@@ -47,7 +46,9 @@ constexpr const char* UI_PAGE = "UI/An_Ui/An_Ui";
 MenuScreen::MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadingContainer)
     : iMenuScreen(p_modules, "menu_screen"), m_loadingContainer(p_loadingContainer) {
     m_npcLoader = base::makeOwned<NPCLoader>();
+    m_guide = base::makeOwned<MapGuide>(*this);
     m_story = base::makeOwned<MapStory>(*this);
+    m_unlock = base::makeOwned<MapUnlock>(*this);
     m_bar = base::makeOwned<MapMenuBar>(*this);
     if (p_modules != nullptr && p_modules->tutorial() != nullptr) {
         p_modules->tutorial()->signalOnShowClickLevel12.add(this, &MenuScreen::showClickLevel12);
@@ -288,61 +289,6 @@ void MenuScreen::onMapSpriteClick(const core::MouseEvent& p_event) {
 
 // --- button states and the unlock ---
 
-void MenuScreen::onUnlockLevel(int p_level) {
-    const int level = std::max(1, p_level);
-    for (const auto& button : m_lvlButtons) {
-        const int own = std::any_cast<int>(button->userData());
-        if (own <= level) {
-            button->setSelected(true);
-            if (own == level) {
-                button->showSelectedFace(button->currentAsset());
-                button->shineSelected();
-                if (m_active_shine) {
-                    m_active_shine->setPosition(button->x() + m_shineX, button->y() + m_shineY);
-                }
-            } else if (!button->doneAsset().empty()) {
-                button->stopShineSelected();
-                button->showSelectedFace(button->doneAsset());
-            }
-        } else {
-            button->setSelected(false);
-        }
-    }
-    const int completed = completedLevel();
-    for (const auto& info : m_infoButtons) {
-        const auto* definition = info->infoDefinition();
-        info->setSelected(definition != nullptr && definition->npc && completed >= definition->npc->level);
-    }
-}
-
-void MenuScreen::onTrueUnlockLevel(int p_level) {
-    LevelButton* button = levelButton(p_level);
-    if (button != nullptr) {
-        button->setText(std::to_string(p_level));
-        button->showSelectedFace(button->currentAsset());
-        button->setFaceSelectedScale(button->scale, button->scale);
-        button->setSelected(true);
-        button->shineSelected();
-        if (m_active_shine) {
-            m_active_shine->setPosition(button->x() + m_shineX, button->y() + m_shineY);
-            if (m_active_shine->visible()) showShine();
-        }
-        GuiRequirements* bag = modules();
-        m_unlockClip = base::makeOwned<LockLevelButtonPuppet>(bag);
-        m_unlockClip->setPosition(button->x(), button->y());
-        m_unlockClip->addToContainer(m_btnContainer.get());
-        m_unlockClip->onAnimationEndSignal.add(this, &MenuScreen::onUnlockClipEnd);
-        m_unlockClip->play();
-    }
-    if (m_active_shine) m_active_shine->setVisible(true);
-}
-
-void MenuScreen::onUnlockClipEnd(LockLevelButtonPuppet* p_clip) {
-    if (m_destroyed || p_clip != m_unlockClip.get()) return;
-    m_unlockClip = nullptr;
-    signalOnSelectLevel.dispatch(m_currentDisease, completedLevel() + 1, true);
-}
-
 // --- taps, lock, progress ---
 
 bool MenuScreen::isLocked() const {
@@ -350,7 +296,7 @@ bool MenuScreen::isLocked() const {
 }
 
 void MenuScreen::onBtnLevel(core::Button* p_button) {
-    undoLevel12Highlight(p_button);
+    m_guide->undoLevel12Highlight(p_button);
     if (isLocked() || p_button == nullptr) return;
     stopFling();
     const auto* level = std::any_cast<int>(&p_button->userData());
@@ -393,8 +339,9 @@ void MenuScreen::hide(bool p_withFade) {
     m_last_positionX = roomX();
     GuiRequirements* bag = modules();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
-    if (tutorial != nullptr && (tutorial->step() == 4 || tutorial->step() == 11) && m_pulsingButton != nullptr) {
-        dropBarButton();
+    if (tutorial != nullptr && (tutorial->step() == 4 || tutorial->step() == 11) &&
+        m_guide->pulsingButton() != nullptr) {
+        m_guide->dropBarButton();
     }
     if (tutorial != nullptr) tutorial->onHideMenuScreen();
 }
@@ -422,10 +369,10 @@ void MenuScreen::_destroy() {
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onRoomAtlasLoaded);
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onCardsAtlasLoaded);
     if (core::Actuator* scroll = m_scroll_tween.live()) scroll->stop();
-    dropBarButton();
-    // The story and the bar stay readable, emptied, until the screen is freed.
+    m_guide->destroy();
+    // The guide, the story and the bar stay readable, emptied, until the screen is freed.
     m_story->destroy();
-    m_unlockClip = nullptr;
+    m_unlock->destroy();
     clearMap();
     m_avatar = nullptr;
     m_active_shine = nullptr;

@@ -8,9 +8,9 @@
 // MenuScreen.cpp loads the room and shows the map (`MapRoomBuilder` lays the
 // room out), MenuScreenScroll.cpp moves along it and between diseases
 // (`MapDrag` follows the finger), MenuScreenBar.cpp answers the menu bar
-// (`MapMenuBar` shows and enables it), MenuScreenGuide.cpp decides on every
-// show what guidance follows, and `MapStory` cures the patients and shows the
-// story cards.
+// (`MapMenuBar` shows and enables it), `MapGuide` decides on every show what
+// guidance follows, `MapStory` cures the patients and shows the story cards,
+// and `MapUnlock` lights the trail and opens the next level.
 #pragma once
 
 #include <map>
@@ -26,8 +26,10 @@
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "gui/screens/iMenuScreen.h"
 #include "gui/screens/menu_screen/MapDrag.h"
+#include "gui/screens/menu_screen/MapGuide.h"
 #include "gui/screens/menu_screen/MapMenuBar.h"
 #include "gui/screens/menu_screen/MapStory.h"
+#include "gui/screens/menu_screen/MapUnlock.h"
 
 namespace game {
 class DoctorDefinition;
@@ -38,7 +40,6 @@ namespace gui {
 class EventPopup;
 class InfoButton;
 class LevelButton;
-class LockLevelButtonPuppet;
 class NPC;
 class NPCLoader;
 class PlayerAvatar;
@@ -109,8 +110,8 @@ public:
     void clearMap() override;
     void unloadRoomAtlas() override;
     void disposeBtnWheel() override { m_bar->disposeBtnWheel(); }
-    void onUnlockLevel(int p_level) override;
-    void onTrueUnlockLevel(int p_level);
+    void onUnlockLevel(int p_level) override { m_unlock->onUnlockLevel(p_level); }
+    void onTrueUnlockLevel(int p_level) { m_unlock->onTrueUnlockLevel(p_level); }
     void onLoadProgress(bool p_reload = false) override;
     void scrollToLevel(bool p_withTween) override { scrollToLevel(p_withTween, false, false, false); }
     void scrollToLevel(bool p_withTween, bool p_last, bool p_first, bool p_unlockOnFinish);
@@ -123,10 +124,10 @@ public:
     void setShow_tutorial(bool p_show) override { m_show_tutorial = p_show; }
     bool show_tutorial() const { return m_show_tutorial; }
     bool playing_intro() const override { return m_playing_intro; }
-    void onEndIntro() override;
-    void initTutorial() override;
-    void showClickLevel12() override;
-    void showTutorialDoctors() override;
+    void onEndIntro() override { m_guide->onEndIntro(); }
+    void initTutorial() override { m_guide->initTutorial(); }
+    void showClickLevel12() override { m_guide->showClickLevel12(); }
+    void showTutorialDoctors() override { m_guide->showTutorialDoctors(); }
     void refreshFBID() override { m_bar->refreshFBID(); }
     void refreshAvatars() override;
     void onUpgradeDoctor() override;
@@ -195,7 +196,6 @@ private:
     std::pair<double, double> levelPoint(int p_level) const;
     void onBtnLevel(core::Button* p_button);
     void onDiseaseLoaded();
-    void onUnlockClipEnd(LockLevelButtonPuppet* p_clip);
     void onMapSpriteClick(const core::MouseEvent& p_event);
     int completedLevel() const;
 
@@ -243,20 +243,15 @@ private:
     int getBtnCardsX() const { return m_bar->getBtnCardsX(); }
     int getBtnCardsY() const { return m_bar->getBtnCardsY(); }
 
-    // --- guidance (MenuScreenGuide.cpp) ---
-    void showClickLevel(int p_level);
-    void autoPlay(int p_level);
-    bool isNPCLevel(int p_level) const;
-    bool isBoostLevel(int p_level) const;
-    void onCloseMenuDialog(int p_dialog);
-    void onCloseMenuDialogStart(int p_dialog);
-    void startCardsIntroduction();
-    void onCloseMenuDialog8();
-    void onCloseMenuDialog14();
-    void liftBarButton(core::Button* p_button);
-    void dropBarButton();
-    void undoLevel12Highlight(core::Button* p_tapped);
-    void offerSocialLogin();
+    // --- guidance (its MapGuide) ---
+    friend class MapGuide;
+    void showClickLevel(int p_level) { m_guide->showClickLevel(p_level); }
+    void autoPlay(int p_level) { m_guide->autoPlay(p_level); }
+    bool isNPCLevel(int p_level) const { return m_guide->isNPCLevel(p_level); }
+    bool isBoostLevel(int p_level) const { return m_guide->isBoostLevel(p_level); }
+    void onCloseMenuDialog(int p_dialog) { m_guide->onCloseMenuDialog(p_dialog); }
+    void onCloseMenuDialogStart(int p_dialog) { m_guide->onCloseMenuDialogStart(p_dialog); }
+    void onCloseMenuDialog8() { m_guide->onCloseMenuDialog8(); }
 
     // --- story (its MapStory) ---
     friend class MapStory;
@@ -291,7 +286,6 @@ private:
     base::Owned<core::Button> m_btnPrev;
     base::Owned<core::Button> m_btnNext;
     base::Owned<PlayerAvatar> m_avatar;
-    base::Owned<LockLevelButtonPuppet> m_unlockClip;
 
     // --- room content ---
     int m_currentDisease = 1;
@@ -328,10 +322,10 @@ private:
     std::string m_showState = "initialize";
     bool m_show_tutorial = false;
     double m_last_positionX = 0;
-    base::Ref<core::Actuator> m_bntTween;
-    core::Button* m_pulsingButton = nullptr;
-    bool m_dialogStartHeard = false;
+    base::Owned<MapGuide> m_guide;
     base::Owned<MapStory> m_story;
+    friend class MapUnlock;
+    base::Owned<MapUnlock> m_unlock;
 
     MapDrag m_drag{*this};
     base::Ref<core::Actuator> m_scroll_tween;

@@ -202,7 +202,7 @@ void MapStory::tutorialTextCompleted(int p_id) {
     switch (p_id) {
         case MenuScreen::TUTORIAL_TEXT_3:
             if (completed == 6 && core::Metadata::getItem(core::Metadata::DIALOG_CARDS) != "2") {
-                m_screen->startCardsIntroduction();
+                m_screen->m_guide->startCardsIntroduction();
             }
             break;
         case MenuScreen::TUTORIAL_TEXT_7:
