@@ -1,5 +1,6 @@
 #include "gui/tutorial/HeroDialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,9 @@ constexpr double BUBBLE_MIN_WIDTH = HeroDialog::TEXT_WIDTH + 40;
 constexpr double TEXT_ROOM = 0.62;  // of the bubble's height, above its tail
 constexpr double MIN_FONT_SIZE = 0.6;
 constexpr double FONT_STEP = 0.05;
+// A narrow phone leaves less room beside the doctor than the layout's places
+// assume: the bubble then moves in, clear of the screen's edges by this much.
+constexpr double BUBBLE_EDGE = 4;
 
 core::iDisplayObject* asObject(core::iSprite* p_sprite) { return p_sprite; }
 
@@ -142,6 +146,9 @@ void HeroDialog::initDialog(double p_start_time) {
         default:
             break;
     }
+    const double room = W * g;
+    const double half = std::abs(m_bubble->width()) / 2;
+    if (room >= 2 * (half + BUBBLE_EDGE)) bubbleX = std::clamp(bubbleX, half + BUBBLE_EDGE, room - half - BUBBLE_EDGE);
     m_bubble->setPosition(bubbleX, bubbleY);
     // The text stands in the middle of the bubble's body, whose tail hangs below it.
     m_textCentreX = bubbleX;

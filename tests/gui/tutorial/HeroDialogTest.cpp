@@ -3,6 +3,8 @@
 // the end signalled once, mirrored layouts and the running page count.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TutorialFixture.h"
 #include "core/render/iSprite.h"
 #include "gui/tutorial/HeroDialog.h"
@@ -108,6 +110,27 @@ TEST_F(HeroDialogTest, MirroredLayoutsStandAtTheRightAndDoNotEndOnAClick) {
         scene.onMouseUp();
         advance(0.3);
         EXPECT_EQ(ends, 1) << type;
+    }
+}
+
+// A phone narrower than the layout's 9:16 moves the bubble in rather than
+// cutting its words off at the screen's edge.
+class NarrowHeroDialogTest : public HeroDialogTest {
+protected:
+    NarrowHeroDialogTest() {
+        stageWidth = 360;
+        stageHeight = 800;
+    }
+};
+
+TEST_F(NarrowHeroDialogTest, EveryLayoutKeepsTheBubbleOnTheScreen) {
+    const double width = renderer->screen()->appWidth() * g();
+    for (int type : {1, 3, 5, 6, 7}) {
+        HeroDialog& scene = open({page("hello")}, type);
+        advance(0.3);
+        const double half = std::abs(scene.bubble()->width()) / 2;
+        EXPECT_GE(scene.bubble()->x() - half, 0) << type;
+        EXPECT_LE(scene.bubble()->x() + half, width) << type;
     }
 }
 
