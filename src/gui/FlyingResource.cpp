@@ -11,7 +11,7 @@
 #include "game/definitions/RewardDefinitions.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
 #include "game/progress/Progress.h"
-#include "gui/components/ClipSource.h"
+#include "gui/components/TreasureBox.h"
 
 namespace gui {
 
@@ -49,7 +49,22 @@ void FlyingResource::fly(double p_delay, bool p_showCount, int p_startX, int p_s
     m_reason = std::move(p_reason);
     m_id_box = p_boxId;
     m_id_power_up = p_powerUpId;
+    claimBoxPage();
     addActuator(p_delay)->onComplete(this, &FlyingResource::show);
+}
+
+// A box's page may belong to a screen that goes before the flight lands: the
+// flight holds a claim of its own, fetching the page when no one has it.
+void FlyingResource::claimBoxPage() {
+    if (m_id != KIND_BOX || m_boxGrade != 0) return;
+    GuiRequirements* bag = modules();
+    game::DefinitionsSystem* definitions = bag != nullptr ? bag->definitionsSystem() : nullptr;
+    auto box = definitions != nullptr ? definitions->boxDefinitions()->get(m_id_box) : nullptr;
+    if (!box || box->box_grade < 1 || box->box_grade > BOX_GRADES) return;
+    m_boxGrade = box->box_grade;
+    const std::string page = TreasureBox::page(m_boxGrade);
+    core::GfxLoader::loadAnimationGfx(page);
+    if (!core::GfxLoader::getAnimationGfx(page, false)) core::GfxLoader::start();
 }
 
 bool FlyingResource::makeIcon() {
@@ -63,13 +78,8 @@ bool FlyingResource::makeIcon() {
         auto box = definitions->boxDefinitions()->get(m_id_box);
         if (!box) return false;
         m_puppet = render.createPuppet();
-        const int grade = box->box_grade;
-        if (grade >= 1 && grade <= BOX_GRADES) {
-            const std::string clip = BOX_CLIP + std::to_string(grade);
-            const std::string folder = "exports/ANIMATION/OBJECT/BOXES/" + clip + "/" + clip;
-            m_puppet->load(clip, ClipSource::compiledIn(folder + ".atlas"),
-                           core::GfxLoader::getAnimationGfx("OBJECT/BOXES/" + clip + "/" + clip),
-                           ClipSource::compiledIn(folder + ".json"));
+        if (m_boxGrade != 0) {
+            TreasureBox::load(*m_puppet, m_boxGrade);
             m_puppet->setState(BOX_STATE, false);
             m_puppet->playAnimation();
         }
@@ -167,6 +177,8 @@ void FlyingResource::_destroy() {
     m_lbl = nullptr;
     m_sprite = nullptr;
     m_puppet = nullptr;
+    if (m_boxGrade != 0) core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(m_boxGrade));
+    m_boxGrade = 0;
     QMGuiElement::_destroy();
 }
 

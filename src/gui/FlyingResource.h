@@ -33,7 +33,6 @@ public:
     static constexpr double COUNT_FONT_SIZE = 0.75;
     static constexpr int COUNT_X = 20;
     static constexpr int BOX_GRADES = 6;
-    static constexpr const char* BOX_CLIP = "An_Object_Boxopen_";
     static constexpr const char* BOX_STATE = "idle";
 
     explicit FlyingResource(GuiRequirements* p_modules);
@@ -64,6 +63,7 @@ protected:
 
 private:
     void show();
+    void claimBoxPage();
     bool makeIcon();
     void onTap();
     void credit();
@@ -73,6 +73,7 @@ private:
     int m_id = 0;
     int m_id_box = 0;
     int m_id_power_up = 0;
+    int m_boxGrade = 0;  // of a box whose page the flight holds
     int m_cnt = 0;
     int m_startX = 0, m_startY = 0;
     int m_targetX = 0, m_targetY = 0;

@@ -16,12 +16,14 @@ void WheelButtonPuppet::reInit() {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     core::GfxLoader::BitmapPtr page = SOURCE.loadedPage(false);
     if (render == nullptr || !page) return;
+    // The page is the map set's; the wheel holds a claim of its own while it lives,
+    // so the set's claim stays for the next wheel the map builds.
+    if (!m_claimsPage) core::GfxLoader::loadAnimationGfx(SOURCE.pageName());
+    m_claimsPage = true;
     m_puppet = render->createPuppet();
     m_puppet->addToContainer(m_container.get());
     const double scale = (m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1) * SCALE;
     SOURCE.build(*m_puppet, page, STATE_IDLE, true, true, scale);
-    // The clip keeps its page in the clip cache.
-    core::GfxLoader::unLoadAnimationGfx(SOURCE.pageName());
     m_animationEnabled = true;
     setActive(m_active);
 }
@@ -57,6 +59,8 @@ void WheelButtonPuppet::setActive(bool p_active) {
 
 void WheelButtonPuppet::_destroy() {
     m_puppet = nullptr;
+    if (m_claimsPage) core::GfxLoader::unLoadAnimationGfx(SOURCE.pageName());
+    m_claimsPage = false;
     QMGuiElement::_destroy();
 }
 

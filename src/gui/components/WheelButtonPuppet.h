@@ -25,8 +25,8 @@ public:
 
     explicit WheelButtonPuppet(core::iGuiModules* p_modules);
 
-    // Builds the clip anew from the map's page, then lets the page go; without
-    // the page the widget stays without a clip.
+    // Builds the clip anew from the map's page, which it then holds until it
+    // goes; without the page the widget stays without a clip.
     void reInit();
     // One shake, and the next after a rest, while the animation is enabled.
     void startIdleAnimation();
@@ -47,6 +47,7 @@ private:
     base::Owned<core::iPuppet> m_puppet;
     bool m_animationEnabled = false;
     bool m_active = true;
+    bool m_claimsPage = false;
 };
 
 }  // namespace gui

@@ -144,7 +144,6 @@ TEST_F(ClipWidgetsTest, TheWheelSleepsShakesEveryFewSecondsAndGreysWhenInactive)
     installPage(WheelButtonPuppet::NAME, true);
     auto* wheel = make<WheelButtonPuppet>();
     ASSERT_NE(wheel->puppet(), nullptr);
-    EXPECT_FALSE(inMemory(WheelButtonPuppet::NAME));  // the clip keeps what it needs
     EXPECT_TRUE(wheel->animationEnabled());
     EXPECT_EQ(wheel->puppet()->state(), "sleep");
     EXPECT_DOUBLE_EQ(wheel->puppet()->scaleX(), 0.6);
@@ -168,6 +167,20 @@ TEST_F(ClipWidgetsTest, TheWheelSleepsShakesEveryFewSecondsAndGreysWhenInactive)
     EXPECT_NE(std::dynamic_pointer_cast<ostrel::DesaturateFilter>(body->filter), nullptr);
     wheel->setActive(true);
     EXPECT_EQ(body->filter, nullptr);
+}
+
+TEST_F(ClipWidgetsTest, TheMapsWheelRebuiltFromOneMenuSetKeepsItsClipAndThePageGoesWithTheSet) {
+    using gui::WheelButtonPuppet;
+    installPage(WheelButtonPuppet::NAME, true);  // the map set's claim
+    for (int build = 0; build < 2; ++build) {
+        auto wheel = base::makeOwned<WheelButtonPuppet>(bag.get());
+        ASSERT_NE(wheel->puppet(), nullptr) << build;
+        EXPECT_FALSE(wheel->puppet()->getAllSymbols().empty()) << build;
+        wheel->reInit();
+    }
+    EXPECT_TRUE(inMemory(WheelButtonPuppet::NAME)) << "the wheels gave back only their own claims";
+    core::GfxLoader::unLoadAnimationGfx(WheelButtonPuppet::NAME);
+    EXPECT_FALSE(inMemory(WheelButtonPuppet::NAME));
 }
 
 TEST_F(ClipWidgetsTest, APowerUpIconFreesOnlyAPageItFetchedItself) {

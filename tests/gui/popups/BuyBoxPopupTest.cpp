@@ -10,6 +10,8 @@
 #include "gui/popups/buy_box_popup/BoxesWheel.h"
 #include "gui/popups/buy_box_popup/ButtonBuy.h"
 #include "gui/popups/buy_box_popup/BuyBoxPopup.h"
+#include "gui/popups/buy_box_popup/WheelReward.h"
+#include "gui/popups/buy_box_popup/WheelSlice.h"
 
 namespace guitest {
 namespace {
@@ -35,6 +37,47 @@ protected:
     int bought = 0;
     int shopAsks = 0;
 };
+
+// The boxes screen behind the wheel holds only the page of the player's one
+// kit grade.
+class BuyBoxPagesTest : public BuyBoxPopupTest {
+protected:
+    void SetUp() override {
+        WheelFixture::SetUp();
+        if (IsSkipped()) return;
+        makeBoxWheel(1);
+        finishLoading();
+    }
+};
+
+TEST_F(BuyBoxPagesTest, EveryKitOnTheWheelFetchesAndHoldsItsPageAndAFlyingBoxHoldsItsOwn) {
+    for (int i = 0; i < gui::BoxesWheel::SLICES_NUM; ++i) {
+        const gui::WheelSlice& slice = *popup->wheel()->slice(i);
+        ASSERT_NE(slice.reward()->puppet(), nullptr);
+        EXPECT_FALSE(slice.reward()->puppet()->getAllSymbols().empty()) << "grade " << slice.grade();
+    }
+    popup = nullptr;
+    finishLoading();
+    EXPECT_TRUE(inMemory(boxPage(1))) << "still the boxes screen's";
+    for (int grade = 2; grade <= 6; ++grade) EXPECT_FALSE(inMemory(boxPage(grade))) << grade;
+
+    // A kit won where no screen holds its page, the box flying on after its
+    // origin is gone.
+    const auto box = definitions->boxDefinitions()->getByDiseaseAndGrade(1, 3);
+    ASSERT_NE(box, nullptr);
+    gui::FlyingResource* flight = flights->createFlyingResource();
+    base::Ref<gui::FlyingResource> alive = flight;
+    flight->init();
+    flight->fly(0.05, false, 0, 0, 10, 10, 20, 20, gui::FlyingResource::KIND_BOX, 1, std::nullopt, box->id_def());
+    finishLoading();
+    run(0.1);
+    ASSERT_NE(flight->puppet(), nullptr);
+    EXPECT_FALSE(flight->puppet()->getAllSymbols().empty());
+    EXPECT_TRUE(inMemory(boxPage(3)));
+    run(1);
+    ASSERT_TRUE(alive.isDestroyed());
+    EXPECT_FALSE(inMemory(boxPage(3))) << "the flight gave its page back on landing";
+}
 
 TEST(BoxesWheelTurnTest, TheDrawnGradeStopsUnderThePointerAfterFiveTurns) {
     const std::pair<int, double> turns[] = {{6, 1800}, {3, 2100}, {1, 2040}, {4, 1980},

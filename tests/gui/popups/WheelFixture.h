@@ -46,13 +46,20 @@ protected:
             popup->hide();
         });
     }
-    // The box wheel with its six box-opening clips baked and loaded.
-    void makeBoxWheel() {
+    // The box-opening page of a grade, as the bitmap loader names it.
+    static std::string boxPage(int p_grade) {
+        return "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(p_grade) + "/An_Object_Boxopen_" +
+               std::to_string(p_grade);
+    }
+    static bool inMemory(const std::string& p_page) {
+        return core::GfxLoader::getAnimationGfx(p_page, false) != nullptr;
+    }
+    // The box wheel with its six box-opening clips baked; the first p_held
+    // grades' pages are already held by a screen behind it.
+    void makeBoxWheel(int p_held = 6) {
         for (int grade = 1; grade <= 6; ++grade) {
-            const std::string clip = "OBJECT/BOXES/An_Object_Boxopen_" + std::to_string(grade) + "/An_Object_Boxopen_" +
-                                     std::to_string(grade);
-            installBaked(core::GfxLoader::ANIMATION_FOLDER + clip);
-            core::GfxLoader::loadAnimationGfx(clip);
+            installBaked(core::GfxLoader::ANIMATION_FOLDER + boxPage(grade));
+            if (grade <= p_held) core::GfxLoader::loadAnimationGfx(boxPage(grade));
         }
         finishLoading();
         make(base::makeOwned<P>(bag.get()));
@@ -65,7 +72,7 @@ protected:
         for (double t = 0; t < p_seconds; t += 1 / 60.0) {
             base::TweenClock::shared().advance(1 / 60.0);
             tick(16);
-            popup->onUpdate(16);
+            if (popup) popup->onUpdate(16);
         }
     }
 

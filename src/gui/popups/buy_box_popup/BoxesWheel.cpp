@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <numbers>
 
+#include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
+#include "gui/popups/buy_box_popup/WheelReward.h"
 #include "gui/popups/buy_box_popup/WheelSlice.h"
 
 namespace gui {
@@ -31,6 +33,11 @@ BoxesWheel::BoxesWheel(core::iGuiModules* p_modules) : QMGuiElement(p_modules) {
         slice->setRotation(degToRad(SLICE_DEG * i));
         m_slices[i] = slice;
     }
+    // Kits whose pages no one else holds fetch them now.
+    if (std::any_of(m_slices.begin(), m_slices.end(), [](const WheelSlice* p_slice) {
+            return p_slice->reward() != nullptr && p_slice->reward()->waiting();
+        }))
+        core::GfxLoader::start();
 
     m_arrowPivot = render->createContainer();
     m_arrowPivot->setPosition(0, -ARROW_PIVOT_RADIUS);
