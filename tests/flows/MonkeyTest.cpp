@@ -107,6 +107,15 @@ public:
             }
             text += "]";
         }
+        for (const auto& element : gui->elements()) {
+            const auto* result = dynamic_cast<const gui::ResultScreen*>(element.get());
+            if (result == nullptr || !result->active()) continue;
+            text += std::string(" [result: box ") + (result->boxOffered() ? "offered" : "none") +
+                    (result->opening() != 0 ? ", opened" : "") +
+                    (result->boxContainer()->visible() ? ", places shown" : ", places hidden") +
+                    (result->closeButton() != nullptr && result->closeButton()->visible() ? ", close shown" : "") +
+                    (result->closing() ? ", closing" : "") + "]";
+        }
         if (gui->level() != nullptr) text += " [level running]";
         if (core::iGameSystem* game = m_driver.application()->gameSystem(); game != nullptr && game->lockedInput()) {
             text += " [input locked]";
@@ -184,10 +193,13 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGameOrStrandsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
-                         // The last case opens the doctors screen into the first
-                         // training, which holds it until the player trains.
+                         // The last cases open the doctors screen into the first
+                         // training, which holds it until the player trains; the
+                         // second in a tall narrow window, where the guide's
+                         // dialog stands over the lifted train button.
                          ::testing::Values(MonkeyCase{"NewPlayer", false, 11}, MonkeyCase{"Veteran", true, 29},
-                                           MonkeyCase{"VeteranIntoTheFirstTraining", true, 29, 1800}),
+                                           MonkeyCase{"VeteranIntoTheFirstTraining", true, 29, 1800},
+                                           MonkeyCase{"VeteranIntoTheFirstTrainingInANarrowWindow", true, 2001, 1200}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace

@@ -17,6 +17,14 @@ void PageStrip::goTo(int p_page) {
     m_tween->ease(base::ease::expoOut).onComplete(this, &PageStrip::onTweenEnd);
 }
 
+void PageStrip::jumpTo(int p_page) {
+    m_page = std::clamp(p_page, 1, std::max(1, m_count));
+    m_dragging = false;
+    if (m_tween) m_tween->stop();
+    m_tween = nullptr;
+    if (core::iDisplayObject* strip = m_strip.live()) strip->setX(target());
+}
+
 void PageStrip::press(double p_x) {
     m_dragging = true;
     m_startX = m_lastX = p_x;

@@ -35,6 +35,8 @@ public:
     void goTo(int p_page);
     // Settles back on the current page.
     void settle() { goTo(m_page); }
+    // Stands on a page (clamped) at once: a drag or settle under way ends.
+    void jumpTo(int p_page);
 
     void press(double p_x);
     void move(double p_x);

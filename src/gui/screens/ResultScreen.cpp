@@ -454,6 +454,8 @@ void ResultScreen::closeBoxArea() {
         ->onComplete(this, [this] {
             if (!m_destroyed) m_boxContainer->setVisible(false);
         });
+    // The pick is over: the close button comes back and the screen is free again.
+    setLocked(false);
     if (m_btnClose == nullptr) return;
     m_btnClose->setVisible(true);
     m_btnClose->setAlpha(0);

@@ -191,6 +191,14 @@ void HeroDialog::onTweenCompleted() {
     const std::string text = m_pages.front().text;
     m_pages.erase(m_pages.begin());
     setText(text);
+    passTapsOnLastPage();
+}
+
+// A dialog that stays until its guided step ends talks about a control the
+// step has lifted: on its last page it no longer stands between the player's
+// tap and that control, whatever the window's shape puts under it.
+void HeroDialog::passTapsOnLastPage() {
+    if (m_pages.empty() && !closesByTap()) setMouseEnabled(false);
 }
 
 void HeroDialog::applyPage(const DialogPage& p_page) {
@@ -294,6 +302,7 @@ void HeroDialog::onMouseUp() {
         m_pages.erase(m_pages.begin());
         applyPage(page);
         setText(page.text);
+        passTapsOnLastPage();
         return;
     }
     if (!closesByTap() || m_fading) return;

@@ -82,6 +82,7 @@ protected:
 private:
     bool mirrored() const { return m_dialogType == 3 || m_dialogType == 7; }
     bool closesByTap() const { return m_dialogType == 1 || m_dialogType == 6; }
+    void passTapsOnLastPage();
     double k() const;
     void show();
     void onTweenCompleted();

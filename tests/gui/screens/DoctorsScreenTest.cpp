@@ -293,5 +293,53 @@ TEST_F(DoctorsScreenTest, AFirstTrainingThePlayerCannotPayLeavesTheScreenFree) {
     EXPECT_FALSE(doctors.canBeClosed()) << "with the gems in hand the guide runs";
 }
 
+// The last visit left the strip on the second page in the middle of a drag:
+// the first training still happens on the first doctor's training tab, its
+// lifted button on the screen where a tap trains; the other pages, the boosts
+// and the info view, which would hide the pointer, wait until the guide lets go.
+TEST_F(DoctorsScreenTest, TheFirstTrainingBringsBackTheFirstPageWhereverTheLastVisitLeftIt) {
+    progress->setCompleted_level(8);
+    progress->resources().setResource(2, 9);
+    gui::DoctorsScreen& doctors = open();
+    tapOn(doctors.card(1)->btnBoosts());
+    ASSERT_TRUE(doctors.card(1)->boostsShown());
+    doctors.showNextDoctor();
+    advance(doctors, 0.6);
+    ASSERT_EQ(doctors.current_index(), 2);
+    doctors.onMouseDown(300, 300);
+    doctors.onMouseMove(200, 300);
+    doctors.hide();
+
+    progress->resources().setResource(2, 10);
+    open();
+    gui::DoctorCard* first = doctors.card(1);
+    EXPECT_EQ(doctors.current_index(), 1);
+    EXPECT_FALSE(first->boostsShown()) << "the train button is on the training tab";
+    EXPECT_FALSE(first->upgradeCard()->btnUpgradeBoost()->enabled());
+    EXPECT_FALSE(first->upgradeCard()->btnInfo()->enabled());
+    EXPECT_FALSE(doctors.btnNext()->visible());
+    EXPECT_FALSE(doctors.card(2)->visible()) << "a wide window shows the next page, but nothing on it may be tapped";
+    // A release of the old drag moves nothing while the guide holds the screen.
+    doctors.onMouseUp(100, 300);
+    advance(doctors, 2.1);
+    ASSERT_EQ(guide.step(), gui::DoctorsScreen::STEP_BTN_BUY_UPGRADE);
+    EXPECT_DOUBLE_EQ(doctors.strip()->x(), 0);
+    core::Button* train = first->btnUpgrade();
+    EXPECT_GT(train->x(), 0);
+    EXPECT_LT(train->x(), 2 * doctors.centerX());
+    EXPECT_NEAR(guide.pointX, train->x() - gui::DoctorCard::POINT_LEFT, 1);
+    EXPECT_FALSE(first->upgradeCard()->btnUpgradeBoost()->enabled());
+
+    tapOn(train);
+    EXPECT_EQ(doctor(1).level(), 2);
+    guide.signalOnCloseMenuDialogFinished.dispatch(gui::DoctorsScreen::DIALOG_AFTER_TRAINING);
+    advance(doctors, 1.6);
+    EXPECT_TRUE(first->btnBoosts()->enabled());
+    EXPECT_TRUE(first->upgradeCard()->btnInfo()->enabled());
+    doctors.hide();
+    open();
+    EXPECT_TRUE(doctors.card(2)->visible());
+}
+
 }  // namespace
 }  // namespace guitest

@@ -109,6 +109,7 @@ TEST_F(ResultScreensTest, APickedBoxFliesIntoTheRowAndEveryRewardIsCreditedOnce)
               std::to_string(4 + (box.contains(2) ? box.at(2) : 0)));
     EXPECT_EQ(resources().boxes().contains(GRADE_6_BOX) ? resources().boxes().at(GRADE_6_BOX) : 0, 0);
     ASSERT_TRUE(win->closeButton()->visible());
+    EXPECT_FALSE(win->locked()) << "the pick is over: nothing may keep the player from closing";
 
     const int gems = resources().gems(), energy = resources().energy();
     tapOn(*win->closeButton());

@@ -91,6 +91,7 @@ TEST_F(HeroDialogTest, MirroredLayoutsStandAtTheRightAndDoNotEndOnAClick) {
         SCOPED_TRACE(type);
         ends = 0;
         HeroDialog& scene = open({page("hello")}, type);
+        scene.setMouseEnabled(true);
         advance(0.3);
         const double width = renderer->screen()->appWidth() * g();
         EXPECT_LT(scene.bubble()->scaleX(), 0);
@@ -101,6 +102,9 @@ TEST_F(HeroDialogTest, MirroredLayoutsStandAtTheRightAndDoNotEndOnAClick) {
         advance(0.5);
         EXPECT_EQ(ends, 0);
         EXPECT_TRUE(scene.container()->visible());
+        // Its guided step lifted a control that may lie under it: taps go through.
+        EXPECT_FALSE(scene.bubble()->content()->mouseEnabled());
+        EXPECT_FALSE(scene.portrait()->content()->mouseEnabled());
     }
     // Layouts 1 and 6 end on a click after their last page.
     for (int type : {1, 6}) {

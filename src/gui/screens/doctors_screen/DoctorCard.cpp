@@ -263,6 +263,7 @@ bool DoctorCard::hasUpgradableSlot() const {
 void DoctorCard::onChangeEssences(int p_essences) {
     const int payable = p_essences / game::ConfigDefinition::ESSENCES_RATIO;
     m_doctorCard->onChangeEssences(payable);
+    if (m_heldForTraining) m_doctorCard->btnUpgradeBoost()->setEnabled(false);
     m_boostCard->onChangeEssences(payable);
     m_iconNotificationBoost->setVisible(payable > 0 && hasUpgradableSlot());
 }
@@ -492,6 +493,20 @@ void DoctorCard::onUpgradeBoostConfirmed(const std::shared_ptr<game::DoctorBoost
 }
 
 void DoctorCard::onUpgradeBoostCanceled() { restoreTutorialLayer(); }
+
+void DoctorCard::holdForTraining(bool p_held) {
+    m_heldForTraining = p_held;
+    m_btnBoosts->setEnabled(!p_held);
+    m_doctorCard->btnInfo()->setEnabled(!p_held);
+    if (p_held) {
+        // The last visit may have left the boosts tab or the info view open.
+        if (boostsShown()) showTrainingTab();
+        if (m_infoBG->visible()) onInfoClose(nullptr);
+        m_doctorCard->btnUpgradeBoost()->setEnabled(false);
+    } else if (m_doctor != nullptr) {
+        onChangeEssences(m_doctor->essences());
+    }
+}
 
 void DoctorCard::restoreTutorialLayer() {
     if (m_tutorialHidden && modules() != nullptr && modules()->tutorial() != nullptr) {

@@ -88,6 +88,10 @@ public:
     void onUpgradeBoostCanceled();
     // Shows the guide's layer again if this page hid it (info view, boost request).
     void restoreTutorialLayer();
+    // While the guide holds the player to a training, the ways to the boosts
+    // and the info view (which would hide the guide's pointer) wait; let go,
+    // the grey boosts button follows the doctor's essences again.
+    void holdForTraining(bool p_held);
     void onBtnClose(core::Button* = nullptr) { signalOnClose.dispatch(); }
     void localize() override;
 
@@ -199,6 +203,7 @@ private:
     base::Owned<core::Label> m_lblLevelUp;
     base::Owned<core::iPuppet> m_upgradeClip;
     bool m_tutorialHidden = false;
+    bool m_heldForTraining = false;
 };
 
 }  // namespace gui

@@ -286,9 +286,10 @@ void DoctorsScreen::showTutorial() {
     // for only when the player can pay it: otherwise nothing would let him out.
     if (completedLevel() >= UPGRADE_DOCTOR_LEVEL && firstLevel <= 1 && card(1)->canPayTraining()) {
         m_waitingForUpgrade = true;
+        showFirstDoctor();
         m_btnNext->setVisible(false);
         card(1)->btnClose()->setEnabled(false);
-        card(1)->btnBoosts()->setEnabled(false);
+        card(1)->holdForTraining(true);
         m_locked = true;
         steps->showMenuDialog(FIRST_DIALOG_DELAY, DIALOG_FIRST_TRAINING);
         firstTrainingStep();
@@ -316,6 +317,8 @@ void DoctorsScreen::firstTrainingStep() {
     card(1)->disableUpgradeBtn();
     addActuator(FIRST_STEP_DELAY)->onComplete(this, [this] {
         DoctorCard* first = card(1);
+        // The lift places the button by where the first page stands now.
+        showFirstDoctor();
         // Taken before the lift moves the button into the guide's layer.
         const double x = first->btnUpgradeX();
         const double y = first->btnUpgradeY();
@@ -324,6 +327,19 @@ void DoctorsScreen::firstTrainingStep() {
         modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_TRAIN_FIRST, STEP_BTN_BUY_UPGRADE, x,
                                                 y);
     });
+}
+
+// The first training happens on the first doctor's page, whichever page or
+// drag the last visit left the strip on, and on that page alone.
+void DoctorsScreen::showFirstDoctor() {
+    m_index = 0;
+    m_scrolling = false;
+    m_pages->jumpTo(1);
+    m_btnPrev->setVisible(false);
+    // A window wider than a page shows its neighbours: nothing on them may be
+    // tapped meanwhile. The next show lays the pages out again.
+    for (int id = 2; id <= DOCTORS; ++id) card(id)->setVisible(false);
+    refreshNotifications();
 }
 
 void DoctorsScreen::onMenuDialogFinished(int p_dialogId) {
@@ -338,7 +354,7 @@ void DoctorsScreen::onMenuDialogFinished(int p_dialogId) {
 void DoctorsScreen::afterTrainingDialog() {
     DoctorCard* first = card(1);
     first->btnClose()->setEnabled(true);
-    first->btnBoosts()->setEnabled(true);
+    first->holdForTraining(false);
     modules()->tutorial()->showTutorialStep(STAGE, completedLevel() + 1, ORDER_CLOSE_FIRST, STEP_BTN_CARDS_BACK,
                                             first->btnCloseX(), first->btnCloseY());
     first->addBtnCloseToBlackContainer();

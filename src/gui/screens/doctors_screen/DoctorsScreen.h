@@ -118,6 +118,7 @@ private:
     void onBackgroundDown(const core::MouseEvent& p_event);
     iTutorial* guide() const;
     int completedLevel() const;
+    void showFirstDoctor();
     void hideTutorialLayer();
     void showTutorialLayer();
     // Lifts an arrow above the dark layer, or puts it back.
