@@ -310,6 +310,10 @@ bool GameLevel::isStatic(int p_r, int p_c) const {
     return false;
 }
 
+const std::vector<std::shared_ptr<LevelConditionDefinition>>& GameLevel::conditionDefinitions() const {
+    return m_levelDefinition->conditions();
+}
+
 double GameLevel::difficulty() const { return m_levelDefinition ? m_levelDefinition->difficulty() : 0; }
 
 int GameLevel::id() const { return m_levelDefinition ? m_levelDefinition->id_def() : 0; }

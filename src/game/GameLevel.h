@@ -91,6 +91,8 @@ public:
     const std::shared_ptr<LevelDefinition>& sharedDefinition() const { return m_levelDefinition; }
     ProgressLevel& level() const { return *m_level; }
     const std::vector<GameGoal>& conditions() const { return m_conditions; }
+    // The goals as the file gives them, before any is counted.
+    const std::vector<std::shared_ptr<LevelConditionDefinition>>& conditionDefinitions() const;
 
     // The goals as the level statistics report them; null without goals.
     nlohmann::ordered_json extractStatGoals(int p_actualEnemyId, int p_actualEnemyHp) const;

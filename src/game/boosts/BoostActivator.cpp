@@ -59,24 +59,12 @@ void BoostActivator::take(const GridTilePtr& p_tile, GridTileList& p_tilesByBoos
 
 void BoostActivator::applyBoost(GridTile&, GridSnake& p_snake, Grid& p_grid, GridTileList& p_tilesByBoost,
                                 GridTileList& p_rewards) {
-    const auto build = [&] {
+    const GridTileList use = usableCandidates(m_candidates, p_snake, p_tilesByBoost, [&] {
         GridTileList goals;
         GridTileList others;
         pools(p_snake, p_grid, p_tilesByBoost, p_rewards, nullptr, goals, others);
-        m_candidates = draw(goals, power());
-        const int missing = power() - static_cast<int>(m_candidates.size());
-        for (const GridTilePtr& tile : draw(others, missing)) m_candidates.push_back(tile);
-        return m_candidates;
-    };
-    GridTileList use;
-    if (m_candidates.empty()) {
-        use = build();
-    } else {
-        for (const GridTilePtr& tile : m_candidates) {
-            if (!p_snake.contains(tile.get()) && !listed(p_tilesByBoost, tile.get())) use.push_back(tile);
-        }
-        if (static_cast<int>(use.size()) < power()) use = build();
-    }
+        m_candidates = drawPreferring(goals, others, power());
+    });
     for (const GridTilePtr& tile : use) take(tile, p_tilesByBoost, p_rewards);
     for (const GridTilePtr& tile : use) activate(tile, setsOff(), p_snake, p_grid, p_tilesByBoost, p_rewards);
 }

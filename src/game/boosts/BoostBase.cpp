@@ -51,6 +51,26 @@ GridTileList BoostBase::draw(GridTileList& p_pool, int p_count) {
     return drawn;
 }
 
+GridTileList BoostBase::drawPreferring(GridTileList& p_first, GridTileList& p_second, int p_count) {
+    GridTileList drawn = draw(p_first, p_count);
+    for (const GridTilePtr& tile : draw(p_second, p_count - static_cast<int>(drawn.size()))) drawn.push_back(tile);
+    return drawn;
+}
+
+GridTileList BoostBase::usableCandidates(GridTileList& p_candidates, GridSnake& p_snake,
+                                         const GridTileList& p_tilesByBoost,
+                                         const std::function<void()>& p_build) const {
+    GridTileList use;
+    for (const GridTilePtr& tile : p_candidates) {
+        if (!p_snake.contains(tile.get()) && !listed(p_tilesByBoost, tile.get())) use.push_back(tile);
+    }
+    if (p_candidates.empty() || static_cast<int>(use.size()) < power()) {
+        p_build();
+        return p_candidates;
+    }
+    return use;
+}
+
 bool BoostBase::taken(const GridTile& p_tile, GridSnake& p_snake, const GridTileList& p_tilesByBoost,
                       const GridTileList& p_rewards) {
     return p_snake.contains(&p_tile) || listed(p_tilesByBoost, &p_tile) || listed(p_rewards, &p_tile);

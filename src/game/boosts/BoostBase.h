@@ -4,6 +4,7 @@
 // nothing; each kind adds its own reach.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,8 @@ public:
     static bool listed(const GridTileList& p_list, const GridTile* p_tile);
     // Takes up to p_count tiles out of the pool at random, in drawing order.
     static GridTileList draw(GridTileList& p_pool, int p_count);
+    // p_count tiles drawn from p_first, and what it lacks from p_second after them.
+    static GridTileList drawPreferring(GridTileList& p_first, GridTileList& p_second, int p_count);
 
 protected:
     // With p_snake the chain is being released; without, the preview is undone.
@@ -76,6 +79,11 @@ protected:
     // Sets off the boost a taken tile carries when its kind is one of p_kinds.
     void activate(const std::shared_ptr<GridTile>& p_tile, const std::vector<std::string>& p_kinds, GridSnake& p_snake,
                   Grid& p_grid, GridTileList& p_tilesByBoost, GridTileList& p_rewards);
+    // The tiles a boost with a pick for the turn uses now: the kept candidates
+    // that are outside the chain and its army while at least its power of them
+    // are; otherwise p_build makes a new pick into p_candidates, used whole.
+    GridTileList usableCandidates(GridTileList& p_candidates, GridSnake& p_snake, const GridTileList& p_tilesByBoost,
+                                  const std::function<void()>& p_build) const;
     // The hit of the picking kinds: each taken tile's cell and its four edges.
     void hitTakenCells(Grid& p_grid);
     void _destroy() override;

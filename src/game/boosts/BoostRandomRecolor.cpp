@@ -19,26 +19,13 @@ void BoostRandomRecolor::buildCandidates(GridSnake& p_snake, Grid& p_grid, const
             (m_level->isCollectGoal(tile->connectID()) ? needed : spare).push_back(tile);
         }
     }
-    m_candidates = draw(spare, power());
-    const int missing = power() - static_cast<int>(m_candidates.size());
-    for (const GridTilePtr& tile : draw(needed, missing)) m_candidates.push_back(tile);
+    m_candidates = drawPreferring(spare, needed, power());
 }
 
 void BoostRandomRecolor::applyBoost(GridTile&, GridSnake& p_snake, Grid& p_grid, GridTileList& p_tilesByBoost,
                                     GridTileList& p_rewards) {
-    GridTileList use;
-    if (m_candidates.empty()) {
-        buildCandidates(p_snake, p_grid, p_tilesByBoost, p_rewards);
-        use = m_candidates;
-    } else {
-        for (const GridTilePtr& tile : m_candidates) {
-            if (!p_snake.contains(tile.get()) && !listed(p_tilesByBoost, tile.get())) use.push_back(tile);
-        }
-        if (static_cast<int>(use.size()) < power()) {
-            buildCandidates(p_snake, p_grid, p_tilesByBoost, p_rewards);
-            use = m_candidates;
-        }
-    }
+    const GridTileList use = usableCandidates(m_candidates, p_snake, p_tilesByBoost,
+                                              [&] { buildCandidates(p_snake, p_grid, p_tilesByBoost, p_rewards); });
     for (const GridTilePtr& tile : use) {
         m_tiles.push_back(tile);
         tile->overrideAlpha(1);

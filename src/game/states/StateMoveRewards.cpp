@@ -5,10 +5,10 @@
 #include "core/Switches.h"
 #include "core/render/iRenderSystem.h"
 #include "core/render/iScreen.h"
-#include "core/render/iSprite.h"
 #include "game/GameLevel.h"
 #include "game/GraphicContainers.h"
 #include "game/boosts/BoostInGrid.h"
+#include "game/effects/SpriteWithTrack.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridItem.h"
 #include "game/grid/GridOperations.h"
@@ -33,9 +33,14 @@ StateMoveRewards::StateMoveRewards(GameLevel& p_level, const core::iScreen* p_sc
       m_flyingResources(p_flyingResources),
       m_actuators(base::makeOwned<core::Actuators>()) {}
 
-double StateMoveRewards::counterX() const { return (m_screen ? m_screen->appWidth() : 320) - COUNTER_OFFSET_X; }
+// The move counter, where the icons start and a move without a tile ends.
+double StateMoveRewards::counterX() const {
+    return (m_screen ? m_screen->appWidth() : 320) - SpriteWithTrack::COUNTER_FROM_RIGHT;
+}
 
-double StateMoveRewards::counterY() const { return (m_screen ? m_screen->gameOffsetY() : 0) + COUNTER_OFFSET_Y; }
+double StateMoveRewards::counterY() const {
+    return (m_screen ? m_screen->gameOffsetY() : 0) + SpriteWithTrack::COUNTER_FROM_TOP;
+}
 
 void StateMoveRewards::onTick(int p_milliseconds) {
     if (m_actuators) m_actuators->onUpdate(p_milliseconds);
@@ -71,22 +76,7 @@ void StateMoveRewards::giveMoveReward(int p_count, GridTilePtr p_tile) {
         }
         m_level->setCurrent_moves(m_level->current_moves() - 1);
         if (core::Switches::isGRAPHIC_ON && m_renderSystem != nullptr) {
-            base::Owned<core::iSprite> icon = m_renderSystem->createSprite();
-            icon->initialize(std::string(ICON_TEXTURE));
-            icon->setPosition(counterX(), counterY());
-            if (m_containers != nullptr && m_containers->containerParticles != nullptr) {
-                icon->addToContainer(m_containers->containerParticles);
-            }
-            // The tweens reach x and y through the class that declares them.
-            core::iSprite* landing = icon.get();
-            core::iDisplayObject* flying = landing;
-            m_icons.push_back(std::move(icon));
-            m_actuators
-                ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)})
-                ->ease(base::ease::quadOut);
-            m_actuators
-                ->addActuator(FLIGHT_S, flying, {base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y)})
-                ->onComplete(this, &StateMoveRewards::onLanded, landing, p_count + 1, target);
+            flyIcon(x, y, p_count + 1, target);
             return;
         }
         if (target) processReward(target, true);
@@ -98,8 +88,30 @@ void StateMoveRewards::giveMoveReward(int p_count, GridTilePtr p_tile) {
     finishWhenCollected();
 }
 
-void StateMoveRewards::onLanded(core::iSprite* p_icon, int p_count, GridTilePtr p_tile) {
-    std::erase_if(m_icons, [p_icon](const base::Owned<core::iSprite>& p_owned) { return p_owned.get() == p_icon; });
+void StateMoveRewards::flyIcon(double p_x, double p_y, int p_count, const GridTilePtr& p_target) {
+    // The moves icon with its star trail; the flight keeps its time without one.
+    SpriteWithTrack* icon = nullptr;
+    if (m_screen != nullptr) {
+        core::iDisplayObject* layer = m_containers != nullptr ? m_containers->containerParticles : nullptr;
+        m_icons.push_back(base::makeOwned<SpriteWithTrack>(layer, *m_renderSystem, *m_screen));
+        icon = m_icons.back().get();
+        m_actuators->addActuator(FLIGHT_S, icon, {base::prop(&SpriteWithTrack::x, &SpriteWithTrack::setX, p_x)})
+            ->ease(base::ease::quadOut);
+        m_actuators->addActuator(FLIGHT_S, icon,
+                                 {base::prop(&SpriteWithTrack::getTime, &SpriteWithTrack::setTime, TRACK_TIME)});
+    }
+    base::Ref<core::Actuator> landing =
+        icon != nullptr
+            ? m_actuators->addActuator(FLIGHT_S, icon, {base::prop(&SpriteWithTrack::y, &SpriteWithTrack::setY, p_y)})
+            : m_actuators->addActuator(FLIGHT_S);
+    if (core::Actuator* flight = landing.live()) {
+        if (icon != nullptr) flight->onUpdate(icon, &SpriteWithTrack::onUpdate);
+        flight->onComplete(this, &StateMoveRewards::onLanded, icon, p_count, p_target);
+    }
+}
+
+void StateMoveRewards::onLanded(SpriteWithTrack* p_icon, int p_count, GridTilePtr p_tile) {
+    std::erase_if(m_icons, [p_icon](const base::Owned<SpriteWithTrack>& p_owned) { return p_owned.get() == p_icon; });
     if (isDestroyed()) return;
     if (p_tile) processReward(p_tile, true);
     giveMoveReward(p_count, nullptr);

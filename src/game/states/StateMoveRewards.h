@@ -18,7 +18,6 @@
 namespace core {
 class iRenderSystem;
 class iScreen;
-class iSprite;
 class SoundsSystem;
 }  // namespace core
 
@@ -29,6 +28,7 @@ struct GraphicContainers;
 class iFlyingResources;
 class iPlayerInput;
 class Progress;
+class SpriteWithTrack;
 
 class StateMoveRewards : public core::AbstractClass {
 public:
@@ -36,14 +36,12 @@ public:
     static constexpr const char* SOUND_SWOOSH = "sfx_ui_level_win_move_swoosh_01";
     static constexpr const char* SOUND_TAKE = "sfx_object_bonus_take_01";
     static constexpr const char* SOUND_BOOST = "sfx_boost_boom_long_01";
-    // The move counter's own icon.
-    static constexpr const char* ICON_TEXTURE = "Gr_Ui_Icon_Ingame_Moves_Blue.png";
     static constexpr double FLIGHT_S = 0.5;
+    // What the icon's clock reaches as it lands; nothing reads it.
+    static constexpr double TRACK_TIME = 100;
     // The tiles of a boost's set are collected this far apart.
     static constexpr double COLLECT_GAP_S = 0.1;
     static constexpr int GEMS = 2;
-    static constexpr double COUNTER_OFFSET_X = 20;
-    static constexpr double COUNTER_OFFSET_Y = 55;
 
     StateMoveRewards(GameLevel& p_level, const core::iScreen* p_screen, Progress& p_progress, iPlayerInput& p_input,
                      core::SoundsSystem* p_sounds, core::iRenderSystem* p_renderSystem, GraphicContainers* p_containers,
@@ -64,7 +62,8 @@ private:
     void processReward(const GridTilePtr& p_tile, bool p_withBoostTile);
     void collectResource(GridTilePtr p_tile);
     void onCollectionDue(GridTilePtr p_tile);
-    void onLanded(core::iSprite* p_icon, int p_count, GridTilePtr p_tile);
+    void flyIcon(double p_x, double p_y, int p_count, const GridTilePtr& p_target);
+    void onLanded(SpriteWithTrack* p_icon, int p_count, GridTilePtr p_tile);
     void finishWhenCollected();
     double counterX() const;
     double counterY() const;
@@ -81,7 +80,7 @@ private:
     bool m_loopFailed = false;
     // Own clock for the flights and collection gaps, stepped with the level.
     base::Owned<core::Actuators> m_actuators;
-    std::vector<base::Owned<core::iSprite>> m_icons;
+    std::vector<base::Owned<SpriteWithTrack>> m_icons;
     // Tiles taken off the board and not collected yet; they stay alive here.
     std::vector<GridTilePtr> m_taken;
     int m_pending = 0;

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "LevelFixture.h"
+#include "core/render/RenderSystem.h"
+#include "core/render/iScreen.h"
+#include "game/GraphicContainers.h"
 #include "game/boosts/BoostInGrid.h"
 #include "game/progress/ProgressResources.h"
+#include "game/states/StateMoveRewards.h"
+#include "ostrel/Node.h"
 
 namespace leveltest {
 namespace {
@@ -97,6 +102,57 @@ TEST_F(MoveRewardsTest, EachMoveLeftIsAGemFromATileOrTheCounter) {
     EXPECT_EQ(gems(), 3);
     EXPECT_EQ(parts->input->grid().getObstacleTile(3, 3), nullptr);
     EXPECT_EQ(parts->input->grid().getObstacleTile(4, 4), nullptr);
+}
+
+TEST_F(MoveRewardsTest, EachMoveFliesTheMovesIconWithItsStarTrailToItsTile) {
+    struct Screen : core::iScreen {
+        int displaySize() const override { return 5; }
+        int appWidth() const override { return 320; }
+        int appHeight() const override { return 566; }
+        double appScale() const override { return 1; }
+        double assetsScale() const override { return 0.5; }
+        double guiScale() const override { return 1; }
+        double transformScale() const override { return 1; }
+        int gameOffsetY() const override { return 0; }
+        int gameWidth() const override { return 320; }
+        int gameHeight() const override { return 566; }
+    } screen;
+    play(12, 2, KILL_ONE);
+    game::GridTilePtr tile = unit(3, 3);
+    tile->setIconPosition(200, 400);
+    core::Switches::isGRAPHIC_ON = true;
+    auto render = base::makeOwned<core::RenderSystem>();
+    render->init();
+    game::GraphicContainers layers(*render, nullptr, nullptr);
+    auto rewards = base::makeOwned<game::StateMoveRewards>(*running, &screen, *progress, *parts->input, nullptr,
+                                                           render.get(), &layers, nullptr);
+    running->setCurrent_moves(1);
+    rewards->giveMoveReward(0, nullptr);
+
+    ostrel::Node* particles = layers.containerParticles->content();
+    ASSERT_EQ(particles->numChildren(), 1u) << "one icon in flight";
+    ostrel::Node* icon = particles->childAt(0);
+    EXPECT_EQ(icon->x(), 300);
+    EXPECT_EQ(icon->y(), 55);
+    ASSERT_EQ(icon->numChildren(), 2u) << "the star trail under the icon";
+    EXPECT_DOUBLE_EQ(icon->childAt(1)->scaleX(), 0.4 * 0.5);
+    // Sideways it eases out, downwards it moves evenly: half way through, x is further on.
+    for (int k = 0; k < 16; ++k) rewards->onTick(FRAME);
+    EXPECT_GT((300 - icon->x()) / 100, (icon->y() - 55) / 345 + 0.15);
+    double lastX = 0;
+    double lastY = 0;
+    int ticksToLand = 16;
+    while (gems() == 0 && ticksToLand < 40) {
+        lastX = icon->x();
+        lastY = icon->y();
+        rewards->onTick(FRAME);
+        ++ticksToLand;
+    }
+    EXPECT_EQ(gems(), 1) << "the gem comes as the icon lands";
+    EXPECT_NEAR(ticksToLand, 500 / FRAME, 2);
+    EXPECT_NEAR(lastX, 200, 1);
+    EXPECT_NEAR(lastY, 400, 15);
+    EXPECT_EQ(particles->numChildren(), 0u) << "the landed icon is gone";
 }
 
 }  // namespace
