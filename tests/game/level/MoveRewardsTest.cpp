@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "../enemy/WaveFixture.h"
 #include "LevelFixture.h"
 #include "core/render/RenderSystem.h"
-#include "core/render/iScreen.h"
 #include "game/GraphicContainers.h"
 #include "game/boosts/BoostInGrid.h"
 #include "game/progress/ProgressResources.h"
@@ -105,18 +105,7 @@ TEST_F(MoveRewardsTest, EachMoveLeftIsAGemFromATileOrTheCounter) {
 }
 
 TEST_F(MoveRewardsTest, EachMoveFliesTheMovesIconWithItsStarTrailToItsTile) {
-    struct Screen : core::iScreen {
-        int displaySize() const override { return 5; }
-        int appWidth() const override { return 320; }
-        int appHeight() const override { return 566; }
-        double appScale() const override { return 1; }
-        double assetsScale() const override { return 0.5; }
-        double guiScale() const override { return 1; }
-        double transformScale() const override { return 1; }
-        int gameOffsetY() const override { return 0; }
-        int gameWidth() const override { return 320; }
-        int gameHeight() const override { return 566; }
-    } screen;
+    enemytest::FixedScreen screen;
     play(12, 2, KILL_ONE);
     game::GridTilePtr tile = unit(3, 3);
     tile->setIconPosition(200, 400);
