@@ -48,7 +48,10 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
 
     auto box = base::makeOwned<BlueBox>(m_modules, false, HEIGHT);
     box->init();
-    if (box->width() > 0) box->setScale(WIDTH / box->width(), 1);
+    // The box's ends alone are taller than a row: squeezed to the row's height,
+    // the rows stand 60 apart without covering each other's frames.
+    const double squeeze = box->height() > HEIGHT ? HEIGHT / box->height() : 1;
+    if (box->width() > 0) box->setScale(WIDTH / box->width(), squeeze);
     box->setPosition(0, 0);
     box->addToContainer(m_container.get());
     m_box = addElement(std::move(box));
