@@ -102,6 +102,11 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
     m_count->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     m_count->setPosition(COUNT_X, HEIGHT / 2 + 4);
     m_count->setText(m_package->rewards.empty() ? "" : std::to_string(m_package->rewards.front().cnt));
+    // A long amount moves left rather than run into the button.
+    const double buttonLeft = m_buy->x() - m_buy->faceWidth() / 2.0;
+    if (COUNT_X + m_count->width() / 2 > buttonLeft - COUNT_GAP) {
+        m_count->setPosition(buttonLeft - COUNT_GAP - m_count->width() / 2, HEIGHT / 2 + 4);
+    }
 
     // 5. The bonus, at the lower left.
     if (m_package->bonus > 0) {
