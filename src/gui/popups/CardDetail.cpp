@@ -49,7 +49,9 @@ void CardDetail::_init() {
     m_name = base::makeOwned<core::Label>();
     m_name->init(0, 0, m_container.get(), "", render);
     m_name->setFontSize(NAME_FONT_SIZE);
-    m_name->setColor(FontColor::DIALOG);
+    // White with the font's ink rim, as every caption over art; a dark tint
+    // would darken the rim too and blot the letters.
+    m_name->setColor(FontColor::H2);
     m_name->setText(m_card ? LocalizationSystem::trans(m_card->name) : std::string());
     // A long name shrinks to stay inside the frame.
     for (double size = NAME_FONT_SIZE; size > MIN_NAME_FONT_SIZE && m_name->width() > m_frame->width() - NAME_MARGIN;

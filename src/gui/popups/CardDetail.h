@@ -31,7 +31,8 @@ public:
     static constexpr double NAME_MARGIN = 34;
     // The name's bottom edge above the frame's: over the rim (17) with a gap.
     static constexpr double NAME_RAISE = 21;
-    static constexpr double DESCRIPTION_FONT_SIZE = 0.6;
+    // Read on a phone at arm's length.
+    static constexpr double DESCRIPTION_FONT_SIZE = 0.8;
     static constexpr int DESCRIPTION_WRAP = 200;
     static constexpr double CARD_Y = 220;
     static constexpr double POSITION_Y = 62;

@@ -20,7 +20,9 @@ public:
     static constexpr int GEMS_PIECE = 6;
     static constexpr double CLOSE_AFTER_BURST_S = 1;
     // Layout, from the screen's centre.
-    static constexpr int CHARACTER_Y = 75;
+    // The dancers' feet stand low enough that the tallest one's hop stays
+    // clear of the panel's bottom edge.
+    static constexpr int CHARACTER_Y = 110;
     static constexpr int PANEL_Y = -100;
     static constexpr int PANEL_HEIGHT = 295;
     static constexpr double PANEL_SCALE = 0.9;

@@ -28,6 +28,13 @@ TEST_P(PopupPicturesTest, Info) {
     picture("info");
 }
 
+// The notice after a failed video or a refused purchase, on a square panel.
+TEST_P(PopupPicturesTest, NoConnection) {
+    open<gui::InfoPopup>()->showWithData(guiLayer(), core::LocalizationSystem::trans("main538"),
+                                         core::LocalizationSystem::trans("main443"), 1, true);
+    picture("no_connection");
+}
+
 TEST_P(PopupPicturesTest, Welcome) {
     open<gui::WelcomePopup>();
     picture("welcome");

@@ -295,10 +295,38 @@ TEST_F(MenuBarTest, TheLeftGroupPacksTheButtonsTheLevelHasOpened) {
             EXPECT_EQ(map->btnCards()->x(), c.cardsX);
         }
         if (c.wheel) {
-            EXPECT_EQ(map->btnWheel()->x(), 160);
+            // Five slots do not fit 60 apart on this narrow stage: they share its width.
+            EXPECT_GT(map->btnWheel()->x(), map->btnCards()->x());
+            EXPECT_LT(map->btnWheel()->x(), map->btnGifts()->x());
         }
         map = nullptr;
     }
+}
+
+// A 360 x 800 phone is 255 units wide: five slots 60 apart inside 40-unit
+// margins would put the wheel on the gifts button.
+class NarrowMenuBarTest : public MenuBarTest {
+protected:
+    NarrowMenuBarTest() {
+        stageWidth = 360;
+        stageHeight = 800;
+    }
+};
+
+TEST_F(NarrowMenuBarTest, OnANarrowPhoneTheFiveBarButtonsShareTheWidthWithoutTouching) {
+    makeMap(15);
+    build(1);
+    map->setShowState("back");
+    map->show(guiLayer());
+    const double width = map->width();
+    ASSERT_LT(width, 260);
+    const double xs[] = {map->btnDoctors()->x(), map->btnCards()->x(), map->btnWheel()->x(), map->btnGifts()->x(),
+                         map->btnSettings()->x()};
+    // A bar button's face is 48 units across.
+    constexpr double FACE = 48;
+    EXPECT_GE(xs[0], FACE / 2);
+    EXPECT_LE(xs[4], width - FACE / 2);
+    for (int i = 1; i < 5; ++i) EXPECT_GE(xs[i] - xs[i - 1], FACE) << i;
 }
 
 TEST_F(MenuBarTest, TheOfferShowsForANonPayerUntilItWasOfferedSevenTimesAndGoesWithAPurchase) {

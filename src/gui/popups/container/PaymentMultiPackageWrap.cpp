@@ -1,5 +1,7 @@
 #include "gui/popups/container/PaymentMultiPackageWrap.h"
 
+#include <algorithm>
+
 #include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
@@ -24,10 +26,16 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
     outer->setPosition(0, 0);
     outer->addToContainer(m_container.get());
     m_outer = addElement(std::move(outer));
-    auto inner = base::makeOwned<BlueBox>(m_modules, true, INNER_HEIGHT, m_specialOffer);
+    // One row of rewards fits below the title strip, so the well clears it;
+    // two rows need the well's full height and reach up into the strip.
+    const int rows =
+        std::max<int>(1, (static_cast<int>(m_package->rewards.size()) + ICONS_PER_ROW - 1) / ICONS_PER_ROW);
+    const double wellTop = rows == 1 ? std::max(INNER_TOP, m_outer->topHeight()) : INNER_TOP;
+    const double wellHeight = INNER_HEIGHT - (wellTop - INNER_TOP);
+    auto inner = base::makeOwned<BlueBox>(m_modules, true, wellHeight, m_specialOffer);
     inner->init();
     if (inner->width() > 0) inner->setScale(INNER_WIDTH / inner->width(), 1);
-    inner->setPosition(-WIDTH / 2 + INNER_LEFT + INNER_WIDTH / 2, INNER_TOP);
+    inner->setPosition(-WIDTH / 2 + INNER_LEFT + INNER_WIDTH / 2, wellTop);
     inner->addToContainer(m_container.get());
     m_inner = addElement(std::move(inner));
 
@@ -58,9 +66,7 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
 
     // 3. The rewards, three to a row inside the inner frame.
     const double cellWidth = INNER_WIDTH / ICONS_PER_ROW;
-    const int rows =
-        std::max<int>(1, (static_cast<int>(m_package->rewards.size()) + ICONS_PER_ROW - 1) / ICONS_PER_ROW);
-    const double cellHeight = INNER_HEIGHT / rows;
+    const double cellHeight = wellHeight / rows;
     for (std::size_t i = 0; i < m_package->rewards.size(); ++i) {
         const auto& reward = m_package->rewards[i];
         auto icon = base::makeOwned<PackRewardIcon>(m_modules, reward.cnt, reward.type, reward.id_reward);
@@ -69,7 +75,7 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
         const int column = static_cast<int>(i) % ICONS_PER_ROW;
         const int row = static_cast<int>(i) / ICONS_PER_ROW;
         icon->setPosition(-WIDTH / 2 + INNER_LEFT + cellWidth * (column + 0.5),
-                          INNER_TOP + cellHeight * row + cellHeight * 0.42);
+                          wellTop + cellHeight * row + cellHeight * 0.42);
         icon->addToContainer(m_container.get());
         m_icons.push_back(addElement(std::move(icon)));
     }

@@ -48,7 +48,10 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
 
     auto box = base::makeOwned<BlueBox>(m_modules, false, HEIGHT);
     box->init();
-    if (box->width() > 0) box->setScale(WIDTH / box->width(), 1);
+    // The box's ends alone are taller than a row: squeezed to the row's height,
+    // the rows stand 60 apart without covering each other's frames.
+    const double squeeze = box->height() > HEIGHT ? HEIGHT / box->height() : 1;
+    if (box->width() > 0) box->setScale(WIDTH / box->width(), squeeze);
     box->setPosition(0, 0);
     box->addToContainer(m_container.get());
     m_box = addElement(std::move(box));
@@ -99,6 +102,11 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
     m_count->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     m_count->setPosition(COUNT_X, HEIGHT / 2 + 4);
     m_count->setText(m_package->rewards.empty() ? "" : std::to_string(m_package->rewards.front().cnt));
+    // A long amount moves left rather than run into the button.
+    const double buttonLeft = m_buy->x() - m_buy->faceWidth() / 2.0;
+    if (COUNT_X + m_count->width() / 2 > buttonLeft - COUNT_GAP) {
+        m_count->setPosition(buttonLeft - COUNT_GAP - m_count->width() / 2, HEIGHT / 2 + 4);
+    }
 
     // 5. The bonus, at the lower left.
     if (m_package->bonus > 0) {

@@ -29,6 +29,7 @@ public:
     static constexpr double LIGHT_SCALE = 0.55;
     static constexpr double IMAGE_LEFT = 40;
     static constexpr double COUNT_X = -10;
+    static constexpr double COUNT_GAP = 4;
     static constexpr double NOTE_TOP = 12;
     static constexpr double COUNT_FONT_SIZE = 1.5;
     static constexpr double NOTE_FONT_SIZE = 0.6;

@@ -1,5 +1,6 @@
 #include "gui/screens/menu_screen/MapMenuBar.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,11 @@ constexpr const char* FACE_GOOGLE = "Gr_Ui_Button_Menu_Google.png";
 constexpr const char* FACE_OFFER = "starter pack ikonka.png";
 constexpr const char* FACE_TOOL = "img_black.png";
 constexpr const char* NOTIFICATION = "Gr_Ui_Icon_Notification.png";
+// The bar buttons' margin on a narrow phone: half a button and a little room.
+constexpr double NARROW_EDGE = 26;
+// The least distance between the two groups' nearest buttons: a 48-unit face
+// and a small gap.
+constexpr double MIN_GROUP_GAP = 52;
 constexpr double OFFER_SCALE = 1.5;
 constexpr double TOOL_SCALE = 2;
 constexpr double OFFER_TEXT1_SIZE = 0.8;
@@ -132,20 +138,30 @@ void MapMenuBar::refreshBarVisibility() {
 
 void MapMenuBar::initButtons() {
     const int bottom = static_cast<int>(m_screen->m_height) - m_screen->m_bottomOffset + m_screen->m_offsetY;
-    int left = m_screen->m_leftOffset + m_screen->m_offsetX;
+    // On a phone narrower than 9:16 the left group can run into the right one
+    // (the wheel onto the gifts): then the slots share the width evenly.
+    const int slots = (m_btnDoctors->visible() ? 1 : 0) + (m_btnCards->visible() ? 1 : 0) +
+                      (m_btnWheel != nullptr && m_btnWheel->visible() ? 1 : 0) + 2;
+    double edge = m_screen->m_leftOffset;
+    double step = m_screen->m_button_step;
+    if (m_screen->m_width - 2 * edge < (slots - 2) * step + MIN_GROUP_GAP) {
+        edge = NARROW_EDGE;
+        step = (m_screen->m_width - 2 * edge) / (slots - 1);
+    }
+    double left = edge + m_screen->m_offsetX;
     if (m_btnDoctors->visible()) {
         m_btnDoctors->setPosition(left, bottom);
-        left += m_screen->m_button_step;
+        left += step;
     }
     if (m_btnCards->visible()) {
         m_btnCards->setPosition(left, bottom);
-        left += m_screen->m_button_step;
+        left += step;
     }
     if (m_btnWheel != nullptr) m_btnWheel->setPosition(left, bottom);
-    const int right = static_cast<int>(m_screen->m_width) - m_screen->m_leftOffset + m_screen->m_offsetX;
+    const double right = m_screen->m_width - edge + m_screen->m_offsetX;
     m_btnSettings->setPosition(right, bottom);
-    m_btnGifts->setPosition(right - m_screen->m_button_step, bottom);
-    m_btnGoogleLogin->setPosition(right - m_screen->m_button_step, bottom);
+    m_btnGifts->setPosition(right - step, bottom);
+    m_btnGoogleLogin->setPosition(right - step, bottom);
     m_btnGifts->setFaceTexture(socialLinked() ? FACE_GIFTS : FACE_FACEBOOK);
     m_btnOffer->setPosition(m_screen->m_width - MenuScreen::OFFER_RIGHT + m_screen->m_offsetX,
                             MenuScreen::OFFER_TOP + m_screen->m_offsetY);
