@@ -24,7 +24,7 @@ constexpr double WINDOW_SHIFT = 10;
 }  // namespace
 
 GoalsTable::Icon GoalsTable::iconFor(const game::LevelConditionDefinition& p_goal) {
-    if (p_goal.type == "kill") return {ENEMY_ICON, ICON_FACTOR};
+    if (p_goal.type == game::LevelConditionDefinition::TYPE_KILL) return {ENEMY_ICON, ICON_FACTOR};
     if (!p_goal.icon_file().empty()) return {p_goal.icon_file(), p_goal.icon_scale() * ICON_FACTOR};
     Icon icon;
     if (p_goal.pawnDefinition)

@@ -62,6 +62,17 @@ void GuiRequirements::saveSettings() {
     m_networkSystem->addAction(ACTION_SAVE_SETTINGS, data);
 }
 
+void GuiRequirements::toggleEffects() {
+    if (m_soundSystem == nullptr) return;
+    m_soundSystem->toggleGfx();
+    if (m_progress != nullptr) {
+        base::json::Json settings = m_progress->settings();
+        settings["gfx"] = m_soundSystem->gfx() ? 1 : 0;
+        m_progress->setSettings(settings);
+    }
+    saveSettings();
+}
+
 void GuiRequirements::_destroy() {
     m_renderSystem = nullptr;
     m_screen = nullptr;

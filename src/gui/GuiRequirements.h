@@ -86,6 +86,10 @@ public:
     // Queues the player's sound switches, language, push flag and boost choice
     // for the server.
     void saveSettings();
+    // The effect-sound switch of the pause and settings popups: flips it, keeps
+    // it in the player's own settings, so that a start without the server still
+    // knows it, and queues the settings for the server.
+    void toggleEffects();
 
 protected:
     // Drops every reference; elements destroyed later find the members empty.

@@ -387,8 +387,6 @@ void GameScreen::onGoalCompleted() {
     m_notices->onGoalCompleted();
 }
 
-// --- the goals table -----------------------------------------------------------
-
 // --- ticking, ending and destroying ------------------------------------------------
 
 void GameScreen::onUpdate(int p_milliseconds) {

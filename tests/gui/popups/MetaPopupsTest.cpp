@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Json.h"
 #include "core/Metadata.h"
 #include "core/SoundsSystem.h"
 #include "core/server/NetworkSystem.h"
@@ -193,6 +194,8 @@ TEST_F(MetaPopupsTest, TheSoundToggleFlipsTheEffectsAndSendsTheBoostsAlong) {
     tapOn(*sound);
     EXPECT_EQ(sounds->gfx(), !effects);
     EXPECT_EQ(sound->selected(), !effects);
+    EXPECT_EQ(base::json::integer(progress->settings(), "gfx", -1), effects ? 0 : 1)
+        << "kept for a start without the server";
     const auto saved = sent("game:act_save_settings");
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_TRUE(saved[0].contains("selected_boosts"));

@@ -101,8 +101,8 @@ void DoctorItem::localize() {
     QMGuiElement::localize();
     if (m_nameText == nullptr || !m_definition) return;
     m_nameText->setText(core::LocalizationSystem::trans(m_definition->name));
-    // The caption is set once: it only names the value below it.
-    if (m_powerText != nullptr) m_powerText->setText(core::LocalizationSystem::trans(POWER_CAPTION) + ": ");
+    // The caption names the value below it.
+    if (m_powerText != nullptr) m_powerText->setText(core::LocalizationSystem::trans(POWER_CAPTION));
 }
 
 void DoctorItem::showInit(int p_missingUnitCount, int p_levelId, game::ProgressDoctors& p_doctors) {

@@ -1,6 +1,5 @@
 #include "gui/popups/pause_popup/PausePopup.h"
 
-#include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/LocalizationSystem.h"
@@ -191,16 +190,7 @@ void PausePopup::onBoostClick(int p_doctorNum) {
 }
 
 void PausePopup::onBtnSound(core::Button*) {
-    core::SoundsSystem* sounds = m_modules != nullptr ? m_modules->soundSystem() : nullptr;
-    if (sounds == nullptr) return;
-    sounds->toggleGfx();
-    // Kept locally as well, so the switch survives a start without the server.
-    if (game::Progress* progress = modules() != nullptr ? modules()->progress() : nullptr) {
-        base::json::Json settings = progress->settings();
-        settings["gfx"] = sounds->gfx() ? 1 : 0;
-        progress->setSettings(settings);
-    }
-    if (modules() != nullptr) modules()->saveSettings();
+    if (GuiRequirements* bag = modules()) bag->toggleEffects();
 }
 
 void PausePopup::onBtnMusic(core::Button*) {

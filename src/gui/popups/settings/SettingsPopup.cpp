@@ -162,10 +162,7 @@ void SettingsPopup::onNotifications() {
 }
 
 void SettingsPopup::onSound(core::Button*) {
-    GuiRequirements* bag = modules();
-    if (bag == nullptr || bag->soundSystem() == nullptr) return;
-    bag->soundSystem()->toggleGfx();
-    bag->saveSettings();
+    if (GuiRequirements* bag = modules()) bag->toggleEffects();
 }
 
 void SettingsPopup::onMusic(core::Button*) {

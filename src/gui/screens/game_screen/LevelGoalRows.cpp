@@ -8,6 +8,7 @@
 #include "core/render/iRenderSystem.h"
 #include "game/GameLevel.h"
 #include "game/definitions/level/LevelDefinition.h"
+#include "gui/GoalsTable.h"
 #include "gui/screens/GameScreen.h"
 
 namespace gui {
@@ -35,30 +36,13 @@ void LevelGoalRows::build() {
         m_condition_labels[k] = label.get();
         m_rowLabels.push_back(std::move(label));
 
-        // The goal's own icon, else its pawn's, replaced by its boost's; a
-        // kill goal always shows the germ.
-        std::string texture;
-        double factor = 0;
-        if (goal->hasIcon() && !goal->icon_file().empty()) {
-            texture = goal->icon_file();
-            factor = goal->icon_scale() * 0.5;
-        } else if (goal->pawnDefinition) {
-            texture = goal->pawnDefinition->icon_file();
-            factor = goal->pawnDefinition->icon_scale() * 0.5;
-            if (goal->boostDefinition && goal->boostDefinition->asset) {
-                texture = goal->boostDefinition->asset_file();
-                factor = goal->boostDefinition->asset->scale * 0.5;
-            }
-        }
-        if (goal->type == game::LevelConditionDefinition::TYPE_KILL) {
-            texture = ENEMY_ICON;
-            factor = 0.5;
-        }
-        if (texture.empty()) continue;
+        // The same picture as the goals table shows for the goal.
+        const GoalsTable::Icon picture = GoalsTable::iconFor(*goal);
+        if (picture.file.empty()) continue;
         const double y = ROW_ICON_Y + ROW_STEP * k;
         base::Owned<core::iSprite> icon = render->createSprite();
-        icon->initialize(texture);
-        icon->setScale(art * factor, art * factor);
+        icon->initialize(picture.file);
+        icon->setScale(art * picture.factor, art * picture.factor);
         icon->setPosition(ROW_ICON_X, y);
         icon->addToContainer(content);
         m_condition_sprites[k] = icon.get();

@@ -22,7 +22,6 @@ public:
     static constexpr double ROW_ICON_X = 10;
     static constexpr double ROW_ICON_Y = 24;
     static constexpr double ROW_FONT_SIZE = 0.8;
-    static constexpr const char* ENEMY_ICON = "Gr_Ui_Icon_Ingame_Enemy.png";
     static constexpr const char* GOAL_DONE = "Gr_Ui_Icon_Ingame_Goal_Done.png";
 
     explicit LevelGoalRows(GameScreen& p_screen) : m_screen(&p_screen) {}
