@@ -114,6 +114,7 @@ void GfxLoader::init(const std::string& p_url) {
     m_textures.clear();
     m_parsed.clear();
     m_claims.clear();
+    s_menuSetHeld = false;
     m_cnt_to_pause = 0;
     m_load_next_tick = false;
     s_running = false;
@@ -266,7 +267,14 @@ GfxLoader::BitmapPtr GfxLoader::getGfx(const std::string& p_path) {
 void GfxLoader::unloadGfx(const std::string& p_path) { release(p_path); }
 
 bool GfxLoader::release(const std::string& p_path) {
-    if (const auto claim = m_claims.find(p_path); claim != m_claims.end()) {
+    if (isClipPage(p_path)) {
+        const auto claim = m_claims.find(p_path);
+        // Given back by someone who never claimed it: nothing goes, neither a
+        // page nor the clip data built from it.
+        if (claim == m_claims.end()) {
+            Debug::warning("[Gfx] " + p_path + " let go without a claim");
+            return false;
+        }
         if (--claim->second > 0) return false;
         m_claims.erase(claim);
     }
@@ -378,11 +386,19 @@ void GfxLoader::parseIngameAtlas(int p_disease) {
 }
 
 void GfxLoader::loadInMenu() {
-    for (const char* id : inMenuSet()) load(clipPage("UI", id));
+    // The map's set is one owner of its pages, however often the map is asked for.
+    if (!s_menuSetHeld) {
+        for (const char* id : inMenuSet()) load(clipPage("UI", id));
+        s_menuSetHeld = true;
+    }
     start();
 }
 
 void GfxLoader::unloadInMenu() {
+    // A retry starts its level before the map has come back: the set went with
+    // the level before.
+    if (!s_menuSetHeld) return;
+    s_menuSetHeld = false;
     for (const char* id : inMenuSet()) {
         if (release(clipPage("UI", id))) PuppetOstrel::disposeResources(id);
     }

@@ -10,7 +10,8 @@
 //
 // A clip page is shared by everyone who draws from it (the level's set, a result
 // screen, an icon that fetched its own page): each load of it is a claim, each
-// unload gives one claim back, and the page goes with the last. Pictures and
+// unload gives one claim back, and the page goes with the last. The map's set
+// holds one claim at most, however often the map is loaded or let go. Pictures and
 // atlas pages are turned into textures and go when they are.
 #pragma once
 
@@ -123,7 +124,8 @@ public:
 private:
     struct Receiver;
     static bool isClipPage(std::string_view p_path);
-    // Gives one claim back; true when the file is gone from memory.
+    // Gives one claim back; true when the file is gone from memory. A clip page
+    // without a claim is a fault of its caller: logged, and nothing goes.
     static bool release(const std::string& p_path);
     static void next();
     // True when the file was served at once, false when a download is on its way.
@@ -148,6 +150,7 @@ private:
     static inline std::map<std::string, ostrel::TexturePtr> m_textures;
     static inline std::map<std::string, int> m_parsed;
     static inline std::map<std::string, int> m_claims;  // clip page -> owners
+    static inline bool s_menuSetHeld = false;           // the map's set holds its one claim
     static inline int m_cnt_to_pause = 0;
     static inline bool m_load_next_tick = false;
     static inline bool s_running = false;

@@ -341,8 +341,11 @@ void GUISystem::connectMenuScreen() {
 
 void GUISystem::setMapActive(bool p_active) {
     // A shop or popup closing over the doctors, cards or kits screen gives the
-    // map its taps back only once that screen is gone too.
+    // map its taps back only once that screen is gone too. One closing over a
+    // level leaves the map away, as the level holds it: the map's own return
+    // after the level gives the taps back.
     if (p_active && m_metaScreens && m_metaScreens->screenOverMap()) p_active = false;
+    if (p_active && levelUnderway()) p_active = false;
     if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
 }
 

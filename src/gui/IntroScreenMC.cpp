@@ -100,7 +100,11 @@ void IntroScreenMC::onEndAnimation(core::iPuppet*) {
 void IntroScreenMC::_destroy() {
     core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
     if (m_pageQueued) core::GfxLoader::unLoadAnimationGfx(pageName());
-    if (m_puppet) m_puppet->removeEndCallback();
+    if (m_puppet) {
+        m_puppet->removeEndCallback();
+        // The intro is shown once: its pictures and cached clip go with it.
+        m_puppet->disposeResources();
+    }
     m_puppet = nullptr;
     m_blackTop = nullptr;
     m_blackBottom = nullptr;

@@ -4,6 +4,8 @@
 // start must always load a whole save, and a start must never fail for good.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,9 +29,15 @@ using game::ProgressResources;
 using runtime::desktop::SecureStore;
 
 constexpr int KILLS = 200;
-// A kill comes this long after the child started, at most: from before its
-// store exists to well into its saving.
-constexpr int LONGEST_DELAY_US = 40000;
+// Every fourth kill is aimed at the start: it comes this long after the child
+// began, at most, from before its store exists to well into its saving.
+constexpr int START_KILL_EVERY = 4;
+constexpr int LONGEST_START_DELAY_US = 40000;
+// The others are aimed by the saving itself: they come this long, at most,
+// after the child's first frame is on the disk, while frame after frame goes.
+constexpr int LONGEST_SAVING_DELAY_US = 5000;
+// However slow the machine, a start and a first frame take less than this.
+constexpr int FIRST_SAVE_TIMEOUT_MS = 60000;
 
 // Plays on one progress over the real store: every frame wins a level and a
 // gem, so a whole save always holds as many gems as completed levels.
@@ -93,22 +101,41 @@ protected:
 
 TEST_F(SavingFaultsTest, AKillAtAnyMomentOfSavingLeavesAWholeSaveForTheNextStart) {
     std::mt19937 random(7);
+    int savingKills = 0;
     int moved = 0;
     int previous = -1;
     for (int kill = 0; kill < KILLS; ++kill) {
         progress = nullptr;
         m_store.reset();
+        int saved[2];
+        ASSERT_EQ(::pipe2(saved, O_CLOEXEC), 0);
         const pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            // Plays until killed, and tells once its first frame is saved.
+            ::close(saved[0]);
             game::Progress& playing = startOnStore();
+            playFrame(playing);
+            const char byte = 1;
+            if (::write(saved[1], &byte, 1) != 1) ::_exit(3);
             for (;;) playFrame(playing);
         }
-        const int delay = std::uniform_int_distribution<int>(0, LONGEST_DELAY_US)(random);
+        ::close(saved[1]);
+        const bool whileSaving = kill % START_KILL_EVERY != 0;
+        bool savedFirst = true;
+        if (whileSaving) {
+            pollfd wait{saved[0], POLLIN, 0};
+            char byte = 0;
+            savedFirst = ::poll(&wait, 1, FIRST_SAVE_TIMEOUT_MS) == 1 && ::read(saved[0], &byte, 1) == 1;
+        }
+        const int longest = whileSaving ? LONGEST_SAVING_DELAY_US : LONGEST_START_DELAY_US;
+        const int delay = std::uniform_int_distribution<int>(0, longest)(random);
         std::this_thread::sleep_for(std::chrono::microseconds(delay));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
+        ::close(saved[0]);
+        ASSERT_TRUE(savedFirst) << "kill " << kill << ": the game saved no frame";
 
         printed.clear();
         game::Progress& loaded = startOnStore();
@@ -117,10 +144,15 @@ TEST_F(SavingFaultsTest, AKillAtAnyMomentOfSavingLeavesAWholeSaveForTheNextStart
         ASSERT_FALSE(logged("no JSON")) << "kill " << kill << ": a part of the save did not read";
         ASSERT_EQ(loaded.resources().gems(), loaded.completed_level())
             << "kill " << kill << " after " << delay << " us left a save of two different moments";
-        if (loaded.completed_level() != previous) ++moved;
+        if (whileSaving) {
+            ++savingKills;
+            if (loaded.completed_level() != previous) ++moved;
+        }
         previous = loaded.completed_level();
     }
-    EXPECT_GT(moved, KILLS / 4) << "most kills came while the game was saving";
+    // A kill while saving finds at least one frame on the disk; the level comes
+    // back to where it began only where the play went round the wrap exactly.
+    EXPECT_GE(moved, savingKills * 9 / 10) << "frames saved before the kill were lost";
 }
 
 TEST_F(SavingFaultsTest, AFullDiskLosesOnlyWhatWasNotWrittenAndTheGamePlaysOn) {

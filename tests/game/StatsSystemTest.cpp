@@ -1,6 +1,9 @@
 #include "game/StatsSystem.h"
 
+#include <time.h>
+
 #include <chrono>
+#include <string>
 
 #include "core/server/ServerFixture.h"
 #include "core/server/stats/Compress.h"
@@ -14,6 +17,13 @@ using support::FakeServer;
 using support::Reply;
 
 const std::string STATS = FakeServer::STATS_PATH;
+
+// What the calling thread has run so far, in milliseconds.
+double threadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class FakeProgress : public base::Object, public core::iStatsProgress {
 public:
@@ -204,16 +214,22 @@ TEST_F(StatsSystemTest, AFullBufferKeepsTheNewestThousandCheaply) {
     ASSERT_EQ(kept.size(), StatsSystem::MAX_BUFFERED_EVENTS);
     EXPECT_EQ(kept[0]["data"]["event_num"], 6);
 
-    // One more event and its write, on a full buffer, within a millisecond.
+    // One more event and its write, on a full buffer, cost a small part of
+    // writing the thousand events out afresh: the texts kept are joined, not
+    // made again. Both are timed on this thread's own CPU time, so a busy
+    // machine slows neither.
     constexpr int ROUNDS = 50;
-    const auto begin = std::chrono::steady_clock::now();
+    const double begin = threadCpuMs();
     for (int i = 0; i < ROUNDS; ++i) {
         stats->addStats("stats:act_client", Json{{"action", "ui"}, {"data", {{"stage_category", "scene"}}}});
         stats->onTick(0);
     }
-    const double each =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count() / ROUNDS;
-    EXPECT_LT(each, 1.0);
+    const double each = (threadCpuMs() - begin) / ROUNDS;
+    const double afreshBegin = threadCpuMs();
+    std::string afresh;
+    for (const Json& event : kept) afresh += base::json::dump(event);
+    const double whole = threadCpuMs() - afreshBegin;
+    EXPECT_LT(each, whole / 4) << "each event " << each << " ms, the whole buffer afresh " << whole << " ms";
     EXPECT_EQ(fileEvents().size(), StatsSystem::MAX_BUFFERED_EVENTS);
 }
 

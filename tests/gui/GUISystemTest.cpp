@@ -219,6 +219,7 @@ TEST_F(GUISystemTest, ARetryOfAFirstLevelStartsItAloneWithTheMapStillHidden) {
     // The failed screen ended inside its own signal and left the list.
     for (const auto& element : gui->elements()) EXPECT_FALSE(dynamic_cast<FakeFailScreen*>(element.get()));
     EXPECT_FALSE(gui->menuScreenLoading());
+    for (const auto& line : printed) EXPECT_EQ(line.find("without a claim"), std::string::npos) << line;
 }
 
 TEST_F(GUISystemTest, AfterAFailureTheMapReturnsOnceItsRoomIsBuilt) {

@@ -34,6 +34,7 @@ TEST_F(IntroTest, TheBandBetweenTheBarsFitsAPictureShownAtTheScreensWidth) {
     EXPECT_EQ(gui::IntroScreenMC::bandFor(320), 222);
     install("exports/ANIMATION/" + gui::IntroScreenMC::pageName(),
             "exports/ANIMATION/" + gui::IntroScreenMC::pageName() + ".png");
+    const std::vector<std::string> texturesBefore = textures().ids();
     startIntro();
     ASSERT_TRUE(intro->playing());
     const double appHeight = renderer->screen()->appHeight();
@@ -50,6 +51,7 @@ TEST_F(IntroTest, TheBandBetweenTheBarsFitsAPictureShownAtTheScreensWidth) {
     EXPECT_EQ(ended, 2) << "each end is reported";
     intro = nullptr;
     EXPECT_FALSE(core::GfxLoader::getAnimationGfx(gui::IntroScreenMC::pageName(), false)) << "its page is let go";
+    EXPECT_EQ(textures().ids(), texturesBefore) << "and its clip's pictures with it";
 }
 
 TEST_F(IntroTest, AnIntroWhoseClipCannotBeHadEndsAtOnce) {

@@ -207,6 +207,32 @@ TEST_F(SharedPagesTest, APageInMemoryIsNotFetchedAgainAndOneLetGoOnItsWayIsNotKe
     EXPECT_FALSE(device->memoryFiles().exists(cached(damage)));
 }
 
+// A page let go by someone who never claimed it is a fault of the caller: it
+// is told, and neither the page nor its clip's data goes. The map's set is
+// one owner: let go twice (a retry starts before the map came back) or
+// loaded twice, it gives back what it claimed, once.
+TEST_F(SharedPagesTest, AReleaseWithoutAClaimIsReportedAndLetsNothingGo) {
+    core::GfxLoader::unLoadAnimationGfx(bomb);
+    EXPECT_EQ(
+        count(std::string("[WARNING] [Gfx] ") + core::GfxLoader::ANIMATION_FOLDER + bomb + " let go without a claim"),
+        1);
+
+    lines.clear();
+
+    const std::string unlock = "PuppetOstrel.disposeResources An_Ui_Map_Level_Unlock";
+    core::GfxLoader::unloadInMenu();
+    EXPECT_EQ(count(unlock), 0) << "the set was never taken";
+    core::GfxLoader::loadInMenu();
+    core::GfxLoader::loadInMenu();
+    finish();
+    core::GfxLoader::unloadInMenu();
+    EXPECT_EQ(count(unlock), 1);
+    EXPECT_FALSE(held(door));
+    core::GfxLoader::unloadInMenu();
+    EXPECT_EQ(count(unlock), 1);
+    for (const auto& line : lines) EXPECT_EQ(line.find("without a claim"), std::string::npos) << line;
+}
+
 TEST_F(GfxLoaderTest, AStaleCacheGoesWholeAndTheContentStampCounts) {
     device->memoryFiles().install("stamp.txt", "aaaa\n");
     core::GfxLoader::init("");

@@ -47,6 +47,26 @@ protected:
         tapAt(stageWidth / 2.0, stageHeight * 0.15);
         run(0.05);
     }
+    // The popup up last, none when none is.
+    gui::Popup* activePopup() const {
+        gui::Popup* shown = nullptr;
+        for (const auto& element : gui->elements()) {
+            if (auto* popup = dynamic_cast<gui::Popup*>(element.get()); popup != nullptr && popup->active()) {
+                shown = popup;
+            }
+        }
+        return shown;
+    }
+    // Level four of the first ward, as the game system holds it once it plays.
+    base::Owned<game::GameLevel> runningLevel() {
+        pugi::xml_document file;
+        EXPECT_TRUE(file.load_string(bakedFile("definitions/" + game::LevelDefinitions::levelPath(1, 4)).c_str()));
+        auto definition = std::make_shared<game::LevelDefinition>(*definitions);
+        definition->load(file);
+        auto level = base::makeOwned<game::GameLevel>(definition, *progress->levels().getLevel(4), *progress);
+        gui->setLevelInstance(level.get());
+        return level;
+    }
 };
 
 TEST_F(MetaScreensFlowTest, TheFirstVisitOfTheCardsIsGuidedByTheTutorialToTheFirstSetAndBack) {
@@ -131,10 +151,7 @@ TEST_F(MetaScreensFlowTest, AShopClosedOverTheDoctorsKeepsTheMapBeneathFromTakin
     doctors->signalOnBuyGems.dispatch();
     run(0.5);
     // The gems shop, or the welcome a first shop visit shows before it.
-    gui::Popup* shop = nullptr;
-    for (const auto& element : gui->elements()) {
-        if (auto* popup = dynamic_cast<gui::Popup*>(element.get()); popup != nullptr && popup->active()) shop = popup;
-    }
+    gui::Popup* shop = activePopup();
     ASSERT_NE(shop, nullptr);
     shop->onBtnClose();
     run(0.5);
@@ -204,17 +221,44 @@ TEST_F(MetaScreensFlowTest, TheDailyScreensEndLeavesTheMapAwayFromALevelStartedD
     run(1);
     meta().dailyScreen()->signalOnFunctionClose.dispatch(0.5);
 
-    pugi::xml_document file;
-    ASSERT_TRUE(file.load_string(bakedFile("definitions/" + game::LevelDefinitions::levelPath(1, 4)).c_str()));
-    auto definition = std::make_shared<game::LevelDefinition>(*definitions);
-    definition->load(file);
-    auto level = base::makeOwned<game::GameLevel>(definition, *progress->levels().getLevel(4), *progress);
-    gui->setLevelInstance(level.get());
+    base::Owned<game::GameLevel> level = runningLevel();
     run(1);
     EXPECT_EQ(meta().dailyScreen(), nullptr) << "the screen went";
     EXPECT_FALSE(map->active());
     EXPECT_FALSE(map->mapActive);
     EXPECT_TRUE(gui->topContainer()->visible());
+}
+
+// The level's own buttons open the shops over the board (a restart without
+// energy, gems or gold from its bar); closing one leaves the map away beneath it.
+TEST_F(MetaScreensFlowTest, AShopClosedOverARunningLevelLeavesTheMapAway) {
+    progress->setCompleted_level(30);
+    base::Owned<game::GameLevel> level = runningLevel();
+    map->mapActive = false;
+    gui::ShopFlow& shops = gui->shops();
+    const std::pair<const char*, void (gui::ShopFlow::*)()> openers[] = {{"energy", &gui::ShopFlow::onBtnBuyEnergy},
+                                                                         {"gems", &gui::ShopFlow::onBtnBuyGems},
+                                                                         {"gold", &gui::ShopFlow::onBtnBuyGold}};
+    for (const auto& [name, open] : openers) {
+        (shops.*open)();
+        finishLoading();
+        run(0.5);
+        gui::Popup* shop = activePopup();
+        ASSERT_NE(shop, nullptr) << name;
+        shop->onBtnClose();
+        run(0.5);
+        EXPECT_EQ(activePopup(), nullptr) << name;
+        EXPECT_FALSE(map->mapActive) << name << ": the board's drags would reach the map";
+    }
+
+    level = nullptr;  // the level is over: a shop on the map gives it its taps back
+    run(0.1);
+    shops.onBtnBuyEnergy();
+    run(0.5);
+    ASSERT_NE(activePopup(), nullptr);
+    activePopup()->onBtnClose();
+    run(0.5);
+    EXPECT_TRUE(map->mapActive);
 }
 
 TEST_F(MetaScreensFlowTest, TheKitsComeUpOverTheTopLayerAndTheirCloseBringsTheMapsGuidanceBack) {
