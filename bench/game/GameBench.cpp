@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,10 +26,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MainLIVE.h"
 #include "base/Object.h"
+#include "core/AppTimer.h"
 #include "core/Application.h"
 #include "core/SessionData.h"
 #include "game/Game.h"
@@ -212,6 +215,8 @@ private:
     void onFrameEnd() {
         ++m_frame;
         if (m_trace) traceFrame();
+        m_traceTicks = core::AppTimer::tick;
+        m_traceEndCpuMs = nowMs(CLOCK_THREAD_CPUTIME_ID);
         if (m_watch) m_watch();
         if (m_next >= m_steps.size()) {
             m_device.quit(0);
@@ -230,13 +235,35 @@ private:
     }
 
     // One line a frame on standard error, with QUILLOMAR_BENCH_TRACE set: where
-    // the start-up spends its frames and its time.
+    // the start-up spends its frames and its time. "before" is the main
+    // thread's CPU time from the end of the last frame to this one's frame
+    // handlers (the web's answers, freeing, input and sound), "in" that of the
+    // handlers and the drawing; the ticks are the timer's ticks of this frame.
     void traceFrame() const {
         const app::Main* main = app::Main::instance();
         const core::Application* a = application();
-        std::fprintf(stderr, "bench_game: frame %d at %.1f ms, %.2f ms CPU, %s%s%s\n", m_frame, sinceStart(),
-                     m_lastFrameCpuMs, main != nullptr && main->stages().definitions >= 0 ? "definitions " : "",
-                     a != nullptr && a->initialized() ? "initialized " : "", map() != nullptr ? "map" : "");
+        const double cpu = nowMs(CLOCK_THREAD_CPUTIME_ID);
+        std::string stages;
+        if (main != nullptr) {
+            const app::Main::Stages& s = main->stages();
+            for (const auto& [frame, name] : {std::pair{s.preloaderLoaded, "preloader"},
+                                              {s.globalAtlasesRequested, "global-atlases"},
+                                              {s.parseUi, "parse-ui"},
+                                              {s.parseGlobal, "parse-global"},
+                                              {s.definitions, "definitions"}}) {
+                if (frame == main->frames()) stages += std::string(" ") + name;
+            }
+        }
+        const gui::GUISystem* g = gui();
+        const gui::LoadingScreen* loading = g != nullptr ? g->loadingScreen() : nullptr;
+        std::fprintf(stderr, "bench_game: frame %d at %.1f ms, CPU %.2f ms before, %.2f ms in, %llu tick(s)%s%s%s%s\n",
+                     m_frame, sinceStart(), m_traceEndCpuMs >= 0 ? m_lastCpuMs - m_traceEndCpuMs : 0.0,
+                     cpu - m_lastCpuMs, static_cast<unsigned long long>(core::AppTimer::tick - m_traceTicks),
+                     stages.c_str(), a != nullptr && a->initialized() ? " initialized" : "",
+                     map() != nullptr ? " map" : "",
+                     loading != nullptr && loading->active()
+                         ? (" loading " + std::to_string(loading->drawnBar()).substr(0, 4)).c_str()
+                         : "");
     }
 
     runtime::desktop::DesktopDevice& m_device;
@@ -247,6 +274,8 @@ private:
     int m_frame = 0;
     double m_lastCpuMs = -1;
     double m_lastFrameCpuMs = 0;
+    double m_traceEndCpuMs = -1;
+    std::uint64_t m_traceTicks = 0;
     double m_timeoutMs = 60'000;
     int m_chains = 0;
     std::function<void()> m_watch;
@@ -392,13 +421,22 @@ int main(int p_argc, char** p_argv) {
     std::vector<const char*> argv;
     for (const std::string& a : arguments) argv.push_back(a.c_str());
 
+    // Where the time before the first frame goes: loading the program, opening
+    // the window and its GL context, building the game.
+    const bool trace = std::getenv("QUILLOMAR_BENCH_TRACE") != nullptr;
+    auto traceStep = [trace, began](const char* p_what) {
+        if (trace) std::fprintf(stderr, "bench_game: %s at %.1f ms\n", p_what, nowMs(CLOCK_REALTIME) - began);
+    };
+    traceStep("main");
     int status = 0;
     auto device = runtime::desktop::DesktopDevice::create(static_cast<int>(argv.size()), argv.data(), status);
     if (!device) return status;
     device->attachStorageAndWeb();
     device->attach(std::unique_ptr<runtime::iDisplayList>(std::make_unique<runtime::DisplayList>()));
+    traceStep("window");
     {
         auto game = base::makeOwned<app::MainLIVE>(*device);
+        traceStep("game built");
         auto player = base::makeOwned<Player>(*device, began);
         if (scenario == "prepare") prepare(*player);
         if (scenario == "start") returningStart(*player);
