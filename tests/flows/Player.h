@@ -60,8 +60,11 @@ public:
     // How long a player lets a new screen or popup come in before tapping it.
     static constexpr int SETTLE_FRAMES = 40;
     static constexpr int MAP_WATCH_FRAMES = 240;
-    // More answers than this without a new level won: the road goes round.
+    // More answers than this without a level played to its end: the road goes round.
     static constexpr int MAX_ANSWERS_PER_LEVEL = 200;
+    // A level lost this often in a row is beyond the player. Every few losses
+    // the game grants the level more moves, so a fair one is won long before.
+    static constexpr int MAX_TRIES_PER_LEVEL = 150;
     // How long a player out of energy stays away: enough for a full refill.
     static constexpr double ENERGY_REFILL_MS = 6.0 * 3600 * 1000;
 
@@ -252,13 +255,21 @@ public:
         int idle = 0;
         int answers = 0;
         int completed = completedLevel();
+        std::size_t played = m_results.size();
+        std::size_t playedAtWin = played;
         while (!errorScreenShown()) {
             if (completedLevel() != completed) {
                 completed = completedLevel();
+                playedAtWin = m_results.size();
+            }
+            // A level lost and tried again is play going on, not the road going round.
+            if (m_results.size() != played) {
+                played = m_results.size();
                 answers = 0;
             }
-            if (answers > MAX_ANSWERS_PER_LEVEL) {
-                ADD_FAILURE() << "going round at completed level " << completed << " on " << describe();
+            if (answers > MAX_ANSWERS_PER_LEVEL || played - playedAtWin > MAX_TRIES_PER_LEVEL) {
+                ADD_FAILURE() << "going round at completed level " << completed << " after " << played - playedAtWin
+                              << " tries on " << describe();
                 dumpLog();
                 return false;
             }
