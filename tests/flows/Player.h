@@ -23,6 +23,7 @@
 #include "game/Game.h"
 #include "game/GameLevel.h"
 #include "game/GameSystem.h"
+#include "game/grid/GridItem.h"
 #include "game/input/PlayerInput.h"
 #include "game/input/TutorialBoard.h"
 #include "game/progress/Progress.h"
@@ -59,8 +60,11 @@ public:
     // How long a player lets a new screen or popup come in before tapping it.
     static constexpr int SETTLE_FRAMES = 40;
     static constexpr int MAP_WATCH_FRAMES = 240;
-    // More answers than this without a new level won: the road goes round.
+    // More answers than this without a level played to its end: the road goes round.
     static constexpr int MAX_ANSWERS_PER_LEVEL = 200;
+    // A level lost this often in a row is beyond the player. Every few losses
+    // the game grants the level more moves, so a fair one is won long before.
+    static constexpr int MAX_TRIES_PER_LEVEL = 150;
     // How long a player out of energy stays away: enough for a full refill.
     static constexpr double ENERGY_REFILL_MS = 6.0 * 3600 * 1000;
 
@@ -251,13 +255,21 @@ public:
         int idle = 0;
         int answers = 0;
         int completed = completedLevel();
+        std::size_t played = m_results.size();
+        std::size_t playedAtWin = played;
         while (!errorScreenShown()) {
             if (completedLevel() != completed) {
                 completed = completedLevel();
+                playedAtWin = m_results.size();
+            }
+            // A level lost and tried again is play going on, not the road going round.
+            if (m_results.size() != played) {
+                played = m_results.size();
                 answers = 0;
             }
-            if (answers > MAX_ANSWERS_PER_LEVEL) {
-                ADD_FAILURE() << "going round at completed level " << completed << " on " << describe();
+            if (answers > MAX_ANSWERS_PER_LEVEL || played - playedAtWin > MAX_TRIES_PER_LEVEL) {
+                ADD_FAILURE() << "going round at completed level " << completed << " after " << played - playedAtWin
+                              << " tries on " << describe();
                 dumpLog();
                 return false;
             }
@@ -541,20 +553,56 @@ private:
         return true;
     }
     // Draws the longest chain of the open board, tile by tile; false while the
-    // board takes no chain.
+    // board takes no chain. A chain the board let fall back is drawn another
+    // way on the next try of the same turn.
     bool drawLongestChain(game::Game& p_level) {
         if (p_level.locked() || p_level.paused() || p_level.finished()) return false;
         auto* input = dynamic_cast<game::PlayerInput*>(&p_level.playerInput());
         if (input == nullptr || input->state() != game::iPlayerInput::State::Waiting) return false;
+        const std::pair<int, int> turn{p_level.level().definition().id_def(), p_level.gameTurn().turn};
+        if (turn != m_refusedOn) {
+            m_refusedOn = turn;
+            m_refusals = 0;
+        }
         std::vector<game::GridTilePtr> trail = guidedChain(p_level);
-        if (trail.empty()) trail = input->findLongestTrail(0);
-        if (trail.size() < 3) return false;
+        if (trail.empty()) trail = chainToTry(*input);
+        if (trail.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return false;
         const core::iScreen* screen = m_driver.main().renderer()->screen();
         const double offset = screen != nullptr ? screen->gameOffsetY() : 0;
         std::vector<std::pair<double, double>> points;
         for (const game::GridTilePtr& tile : trail) points.emplace_back(tile->icon_x(), tile->icon_y() - offset);
         m_driver.drag(points);
+        // The chain went if the board stopped waiting for a touch.
+        game::GameSystem* system = game();
+        game::Game* level = system != nullptr ? system->game() : nullptr;
+        const bool waiting = level != nullptr && !level->finished() &&
+                             level->playerInput().state() == game::iPlayerInput::State::Waiting;
+        m_refusals = waiting ? m_refusals + 1 : 0;
         return true;
+    }
+    // The chain to draw after the board let the last ones fall back: a boost
+    // joining it may recolour the tiles further along (the boosts its reach
+    // sets off show their paint at once), so the same chain is drawn from its
+    // other end, the boost joining last, and then the longest chain of each
+    // colour either way, round again.
+    std::vector<game::GridTilePtr> chainToTry(game::PlayerInput& p_input) {
+        std::vector<game::GridTilePtr> longest = p_input.findLongestTrail(0);
+        if (m_refusals == 0 || longest.empty()) return longest;
+        std::vector<std::vector<game::GridTilePtr>> ways;
+        const auto addBothWays = [&ways](std::vector<game::GridTilePtr> p_chain) {
+            if (p_chain.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return;
+            for (const auto& way : ways) {
+                if (way == p_chain) return;
+            }
+            std::vector<game::GridTilePtr> reversed(p_chain.rbegin(), p_chain.rend());
+            ways.push_back(std::move(p_chain));
+            ways.push_back(std::move(reversed));
+        };
+        addBothWays(std::move(longest));
+        for (int colour = game::GridItem::FIRST_COLOUR; colour <= game::GridItem::LAST_COLOUR; ++colour) {
+            addBothWays(p_input.findLongestTrail(colour));
+        }
+        return ways[static_cast<std::size_t>(m_refusals) % ways.size()];
     }
 
     // The chain the guide's hand draws on a board of the first levels, once per
@@ -577,6 +625,9 @@ private:
 
     support::GameDriver& m_driver;
     std::set<std::pair<int, int>> m_guided;
+    // The level and turn of the chains the board let fall back, and how many in a row.
+    std::pair<int, int> m_refusedOn{0, -1};
+    int m_refusals = 0;
     std::set<std::string> m_reported;
     std::set<int> m_stepsSeen;
     std::set<int> m_dialogsSeen;

@@ -45,6 +45,7 @@ void SoundRecorder::fade(int p_channel, double p_volume, double p_seconds) {
     playing.fadeTo = std::clamp(p_volume, 0.0, 1.0);
     playing.fadeMs = p_seconds * 1000;
     playing.fadeElapsedMs = 0;
+    m_fading.insert(p_channel);
 }
 
 void SoundRecorder::stop(int p_channel) {
@@ -92,15 +93,25 @@ std::vector<std::string> SoundRecorder::played() const {
 
 void SoundRecorder::pump(double p_milliseconds) {
     std::vector<int> silenced;
-    for (auto& [channel, playing] : m_playing) {
-        if (playing.fadeMs <= 0) continue;
+    // Only the fading channels: the game's one-shot sounds stay on their
+    // channels until stopped, thousands of them over a long road.
+    for (auto it = m_fading.begin(); it != m_fading.end();) {
+        const auto found = m_playing.find(*it);
+        if (found == m_playing.end() || found->second.fadeMs <= 0) {
+            it = m_fading.erase(it);
+            continue;
+        }
+        Playing& playing = found->second;
         playing.fadeElapsedMs += p_milliseconds;
         const double t = std::min(1.0, playing.fadeElapsedMs / playing.fadeMs);
         playing.volume = playing.fadeFrom + (playing.fadeTo - playing.fadeFrom) * t;
-        if (t >= 1.0) {
-            playing.fadeMs = 0;
-            if (playing.fadeTo <= 0) silenced.push_back(channel);
+        if (t < 1.0) {
+            ++it;
+            continue;
         }
+        playing.fadeMs = 0;
+        if (playing.fadeTo <= 0) silenced.push_back(*it);
+        it = m_fading.erase(it);
     }
     for (int channel : silenced) stop(channel);
 

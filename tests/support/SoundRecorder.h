@@ -62,6 +62,8 @@ private:
     std::vector<std::pair<std::string, bool>> m_loadReports;
     std::vector<int> m_finished;
     std::map<int, Playing> m_playing;
+    // The channels of m_playing with a fade under way.
+    std::set<int> m_fading;
     std::vector<Entry> m_log;
     int m_nextChannel = 0;
     bool m_available = true;
