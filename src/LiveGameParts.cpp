@@ -27,7 +27,9 @@ void LiveGameParts::setServices(const core::AppServices& p_services, game::GameS
     m_system = &p_system;
     m_assets.setSounds(p_services.sounds);
     game::LevelParts::Assets assets;
-    assets.clips = &m_assets;
+    // Without graphics no clip page is fetched: the level's parts then build
+    // no clips at all, as in the level report's headless play.
+    assets.clips = core::Switches::isGRAPHIC_ON ? &m_assets : nullptr;
     assets.presets = &m_assets;
     assets.gridSounds = &m_assets;
     m_powerUpParticles = std::make_unique<game::PowerUpParticles>(p_services.renderSystem, &m_assets);

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdio>
+#include <sstream>
+#include <string>
 
 #include "core/server/stats/Compress.h"
 #include "support/ContentLevel.h"
@@ -46,6 +48,14 @@ TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
     EXPECT_NE(run.output.find("---------------- new game --------------"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Game solved in "), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Koniec hry."), std::string::npos) << run.output;
+    // Played without a window, nothing asks for a picture or clip page, so the
+    // log holds no error at all.
+    std::string errors;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("[ERROR]") != std::string::npos) errors += line + "\n";
+    }
+    EXPECT_EQ(errors, "");
 }
 
 TEST(SolverProgram, ABadLevelIsRefusedWithItsReason) {

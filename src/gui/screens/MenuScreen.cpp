@@ -222,8 +222,11 @@ void MenuScreen::initDisease(int p_disease) {
     m_avatar = nullptr;
 
     m_active_shine = render->createPuppet();
-    m_active_shine->load(SHINE_CLIP, compiledIn(UI_ATLAS), core::GfxLoader::getAnimationGfx(UI_PAGE),
-                         compiledIn(SHINE_JSON));
+    // Without graphics no clip page was fetched: the shine stays an empty clip.
+    if (core::Switches::isGRAPHIC_ON) {
+        m_active_shine->load(SHINE_CLIP, compiledIn(UI_ATLAS), core::GfxLoader::getAnimationGfx(UI_PAGE),
+                             compiledIn(SHINE_JSON));
+    }
     m_active_shine->setState(SHINE_CLIP, true);
     m_active_shine->playAnimation();
     m_active_shine->setScale(m_map_objects_scale, m_map_objects_scale);

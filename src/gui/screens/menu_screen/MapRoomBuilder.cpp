@@ -34,7 +34,8 @@ void MapRoomBuilder::createMapObject(const game::DiseaseMapObjectDefinition& p_o
         screen.m_mapObjectsSprites.push_back(std::move(sprite));
         return;
     }
-    if (p_object.type != "puppet" || !p_object.asset) return;
+    // Without graphics no clip page was fetched: the map builds no clips.
+    if (p_object.type != "puppet" || !p_object.asset || !core::Switches::isGRAPHIC_ON) return;
     const bool door = p_object.action == "next" || p_object.action == "prev";
     auto npc = base::makeOwned<NPC>(bag, p_object.id_npc);
     npc->load(p_object.asset->file, door ? 0 : screen.m_currentDisease, *screen.m_npcLoader);
