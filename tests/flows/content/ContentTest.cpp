@@ -25,6 +25,11 @@
 #include "clip/TimelineClock.h"
 #include "core/LocalizationSystem.h"
 #include "game/definitions/DefinitionsFixture.h"
+#include "game/definitions/level/LevelConditionDefinition.h"
+#include "game/definitions/level/LevelDefinition.h"
+#include "game/definitions/level/LevelDefinitions.h"
+#include "gui/GoalsTable.h"
+#include "gui/popups/GoalRow.h"
 #include "ostrel/BitmapFont.h"
 #include "ostrel/TextureStore.h"
 #include "support/GameDriver.h"
@@ -588,18 +593,24 @@ TEST(Content, TheFontHasAGlyphForEveryCharacterOfEveryLanguage) {
 
 // ---------------------------------------------------------------- definitions
 
-class DefinitionAssets : public gametest::DefinitionsFixture {};
+class DefinitionAssets : public gametest::DefinitionsFixture {
+protected:
+    // The catalogues as the game reads them from the baked copies.
+    void loadBaked(game::DefinitionsSystem& p_system) {
+        for (const std::string& name : game::DefinitionsSystem::fileNames()) {
+            const std::optional<std::string> file = readBaked("definitions/" + name + ".xml");
+            ASSERT_TRUE(file) << name;
+            device.scriptedHttp().route(std::string(gametest::ADDRESS) + name + ".xml", gametest::answer(*file));
+        }
+        p_system.init(gametest::ADDRESS);
+        tickUntilLoaded(p_system);
+        ASSERT_TRUE(p_system.loaded());
+    }
+};
 
 TEST_F(DefinitionAssets, EveryPictureAndClipTheCataloguesNameExists) {
-    for (const std::string& name : game::DefinitionsSystem::fileNames()) {
-        const std::optional<std::string> file = readBaked("definitions/" + name + ".xml");
-        ASSERT_TRUE(file) << name;
-        device.scriptedHttp().route(std::string(gametest::ADDRESS) + name + ".xml", gametest::answer(*file));
-    }
     game::DefinitionsSystem system(device.http());
-    system.init(gametest::ADDRESS);
-    tickUntilLoaded(system);
-    ASSERT_TRUE(system.loaded());
+    ASSERT_NO_FATAL_FAILURE(loadBaked(system));
 
     // Clip ids: every clip JSON the bake made.
     std::set<std::string> clips;
@@ -615,6 +626,46 @@ TEST_F(DefinitionAssets, EveryPictureAndClipTheCataloguesNameExists) {
                              fs::exists(contentRoot() + "/" + bare + ".png") || fs::exists(contentRoot() + "/" + file);
         expectPresent(present, bare, "picture or clip of asset " + std::to_string(asset->id_def()));
     }
+}
+
+// The boost selection lists a level's goals on the map, before the level's own
+// pictures come in and again on a retry after they went: a goal's picture must
+// be in an atlas that stays loaded all through the game.
+TEST_F(DefinitionAssets, EveryGoalPictureIsInAnAtlasTheMapHolds) {
+    game::DefinitionsSystem system(device.http());
+    ASSERT_NO_FATAL_FAILURE(loadBaked(system));
+    std::set<std::string> startUp;
+    for (const std::string& atlas : GLOBAL_ATLASES) {
+        ostrel::TextureStore store;
+        registerAtlas(store, atlas, &startUp);
+    }
+    auto held = [&](const std::string& p_file) {
+        return startUp.count(p_file.ends_with(".png") ? p_file.substr(0, p_file.size() - 4) : p_file) != 0;
+    };
+    int goals = 0;
+    for (int disease = 1; disease <= game::LevelDefinitions::LAST_DISEASE; ++disease) {
+        for (int id = 1; id <= game::LevelDefinitions::lastLevelOf(disease); ++id) {
+            const std::optional<std::string> file =
+                readBaked("definitions/" + game::LevelDefinitions::levelPath(disease, id));
+            if (!file) continue;
+            pugi::xml_document document;
+            ASSERT_TRUE(document.load_string(file->c_str())) << id;
+            game::LevelDefinition level(system);
+            level.load(document);
+            for (const auto& goal : level.conditions()) {
+                if (!goal) continue;
+                ++goals;
+                if (const auto picture = gui::GoalRow::pictureOf(*goal)) {
+                    EXPECT_TRUE(held(picture->texture)) << "level " << id << ": " << picture->texture;
+                }
+                const gui::GoalsTable::Icon icon = gui::GoalsTable::iconFor(*goal);
+                if (!icon.file.empty()) {
+                    EXPECT_TRUE(held(icon.file)) << "level " << id << ": " << icon.file;
+                }
+            }
+        }
+    }
+    EXPECT_GT(goals, 0);
 }
 
 }  // namespace
