@@ -107,4 +107,15 @@ protected:
     base::Owned<gui::GuiRequirements> bag;
 };
 
+// Any interface fixture on a 360 x 800 phone: narrower than the layout's 9:16,
+// so it has less than a panel's width of interface units.
+template <class Fixture>
+class OnANarrowPhone : public Fixture {
+protected:
+    OnANarrowPhone() {
+        this->stageWidth = 360;
+        this->stageHeight = 800;
+    }
+};
+
 }  // namespace guitest

@@ -166,13 +166,7 @@ TEST_F(PopupTest, AOneLineTitleTooLongForItsRoomIsSetSmallerRatherThanWrapped) {
 }
 
 // A phone narrower than 9:16 has less than a panel's width of interface units.
-class NarrowPopupTest : public PopupTest {
-protected:
-    NarrowPopupTest() {
-        stageWidth = 360;
-        stageHeight = 800;
-    }
-};
+using NarrowPopupTest = OnANarrowPhone<PopupTest>;
 
 TEST_F(NarrowPopupTest, APanelWiderThanTheScreenIsDrawnSmallerAndStillTakesTaps) {
     ASSERT_GT(popup->panelWidth(), popup->width());

@@ -305,13 +305,7 @@ TEST_F(MenuBarTest, TheLeftGroupPacksTheButtonsTheLevelHasOpened) {
 
 // A 360 x 800 phone is 255 units wide: five slots 60 apart inside 40-unit
 // margins would put the wheel on the gifts button.
-class NarrowMenuBarTest : public MenuBarTest {
-protected:
-    NarrowMenuBarTest() {
-        stageWidth = 360;
-        stageHeight = 800;
-    }
-};
+using NarrowMenuBarTest = OnANarrowPhone<MenuBarTest>;
 
 TEST_F(NarrowMenuBarTest, OnANarrowPhoneTheFiveBarButtonsShareTheWidthWithoutTouching) {
     makeMap(15);

@@ -119,13 +119,7 @@ TEST_F(HeroDialogTest, MirroredLayoutsStandAtTheRightAndDoNotEndOnAClick) {
 
 // A phone narrower than the layout's 9:16 moves the bubble in rather than
 // cutting its words off at the screen's edge.
-class NarrowHeroDialogTest : public HeroDialogTest {
-protected:
-    NarrowHeroDialogTest() {
-        stageWidth = 360;
-        stageHeight = 800;
-    }
-};
+using NarrowHeroDialogTest = OnANarrowPhone<HeroDialogTest>;
 
 TEST_F(NarrowHeroDialogTest, EveryLayoutKeepsTheBubbleOnTheScreen) {
     const double width = renderer->screen()->appWidth() * g();
