@@ -1,13 +1,15 @@
 // The shops through the controller, played by taps: energy bought for gold
 // with its confirmation, the welcome notice before a phone's first shop, a
 // bought package shown by the shop that is open, a purchase the store refuses,
-// and the daily rule of the automatic offer.
+// the daily rule of the automatic offer, and the offer's counts, which wait
+// for their pictures.
 #include <gtest/gtest.h>
 
 #include "core/Now.h"
 #include "core/server/NetworkSystem.h"
 #include "game/progress/ProgressResources.h"
 #include "game/shop/PackageStore.h"
+#include "gui/components/PowerUpPuppet.h"
 #include "gui/controller/ControllerFixture.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/popups/BuyEnergyPopup.h"
@@ -16,6 +18,8 @@
 #include "gui/popups/EnergyConfirmationPopup.h"
 #include "gui/popups/EnergyRow.h"
 #include "gui/popups/WelcomePopup.h"
+#include "gui/popups/container/PackRewardIcon.h"
+#include "gui/popups/container/PaymentMultiPackageWrap.h"
 #include "gui/popups/container/iPaymentPackageWrap.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "runtime/desktop/DesktopPaymentStore.h"
@@ -180,6 +184,46 @@ TEST_F(ShopFlowTest, TheGoldShopAndTheOfferAskedForTogetherShareTheirPicturesAnd
     run(1);
     EXPECT_EQ(gui::OfferAtlas::users(), 1) << "the offer still holds them";
     EXPECT_NE(shown<gui::OfferPopup>(gui::OfferPopup::NAME), nullptr);
+}
+
+TEST_F(ShopFlowTest, TheOffersPowerUpCountsComeOnlyWithTheirPictures) {
+    // The loader rests a frame after every third file: one file more before
+    // each opening moves that rest through the offer's own files.
+    const std::string other = "OBJECT/BOXES/An_Object_Boxopen_6/An_Object_Boxopen_6";
+    int framesWaiting = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+        core::GfxLoader::loadAnimationGfx(other);
+        core::GfxLoader::start();
+        run(0.1);
+        core::GfxLoader::unLoadAnimationGfx(other);
+        // The offer comes up with the tap, or with the loader's frame that
+        // brings its pictures; the next frame drawn shows it as it is then.
+        map->signalOnOffer.dispatch();
+        gui::OfferPopup* offer = shown<gui::OfferPopup>(gui::OfferPopup::NAME);
+        for (int frame = 0; frame < 100 && offer == nullptr; ++frame) {
+            run(0.016);
+            offer = shown<gui::OfferPopup>(gui::OfferPopup::NAME);
+        }
+        ASSERT_NE(offer, nullptr) << opening;
+        ASSERT_NE(offer->tile(), nullptr);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (gui::PackRewardIcon* icon : offer->tile()->icons()) {
+                if (icon->powerUp() == nullptr) continue;
+                framesWaiting += icon->powerUp()->built() ? 0 : 1;
+                EXPECT_EQ(icon->count()->visible(), icon->powerUp()->built()) << opening << " frame " << frame;
+            }
+            run(0.016);
+        }
+        int powerUps = 0;
+        for (gui::PackRewardIcon* icon : offer->tile()->icons()) {
+            EXPECT_TRUE(icon->count()->visible());
+            powerUps += icon->powerUp() != nullptr && icon->powerUp()->built() ? 1 : 0;
+        }
+        EXPECT_EQ(powerUps, 2);
+        tapOn(offer->closeButton());
+        run(1);
+    }
+    EXPECT_GT(framesWaiting, 0) << "every opening found its pictures at once";
 }
 
 struct OfferCase {
