@@ -1,8 +1,8 @@
 // The shops through the controller, played by taps: energy bought for gold
 // with its confirmation, the welcome notice before a phone's first shop, a
 // bought package shown by the shop that is open, a purchase the store refuses,
-// the daily rule of the automatic offer, and the offer's counts, which wait
-// for their pictures.
+// the daily rule of the automatic offer, and the power-up counts of the offer
+// and of the gift news, which wait for their pictures.
 #include <gtest/gtest.h>
 
 #include "core/Now.h"
@@ -21,6 +21,7 @@
 #include "gui/popups/container/PackRewardIcon.h"
 #include "gui/popups/container/PaymentMultiPackageWrap.h"
 #include "gui/popups/container/iPaymentPackageWrap.h"
+#include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "runtime/desktop/DesktopPaymentStore.h"
 
@@ -224,6 +225,26 @@ TEST_F(ShopFlowTest, TheOffersPowerUpCountsComeOnlyWithTheirPictures) {
         run(1);
     }
     EXPECT_GT(framesWaiting, 0) << "every opening found its pictures at once";
+}
+
+TEST_F(ShopFlowTest, TheGiftNewsPowerUpCountsComeOnlyWithTheirPictures) {
+    core::Metadata::setItem(core::Metadata::NEWS_13_5, gui::ShopFlow::FLAG_DUE);
+    shops().showNews();
+    auto* news = element<gui::NewsPopup>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_EQ(news->giftIcons().size(), 4u) << "gold and three power-ups";
+    int framesWaiting = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (std::size_t i = 1; i < 4; ++i) {
+            auto* clip = dynamic_cast<gui::PowerUpPuppet*>(news->giftIcons()[i]);
+            ASSERT_NE(clip, nullptr);
+            framesWaiting += clip->built() ? 0 : 1;
+            EXPECT_EQ(news->getElement("gift_count_" + std::to_string(i))->visible(), clip->built()) << frame;
+        }
+        run(0.016);
+    }
+    EXPECT_GT(framesWaiting, 0) << "the clips' pages were in memory before the news came";
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(news->getElement("gift_count_" + std::to_string(i))->visible());
 }
 
 struct OfferCase {
