@@ -1,5 +1,7 @@
 #include "gui/popups/container/PaymentPackageWrap.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
@@ -117,14 +119,18 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
         m_bonus->setPosition(-WIDTH / 2 + BONUS_LEFT, HEIGHT - BONUS_BOTTOM / 2);
         m_bonus->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     }
-    // 6. The note above the amount.
+    // 6. The note above the amount, on its tag.
     if (m_package->position == 3 || m_package->position == 5) {
+        m_noteTag = render->createSprite();
+        m_noteTag->initialize(NOTE_TAG);
+        m_noteTag->setPosition(COUNT_X, NOTE_Y);
+        m_noteTag->addToContainer(m_container.get());
         m_note = addLabel("note");
         m_note->setFontSize(NOTE_FONT_SIZE);
         m_note->setColor(255, 230, 90);
         m_note->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
-        m_note->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
-        m_note->setPosition(COUNT_X, NOTE_TOP);
+        m_note->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
+        m_note->setPosition(COUNT_X, NOTE_Y);
     }
     if (p_parent != nullptr) addToContainer(p_parent);
 }
@@ -142,7 +148,27 @@ void PaymentPackageWrap::localize() {
     }
     if (m_note != nullptr) {
         m_note->setText(core::LocalizationSystem::trans(m_package->position == 3 ? NOTE_POSITION_3 : NOTE_POSITION_5));
+        fitNote();
     }
+}
+
+void PaymentPackageWrap::fitNote() {
+    if (m_note == nullptr || !m_noteTag || m_count == nullptr) return;
+    // A long word in another language is written smaller rather than run out of its tag.
+    m_note->setFontSize(NOTE_FONT_SIZE);
+    const double room = NOTE_MAX_WIDTH - 2 * NOTE_TAG_PADDING;
+    if (m_note->width() > room) m_note->setFontSize(NOTE_FONT_SIZE * room / m_note->width());
+    m_noteTag->setScale(1, 1);
+    const double tagWidth = m_noteTag->width();
+    const double tagHeight = m_noteTag->height();
+    if (tagWidth <= 0 || tagHeight <= 0) return;
+    const double width = std::min(NOTE_MAX_WIDTH, m_note->width() + 2 * NOTE_TAG_PADDING);
+    m_noteTag->setScale(width / tagWidth, NOTE_TAG_HEIGHT / tagHeight);
+    // Over the amount; a wide tag leans left, clear of the button.
+    const double buttonLeft = m_buy != nullptr ? m_buy->x() - m_buy->faceWidth() / 2.0 : WIDTH / 2;
+    const double x = std::min(m_count->x(), buttonLeft - COUNT_GAP - width / 2);
+    m_noteTag->setPosition(x, NOTE_Y);
+    m_note->setPosition(x, NOTE_Y);
 }
 
 void PaymentPackageWrap::updatePrice(const std::optional<runtime::PriceRecord>& p_record) {
@@ -164,6 +190,7 @@ void PaymentPackageWrap::_destroy() {
     m_count = nullptr;
     m_bonus = nullptr;
     m_note = nullptr;
+    m_noteTag = nullptr;
     m_buy = nullptr;
     QMGuiElement::_destroy();
 }

@@ -30,9 +30,15 @@ public:
     static constexpr double IMAGE_LEFT = 40;
     static constexpr double COUNT_X = -10;
     static constexpr double COUNT_GAP = 4;
-    static constexpr double NOTE_TOP = 12;
     static constexpr double COUNT_FONT_SIZE = 1.5;
-    static constexpr double NOTE_FONT_SIZE = 0.6;
+    // The note stands on a dark tag inside the frame, between its rim and the
+    // amount, where the frame's light blue would swallow gold letters.
+    static constexpr double NOTE_Y = 16;
+    static constexpr double NOTE_FONT_SIZE = 0.7;
+    static constexpr double NOTE_TAG_HEIGHT = 14;
+    static constexpr double NOTE_TAG_PADDING = 7;
+    static constexpr double NOTE_MAX_WIDTH = 84;  // clear of the picture
+    static constexpr const char* NOTE_TAG = "bg_dark_cube.png";
     static constexpr double BONUS_FONT_SIZE = 0.55;
     static constexpr double BONUS_LEFT = 14;  // clear of the frame's rim
     static constexpr double BONUS_BOTTOM = 30;
@@ -66,6 +72,7 @@ public:
     core::ShadowLabel* count() const { return m_count; }
     core::ShadowLabel* bonus() const { return m_bonus; }
     core::ShadowLabel* note() const { return m_note; }
+    core::iSprite* noteTag() const { return m_noteTag.get(); }
 
     // A tap on the buy button, whose user data is the package id.
     base::Signal<core::Button*> signalOnBuy;
@@ -76,12 +83,16 @@ protected:
 private:
     void onBuy(core::Button* p_button) { signalOnBuy.dispatch(p_button); }
     bool gemPackage() const;
+    // Fits the note's text into the tag's room and the tag around it, and
+    // places both over the amount.
+    void fitNote();
 
     std::shared_ptr<const game::PaymentPackageDefinition> m_package;
     BlueBox* m_box = nullptr;
     base::Owned<core::iPuppet> m_light;
     base::Owned<core::iSprite> m_image;
     base::Owned<core::iSprite> m_goldIcon;
+    base::Owned<core::iSprite> m_noteTag;
     core::ShadowLabel* m_count = nullptr;
     core::ShadowLabel* m_bonus = nullptr;
     core::ShadowLabel* m_note = nullptr;
