@@ -10,6 +10,7 @@
 #include "core/platform/PlatformDevice.h"
 #include "core/push/PushNotificationSystem.h"
 #include "core/render/ostrel/TextureManager.h"
+#include "support/TestFiles.h"
 
 namespace flows {
 namespace {
@@ -31,13 +32,6 @@ constexpr const char* SERVER = "http://game.test/server.php";
 constexpr const char* API = "http://api.test/api/";
 constexpr const char* PICTURE = "http://pictures.test/eva.png";
 constexpr const char* ANDROID_ID = "a1b2c3d4e5f60718";
-
-std::string fileBytes(const std::string& p_path) {
-    std::ifstream in(p_path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // One answer for every packet: the connect's entry and a friend list.
 runtime::HttpResponse serverAnswer() {
@@ -101,7 +95,8 @@ protected:
         }
         device.scriptedHttp().route(SERVER, serverAnswer());
         device.scriptedHttp().route(
-            PICTURE, {200, fileBytes(device.contentRoot() + "/exports/DYNAMIC/icon_moves_reward.png"), ""});
+            PICTURE,
+            {200, support::readFile(device.contentRoot() + "/exports/DYNAMIC/icon_moves_reward.png").value_or(""), ""});
         start(device);
         return device;
     }
