@@ -6,7 +6,6 @@
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/PaymentPackageDefinition.h"
-#include "game/shop/PackageStore.h"
 #include "gui/components/ClipSource.h"
 #include "gui/popups/container/PriceCaption.h"
 
@@ -43,7 +42,7 @@ constexpr LightGrowth growthAt(int p_position) {
 
 PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent,
                                        std::shared_ptr<const game::PaymentPackageDefinition> p_package)
-    : QMGuiElement(p_modules, WIDTH, HEIGHT), m_package(std::move(p_package)) {
+    : PaymentPackageRow(p_modules, WIDTH, HEIGHT, std::move(p_package)) {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (render == nullptr || !m_package) return;
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
@@ -74,16 +73,8 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
     m_image->addToContainer(m_container.get());
 
     // 2, 3. The buy button: a gem package shows its gold price, others the store's.
-    m_buy = addButton("buy", BUY_FACE, m_container.get());
-    m_buy->setFaceScale(scale, scale);
-    m_buy->scaleEffect = true;
-    m_buy->faceEffect = true;
+    addBuyButton(BUY_FACE, scale, CAPTION_FONT_SIZE);
     m_buy->setPosition(WIDTH / 2 - m_buy->width() / 2 - BUTTON_RIGHT, HEIGHT / 2);
-    m_buy->setUserData(m_package->id_def());
-    m_buy->setLabel();
-    m_buy->setFontSize(CAPTION_FONT_SIZE);
-    m_buy->setText(PriceCaption::UNKNOWN);
-    m_buy->signalOnMouseClick.add(this, &PaymentPackageWrap::onBuy);
     if (gemPackage()) {
         m_goldIcon = render->createSprite();
         m_goldIcon->initialize(GOLD_ICON);
@@ -93,8 +84,8 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
         m_buy->setText(std::to_string(m_package->goldPrice));
         m_goldIcon->setPosition(-m_buy->faceWidth() / 2.0 + m_goldIcon->width() / 2.0 + 6, 0);
         m_buy->setLabelOffsetX(base::truncate(m_goldIcon->width() / 2.0 + GOLD_ICON_GAP));
-    } else if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
-        updatePrice(bag->packageStore()->price(m_package->id_def()));
+    } else {
+        askStorePrice();
     }
 
     // 4. The amount.
@@ -177,12 +168,7 @@ void PaymentPackageWrap::updatePrice(const std::optional<runtime::PriceRecord>& 
     m_buy->setText(PriceCaption::slim(*p_record));
 }
 
-int PaymentPackageWrap::packageId() const { return m_package ? m_package->id_def() : 0; }
-std::string PaymentPackageWrap::packageCategory() const { return m_package ? m_package->category : ""; }
-int PaymentPackageWrap::packagePosition() const { return m_package ? m_package->position : 0; }
-
 void PaymentPackageWrap::_destroy() {
-    signalOnBuy.removeAll();
     m_light = nullptr;
     m_image = nullptr;
     m_goldIcon = nullptr;
@@ -191,8 +177,7 @@ void PaymentPackageWrap::_destroy() {
     m_bonus = nullptr;
     m_note = nullptr;
     m_noteTag = nullptr;
-    m_buy = nullptr;
-    QMGuiElement::_destroy();
+    PaymentPackageRow::_destroy();
 }
 
 }  // namespace gui
