@@ -61,8 +61,9 @@ bool DefinitionsLoader::isCompiledIn(const std::string& p_name) {
 std::string DefinitionsLoader::versionedAddress(const std::string& p_path) const {
     std::string url = m_address + p_path + ".xml?v=" + core::BUILD_VERSION;
     if (core::Switches::isDevelopment()) {
-        url += "." + std::to_string(core::Now::timestamp()) +
-               std::to_string(core::MathUtil::intervalRandomInt(0, DEVELOPMENT_RANDOM_MAX));
+        url += '.';
+        url += std::to_string(core::Now::timestamp());
+        url += std::to_string(core::MathUtil::intervalRandomInt(0, DEVELOPMENT_RANDOM_MAX));
     }
     return url;
 }

@@ -1,5 +1,7 @@
 #include "game/solver/Solver.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <iostream>
 
@@ -202,8 +204,7 @@ std::string Solver::traceSnake(const std::vector<GridTilePtr>& p_tiles) {
     std::string line;
     for (const GridTilePtr& tile : p_tiles) {
         if (!tile) continue;
-        line += " " + std::to_string(tile->connectID()) + "(" + std::to_string(tile->r()) + "x" +
-                std::to_string(tile->c()) + ")";
+        line += fmt::format(" {}({}x{})", tile->connectID(), tile->r(), tile->c());
     }
     return line;
 }

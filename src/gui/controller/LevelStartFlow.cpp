@@ -89,7 +89,7 @@ void LevelStartFlow::onLevelDefinitionFailed(int p_levelId, std::string p_fault)
 }
 
 void LevelStartFlow::onLevelDefinitionLoaded(std::shared_ptr<game::LevelDefinition> p_definition) {
-    core::Debug::info(std::string("[GUIS] level definition ") + (p_definition ? "arrived" : "missing"));
+    core::Debug::info(p_definition ? "[GUIS] level definition arrived" : "[GUIS] level definition missing");
     stopWaitingForDefinition();
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->hideLoading(false);
     if (!p_definition || m_gui.m_progress == nullptr) return;
