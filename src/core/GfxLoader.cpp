@@ -354,10 +354,8 @@ void GfxLoader::loadInGame(int p_disease) {
     // The level's set is one owner of its pages, like the map's: a second play
     // before the level is handed over asks for it again, and the one unload
     // after the level must still let the pages and their clips' data go.
-    const bool claim = !s_inGameSetHeld;
+    const bool claim = !std::exchange(s_inGameSetHeld, true);
     if (claim) {
-        s_inGameSetHeld = true;
-        s_inGameSetArt = art;
         for (const auto& [folder, id] : inGameSet()) load(clipPage(folder, id));
     }
     load(std::string(ATLAS_FOLDER) + "ingame");
@@ -367,19 +365,15 @@ void GfxLoader::loadInGame(int p_disease) {
 }
 
 void GfxLoader::unloadInGame(int p_disease) {
-    const bool held = std::exchange(s_inGameSetHeld, false);
+    s_inGameSetHeld = false;
     // A clip's cached data goes with its page, not while another owner holds it.
-    if (held) {
-        for (const auto& [folder, id] : inGameSet()) {
-            if (release(clipPage(folder, id))) PuppetOstrel::disposeResources(id);
-        }
+    for (const auto& [folder, id] : inGameSet()) {
+        if (release(clipPage(folder, id))) PuppetOstrel::disposeResources(id);
     }
     const int art = artDisease(p_disease);
     TextureManager::unloadAtlas("ingame.png");
     TextureManager::unloadAtlas("ingame0" + std::to_string(art) + PNG);
-    if (held && release(clipPage("INGAME", backgroundId(s_inGameSetArt)))) {
-        PuppetOstrel::disposeResources(backgroundId(s_inGameSetArt));
-    }
+    if (release(clipPage("INGAME", backgroundId(art)))) PuppetOstrel::disposeResources(backgroundId(art));
     // The board's pool of item pictures is emptied by the board itself when the
     // level goes; nothing of it is held here.
 }

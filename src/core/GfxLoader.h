@@ -153,7 +153,6 @@ private:
     static inline std::map<std::string, int> m_claims;  // clip page -> owners
     static inline bool s_menuSetHeld = false;           // the map's set holds its one claim
     static inline bool s_inGameSetHeld = false;         // the level's set holds its one claim
-    static inline int s_inGameSetArt = 0;               // the disease art of the background it claimed
     static inline int m_cnt_to_pause = 0;
     static inline bool m_load_next_tick = false;
     static inline bool s_running = false;

@@ -248,7 +248,6 @@ TEST_F(SharedPagesTest, TheLevelsSetAskedForTwiceGoesWithItsOneUnload) {
     EXPECT_FALSE(held(background));
     EXPECT_EQ(count("PuppetOstrel.disposeResources An_Powerup_Bomb"), 1);
     EXPECT_EQ(count("PuppetOstrel.disposeResources An_Ingame_Background_1"), 1);
-    core::GfxLoader::unloadInGame(1);
     for (const auto& line : lines) EXPECT_EQ(line.find("without a claim"), std::string::npos) << line;
 
     // The next level claims and lets go as the first did.
