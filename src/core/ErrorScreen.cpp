@@ -65,7 +65,7 @@ void ErrorScreen::showError(const std::string& p_message) {
     }
     screen.signalOnFatal.dispatch();
     if (self.isDestroyed()) return;
-    screen.show(p_message, true);
+    screen.show(p_message);
     if (Switches::isProduction()) {
         screen.m_restartVisible = false;
         screen.m_text = PRODUCTION_TEXT;
@@ -75,13 +75,12 @@ void ErrorScreen::showError(const std::string& p_message) {
 
 void ErrorScreen::showInfo(const std::string& p_message) {
     Debug::trace(p_message);
-    if (s_instance != nullptr) s_instance->show(p_message, false);
+    if (s_instance != nullptr) s_instance->show(p_message);
 }
 
-void ErrorScreen::show(const std::string& p_message, bool p_fatal) {
+void ErrorScreen::show(const std::string& p_message) {
     m_text = p_message;
     m_shown = true;
-    (void)p_fatal;
 }
 
 void ErrorScreen::onBtnRestart() {

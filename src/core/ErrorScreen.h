@@ -64,7 +64,7 @@ public:
     base::Signal<> signalOnFatal;
 
 private:
-    void show(const std::string& p_message, bool p_fatal);
+    void show(const std::string& p_message);
     void onBtnRestart();
     double stageWidth() const;
     double stageHeight() const;

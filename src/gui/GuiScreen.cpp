@@ -45,6 +45,24 @@ void GuiScreen::_init() {
     setScale(1 / guiScale, 1 / guiScale);
 }
 
+void GuiScreen::coverBackground(const char* p_texture) {
+    m_background->setTexture(p_texture);
+    m_background->setScale(1, 1);
+    if (m_background->width() > 0) {
+        const double scale = (m_width + 5) / m_background->width();
+        m_background->setScale(scale, std::max(scale, (m_height + 5) / m_background->height()));
+    }
+    m_background->setPosition(m_width / 2, m_height / 2);
+}
+
+core::Button* GuiScreen::addSideArrow(const char* p_name, const char* p_face, double p_x, double p_y, bool p_mirrored) {
+    const double art = m_modules != nullptr && m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    core::Button* arrow = addButton(p_name, p_face, m_contentContainer.get());
+    arrow->setFaceScale(p_mirrored ? -art : art, art);
+    arrow->setPosition(p_x, p_y);
+    return arrow;
+}
+
 void GuiScreen::_destroy() {
     m_active = false;
     m_background = nullptr;

@@ -80,6 +80,12 @@ protected:
     void _destroy() override;
     // Overrides call the base first.
     virtual void hideEnd();
+    // Lays the texture behind everything, centred and stretched to cover the
+    // whole area whatever its shape.
+    void coverBackground(const char* p_texture);
+    // One of the two arrows of a paged screen, at art scale; the previous
+    // arrow is the next one mirrored.
+    core::Button* addSideArrow(const char* p_name, const char* p_face, double p_x, double p_y, bool p_mirrored);
 
     bool m_showGems = false;
     int m_offsetX = 0;

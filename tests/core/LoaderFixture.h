@@ -16,17 +16,13 @@
 #include "core/Session.h"
 #include "core/Switches.h"
 #include "core/cache/AssetsCache.h"
+#include "support/TestFiles.h"
 #include "support/VirtualDevice.h"
 
 namespace loadertest {
 
 // The bytes of a baked file, read from the content this build made.
-inline std::string bakedFile(const std::string& p_path) {
-    std::ifstream in(support::VirtualDevice::buildFolder() + "/content/" + p_path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using support::bakedFile;
 
 class LoaderFixture : public ::testing::Test {
 public:

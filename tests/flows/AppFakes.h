@@ -24,6 +24,7 @@
 #include "core/server/NetworkSystem.h"
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
+#include "support/ProcessReset.h"
 #include "support/VirtualDevice.h"
 
 namespace flows {
@@ -256,15 +257,7 @@ protected:
         main = nullptr;
         base::Reaper::collect();
         m_device.reset();
-        core::Switches::reset();
-        core::Session::reset();
-        core::SessionData::reset();
-        core::FacebookSession::reset();
-        core::Debug::reset();
-        core::Duration::reset();
-        core::Now::reset();
-        core::FileUtil::reset();
-        core::NetworkSystem::resetClock();
+        support::resetProcess();
         base::Reaper::collect();
     }
 

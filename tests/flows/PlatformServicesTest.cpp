@@ -10,6 +10,7 @@
 #include "core/platform/PlatformDevice.h"
 #include "core/push/PushNotificationSystem.h"
 #include "core/render/ostrel/TextureManager.h"
+#include "support/TestFiles.h"
 
 namespace flows {
 namespace {
@@ -31,13 +32,6 @@ constexpr const char* SERVER = "http://game.test/server.php";
 constexpr const char* API = "http://api.test/api/";
 constexpr const char* PICTURE = "http://pictures.test/eva.png";
 constexpr const char* ANDROID_ID = "a1b2c3d4e5f60718";
-
-std::string fileBytes(const std::string& p_path) {
-    std::ifstream in(p_path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 // One answer for every packet: the connect's entry and a friend list.
 runtime::HttpResponse serverAnswer() {
@@ -101,7 +95,8 @@ protected:
         }
         device.scriptedHttp().route(SERVER, serverAnswer());
         device.scriptedHttp().route(
-            PICTURE, {200, fileBytes(device.contentRoot() + "/exports/DYNAMIC/icon_moves_reward.png"), ""});
+            PICTURE,
+            {200, support::readFile(device.contentRoot() + "/exports/DYNAMIC/icon_moves_reward.png").value_or(""), ""});
         start(device);
         return device;
     }
@@ -197,9 +192,23 @@ INSTANTIATE_TEST_SUITE_P(Devices, PlatformServicesFlow,
                                            DeviceKind{"Desktop", OperatingSystem::Desktop}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
 
+// The logins' start-ups, which wait for the connect to go out.
+class LoginFlow : public AppFlow {
+protected:
+    // Runs frame by frame until the packet's data has gone out, for at most p_frames.
+    std::optional<Json> awaitSent(support::VirtualDevice& p_device, const std::string& p_action, int p_frames = 300) {
+        std::optional<Json> data;
+        for (int i = 0; i < p_frames && !data; ++i) {
+            p_device.runFrames(1, TICK_FRAME_MS);
+            data = sentData(p_device, p_action);
+        }
+        return data;
+    }
+};
+
 // A phone whose social kit still holds the player's token logs in silently:
 // the connect carries the link, and no separate login goes out.
-TEST_F(AppFlow, ASilentPhoneLoginLinksTheConnectItself) {
+TEST_F(LoginFlow, ASilentPhoneLoginLinksTheConnectItself) {
     support::VirtualDevice::Options options = withGraphics({{"SERVER_URL", SERVER}});
     options.os = OperatingSystem::Android;
     support::VirtualDevice& device = makeDevice(options);
@@ -209,11 +218,7 @@ TEST_F(AppFlow, ASilentPhoneLoginLinksTheConnectItself) {
     native.socialSdk().graph["me"] = R"({"name": "Eva"})";
     holdTheServerButNotThePictures(device);
     start(device);
-    std::optional<Json> connect;
-    for (int i = 0; i < 300 && !connect; ++i) {
-        device.runFrames(1, TICK_FRAME_MS);
-        connect = sentData(device, "app:connect");
-    }
+    const std::optional<Json> connect = awaitSent(device, "app:connect");
     ASSERT_TRUE(connect);
     EXPECT_EQ((*connect)["fbid"], "5550001");
     EXPECT_EQ((*connect)["access_token"], "sdk-token");
@@ -225,7 +230,7 @@ TEST_F(AppFlow, ASilentPhoneLoginLinksTheConnectItself) {
 
 // The canvas page hands its login over the bridge: the game connects as that
 // social user, and the page's console shows the game's log.
-TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
+TEST_F(LoginFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
     support::VirtualDevice& device = makeDevice(withGraphics({{"SERVER_URL", SERVER}, {"PLATFORM", "1"}}));
     support::FakePageBridge& page = device.scriptedNative().pageBridge();
     page.on = true;
@@ -238,12 +243,8 @@ TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
     EXPECT_EQ(page.registered.count(core::Application::PAGE_LOGIN), 1u);
 
     page.pageCalls(core::Application::PAGE_LOGIN, {R"("5550001")", R"("page-token")"});
-    std::optional<Json> connect;
     // The client's first packet goes out with its regular send, at most 30 s on.
-    for (int i = 0; i < 2000 && !connect; ++i) {
-        device.runFrames(1, TICK_FRAME_MS);
-        connect = sentData(device, "app:connect");
-    }
+    const std::optional<Json> connect = awaitSent(device, "app:connect", 2000);
     ASSERT_TRUE(connect);
     EXPECT_EQ((*connect)["fbid"], "5550001");
     EXPECT_EQ((*connect)["access_token"], "page-token");
@@ -270,16 +271,12 @@ TEST_F(AppFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
 }
 
 // A page that hands its user in at start has the game connect as that user at once.
-TEST_F(AppFlow, ACanvasUserHandedInAtStartConnectsAtOnce) {
+TEST_F(LoginFlow, ACanvasUserHandedInAtStartConnectsAtOnce) {
     support::VirtualDevice& device = makeDevice(
         withGraphics({{"SERVER_URL", SERVER}, {"PLATFORM", "1"}, {"FBID", "5550002"}, {"FBTOKEN", "start-token"}}));
     holdTheServerButNotThePictures(device);
     start(device);
-    std::optional<Json> connect;
-    for (int i = 0; i < 300 && !connect; ++i) {
-        device.runFrames(1, TICK_FRAME_MS);
-        connect = sentData(device, "app:connect");
-    }
+    const std::optional<Json> connect = awaitSent(device, "app:connect");
     ASSERT_TRUE(connect);
     EXPECT_EQ((*connect)["fbid"], "5550002");
     EXPECT_EQ((*connect)["access_token"], "start-token");

@@ -69,11 +69,20 @@ bool wholeRoad() {
 // more than one level before the map is his again.
 void playRoad(GameDriver& p_driver, Player& p_player, int p_from, int p_to) {
     int started = p_from - 1;
+    std::size_t told = p_player.results().size();
     for (int level = p_from; level <= p_to; level = p_player.completedLevel() + 1) {
         ASSERT_TRUE(p_player.playOn(level)) << "level " << level;
         const int reached = p_player.completedLevel();
-        // The long road tells how far it has come.
-        if (wholeRoad()) std::fprintf(stderr, "road: level %d won\n", reached);
+        // The long road tells how far it has come, and how long each level took.
+        if (wholeRoad()) {
+            for (; told < p_player.results().size(); ++told) {
+                const auto& [id, result] = p_player.results()[told];
+                const Player::LevelPlay& play = p_player.plays()[told];
+                std::fprintf(stderr, "road: level %d %s in %d frames, %d turns, the slowest %d frames\n", id,
+                             result.c_str(), play.frames, play.turns, play.slowestTurnFrames);
+            }
+            std::fprintf(stderr, "road: level %d won\n", reached);
+        }
         p_player.expectWhole("level " + std::to_string(reached));
         if (reached / LEVELS_PER_START == started / LEVELS_PER_START || reached >= p_to) continue;
         started = reached;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -55,6 +56,12 @@ class Player {
 public:
     // How long a player waits for the screen to answer before giving up.
     static constexpr int PATIENCE_FRAMES = 60 * 60;
+    // A level has stopped answering when no turn ends for this long: a turn,
+    // with its chain, the germs' orders and the refill, takes seconds. A long
+    // level is play going on, however many turns it takes.
+    static constexpr int TURN_PATIENCE_FRAMES = PATIENCE_FRAMES * 2;
+    // Past this a level is given up even while its turns still end.
+    static constexpr int LEVEL_PATIENCE_FRAMES = PATIENCE_FRAMES * 40;
     // How long a dialog over the board is read before it is tapped away.
     static constexpr int READING_FRAMES = 120;
     // How long a player lets a new screen or popup come in before tapping it.
@@ -163,12 +170,26 @@ public:
         m_guided.clear();
         int stillFrames = 0;
         int readFrames = 0;
+        LevelPlay play;
+        int turn = -1;
+        int turnFrames = 0;
+        bool stalled = false;
         const bool ended = m_driver.waitUntil(
             [&] {
                 game::GameSystem* system = game();
                 if (errorScreenShown() || system == nullptr) return true;
                 game::Game* level = system->game();
                 if (level == nullptr || level->finished()) return true;
+                ++play.frames;
+                if (level->turn() != turn) {
+                    turn = level->turn();
+                    turnFrames = 0;
+                    ++play.turns;
+                } else if (++turnFrames > TURN_PATIENCE_FRAMES) {
+                    stalled = true;
+                    return true;
+                }
+                play.slowestTurnFrames = std::max(play.slowestTurnFrames, turnFrames);
                 noteGuide();
                 if (declineMoves()) return false;
                 // A player reads what the doctor says before drawing.
@@ -182,11 +203,14 @@ public:
                 if (++stillFrames % READING_FRAMES == 0) answerGuide();
                 return false;
             },
-            PATIENCE_FRAMES * 4);
+            LEVEL_PATIENCE_FRAMES);
+        m_plays.push_back(play);
         game::GameSystem* system = game();
-        if (!ended && !errorScreenShown()) {
+        if ((stalled || !ended) && !errorScreenShown()) {
             dumpLog();
-            ADD_FAILURE() << "the level stopped answering on " << describe();
+            ADD_FAILURE() << "the level stopped answering after " << play.frames << " frames and " << play.turns
+                          << " turns on " << describe();
+            return "";
         }
         if (!ended || errorScreenShown() || system == nullptr) return "";
         if (system->game() != nullptr) {
@@ -349,6 +373,13 @@ public:
     }
     // Levels played, and how they ended.
     const std::vector<std::pair<int, std::string>>& results() const { return m_results; }
+    // How long each level played took, in frames, beside its result.
+    struct LevelPlay {
+        int frames = 0;
+        int turns = 0;
+        int slowestTurnFrames = 0;
+    };
+    const std::vector<LevelPlay>& plays() const { return m_plays; }
 
     // --- what the log tells ---
     // Lines a player would notice as broken: an error other than the missing
@@ -632,6 +663,7 @@ private:
     std::set<int> m_stepsSeen;
     std::set<int> m_dialogsSeen;
     std::vector<std::pair<int, std::string>> m_results;
+    std::vector<LevelPlay> m_plays;
     int m_boxesOpened = 0;
     int m_offerFrames = 0;
     std::string m_action;

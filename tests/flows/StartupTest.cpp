@@ -24,6 +24,22 @@ int ticksBetween(const CallLog& p_log, const std::string& p_from, const std::str
     return static_cast<int>(std::count(p_log.calls.begin() + from, p_log.calls.begin() + to, "tick"));
 }
 
+// The game's own definitions system in place of the fake one.
+void useRealDefinitions(std::function<void(app::Main::Classes&)>& p_extraClasses) {
+    p_extraClasses = [](app::Main::Classes& p_classes) {
+        p_classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
+            return std::make_unique<game::DefinitionsSystem>(p_device.http());
+        };
+    };
+}
+
+// The desktop's HTTP, reading the baked content from disk as the program does.
+void readBakedContent(support::VirtualDevice& p_device) {
+    auto http = std::make_unique<runtime::desktop::Http>();
+    http->allowFileRoot(p_device.contentRoot());
+    p_device.useHttp(std::move(http));
+}
+
 bool askedFor(const support::VirtualDevice& p_device, const std::string& p_action) {
     for (const auto& request : const_cast<support::VirtualDevice&>(p_device).scriptedHttp().requests()) {
         if (request.body.find(p_action) != std::string::npos) return true;
@@ -297,15 +313,9 @@ namespace flows {
 namespace {
 
 TEST_F(AppFlow, TheShippedDefinitionsLoadFromTheBakedContentWithNoServer) {
-    extraClasses = [](app::Main::Classes& p_classes) {
-        p_classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
-            return std::make_unique<game::DefinitionsSystem>(p_device.http());
-        };
-    };
+    useRealDefinitions(extraClasses);
     support::VirtualDevice& device = makeDevice(withGraphics());
-    auto http = std::make_unique<runtime::desktop::Http>();
-    http->allowFileRoot(device.contentRoot());
-    device.useHttp(std::move(http));
+    readBakedContent(device);
     start(device);
     const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
                                             [&] { return log.count("game.onAppInitialized") > 0; });
@@ -315,9 +325,7 @@ TEST_F(AppFlow, TheShippedDefinitionsLoadFromTheBakedContentWithNoServer) {
 
 TEST_F(AppFlow, TheStartUpWaitsForItsPicturesAndRegistersTheGlobalAtlases) {
     support::VirtualDevice& device = makeDevice(withGraphics());
-    auto http = std::make_unique<runtime::desktop::Http>();
-    http->allowFileRoot(device.contentRoot());
-    device.useHttp(std::move(http));
+    readBakedContent(device);
     start(device);
     const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
                                             [&] { return log.count("game.onAppInitialized") > 0; });
@@ -357,11 +365,7 @@ TEST_F(AppFlow, PicturesThatDoNotComeAreLoggedAndTheStartUpGoesOn) {
 }
 
 TEST_F(AppFlow, DefinitionsFromAFolderNamedByParameterAreRead) {
-    extraClasses = [](app::Main::Classes& p_classes) {
-        p_classes.systems.definitions = [](runtime::iDevice& p_device) -> std::unique_ptr<core::iDefinitionsSystem> {
-            return std::make_unique<game::DefinitionsSystem>(p_device.http());
-        };
-    };
+    useRealDefinitions(extraClasses);
     // The folder is allowed by nothing but the parameter that names it.
     const std::string folder = "file:" + support::VirtualDevice::buildFolder() + "/content/definitions/";
     support::VirtualDevice& device = makeDevice(withGraphics({{"DEFINITIONS_URL", folder}}));

@@ -18,6 +18,7 @@ public:
     explicit FakeMap(core::iGuiModules* p_modules) : iMenuScreen(p_modules) {}
     void loadDisease(int p_disease, bool p_reload) override {
         loads.push_back({p_disease, p_reload});
+        disease = p_disease;
         signalOnDiseaseLoaded.dispatch();
         signalOnRoomLoaded.dispatch();
     }
@@ -29,7 +30,7 @@ public:
     void scrollToLevel(bool) override {}
     void showLoading(bool p_white) override { overlay = p_white ? "white" : "black"; }
     void hideLoading(bool) override { overlay.clear(); }
-    int currentDisease() const override { return 1; }
+    int currentDisease() const override { return disease; }
     void setIsMapActive(bool p_active) override { mapActive = p_active; }
     // The map lets the guide drop its map dialog whenever it hides.
     void hide(bool p_withFade = false) override {
@@ -47,6 +48,8 @@ public:
     void refreshFBID() override { ++socialRefreshes; }
 
     std::vector<std::pair<int, bool>> loads;
+    // The disease shown, the last one loaded.
+    int disease = 1;
     int cleared = 0;
     int unlocked = 0;
     std::string overlay;

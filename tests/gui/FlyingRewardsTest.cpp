@@ -18,6 +18,7 @@
 #include "gui/FlyingResources.h"
 #include "gui/GuiRequirements.h"
 #include "ostrel/Node.h"
+#include "support/TestFiles.h"
 
 namespace guitest {
 namespace {
@@ -30,14 +31,6 @@ public:
     void setSoundSwitches(bool, bool) override {}
     int stats = 0;
 };
-
-std::string sourceFile(const std::string& p_relative) {
-    const char* root = std::getenv("QUILLOMAR_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/" + p_relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Credits {
     std::vector<std::array<int, 4>> calls;
@@ -57,7 +50,7 @@ protected:
         for (const char* name : {"daily_reward", "prerequisites"}) {
             runtime::HttpResponse response;
             response.status = 200;
-            response.body = sourceFile(std::string("content/definitions/") + name + ".xml");
+            response.body = support::sourceFile(std::string("content/definitions/") + name + ".xml");
             device->scriptedHttp().route(std::string(ADDRESS) + name + ".xml", response);
         }
         definitions = std::make_unique<game::DefinitionsSystem>(device->http());

@@ -240,6 +240,23 @@ TEST_F(GUISystemTest, AfterAFailureTheMapReturnsOnceItsRoomIsBuilt) {
     for (const auto& element : gui->elements()) EXPECT_FALSE(dynamic_cast<FakeFailScreen*>(element.get()));
 }
 
+TEST_F(GUISystemTest, ALevelGivesBackTheGraphicsItLoadedThoughTheMapMovedToAnotherDisease) {
+    map->signalOnSelectLevel.dispatch(1, 1, true);
+    ticks(200);
+    ASSERT_EQ(played, std::vector<int>{1});
+    // Progress reloaded from the server during the level puts the map in the next ward.
+    map->loadDisease(2, true);
+    endLevel(1, "exit");
+    running = nullptr;
+    ASSERT_NE(failScreen, nullptr);
+    failScreen->signalOnClose.dispatch();
+    ticks(300);
+    EXPECT_FALSE(logged("without a claim")) << "nothing of the second ward was given back";
+    // The first ward's background went with the level: nobody holds it any more.
+    core::GfxLoader::unloadInGame(1);
+    EXPECT_TRUE(logged("An_Ingame_Background_1 let go without a claim"));
+}
+
 TEST_F(GUISystemTest, TheBackKeyPausesARunningLevelAndResumesIt) {
     map->signalOnSelectLevel.dispatch(1, 1, true);
     ticks(200);

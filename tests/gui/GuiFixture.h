@@ -16,6 +16,7 @@
 #include "game/progress/Progress.h"
 #include "game/progress/iProgressServices.h"
 #include "gui/GuiRequirements.h"
+#include "support/TestFiles.h"
 
 namespace guitest {
 
@@ -77,12 +78,7 @@ protected:
     }
 
     // The bytes of a file this build baked.
-    static std::string bakedFile(const std::string& p_path) {
-        std::ifstream in(support::VirtualDevice::buildFolder() + "/content/" + p_path, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    static std::string bakedFile(const std::string& p_path) { return support::bakedFile(p_path); }
     // A picture installed with the game under the loader's path (no ".png").
     void install(const std::string& p_path, const std::string& p_bakedPng = "default/LoadingBar1.png") {
         const std::string png = bakedFile(p_bakedPng);

@@ -11,6 +11,7 @@
 #include "ostrel/Engine.h"
 #include "ostrel/Sprite.h"
 #include "support/GlTestContext.h"
+#include "support/Pixels.h"
 
 namespace ostrel::testing {
 
@@ -25,7 +26,7 @@ public:
     bool graphics = true;
 };
 
-using Rgba = std::array<int, 4>;
+using Rgba = support::Rgba;
 
 inline runtime::Bitmap solidBitmap(int p_width, int p_height, Rgba p_colour) {
     runtime::Bitmap bitmap{p_width, p_height, {}};
@@ -81,20 +82,9 @@ protected:
         m_engine->frame(16);
         m_pixels = m_gl->readPixels();
     }
-    Rgba pixel(int p_x, int p_y) const {
-        const std::size_t at = (static_cast<std::size_t>(p_y) * SIZE + p_x) * 4;
-        return {m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]};
-    }
-    // Colour channels within a small tolerance (software rasterisers round differently).
+    Rgba pixel(int p_x, int p_y) const { return support::pixelAt(m_pixels, SIZE, p_x, p_y); }
     static ::testing::AssertionResult near(const Rgba& p_actual, const Rgba& p_expected, int p_tolerance = 3) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(p_actual[c] - p_expected[c]) > p_tolerance) {
-                return ::testing::AssertionFailure()
-                       << "got (" << p_actual[0] << ", " << p_actual[1] << ", " << p_actual[2] << ") wanted ("
-                       << p_expected[0] << ", " << p_expected[1] << ", " << p_expected[2] << ")";
-            }
-        }
-        return ::testing::AssertionSuccess();
+        return support::nearColour(p_actual, p_expected, p_tolerance);
     }
 
     TestStage m_stage;

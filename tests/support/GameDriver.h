@@ -37,6 +37,7 @@
 #include "ostrel/Engine.h"
 #include "ostrel/Node.h"
 #include "runtime/desktop/Http.h"
+#include "support/ProcessReset.h"
 #include "support/VirtualDevice.h"
 
 namespace support {
@@ -240,20 +241,6 @@ private:
         const core::Renderer* renderer = m_main ? m_main->renderer() : nullptr;
         const core::CoreScreen* screen = renderer != nullptr ? renderer->screen() : nullptr;
         return screen != nullptr ? screen->appScale() : 1.0;
-    }
-    // What a new process would find.
-    static void resetProcess() {
-        core::Switches::reset();
-        core::Session::reset();
-        core::SessionData::reset();
-        core::FacebookSession::reset();
-        core::Debug::reset();
-        core::Duration::reset();
-        core::Now::reset();
-        core::FileUtil::reset();
-        core::SystemUtil::reset();
-        core::GuiHelper::reset();
-        core::NetworkSystem::resetClock();
     }
 
     static constexpr std::chrono::microseconds REAL_TIME_PER_FRAME{100};

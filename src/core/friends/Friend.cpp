@@ -1,38 +1,10 @@
 #include "core/friends/Friend.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/Debug.h"
+#include "core/friends/AvatarPicture.h"
 #include "ostrel/Texture.h"
 
 namespace core {
-
-namespace {
-
-// Pictures come from addresses the server hands out: only the web may serve them.
-bool isWebAddress(const std::string& p_url) {
-    std::string scheme = p_url.substr(0, p_url.find(':'));
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return p_url.find(':') != std::string::npos && (scheme == "http" || scheme == "https");
-}
-
-// The picture laid on opaque white, so transparent parts never show black.
-runtime::Bitmap onWhite(const runtime::Bitmap& p_picture) {
-    runtime::Bitmap out = p_picture;
-    for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
-        const unsigned alpha = p_picture.rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            out.rgba[i + c] =
-                static_cast<std::uint8_t>((p_picture.rgba[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
-        }
-        out.rgba[i + 3] = 255;
-    }
-    return out;
-}
-
-}  // namespace
 
 void Friend::setServices(runtime::iHttp& p_http, runtime::iBitmaps& p_bitmaps) {
     s_http = &p_http;
@@ -71,7 +43,7 @@ void Friend::reloadPicture() {
         }
     }
     if (pictureURL.empty() || s_http == nullptr || m_friendPicture != 0) return;
-    if (!isWebAddress(pictureURL)) {
+    if (!AvatarPicture::fromWeb(pictureURL)) {
         Debug::warning("[Frie] picture address refused: not http or https");
         return;
     }
@@ -91,7 +63,7 @@ void Friend::onPicture(const runtime::HttpResponse& p_response) {
     }
     if (m_graphics == nullptr) return;
     const auto key = cacheKey();
-    auto texture = m_graphics->makeTexture(key.value_or(CACHE_PREFIX), onWhite(*picture));
+    auto texture = m_graphics->makeTexture(key.value_or(CACHE_PREFIX), AvatarPicture::onWhite(*picture));
     if (!texture) return;
     if (key) s_pictures[*key] = texture;
     showPicture(texture);

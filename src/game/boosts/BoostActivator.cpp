@@ -117,10 +117,4 @@ GridTileList BoostActivator::getTilesForMoveReward(GridTile& p_tile, Grid& p_gri
     return draw(candidates, power());
 }
 
-void BoostActivator::_destroy() {
-    m_candidates.clear();
-    m_level = nullptr;
-    BoostBase::_destroy();
-}
-
 }  // namespace game

@@ -46,10 +46,4 @@ void BoostRandomRecolor::revertTile(GridSnake& p_snake, GridTile& p_tile, GridTi
     BoostBase::revertTile(p_snake, p_tile, p_tilesByBoost, p_rewards);
 }
 
-void BoostRandomRecolor::_destroy() {
-    m_candidates.clear();
-    m_level = nullptr;
-    BoostBase::_destroy();
-}
-
 }  // namespace game

@@ -10,6 +10,10 @@
 #include "base/Tween.h"
 #include "core/render/iDisplayObject.h"
 
+namespace core {
+class Button;
+}
+
 namespace gui {
 
 class PageStrip : public base::Object {
@@ -42,6 +46,23 @@ public:
     void move(double p_x);
     // Ends a drag: the owner takes the page asked for, or settles.
     Release release(double p_x);
+    // Ends a drag through the owner's own arrow handlers, which may refuse;
+    // where they refuse or no page was asked for, the strip settles back.
+    template <class T>
+    void releaseTo(double p_x, T& p_owner, void (T::*p_next)(core::Button*), void (T::*p_previous)(core::Button*)) {
+        const int before = m_page;
+        switch (release(p_x)) {
+            case Release::Next:
+                (p_owner.*p_next)(nullptr);
+                break;
+            case Release::Previous:
+                (p_owner.*p_previous)(nullptr);
+                break;
+            case Release::None:
+                break;
+        }
+        if (m_page == before) settle();
+    }
 
     // The settle tween has reached its page.
     base::Signal<> signalOnSettled;

@@ -25,9 +25,11 @@ void PowerUpPuppet::handleOnLoaded() {
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
     m_source.build(*m_puppet, m_source.loadedPage(), STATE_IDLE, true, true, scale);
     m_built = true;
+    signalOnBuilt.dispatch();
 }
 
 void PowerUpPuppet::_destroy() {
+    signalOnBuilt.removeAll();
     if (m_ownsPage) core::GfxLoader::unLoadAnimationGfx(m_source.pageName());
     m_puppet = nullptr;
     DynamicContainer::_destroy();

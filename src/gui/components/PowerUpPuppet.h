@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/Signal.h"
 #include "core/render/iPuppet.h"
 #include "gui/DynamicContainer.h"
 #include "gui/components/ClipSource.h"
@@ -21,6 +22,10 @@ public:
     bool built() const { return m_built; }
     // Whether this icon queued its page and so frees it.
     bool ownsPage() const { return m_ownsPage; }
+
+    // Fires once the clip is built, for what should appear only with it (a
+    // count under the icon); an icon built in its constructor never fires it.
+    base::Signal<> signalOnBuilt;
 
 protected:
     PowerUpPuppet(core::iGuiModules* p_modules, const ClipSource& p_source, std::string p_typeName);

@@ -178,8 +178,14 @@ void LevelStartFlow::unloadInMenu() {
 
 void LevelStartFlow::loadLevelGraphics() {
     core::GfxLoader::signalOnAllLoaded().addOnce(this, &LevelStartFlow::onLevelGraphicsLoaded);
-    core::GfxLoader::loadInGame(m_gui.currentDisease());
+    m_graphicsDisease = m_gui.currentDisease();
+    core::GfxLoader::loadInGame(*m_graphicsDisease);
     core::GfxLoader::start();
+}
+
+void LevelStartFlow::unloadLevelGraphics() {
+    core::GfxLoader::unloadInGame(m_graphicsDisease.value_or(m_gui.currentDisease()));
+    m_graphicsDisease.reset();
 }
 
 void LevelStartFlow::onLevelGraphicsLoaded() {
@@ -194,7 +200,7 @@ void LevelStartFlow::onLevelGraphicsLoaded() {
 void LevelStartFlow::handOverLevel() {
     if (!m_gui.m_level) return;
     core::Debug::info("[GUIS] level " + std::to_string(m_gui.m_level->id()) + " handed over");
-    core::GfxLoader::parseIngameAtlas(m_gui.currentDisease());
+    core::GfxLoader::parseIngameAtlas(m_graphicsDisease.value_or(m_gui.currentDisease()));
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->hideLoading(true);
     m_gui.m_runningLevel = m_gui.m_level.get();
     // The game system takes the level over; from here on it owns it.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,10 @@ public:
     void onUpdate(int p_milliseconds);
     // Counts down the ticks before the level is handed over.
     void onTick();
+    // Gives the level's graphics back: those of the disease they were loaded
+    // for, which the map may have left meanwhile (progress reloaded from the
+    // server during the level).
+    void unloadLevelGraphics();
 
     SelectBoostsPopup* selectBoostsPopup() const { return m_selectBoostsPopup; }
     const std::vector<int>& selectedBoosts() const { return m_selectedBoosts; }
@@ -76,6 +81,8 @@ private:
     int m_play_level_next_tick = 0;
     int m_play_level = 0;
     int m_play_disease = 0;
+    // The disease whose level graphics are held; none while none are.
+    std::optional<int> m_graphicsDisease;
 };
 
 }  // namespace gui

@@ -31,16 +31,9 @@ void CardDetailPopup::_init() {
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
     core::iRenderSystem* render = bag->renderSystem();
-    const double art = bag->screen()->assetsScale();
 
     // Opaque, and it takes every tap so that the collection below gets none.
-    m_background->setTexture(BACKGROUND);
-    m_background->setScale(1, 1);
-    if (m_background->width() > 0) {
-        const double scale = (m_width + 5) / m_background->width();
-        m_background->setScale(scale, std::max(scale, (m_height + 5) / m_background->height()));
-    }
-    m_background->setPosition(m_width / 2, m_height / 2);
+    coverBackground(BACKGROUND);
     m_background->setMouseEnabled(true);
 
     m_strip = render->createContainer();
@@ -51,14 +44,8 @@ void CardDetailPopup::_init() {
     m_title->init(0, TITLE_Y, m_contentContainer.get(), "", render);
     m_title->setFontSize(TITLE_FONT_SIZE);
 
-    auto arrow = [&](const char* p_name, double p_x, double p_mirror) {
-        core::Button* made = addButton(p_name, ARROW, m_contentContainer.get());
-        made->setFaceScale(art * p_mirror, art);
-        made->setPosition(p_x, m_height / 2 - 40);
-        return made;
-    };
-    m_btnNext = arrow("next", m_width - ARROW_INSET, 1);
-    m_btnPrev = arrow("prev", ARROW_INSET, -1);
+    m_btnNext = addSideArrow("next", ARROW, m_width - ARROW_INSET, m_height / 2 - 40, false);
+    m_btnPrev = addSideArrow("prev", ARROW, ARROW_INSET, m_height / 2 - 40, true);
     m_btnNext->signalOnMouseClick.add(this, &CardDetailPopup::showNextCard);
     m_btnPrev->signalOnMouseClick.add(this, &CardDetailPopup::showPrevCard);
 
@@ -221,19 +208,8 @@ void CardDetailPopup::onMouseMove(double p_x, double) {
 
 void CardDetailPopup::onMouseUp(double p_x, double) {
     if (!m_active || !m_pages->dragging()) return;
-    const int before = page();
-    switch (m_pages->release(p_x)) {
-        case PageStrip::Release::Next:
-            showNextCard();
-            break;
-        case PageStrip::Release::Previous:
-            showPrevCard();
-            break;
-        case PageStrip::Release::None:
-            break;
-    }
-    // Refused (locked) or no page asked for: back to the page it was on.
-    if (page() == before) m_pages->settle();
+    // Refused while locked: back to the page it was on.
+    m_pages->releaseTo(p_x, *this, &CardDetailPopup::showNextCard, &CardDetailPopup::showPrevCard);
 }
 
 // --- the set reward ---

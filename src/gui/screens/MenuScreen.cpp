@@ -203,8 +203,10 @@ void MenuScreen::initDisease(int p_disease) {
     const game::DiseaseDefinition& disease = *m_diseaseDefinition;
     const double guiScale = screen->guiScale();
     const double fit = static_cast<double>(screen->appHeight()) / disease.height;
-    m_map_width = base::truncate(disease.width * fit);
-    m_map_height = base::truncate(disease.height * fit);
+    // Multiplied before divided: through the rounded factor a room of the
+    // screen's height can come out a hair below it, and be cut a unit short.
+    m_map_width = base::truncate(static_cast<double>(disease.width) * screen->appHeight() / disease.height);
+    m_map_height = screen->appHeight();
     m_map_objects_scale = (disease.scale != 0 ? disease.scale : 1) * fit;
     m_mapBGScale = fit * disease.asset_scale();
     m_mapBG1Sprite->setScale(m_mapBGScale, m_mapBGScale);

@@ -1,9 +1,7 @@
 #include "gui/screens/PlayerAvatar.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/GfxLoader.h"
+#include "core/friends/AvatarPicture.h"
 #include "core/login/FacebookSession.h"
 #include "core/render/iRenderSystem.h"
 #include "core/render/ostrel/TextureManager.h"
@@ -12,35 +10,6 @@
 #include "runtime/Device.h"
 
 namespace gui {
-
-namespace {
-
-// The address comes from the server: only the web may serve the picture,
-// never a file of this device.
-bool isWebAddress(const std::string& p_url) {
-    const std::size_t colon = p_url.find(':');
-    if (colon == std::string::npos) return false;
-    std::string scheme = p_url.substr(0, colon);
-    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return scheme == "http" || scheme == "https";
-}
-
-// The picture laid on opaque white.
-runtime::Bitmap onWhite(const runtime::Bitmap& p_picture) {
-    runtime::Bitmap out = p_picture;
-    for (std::size_t i = 0; i + 3 < out.rgba.size(); i += 4) {
-        const unsigned alpha = p_picture.rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) {
-            out.rgba[i + c] =
-                static_cast<std::uint8_t>((p_picture.rgba[i + c] * alpha + 255 * (255 - alpha) + 127) / 255);
-        }
-        out.rgba[i + 3] = 255;
-    }
-    return out;
-}
-
-}  // namespace
 
 PlayerAvatar::PlayerAvatar(core::iGuiModules* p_modules) : QMGuiElement(p_modules, 0, 0) {}
 
@@ -64,7 +33,7 @@ void PlayerAvatar::show() {
 
     const std::string& address = core::FacebookSession::avatar;
     runtime::iHttp* http = core::GfxLoader::http();
-    if (address.empty() || texture() || http == nullptr || !isWebAddress(address)) return;
+    if (address.empty() || texture() || http == nullptr || !core::AvatarPicture::fromWeb(address)) return;
     runtime::HttpRequest request;
     request.url = address;
     m_request = http->request(std::move(request), this, &PlayerAvatar::onPicture);
@@ -82,7 +51,7 @@ void PlayerAvatar::onPicture(const runtime::HttpResponse& p_response) {
     const auto picture = core::GfxLoader::bitmaps()->decode(p_response.body);
     ostrel::TextureStore* store = core::TextureManager::store();
     if (!picture || picture->width <= 0 || picture->height <= 0 || store == nullptr) return;
-    s_texture = store->makeFromBitmap(TEXTURE_ID, onWhite(*picture));
+    s_texture = store->makeFromBitmap(TEXTURE_ID, core::AvatarPicture::onWhite(*picture));
     if (s_texture) showTexture(s_texture);
 }
 

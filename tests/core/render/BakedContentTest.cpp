@@ -9,17 +9,12 @@
 #include "ostrel/Engine.h"
 #include "ostrel/particles/ParticlePreset.h"
 #include "ostrel/particles/SimpleEmitter.h"
+#include "support/TestFiles.h"
 
 namespace rendertest {
 namespace {
 
-std::optional<std::string> fileBytes(const std::string& p_path) {
-    std::ifstream in(p_path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using support::readFile;
 
 // Pixels in a box that differ from the black background.
 int litPixels(const std::vector<std::uint8_t>& p_pixels, int p_stride, int p_left, int p_top, int p_right,
@@ -45,8 +40,8 @@ protected:
         loadFont("marvin_bold");
     }
     void loadAtlas(const std::string& p_name) {
-        const auto png = fileBytes(m_content + "ATLASES/" + p_name + ".png");
-        const auto xml = fileBytes(m_content + "ATLASES/" + p_name + ".xml");
+        const auto png = readFile(m_content + "ATLASES/" + p_name + ".png");
+        const auto xml = readFile(m_content + "ATLASES/" + p_name + ".xml");
         ASSERT_TRUE(png && xml) << "the baked atlas " << p_name << " is missing";
         auto bitmap = device->bitmaps().decode(*png);
         ASSERT_TRUE(bitmap);
@@ -54,8 +49,8 @@ protected:
         ASSERT_TRUE(textures().cutAtlas(p_name, *xml)) << textures().lastError();
     }
     void loadFont(const std::string& p_name) {
-        const auto png = fileBytes(m_content + "FONTS/" + p_name + ".png");
-        const auto descriptor = fileBytes(m_content + "FONTS/" + p_name + ".fnt");
+        const auto png = readFile(m_content + "FONTS/" + p_name + ".png");
+        const auto descriptor = readFile(m_content + "FONTS/" + p_name + ".fnt");
         ASSERT_TRUE(png && descriptor) << "the baked font is missing";
         auto bitmap = device->bitmaps().decode(*png);
         ASSERT_TRUE(bitmap);

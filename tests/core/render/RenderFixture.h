@@ -18,11 +18,12 @@
 #include "core/render/RenderSystem.h"
 #include "ostrel/BitmapFont.h"
 #include "ostrel/TextureStore.h"
+#include "support/Pixels.h"
 #include "support/VirtualDevice.h"
 
 namespace rendertest {
 
-using Rgba = std::array<int, 4>;
+using Rgba = support::Rgba;
 
 // Lines the log printed, for tests that look for a message.
 class LogCapture {
@@ -130,19 +131,9 @@ protected:
         m_draw = false;
         m_pixels = device->virtualStage().gl()->readPixels();
     }
-    Rgba pixel(int p_x, int p_y) const {
-        const std::size_t at = (static_cast<std::size_t>(p_y) * stageWidth + p_x) * 4;
-        return {m_pixels[at], m_pixels[at + 1], m_pixels[at + 2], m_pixels[at + 3]};
-    }
+    Rgba pixel(int p_x, int p_y) const { return support::pixelAt(m_pixels, stageWidth, p_x, p_y); }
     static ::testing::AssertionResult near(const Rgba& p_actual, const Rgba& p_expected, int p_tolerance = 3) {
-        for (int c = 0; c < 3; ++c) {
-            if (std::abs(p_actual[c] - p_expected[c]) > p_tolerance) {
-                return ::testing::AssertionFailure()
-                       << "got (" << p_actual[0] << ", " << p_actual[1] << ", " << p_actual[2] << ") wanted ("
-                       << p_expected[0] << ", " << p_expected[1] << ", " << p_expected[2] << ")";
-            }
-        }
-        return ::testing::AssertionSuccess();
+        return support::nearColour(p_actual, p_expected, p_tolerance);
     }
 
     // A fixture may choose another stage in its constructor.

@@ -33,6 +33,7 @@
 #include "ostrel/BitmapFont.h"
 #include "ostrel/TextureStore.h"
 #include "support/GameDriver.h"
+#include "support/TestFiles.h"
 #include "support/VirtualDevice.h"
 
 namespace {
@@ -58,11 +59,7 @@ const std::string& contentRoot() {
 }
 
 std::optional<std::string> readBaked(const std::string& p_path) {
-    std::ifstream in(contentRoot() + "/" + p_path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return support::readFile(contentRoot() + "/" + p_path);
 }
 
 // Width and height from a PNG's header, without decoding it.

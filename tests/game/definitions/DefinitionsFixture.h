@@ -17,6 +17,7 @@
 #include "core/Now.h"
 #include "core/Switches.h"
 #include "game/definitions/DefinitionsSystem.h"
+#include "support/TestFiles.h"
 #include "support/VirtualDevice.h"
 
 namespace gametest {
@@ -26,11 +27,7 @@ inline constexpr const char* VERSION_QUERY = ".xml?v=13.9.5.5029";
 
 // A shipped definition file, as it stands in the source tree.
 inline std::string shippedFile(const std::string& p_name) {
-    const char* root = std::getenv("QUILLOMAR_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/content/definitions/" + p_name + ".xml");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return support::sourceFile("content/definitions/" + p_name + ".xml");
 }
 
 inline runtime::HttpResponse answer(std::string p_body, int p_status = 200) {

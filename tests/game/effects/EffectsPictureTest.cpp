@@ -15,17 +15,12 @@
 #include "game/effects/PlasmaEffect.h"
 #include "game/grid/GridTile.h"
 #include "game/grid/effects/EffectActivator.h"
+#include "support/TestFiles.h"
 
 namespace effectstest {
 namespace {
 
-std::optional<std::string> fileBytes(const std::string& p_path) {
-    std::ifstream in(p_path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using support::readFile;
 
 class EffectsPictureTest : public rendertest::RenderFixture {
 protected:
@@ -33,8 +28,8 @@ protected:
         RenderFixture::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         const std::string atlases = support::VirtualDevice::buildFolder() + "/content/exports/ATLASES/";
-        const auto png = fileBytes(atlases + "global.png");
-        const auto xml = fileBytes(atlases + "global.xml");
+        const auto png = readFile(atlases + "global.png");
+        const auto xml = readFile(atlases + "global.xml");
         ASSERT_TRUE(png && xml) << "the baked global atlas is missing";
         auto bitmap = device->bitmaps().decode(*png);
         ASSERT_TRUE(bitmap);

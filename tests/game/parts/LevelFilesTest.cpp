@@ -255,6 +255,12 @@ protected:
     std::shared_ptr<game::LevelDefinition> read(const LevelFile& p_file) {
         return levels().read(gametest::sourceFile(p_file.path), p_file.path).level;
     }
+    // Every level file read, by level id.
+    std::map<int, std::shared_ptr<game::LevelDefinition>> readAll() {
+        std::map<int, std::shared_ptr<game::LevelDefinition>> read;
+        for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+        return read;
+    }
 };
 
 TEST_F(LevelFilesTest, EveryLevelFileKeepsTheRulesForLevels) {
@@ -278,8 +284,7 @@ TEST_F(LevelFilesTest, TheFirstWinsPayForTheFirstTraining) {
 
     // The report's player has had it by level 8; a doctor whose boost slots
     // are all shut (the third opens at level 10) is not trained yet.
-    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
-    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read = readAll();
     report::NonPayingPlayer player(*definitions, read);
     player.walk(TUTORIAL_LEVELS + 1, 1);
     const report::NonPayingPlayer::Standing& before = player.before(TUTORIAL_LEVELS + 1);
@@ -291,8 +296,7 @@ TEST_F(LevelFilesTest, TheFirstWinsPayForTheFirstTraining) {
 // plays it, with the strength a player who never pays has by then: a change
 // of balance or of play shows here.
 TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
-    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
-    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read = readAll();
     report::NonPayingPlayer player(*definitions, read);
     player.walk(read.rbegin()->first, 1);
     // The graphics logic runs and nothing is drawn; the tutorial holds no board.
@@ -314,8 +318,7 @@ TEST_F(LevelFilesTest, EveryLevelIsWonFromItsRecordedSeed) {
 // the rest of its chain as it joined (46, 85), or before the chain's third tile
 // on the board's only chain (72). Each level plays to its end.
 TEST_F(LevelFilesTest, AnOpenBoardAlwaysTakesTheReportsNextMove) {
-    std::map<int, std::shared_ptr<game::LevelDefinition>> read;
-    for (const LevelFile& file : levelFiles()) read[file.id] = this->read(file);
+    std::map<int, std::shared_ptr<game::LevelDefinition>> read = readAll();
     report::NonPayingPlayer player(*definitions, read);
     player.walk(read.rbegin()->first, 1);
     core::Switches::isGRAPHIC_ON = true;

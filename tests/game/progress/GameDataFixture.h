@@ -19,16 +19,11 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressMigration.h"
 #include "game/progress/iProgressServices.h"
+#include "support/TestFiles.h"
 
 namespace gametest {
 
-inline std::string sourceFile(const std::string& p_relative) {
-    const char* root = std::getenv("QUILLOMAR_SOURCE_DIR");
-    std::ifstream in(std::string(root ? root : ".") + "/" + p_relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using support::sourceFile;
 
 class FakeServices : public game::iProgressServices {
 public:

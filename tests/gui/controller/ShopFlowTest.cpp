@@ -1,13 +1,15 @@
 // The shops through the controller, played by taps: energy bought for gold
 // with its confirmation, the welcome notice before a phone's first shop, a
 // bought package shown by the shop that is open, a purchase the store refuses,
-// and the daily rule of the automatic offer.
+// the daily rule of the automatic offer, and the power-up counts of the offer
+// and of the gift news, which wait for their pictures.
 #include <gtest/gtest.h>
 
 #include "core/Now.h"
 #include "core/server/NetworkSystem.h"
 #include "game/progress/ProgressResources.h"
 #include "game/shop/PackageStore.h"
+#include "gui/components/PowerUpPuppet.h"
 #include "gui/controller/ControllerFixture.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/popups/BuyEnergyPopup.h"
@@ -16,7 +18,10 @@
 #include "gui/popups/EnergyConfirmationPopup.h"
 #include "gui/popups/EnergyRow.h"
 #include "gui/popups/WelcomePopup.h"
+#include "gui/popups/container/PackRewardIcon.h"
+#include "gui/popups/container/PaymentMultiPackageWrap.h"
 #include "gui/popups/container/iPaymentPackageWrap.h"
+#include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "runtime/desktop/DesktopPaymentStore.h"
 
@@ -180,6 +185,66 @@ TEST_F(ShopFlowTest, TheGoldShopAndTheOfferAskedForTogetherShareTheirPicturesAnd
     run(1);
     EXPECT_EQ(gui::OfferAtlas::users(), 1) << "the offer still holds them";
     EXPECT_NE(shown<gui::OfferPopup>(gui::OfferPopup::NAME), nullptr);
+}
+
+TEST_F(ShopFlowTest, TheOffersPowerUpCountsComeOnlyWithTheirPictures) {
+    // The loader rests a frame after every third file: one file more before
+    // each opening moves that rest through the offer's own files.
+    const std::string other = "OBJECT/BOXES/An_Object_Boxopen_6/An_Object_Boxopen_6";
+    int framesWaiting = 0;
+    for (int opening = 0; opening < 3; ++opening) {
+        core::GfxLoader::loadAnimationGfx(other);
+        core::GfxLoader::start();
+        run(0.1);
+        core::GfxLoader::unLoadAnimationGfx(other);
+        // The offer comes up with the tap, or with the loader's frame that
+        // brings its pictures; the next frame drawn shows it as it is then.
+        map->signalOnOffer.dispatch();
+        gui::OfferPopup* offer = shown<gui::OfferPopup>(gui::OfferPopup::NAME);
+        for (int frame = 0; frame < 100 && offer == nullptr; ++frame) {
+            run(0.016);
+            offer = shown<gui::OfferPopup>(gui::OfferPopup::NAME);
+        }
+        ASSERT_NE(offer, nullptr) << opening;
+        ASSERT_NE(offer->tile(), nullptr);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (gui::PackRewardIcon* icon : offer->tile()->icons()) {
+                if (icon->powerUp() == nullptr) continue;
+                framesWaiting += icon->powerUp()->built() ? 0 : 1;
+                EXPECT_EQ(icon->count()->visible(), icon->powerUp()->built()) << opening << " frame " << frame;
+            }
+            run(0.016);
+        }
+        int powerUps = 0;
+        for (gui::PackRewardIcon* icon : offer->tile()->icons()) {
+            EXPECT_TRUE(icon->count()->visible());
+            powerUps += icon->powerUp() != nullptr && icon->powerUp()->built() ? 1 : 0;
+        }
+        EXPECT_EQ(powerUps, 2);
+        tapOn(offer->closeButton());
+        run(1);
+    }
+    EXPECT_GT(framesWaiting, 0) << "every opening found its pictures at once";
+}
+
+TEST_F(ShopFlowTest, TheGiftNewsPowerUpCountsComeOnlyWithTheirPictures) {
+    core::Metadata::setItem(core::Metadata::NEWS_13_5, gui::ShopFlow::FLAG_DUE);
+    shops().showNews();
+    auto* news = element<gui::NewsPopup>();
+    ASSERT_NE(news, nullptr);
+    ASSERT_EQ(news->giftIcons().size(), 4u) << "gold and three power-ups";
+    int framesWaiting = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        for (std::size_t i = 1; i < 4; ++i) {
+            auto* clip = dynamic_cast<gui::PowerUpPuppet*>(news->giftIcons()[i]);
+            ASSERT_NE(clip, nullptr);
+            framesWaiting += clip->built() ? 0 : 1;
+            EXPECT_EQ(news->getElement("gift_count_" + std::to_string(i))->visible(), clip->built()) << frame;
+        }
+        run(0.016);
+    }
+    EXPECT_GT(framesWaiting, 0) << "the clips' pages were in memory before the news came";
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(news->getElement("gift_count_" + std::to_string(i))->visible());
 }
 
 struct OfferCase {

@@ -1,7 +1,8 @@
 // The shops and the starter offer under real taps: what their tiles show and
 // cost, which packages the gold shop lists, that a tap only asks for the
 // package, and that a package paid outside production flies home and credits
-// once, also when the shop closes under its flights.
+// once, also when the shop closes under its flights; and that the rows' notes
+// stay on their tags in every language.
 #include <gtest/gtest.h>
 
 #include "core/Session.h"
@@ -111,6 +112,30 @@ TEST_F(ShopsTest, GemPackagesCostGoldAndTooLittleGoldLeadsToTheGoldShop) {
     EXPECT_EQ(toGold, 1);
     // The shop charged nothing itself.
     EXPECT_EQ(progress->resources().gold(), 30);
+}
+
+TEST_F(ShopsTest, TheRowNotesStayOnTheirTagsBetweenThePictureAndTheButtonInEveryLanguage) {
+    for (const char* language : {"EN", "DE", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        auto* shop = open<gui::BuyGemsPopup>();
+        int notes = 0;
+        for (gui::iPaymentPackageWrap* each : shop->tiles()) {
+            auto* tile = dynamic_cast<gui::PaymentPackageWrap*>(each);
+            if (tile == nullptr || tile->note() == nullptr) continue;
+            ++notes;
+            ASSERT_NE(tile->noteTag(), nullptr);
+            EXPECT_FALSE(tile->note()->text().empty()) << language;
+            EXPECT_LE(tile->note()->width() + 2 * gui::PaymentPackageWrap::NOTE_TAG_PADDING,
+                      tile->noteTag()->width() + 1)
+                << language << " " << tile->note()->text();
+            EXPECT_LE(tile->noteTag()->width(), gui::PaymentPackageWrap::NOTE_MAX_WIDTH) << language;
+            const core::Button* buy = tile->buyButton();
+            EXPECT_LT(tile->noteTag()->x() + tile->noteTag()->width() / 2.0, buy->x() - buy->faceWidth() / 2.0)
+                << language << " " << tile->note()->text();
+        }
+        EXPECT_EQ(notes, 2) << language;
+        popup = nullptr;
+    }
 }
 
 TEST_F(ShopsTest, TheGoldShopListsWhatSuitsThePlayerAndShowsTheRestOnATap) {

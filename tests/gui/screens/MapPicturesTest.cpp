@@ -1,9 +1,12 @@
-// Each ward's room as a player sees it on a tall phone, at its first and at
-// its last level. The pictures go to <build>/screenshots/map_<ward>_<end>.png,
-// to be looked at.
+// Each ward's room as a player sees it on a tall and on a narrow phone, at its
+// first and at its last level. The pictures go to
+// <build>/screenshots/map[_narrow]_<ward>_<end>.png, to be looked at.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "base/Tween.h"
+#include "gui/GuiFixture.h"
 #include "gui/screens/MapFixture.h"
 
 namespace guitest {
@@ -15,28 +18,42 @@ protected:
         stageWidth = 459;
         stageHeight = 814;
     }
+
+    // A player in the middle of the ward, at both ends of its room.
+    void showWard(int p_disease, const std::string& p_prefix) {
+        constexpr int FIRST_LEVELS[] = {1, 16, 36, 61};
+        makeMap(FIRST_LEVELS[p_disease - 1] + 2);
+        build(p_disease);
+        map->show(guiLayer());
+        map->scrollToLevel(false, false, true, false);
+        steps(40);
+        base::TweenClock::shared().advance(1);
+        savePicture(p_prefix + std::to_string(p_disease) + "_first");
+        map->scrollToLevel(false, true, false, false);
+        steps(40);
+        savePicture(p_prefix + std::to_string(p_disease) + "_last");
+        // The room fills the height and is wider than the screen.
+        EXPECT_LT(map->mapStartX(), 0);
+        EXPECT_EQ(map->mapHeight(), renderer->screen()->appHeight());
+    }
 };
 
-TEST_P(MapPicturesTest, TheWardFromItsFirstToItsLastLevel) {
-    const int disease = GetParam();
-    constexpr int FIRST_LEVELS[] = {1, 16, 36, 61};
-    // A player in the middle of the ward.
-    makeMap(FIRST_LEVELS[disease - 1] + 2);
-    build(disease);
-    map->show(guiLayer());
-    map->scrollToLevel(false, false, true, false);
-    steps(40);
-    base::TweenClock::shared().advance(1);
-    savePicture("map_" + std::to_string(disease) + "_first");
-    map->scrollToLevel(false, true, false, false);
-    steps(40);
-    savePicture("map_" + std::to_string(disease) + "_last");
-    // The room fills the height and is wider than the screen.
-    EXPECT_LT(map->mapStartX(), 0);
-    EXPECT_EQ(map->mapHeight(), renderer->screen()->appHeight());
-}
+TEST_P(MapPicturesTest, TheWardFromItsFirstToItsLastLevel) { showWard(GetParam(), "map_"); }
 
 INSTANTIATE_TEST_SUITE_P(Wards, MapPicturesTest, ::testing::Values(1, 2, 3, 4));
+
+// 711 units high, where the room's height-fit factor is not exact.
+using NarrowMapPicturesTest = OnANarrowPhone<MapPicturesTest>;
+
+TEST_P(NarrowMapPicturesTest, TheWardFromItsFirstToItsLastLevel) {
+    showWard(GetParam(), "map_narrow_");
+    // 1650 room units at 711 / 675.
+    if (GetParam() == 1) {
+        EXPECT_EQ(map->mapWidth(), 1738);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wards, NarrowMapPicturesTest, ::testing::Values(1, 2, 3, 4));
 
 }  // namespace
 }  // namespace guitest

@@ -11,7 +11,7 @@
 namespace gui {
 
 namespace {
-base::Owned<core::GuiElement> powerUpIcon(core::iGuiModules* p_modules, int p_id) {
+base::Owned<PowerUpPuppet> powerUpIcon(core::iGuiModules* p_modules, int p_id) {
     switch (p_id) {
         case 1:
             return base::makeOwned<PowerUpRecolorPuppet>(p_modules);
@@ -31,7 +31,7 @@ PackRewardIcon::PackRewardIcon(core::iGuiModules* p_modules, int p_count, const 
     if (render == nullptr) return;
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
     if (p_type == TYPE_POWER_UP) {
-        if (base::Owned<core::GuiElement> icon = powerUpIcon(m_modules, p_rewardId)) {
+        if (base::Owned<PowerUpPuppet> icon = powerUpIcon(m_modules, p_rewardId)) {
             icon->init();
             icon->setScale(POWER_UP_SCALE, POWER_UP_SCALE);
             icon->addToContainer(m_container.get());
@@ -56,6 +56,14 @@ PackRewardIcon::PackRewardIcon(core::iGuiModules* p_modules, int p_count, const 
     count->setPosition(0, COUNT_DROP);
     count->addToContainer(m_container.get());
     m_count = addElement(std::move(count));
+    if (m_powerUp != nullptr && !m_powerUp->built()) {
+        m_count->setVisible(false);
+        m_powerUp->signalOnBuilt.add(this, &PackRewardIcon::onPowerUpBuilt);
+    }
+}
+
+void PackRewardIcon::onPowerUpBuilt() {
+    if (m_count != nullptr) m_count->setVisible(true);
 }
 
 void PackRewardIcon::_destroy() {

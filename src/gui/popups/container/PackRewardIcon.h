@@ -1,5 +1,6 @@
 // One reward inside a bundle's tile: the power-up's animated icon or the
-// resource's picture, with the count written under its middle.
+// resource's picture, with the count written under its middle. A power-up's
+// count waits for its clip, so no bare number shows while the page loads.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 #include "gui/QMGuiElement.h"
 
 namespace gui {
+
+class PowerUpPuppet;
 
 class PackRewardIcon : public QMGuiElement {
 public:
@@ -23,15 +26,17 @@ public:
     PackRewardIcon(core::iGuiModules* p_modules, int p_count, const std::string& p_type, int p_rewardId);
 
     core::iSprite* picture() const { return m_picture.get(); }
-    core::GuiElement* powerUp() const { return m_powerUp; }
+    PowerUpPuppet* powerUp() const { return m_powerUp; }
     core::ShadowLabel* count() const { return m_count; }
 
 protected:
     void _destroy() override;
 
 private:
+    void onPowerUpBuilt();
+
     base::Owned<core::iSprite> m_picture;
-    core::GuiElement* m_powerUp = nullptr;
+    PowerUpPuppet* m_powerUp = nullptr;
     core::ShadowLabel* m_count = nullptr;
 };
 

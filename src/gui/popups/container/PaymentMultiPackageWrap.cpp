@@ -6,7 +6,6 @@
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/PaymentPackageDefinition.h"
-#include "game/shop/PackageStore.h"
 #include "gui/popups/container/PriceCaption.h"
 
 namespace gui {
@@ -14,7 +13,7 @@ namespace gui {
 PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent,
                                                  std::shared_ptr<const game::PaymentPackageDefinition> p_package,
                                                  bool p_specialOffer)
-    : QMGuiElement(p_modules, WIDTH, HEIGHT), m_package(std::move(p_package)), m_specialOffer(p_specialOffer) {
+    : PaymentPackageRow(p_modules, WIDTH, HEIGHT, std::move(p_package)), m_specialOffer(p_specialOffer) {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (render == nullptr || !m_package) return;
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
@@ -48,21 +47,12 @@ PaymentMultiPackageWrap::PaymentMultiPackageWrap(core::iGuiModules* p_modules, c
     m_image->addToContainer(m_container.get());
 
     // 2. The buy button; the offer's is larger and takes the picture's place.
-    m_buy = addButton("buy", BUY_FACE, m_container.get());
     const double buttonScale = scale * BUTTON_SCALE * (m_specialOffer ? OFFER_BUTTON_SCALE : 1);
-    m_buy->setFaceScale(buttonScale, buttonScale);
-    m_buy->scaleEffect = true;
-    m_buy->faceEffect = true;
+    addBuyButton(BUY_FACE, buttonScale,
+                 m_specialOffer ? OFFER_CAPTION_FONT_SIZE * OFFER_BUTTON_SCALE : CAPTION_FONT_SIZE * 0.85);
     m_buy->setPosition(m_specialOffer ? rightX - 8 : rightX, m_specialOffer ? IMAGE_Y + 6 : BUTTON_Y);
-    m_buy->setUserData(m_package->id_def());
-    m_buy->setLabel();
-    m_buy->setFontSize(m_specialOffer ? OFFER_CAPTION_FONT_SIZE * OFFER_BUTTON_SCALE : CAPTION_FONT_SIZE * 0.85);
-    m_buy->setText(PriceCaption::UNKNOWN);
     m_buy->setEnabled(true);
-    m_buy->signalOnMouseClick.add(this, &PaymentMultiPackageWrap::onBuy);
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
-        updatePrice(bag->packageStore()->price(m_package->id_def()));
-    }
+    askStorePrice();
 
     // 3. The rewards, three to a row inside the inner frame.
     const double cellWidth = INNER_WIDTH / ICONS_PER_ROW;
@@ -105,19 +95,13 @@ void PaymentMultiPackageWrap::setEnabled(bool p_enabled) {
     if (m_buy != nullptr) m_buy->setEnabled(p_enabled);
 }
 
-int PaymentMultiPackageWrap::packageId() const { return m_package ? m_package->id_def() : 0; }
-std::string PaymentMultiPackageWrap::packageCategory() const { return m_package ? m_package->category : ""; }
-int PaymentMultiPackageWrap::packagePosition() const { return m_package ? m_package->position : 0; }
-
 void PaymentMultiPackageWrap::_destroy() {
-    signalOnBuy.removeAll();
     m_image = nullptr;
     m_outer = nullptr;
     m_inner = nullptr;
     m_title = nullptr;
-    m_buy = nullptr;
     m_icons.clear();
-    QMGuiElement::_destroy();
+    PaymentPackageRow::_destroy();
 }
 
 }  // namespace gui

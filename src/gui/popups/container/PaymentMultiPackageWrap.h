@@ -8,14 +8,12 @@
 #include <optional>
 #include <vector>
 
-#include "base/Signal.h"
 #include "core/gui/components/Button.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/iSprite.h"
 #include "gui/BlueBox.h"
-#include "gui/QMGuiElement.h"
 #include "gui/popups/container/PackRewardIcon.h"
-#include "gui/popups/container/iPaymentPackageWrap.h"
+#include "gui/popups/container/PaymentPackageRow.h"
 
 namespace game {
 class PaymentPackageDefinition;
@@ -23,7 +21,7 @@ class PaymentPackageDefinition;
 
 namespace gui {
 
-class PaymentMultiPackageWrap : public QMGuiElement, public iPaymentPackageWrap {
+class PaymentMultiPackageWrap : public PaymentPackageRow {
 public:
     static constexpr double WIDTH = 285;
     static constexpr double HEIGHT = 145;
@@ -50,35 +48,25 @@ public:
                             bool p_specialOffer = false);
 
     void updatePrice(const std::optional<runtime::PriceRecord>& p_record) override;
-    int packageId() const override;
-    std::string packageCategory() const override;
-    int packagePosition() const override;
     void localize() override;
     double height() const override { return HEIGHT; }
     double width() const override { return WIDTH; }
     void setEnabled(bool p_enabled);
 
-    core::Button* buyButton() const { return m_buy; }
     core::iSprite* image() const { return m_image.get(); }
     const std::vector<PackRewardIcon*>& icons() const { return m_icons; }
     core::ShadowLabel* title() const { return m_title; }
     bool specialOffer() const { return m_specialOffer; }
 
-    base::Signal<core::Button*> signalOnBuy;
-
 protected:
     void _destroy() override;
 
 private:
-    void onBuy(core::Button* p_button) { signalOnBuy.dispatch(p_button); }
-
-    std::shared_ptr<const game::PaymentPackageDefinition> m_package;
     bool m_specialOffer;
     BlueBox* m_outer = nullptr;
     BlueBox* m_inner = nullptr;
     base::Owned<core::iSprite> m_image;
     core::ShadowLabel* m_title = nullptr;
-    core::Button* m_buy = nullptr;
     std::vector<PackRewardIcon*> m_icons;
 };
 

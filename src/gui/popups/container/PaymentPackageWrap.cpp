@@ -1,10 +1,11 @@
 #include "gui/popups/container/PaymentPackageWrap.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/PaymentPackageDefinition.h"
-#include "game/shop/PackageStore.h"
 #include "gui/components/ClipSource.h"
 #include "gui/popups/container/PriceCaption.h"
 
@@ -41,7 +42,7 @@ constexpr LightGrowth growthAt(int p_position) {
 
 PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent,
                                        std::shared_ptr<const game::PaymentPackageDefinition> p_package)
-    : QMGuiElement(p_modules, WIDTH, HEIGHT), m_package(std::move(p_package)) {
+    : PaymentPackageRow(p_modules, WIDTH, HEIGHT, std::move(p_package)) {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (render == nullptr || !m_package) return;
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
@@ -72,16 +73,8 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
     m_image->addToContainer(m_container.get());
 
     // 2, 3. The buy button: a gem package shows its gold price, others the store's.
-    m_buy = addButton("buy", BUY_FACE, m_container.get());
-    m_buy->setFaceScale(scale, scale);
-    m_buy->scaleEffect = true;
-    m_buy->faceEffect = true;
+    addBuyButton(BUY_FACE, scale, CAPTION_FONT_SIZE);
     m_buy->setPosition(WIDTH / 2 - m_buy->width() / 2 - BUTTON_RIGHT, HEIGHT / 2);
-    m_buy->setUserData(m_package->id_def());
-    m_buy->setLabel();
-    m_buy->setFontSize(CAPTION_FONT_SIZE);
-    m_buy->setText(PriceCaption::UNKNOWN);
-    m_buy->signalOnMouseClick.add(this, &PaymentPackageWrap::onBuy);
     if (gemPackage()) {
         m_goldIcon = render->createSprite();
         m_goldIcon->initialize(GOLD_ICON);
@@ -91,8 +84,8 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
         m_buy->setText(std::to_string(m_package->goldPrice));
         m_goldIcon->setPosition(-m_buy->faceWidth() / 2.0 + m_goldIcon->width() / 2.0 + 6, 0);
         m_buy->setLabelOffsetX(base::truncate(m_goldIcon->width() / 2.0 + GOLD_ICON_GAP));
-    } else if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
-        updatePrice(bag->packageStore()->price(m_package->id_def()));
+    } else {
+        askStorePrice();
     }
 
     // 4. The amount.
@@ -117,14 +110,18 @@ PaymentPackageWrap::PaymentPackageWrap(core::iGuiModules* p_modules, core::iDisp
         m_bonus->setPosition(-WIDTH / 2 + BONUS_LEFT, HEIGHT - BONUS_BOTTOM / 2);
         m_bonus->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     }
-    // 6. The note above the amount.
+    // 6. The note above the amount, on its tag.
     if (m_package->position == 3 || m_package->position == 5) {
+        m_noteTag = render->createSprite();
+        m_noteTag->initialize(NOTE_TAG);
+        m_noteTag->setPosition(COUNT_X, NOTE_Y);
+        m_noteTag->addToContainer(m_container.get());
         m_note = addLabel("note");
         m_note->setFontSize(NOTE_FONT_SIZE);
         m_note->setColor(255, 230, 90);
         m_note->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
-        m_note->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_TOP);
-        m_note->setPosition(COUNT_X, NOTE_TOP);
+        m_note->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
+        m_note->setPosition(COUNT_X, NOTE_Y);
     }
     if (p_parent != nullptr) addToContainer(p_parent);
 }
@@ -142,7 +139,27 @@ void PaymentPackageWrap::localize() {
     }
     if (m_note != nullptr) {
         m_note->setText(core::LocalizationSystem::trans(m_package->position == 3 ? NOTE_POSITION_3 : NOTE_POSITION_5));
+        fitNote();
     }
+}
+
+void PaymentPackageWrap::fitNote() {
+    if (m_note == nullptr || !m_noteTag || m_count == nullptr) return;
+    // A long word in another language is written smaller rather than run out of its tag.
+    m_note->setFontSize(NOTE_FONT_SIZE);
+    const double room = NOTE_MAX_WIDTH - 2 * NOTE_TAG_PADDING;
+    if (m_note->width() > room) m_note->setFontSize(NOTE_FONT_SIZE * room / m_note->width());
+    m_noteTag->setScale(1, 1);
+    const double tagWidth = m_noteTag->width();
+    const double tagHeight = m_noteTag->height();
+    if (tagWidth <= 0 || tagHeight <= 0) return;
+    const double width = std::min(NOTE_MAX_WIDTH, m_note->width() + 2 * NOTE_TAG_PADDING);
+    m_noteTag->setScale(width / tagWidth, NOTE_TAG_HEIGHT / tagHeight);
+    // Over the amount; a wide tag leans left, clear of the button.
+    const double buttonLeft = m_buy != nullptr ? m_buy->x() - m_buy->faceWidth() / 2.0 : WIDTH / 2;
+    const double x = std::min(m_count->x(), buttonLeft - COUNT_GAP - width / 2);
+    m_noteTag->setPosition(x, NOTE_Y);
+    m_note->setPosition(x, NOTE_Y);
 }
 
 void PaymentPackageWrap::updatePrice(const std::optional<runtime::PriceRecord>& p_record) {
@@ -151,12 +168,7 @@ void PaymentPackageWrap::updatePrice(const std::optional<runtime::PriceRecord>& 
     m_buy->setText(PriceCaption::slim(*p_record));
 }
 
-int PaymentPackageWrap::packageId() const { return m_package ? m_package->id_def() : 0; }
-std::string PaymentPackageWrap::packageCategory() const { return m_package ? m_package->category : ""; }
-int PaymentPackageWrap::packagePosition() const { return m_package ? m_package->position : 0; }
-
 void PaymentPackageWrap::_destroy() {
-    signalOnBuy.removeAll();
     m_light = nullptr;
     m_image = nullptr;
     m_goldIcon = nullptr;
@@ -164,8 +176,8 @@ void PaymentPackageWrap::_destroy() {
     m_count = nullptr;
     m_bonus = nullptr;
     m_note = nullptr;
-    m_buy = nullptr;
-    QMGuiElement::_destroy();
+    m_noteTag = nullptr;
+    PaymentPackageRow::_destroy();
 }
 
 }  // namespace gui

@@ -7,14 +7,12 @@
 #include <memory>
 #include <optional>
 
-#include "base/Signal.h"
 #include "core/gui/components/Button.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/iPuppet.h"
 #include "core/render/iSprite.h"
 #include "gui/BlueBox.h"
-#include "gui/QMGuiElement.h"
-#include "gui/popups/container/iPaymentPackageWrap.h"
+#include "gui/popups/container/PaymentPackageRow.h"
 
 namespace game {
 class PaymentPackageDefinition;
@@ -22,7 +20,7 @@ class PaymentPackageDefinition;
 
 namespace gui {
 
-class PaymentPackageWrap : public QMGuiElement, public iPaymentPackageWrap {
+class PaymentPackageWrap : public PaymentPackageRow {
 public:
     static constexpr double WIDTH = 285;
     static constexpr double HEIGHT = 61;
@@ -30,9 +28,15 @@ public:
     static constexpr double IMAGE_LEFT = 40;
     static constexpr double COUNT_X = -10;
     static constexpr double COUNT_GAP = 4;
-    static constexpr double NOTE_TOP = 12;
     static constexpr double COUNT_FONT_SIZE = 1.5;
-    static constexpr double NOTE_FONT_SIZE = 0.6;
+    // The note stands on a dark tag inside the frame, between its rim and the
+    // amount, where the frame's light blue would swallow gold letters.
+    static constexpr double NOTE_Y = 16;
+    static constexpr double NOTE_FONT_SIZE = 0.7;
+    static constexpr double NOTE_TAG_HEIGHT = 14;
+    static constexpr double NOTE_TAG_PADDING = 7;
+    static constexpr double NOTE_MAX_WIDTH = 84;  // clear of the picture
+    static constexpr const char* NOTE_TAG = "bg_dark_cube.png";
     static constexpr double BONUS_FONT_SIZE = 0.55;
     static constexpr double BONUS_LEFT = 14;  // clear of the frame's rim
     static constexpr double BONUS_BOTTOM = 30;
@@ -54,38 +58,33 @@ public:
                        std::shared_ptr<const game::PaymentPackageDefinition> p_package);
 
     void updatePrice(const std::optional<runtime::PriceRecord>& p_record) override;
-    int packageId() const override;
-    std::string packageCategory() const override;
-    int packagePosition() const override;
     void localize() override;
     double height() const override { return HEIGHT; }
     double width() const override { return WIDTH; }
 
-    core::Button* buyButton() const { return m_buy; }
     core::iPuppet* light() const { return m_light.get(); }
     core::ShadowLabel* count() const { return m_count; }
     core::ShadowLabel* bonus() const { return m_bonus; }
     core::ShadowLabel* note() const { return m_note; }
-
-    // A tap on the buy button, whose user data is the package id.
-    base::Signal<core::Button*> signalOnBuy;
+    core::iSprite* noteTag() const { return m_noteTag.get(); }
 
 protected:
     void _destroy() override;
 
 private:
-    void onBuy(core::Button* p_button) { signalOnBuy.dispatch(p_button); }
     bool gemPackage() const;
+    // Fits the note's text into the tag's room and the tag around it, and
+    // places both over the amount.
+    void fitNote();
 
-    std::shared_ptr<const game::PaymentPackageDefinition> m_package;
     BlueBox* m_box = nullptr;
     base::Owned<core::iPuppet> m_light;
     base::Owned<core::iSprite> m_image;
     base::Owned<core::iSprite> m_goldIcon;
+    base::Owned<core::iSprite> m_noteTag;
     core::ShadowLabel* m_count = nullptr;
     core::ShadowLabel* m_bonus = nullptr;
     core::ShadowLabel* m_note = nullptr;
-    core::Button* m_buy = nullptr;
 };
 
 }  // namespace gui

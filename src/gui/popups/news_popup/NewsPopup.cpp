@@ -165,6 +165,11 @@ void NewsPopup::show(core::iDisplayObject* p_parent) {
             count->setPosition(x, iconY + 22);
             count->setText(std::to_string(p_count));
             count->addToContainer(m_panelContainer.get());
+            // A power-up's count waits for its clip, which may still be loading.
+            if (auto* clip = dynamic_cast<PowerUpPuppet*>(m_giftIcons.back()); clip != nullptr && !clip->built()) {
+                count->setVisible(false);
+                clip->signalOnBuilt.add(this, [count] { count->setVisible(true); });
+            }
         };
         auto gold = base::makeOwned<core::NormalSprite>(m_modules, rewardIcon(bag, GOLD));
         place(std::move(gold), GIFT_GOLD, 0);

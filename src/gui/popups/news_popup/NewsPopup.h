@@ -59,6 +59,8 @@ public:
     bool conversion() const { return m_name == NEWS_13_6; }
     core::Button* continueButton() const { return m_continue; }
     const std::vector<RewardRow*>& rows() const { return m_rows; }
+    // The gift's pictures, gold first, in the order of their counts "gift_count_0" on.
+    const std::vector<core::GuiElement*>& giftIcons() const { return m_giftIcons; }
     bool rewardsGiven() const { return m_given; }
 
 protected:

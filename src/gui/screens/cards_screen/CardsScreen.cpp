@@ -25,13 +25,7 @@ void CardsScreen::_init() {
     m_columnWidth = m_height / COLUMN_RATIO;
     m_tileWidth = base::truncate((m_columnWidth - 10) / 3);
 
-    m_background->setTexture(BACKGROUND);
-    m_background->setScale(1, 1);
-    if (m_background->width() > 0) {
-        const double scale = (m_width + 5) / m_background->width();
-        m_background->setScale(scale, std::max(scale, (m_height + 5) / m_background->height()));
-    }
-    m_background->setPosition(m_width / 2, m_height / 2);
+    coverBackground(BACKGROUND);
 
     m_strip = render->createContainer();
     m_contentContainer->add(m_strip.get());
@@ -57,14 +51,8 @@ void CardsScreen::_init() {
         m_dots.push_back(std::move(dot));
     }
 
-    auto arrow = [&](const char* p_name, double p_x, double p_mirror) {
-        core::Button* made = addButton(p_name, ARROW, m_contentContainer.get());
-        made->setFaceScale(art * p_mirror, art);
-        made->setPosition(p_x, ARROWS_Y);
-        return made;
-    };
-    m_btnNext = arrow("next", m_width - ARROW_INSET, 1);
-    m_btnPrev = arrow("prev", ARROW_INSET, -1);
+    m_btnNext = addSideArrow("next", ARROW, m_width - ARROW_INSET, ARROWS_Y, false);
+    m_btnPrev = addSideArrow("prev", ARROW, ARROW_INSET, ARROWS_Y, true);
     m_btnNext->signalOnMouseClick.add(this, &CardsScreen::showNextCategory);
     m_btnPrev->signalOnMouseClick.add(this, &CardsScreen::showPrevCategory);
 
@@ -222,19 +210,8 @@ void CardsScreen::onMouseUp(double p_x, double p_y) {
         m_popup->onMouseUp(p_x, p_y);
         return;
     }
-    if (!m_pages->dragging()) return;
-    const int before = current_index();
-    switch (m_pages->release(p_x)) {
-        case PageStrip::Release::Next:
-            showNextCategory();
-            break;
-        case PageStrip::Release::Previous:
-            showPrevCategory();
-            break;
-        case PageStrip::Release::None:
-            break;
-    }
-    if (current_index() == before) m_pages->settle();
+    if (m_pages->dragging())
+        m_pages->releaseTo(p_x, *this, &CardsScreen::showNextCategory, &CardsScreen::showPrevCategory);
 }
 
 void CardsScreen::onUpdate(int p_milliseconds) {

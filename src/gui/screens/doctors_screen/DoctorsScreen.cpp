@@ -74,15 +74,10 @@ void DoctorsScreen::_init() {
         m_doctorCards.at(id - 1) = addElement(std::move(card));
     }
 
-    auto arrow = [&](const char* p_name, double p_x, double p_mirror) {
-        core::Button* made = addButton(p_name, ARROW, m_contentContainer.get());
-        made->setFaceScale(art * p_mirror, art);
-        made->setPosition(p_x, ARROWS_Y);
-        made->setVisible(false);
-        return made;
-    };
-    m_btnNext = arrow("next", m_width - ARROW_INSET, 1);
-    m_btnPrev = arrow("prev", ARROW_INSET, -1);
+    m_btnNext = addSideArrow("next", ARROW, m_width - ARROW_INSET, ARROWS_Y, false);
+    m_btnPrev = addSideArrow("prev", ARROW, ARROW_INSET, ARROWS_Y, true);
+    m_btnNext->setVisible(false);
+    m_btnPrev->setVisible(false);
     m_btnNext->signalOnMouseClick.add(this, &DoctorsScreen::showNextDoctor);
     m_btnPrev->signalOnMouseClick.add(this, &DoctorsScreen::showPrevDoctor);
     auto dot = [&](core::Button& p_arrow) {
