@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/Debug.h"
 #include "core/Duration.h"
@@ -115,6 +116,7 @@ void GfxLoader::init(const std::string& p_url) {
     m_parsed.clear();
     m_claims.clear();
     s_menuSetHeld = false;
+    s_inGameSetHeld = false;
     m_cnt_to_pause = 0;
     m_load_next_tick = false;
     s_running = false;
@@ -348,15 +350,22 @@ const std::vector<const char*>& GfxLoader::inMenuSet() {
 int GfxLoader::artDisease(int p_disease) { return std::min(p_disease, LAST_DISEASE); }
 
 void GfxLoader::loadInGame(int p_disease) {
-    for (const auto& [folder, id] : inGameSet()) load(clipPage(folder, id));
     const int art = artDisease(p_disease);
+    // The level's set is one owner of its pages, like the map's: a second play
+    // before the level is handed over asks for it again, and the one unload
+    // after the level must still let the pages and their clips' data go.
+    const bool claim = !std::exchange(s_inGameSetHeld, true);
+    if (claim) {
+        for (const auto& [folder, id] : inGameSet()) load(clipPage(folder, id));
+    }
     load(std::string(ATLAS_FOLDER) + "ingame");
     load(std::string(ATLAS_FOLDER) + "ingame0" + std::to_string(art));
-    load(clipPage("INGAME", backgroundId(art)));
+    if (claim) load(clipPage("INGAME", backgroundId(art)));
     start();
 }
 
 void GfxLoader::unloadInGame(int p_disease) {
+    s_inGameSetHeld = false;
     // A clip's cached data goes with its page, not while another owner holds it.
     for (const auto& [folder, id] : inGameSet()) {
         if (release(clipPage(folder, id))) PuppetOstrel::disposeResources(id);

@@ -11,7 +11,8 @@
 // A clip page is shared by everyone who draws from it (the level's set, a result
 // screen, an icon that fetched its own page): each load of it is a claim, each
 // unload gives one claim back, and the page goes with the last. The map's set
-// holds one claim at most, however often the map is loaded or let go. Pictures and
+// and the level's set each hold one claim at most, however often they are
+// loaded or let go. Pictures and
 // atlas pages are turned into textures and go when they are.
 #pragma once
 
@@ -151,6 +152,7 @@ private:
     static inline std::map<std::string, int> m_parsed;
     static inline std::map<std::string, int> m_claims;  // clip page -> owners
     static inline bool s_menuSetHeld = false;           // the map's set holds its one claim
+    static inline bool s_inGameSetHeld = false;         // the level's set holds its one claim
     static inline int m_cnt_to_pause = 0;
     static inline bool m_load_next_tick = false;
     static inline bool s_running = false;

@@ -184,8 +184,9 @@ struct HttpResponse {
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 
-// Completions always arrive on a later frame, on the frame loop, and are skipped
-// when their receiver is gone.
+// Completions never arrive inside the request: on a later frame, on the frame
+// loop, or, for a file asked for from another completion, later in the same
+// poll. They are skipped when their receiver is gone.
 class iHttp {
 public:
     using Handler = std::function<void(const HttpResponse&)>;

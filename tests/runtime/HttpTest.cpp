@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "support/FakeServer.h"
 #include "support/Polling.h"
@@ -116,34 +117,46 @@ TEST_F(HttpTest, FailuresArriveAsStatusAndError) {
     EXPECT_FALSE(refused.error.empty());
 }
 
-TEST_F(HttpTest, CompletionsComeOnALaterPollOnly) {
+TEST_F(HttpTest, AChainOfFileReadsIsAnsweredInOnePollButNeverInsideARequest) {
     support::TempFolder folder;
     std::ofstream(folder.path() / "a.txt") << "a";
     m_http.allowFileRoot(folder.path().string());
     const std::string file = "file://" + (folder.path() / "a.txt").string();
+    m_server.on(FakeServer::GAME_PATH, Reply::json("{}"));
 
+    // Each answer asks for the next file, as a loader walking its list does.
+    constexpr int LINKS = 2 * Http::MAX_CHAINED_FILE_ROUNDS;
     int calls = 0;
-    bool chainedSamePoll = false;
+    bool inHandler = false;
+    bool nested = false;
     int polls = 0;
-    int chainedAt = -1;
-    m_http.request(get(file), this, [&](const HttpResponse&) {
-        ++calls;
-        // Asked for from inside a completion: must wait for the next poll.
-        const int askedAt = polls;
-        m_http.request(get(file), this, [&, askedAt](const HttpResponse&) {
-            ++calls;
-            chainedAt = polls;
-            chainedSamePoll = polls == askedAt;
-        });
-    });
+    int webAnsweredAt = -1;
+    std::function<void(const HttpResponse&)> link = [&](const HttpResponse& p_reply) {
+        EXPECT_TRUE(p_reply.ok()) << p_reply.error;
+        nested = nested || inHandler;
+        inHandler = true;
+        if (++calls < LINKS) m_http.request(get(file), this, link);
+        inHandler = false;
+    };
+    m_http.request(get(file), this, link);
     EXPECT_EQ(calls, 0) << "never inside the request";
-    while (calls < 2 && polls < 10) {
+    // The web is not read again within the poll that asked for it.
+    m_http.request(get(file), this, [&](const HttpResponse&) {
+        m_http.request(get(m_server.gameUrl()), this, [&](const HttpResponse&) { webAnsweredAt = polls; });
+    });
+
+    ++polls;
+    m_http.poll();
+    EXPECT_EQ(calls, 1 + Http::MAX_CHAINED_FILE_ROUNDS) << "the first read and as many links as one poll takes";
+    EXPECT_EQ(webAnsweredAt, -1);
+    while (calls < LINKS && polls < 10) {
         ++polls;
         m_http.poll();
     }
-    EXPECT_EQ(calls, 2);
-    EXPECT_FALSE(chainedSamePoll);
-    EXPECT_EQ(chainedAt, 2);
+    EXPECT_EQ(calls, LINKS);
+    EXPECT_EQ(polls, 2);
+    EXPECT_FALSE(nested) << "a handler ran inside another";
+    EXPECT_TRUE(support::pollUntil([this] { m_http.poll(); }, [&] { return webAnsweredAt != -1; }));
 }
 
 TEST_F(HttpTest, NoHandlerRunsForAGoneReceiverOrACancelledRequest) {

@@ -151,7 +151,8 @@ std::uint64_t Http::send(HttpRequest p_request, std::shared_ptr<base::Life> p_re
     } else if (!startsWithNoCase(url, "file:")) {
         transfer->result = HttpResponse{0, {}, "unsupported address: " + url.substr(0, url.find(':'))};
     }
-    // file: addresses are read at the next poll, so they too answer on a later frame.
+    // file: addresses are read at the next poll, or in this one when asked for
+    // from an answer; never inside the request.
     m_transfers.emplace(id, std::move(transfer));
     return id;
 }
@@ -273,7 +274,28 @@ void Http::poll() {
     for (const auto& [id, transfer] : m_transfers) {
         if (transfer->result && transfer->issuedAt < m_polls) ready.push_back(id);
     }
-    for (const std::uint64_t id : ready) {
+    deliver(ready);
+
+    // A loader that asks for its next file from the answer to the one before
+    // would otherwise wait a frame for every file of its chain. What its
+    // handlers asked for in this poll and needs no web is answered now, after
+    // they have returned, a few links deep.
+    for (int round = 0; round < MAX_CHAINED_FILE_ROUNDS; ++round) {
+        ready.clear();
+        for (auto& [id, transfer] : m_transfers) {
+            if (transfer->issuedAt != m_polls || transfer->easy != nullptr) continue;
+            if (!transfer->result) readFile(*transfer);
+            ready.push_back(id);
+        }
+        if (ready.empty()) break;
+        // Asked for from here on, it is the next round's.
+        ++m_polls;
+        deliver(ready);
+    }
+}
+
+void Http::deliver(const std::vector<std::uint64_t>& p_ids) {
+    for (const std::uint64_t id : p_ids) {
         const auto found = m_transfers.find(id);
         if (found == m_transfers.end()) continue;
         std::unique_ptr<Transfer> transfer = std::move(found->second);

@@ -21,6 +21,9 @@ public:
     static constexpr std::size_t MAX_BODY_BYTES = 64 * 1024 * 1024;
     static constexpr int MAX_REDIRECTS = 5;
     static constexpr double MAX_CONNECT_SECONDS = 10;
+    // How many links of a chain of file reads, each asked for from the answer
+    // to the one before, one poll answers.
+    static constexpr int MAX_CHAINED_FILE_ROUNDS = 8;
 
     Http();
     ~Http() override;
@@ -49,6 +52,8 @@ private:
     void readFile(Transfer& p_transfer) const;
     void finishWeb(Transfer& p_transfer, int p_code);
     void release(Transfer& p_transfer);
+    // Runs the handlers of these transfers, in order, skipping gone receivers.
+    void deliver(const std::vector<std::uint64_t>& p_ids);
 
     void* m_multi = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Transfer>> m_transfers;

@@ -148,6 +148,11 @@ void SdlSound::collectDecoded() {
     }
 }
 
+bool SdlSound::decodingOnWorker() const {
+    return std::any_of(m_sounds.begin(), m_sounds.end(),
+                       [](const auto& p_entry) { return p_entry.second.decoding.valid(); });
+}
+
 void SdlSound::release(Sound& p_sound) {
     if (p_sound.decoding.valid()) Mix_FreeChunk(p_sound.decoding.get());
     Mix_FreeChunk(p_sound.chunk);
@@ -170,7 +175,10 @@ void SdlSound::releaseEnded(const std::vector<std::string>& p_ids) {
 
 void SdlSound::pump(double p_milliseconds) {
     collectDecoded();
-    if (!m_toLoad.empty()) {
+    // The mixer holds its device lock for the whole of a decode, and reading a
+    // sound's headers takes that lock too: the next sound waits for the worker
+    // rather than the frame.
+    if (!m_toLoad.empty() && !decodingOnWorker()) {
         auto [id, path] = std::move(m_toLoad.front());
         m_toLoad.pop_front();
         m_loadReports.emplace_back(id, m_open && loadNext(id, path));

@@ -82,6 +82,8 @@ private:
     // The decoded samples of a loaded sound, decoding a short one if need be;
     // a long one is handed to the worker and nullptr returned until it is done.
     Mix_Chunk* decoded(Sound& p_sound, const std::string& p_id);
+    // Whether the worker is decoding a sound now.
+    bool decodingOnWorker() const;
     // Takes the samples the worker has finished and starts the plays waiting for them.
     void collectDecoded();
     // Waits for the worker's decoding of p_sound and frees its samples.

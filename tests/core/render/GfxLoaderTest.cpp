@@ -233,6 +233,31 @@ TEST_F(SharedPagesTest, AReleaseWithoutAClaimIsReportedAndLetsNothingGo) {
     for (const auto& line : lines) EXPECT_EQ(line.find("without a claim"), std::string::npos) << line;
 }
 
+// A second play before the level is handed over asks for the level's set
+// again; the one unload after the level must still let all of it go, or every
+// later level keeps the pages and their clips' data for good.
+TEST_F(SharedPagesTest, TheLevelsSetAskedForTwiceGoesWithItsOneUnload) {
+    const std::string background = "INGAME/An_Ingame_Background_1/An_Ingame_Background_1";
+    core::GfxLoader::loadInGame(1);
+    finish();
+    core::GfxLoader::loadInGame(1);
+    finish();
+    ASSERT_TRUE(held(bomb));
+    core::GfxLoader::unloadInGame(1);
+    EXPECT_FALSE(held(bomb));
+    EXPECT_FALSE(held(background));
+    EXPECT_EQ(count("PuppetOstrel.disposeResources An_Powerup_Bomb"), 1);
+    EXPECT_EQ(count("PuppetOstrel.disposeResources An_Ingame_Background_1"), 1);
+    for (const auto& line : lines) EXPECT_EQ(line.find("without a claim"), std::string::npos) << line;
+
+    // The next level claims and lets go as the first did.
+    core::GfxLoader::loadInGame(1);
+    finish();
+    EXPECT_TRUE(held(bomb));
+    core::GfxLoader::unloadInGame(1);
+    EXPECT_FALSE(held(bomb));
+}
+
 TEST_F(GfxLoaderTest, AStaleCacheGoesWholeAndTheContentStampCounts) {
     device->memoryFiles().install("stamp.txt", "aaaa\n");
     core::GfxLoader::init("");
