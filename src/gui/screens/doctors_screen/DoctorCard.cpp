@@ -57,9 +57,11 @@ void DoctorCard::_init() {
     m_lblHeroName = base::makeOwned<core::Label>();
     m_lblHeroName->init(0, 0, m_container.get(), "", render);
     m_lblHeroName->setFontSize(NAME_FONT_SIZE);
+    m_lblHeroName->setColor(FontColor::ON_PALE);
     m_lblHeroLevel = base::makeOwned<core::Label>();
     m_lblHeroLevel->init(0, 0, m_container.get(), "", render);
     m_lblHeroLevel->setFontSize(LEVEL_FONT_SIZE);
+    m_lblHeroLevel->setColor(FontColor::ON_PALE);
 
     // The panel: a stretched centre piece between its top and bottom pieces.
     auto piece = [&](const char* p_texture) {
