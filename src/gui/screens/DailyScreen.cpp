@@ -1,5 +1,7 @@
 #include "gui/screens/DailyScreen.h"
 
+#include <algorithm>
+
 #include "base/Json.h"
 #include "core/GfxLoader.h"
 #include "core/Switches.h"
@@ -25,6 +27,9 @@ void DailyScreen::_init() {
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
     m_centerContainer = bag->renderSystem()->createContainer();
     m_centerContainer->setPosition(m_width / 2, m_height / 2);
+    const double fit = std::min(1.0, m_width / LAYOUT_WIDTH);
+    m_centerContainer->setScaleX(fit);
+    m_centerContainer->setScaleY(fit);
     m_contentContainer->add(m_centerContainer.get(), 0);
     m_bg = bag->renderSystem()->createSprite();
     m_bg->initialize(BACKGROUND);
@@ -204,16 +209,22 @@ void DailyScreen::claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int
     entry(amount % piece);
     for (int k = 0; k < amount / piece; ++k) entry(piece);
 
+    // The counters' places in the centre container, which is drawn smaller on a narrow screen.
     const double offsetX = m_centerContainer->x(), offsetY = m_centerContainer->y();
-    auto counterX = [](const Counter& p_counter) { return p_counter.group->x() + p_counter.icon->x(); };
-    auto counterY = [](const Counter& p_counter) { return p_counter.group->y() + p_counter.icon->y(); };
+    const double fit = m_centerContainer->scaleX() > 0 ? m_centerContainer->scaleX() : 1;
+    auto counterX = [&](const Counter& p_counter) {
+        return (p_counter.group->x() + p_counter.icon->x() - offsetX) / fit;
+    };
+    auto counterY = [&](const Counter& p_counter) {
+        return (p_counter.group->y() + p_counter.icon->y() - offsetY) / fit;
+    };
     BurstTargets targets;
-    targets.gemsX = counterX(gems()) - offsetX;
-    targets.gemsY = counterY(gems()) - offsetY;
-    targets.energyX = counterX(energy()) - offsetX;
-    targets.energyY = counterY(energy()) - offsetY;
-    targets.goldX = counterX(gold()) - offsetX;
-    targets.goldY = counterY(gold()) - offsetY;
+    targets.gemsX = counterX(gems());
+    targets.gemsY = counterY(gems());
+    targets.energyX = counterX(energy());
+    targets.energyY = counterY(energy());
+    targets.goldX = counterX(gold());
+    targets.goldY = counterY(gold());
     targets.boxX = targets.gemsX;
     targets.boxY = targets.gemsY - POWER_UP_ABOVE_GEMS;
     const double time = RewardBurst::flyResources(true, p_main->x(), p_main->y(), entries, std::nullopt, bag,

@@ -34,6 +34,9 @@ public:
     static constexpr int BOX_X = 60;
     static constexpr int POWER_UP_ABOVE_GEMS = 30;
     static constexpr double TEXT_FONT_SIZE = 0.85;
+    // The layout is made for a screen this wide; a narrower one draws it all
+    // smaller, so that the panel and the calendar's ends stay on the screen.
+    static constexpr double LAYOUT_WIDTH = 320;
     static constexpr const char* BACKGROUND = "Gr_Ui_Background.png";
     static constexpr const char* TITLE_KEY = "main507";
     static constexpr const char* DESCRIPTION_KEY = "main536";
