@@ -27,14 +27,13 @@ void DailyScreen::_init() {
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
     m_centerContainer = bag->renderSystem()->createContainer();
     m_centerContainer->setPosition(m_width / 2, m_height / 2);
-    const double fit = std::min(1.0, m_width / LAYOUT_WIDTH);
-    m_centerContainer->setScaleX(fit);
-    m_centerContainer->setScaleY(fit);
     m_contentContainer->add(m_centerContainer.get(), 0);
     m_bg = bag->renderSystem()->createSprite();
     m_bg->initialize(BACKGROUND);
-    if (m_bg->width() > 0) {
-        const double scale = m_bg->scaleX() * (m_width + 5) / m_bg->width();
+    if (m_bg->width() > 0 && m_bg->height() > 0) {
+        // Wide enough for the screen and, on a phone taller than the picture, high
+        // enough too: the dancers then stand on its floor at every height.
+        const double scale = m_bg->scaleX() * std::max((m_width + 5) / m_bg->width(), (m_height + 5) / m_bg->height());
         m_bg->setScale(scale, scale);
     }
     m_bg->setPosition(m_width / 2, m_height / 2);
@@ -49,6 +48,10 @@ void DailyScreen::_destroy() {
     m_centerContainer = nullptr;
     GuiScreen::_destroy();
 }
+
+double DailyScreen::narrowFit() const { return std::min(1.0, m_width / LAYOUT_WIDTH); }
+
+double DailyScreen::panelScale() const { return PANEL_SCALE * narrowFit(); }
 
 bool DailyScreen::videosOff() const {
     core::iAdsSystem* ads = modules() != nullptr ? modules()->adsSystem() : nullptr;
@@ -78,7 +81,7 @@ void DailyScreen::show(core::iDisplayObject* p_parent) {
     }
     auto panel = base::makeOwned<BlueBox>(bag, false, PANEL_HEIGHT, false, true);
     panel->init();
-    panel->setScale(PANEL_SCALE, PANEL_SCALE);
+    panel->setScale(panelScale(), panelScale());
     panel->addToContainer(m_centerContainer.get());
     m_panel = addElement(std::move(panel));
     m_panelContent = render->createContainer();
@@ -127,10 +130,11 @@ void DailyScreen::onAllLoaded() {
     const double panelTop = PANEL_Y - panelHeight / 2;
     m_panel->setPosition(0, panelTop);
     m_panelContent->setPosition(0, panelTop);
-    m_panelContent->setScaleX(PANEL_SCALE);
-    m_panelContent->setScaleY(PANEL_SCALE);
+    m_panelContent->setScaleX(panelScale());
+    m_panelContent->setScaleY(panelScale());
+    m_calendar->setScale(narrowFit(), narrowFit());
     m_calendar->setPosition(0, CALENDAR_Y);
-    const double wrap = m_panel->width() / PANEL_SCALE - TEXT_MARGIN;
+    const double wrap = m_panel->width() / panelScale() - TEXT_MARGIN;
     m_title->setPosition(0, TITLE_Y);
     m_description->setWidth(wrap);
     m_description->setPosition(0, DESCRIPTION_Y);
@@ -209,22 +213,16 @@ void DailyScreen::claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int
     entry(amount % piece);
     for (int k = 0; k < amount / piece; ++k) entry(piece);
 
-    // The counters' places in the centre container, which is drawn smaller on a narrow screen.
     const double offsetX = m_centerContainer->x(), offsetY = m_centerContainer->y();
-    const double fit = m_centerContainer->scaleX() > 0 ? m_centerContainer->scaleX() : 1;
-    auto counterX = [&](const Counter& p_counter) {
-        return (p_counter.group->x() + p_counter.icon->x() - offsetX) / fit;
-    };
-    auto counterY = [&](const Counter& p_counter) {
-        return (p_counter.group->y() + p_counter.icon->y() - offsetY) / fit;
-    };
+    auto counterX = [](const Counter& p_counter) { return p_counter.group->x() + p_counter.icon->x(); };
+    auto counterY = [](const Counter& p_counter) { return p_counter.group->y() + p_counter.icon->y(); };
     BurstTargets targets;
-    targets.gemsX = counterX(gems());
-    targets.gemsY = counterY(gems());
-    targets.energyX = counterX(energy());
-    targets.energyY = counterY(energy());
-    targets.goldX = counterX(gold());
-    targets.goldY = counterY(gold());
+    targets.gemsX = counterX(gems()) - offsetX;
+    targets.gemsY = counterY(gems()) - offsetY;
+    targets.energyX = counterX(energy()) - offsetX;
+    targets.energyY = counterY(energy()) - offsetY;
+    targets.goldX = counterX(gold()) - offsetX;
+    targets.goldY = counterY(gold()) - offsetY;
     targets.boxX = targets.gemsX;
     targets.boxY = targets.gemsY - POWER_UP_ABOVE_GEMS;
     const double time = RewardBurst::flyResources(true, p_main->x(), p_main->y(), entries, std::nullopt, bag,

@@ -156,8 +156,8 @@ std::pair<double, double> drawnSpan(const ostrel::Node& p_node) {
     return {left, right};
 }
 
-// A 360 x 800 phone is 255 units wide, the screen's layout 320: it is drawn
-// smaller there, and the flights still land on the counters.
+// A 360 x 800 phone is 255 units wide, the screen's layout 320: the panel and
+// the calendar are drawn smaller there, and the claim still pays.
 using NarrowDailyScreenTest = OnANarrowPhone<DailyScreenTest>;
 
 TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScreenAndStillPay) {
@@ -167,8 +167,11 @@ TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScree
     run(*screen, 1500);
     device->runFrames(90);
     savePicture("daily_screen_360x800");
-    const double width = renderer->screen()->appWidth();
-    ASSERT_LT(width, 260);
+    // The interface layer is drawn at the screen's gui scale: its width in the
+    // engine's world is the screen's width over that scale.
+    const double guiScale = renderer->screen()->guiScale();
+    ASSERT_LT(screen->width(), 260);
+    const double width = screen->width() / guiScale;
     const auto& items = screen->calendar()->items();
     ASSERT_EQ(items.size(), 4u);
     for (const core::GuiElement* shown :
@@ -178,8 +181,9 @@ TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScree
         EXPECT_GE(left, 0);
         EXPECT_LE(right, width);
     }
-    core::Button& claim = *screen->plainBox()->button()->button();
-    tapOn(claim);
+    const ostrel::Node::WorldPlacement claim =
+        screen->plainBox()->button()->button()->container()->content()->worldPlacement();
+    tapUi(claim.x * guiScale, claim.y * guiScale);
     ASSERT_EQ(closeAfter.size(), 1u);
     run(*screen, 1500);
     EXPECT_EQ(resources().gold(), gold + 3);
