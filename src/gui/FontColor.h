@@ -26,6 +26,9 @@ struct FontColor {
     static constexpr Color BUTTON_UNACTIVE_TEXT{79 / 255.0, 157 / 255.0, 1};
     static constexpr Color TEXT_CUBE{1, 1, 1};
     static constexpr Color SHADOW{0, 0, 0};
+    // Small text straight on a pale wall or a white card, where white letters
+    // with their thin rim cannot be read.
+    static constexpr Color ON_PALE{0.1, 0.15, 0.4};
 };
 
 }  // namespace gui

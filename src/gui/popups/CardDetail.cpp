@@ -43,15 +43,15 @@ void CardDetail::_init() {
     m_position = base::makeOwned<core::Label>();
     m_position->init(0, 0, m_container.get(), "", render);
     m_position->setFontSize(POSITION_FONT_SIZE);
+    m_position->setColor(FontColor::ON_PALE);
     m_position->setText(std::to_string(m_card ? m_card->order : 0) + "/" + std::to_string(m_cardsInSet) + " ");
     m_position->setPosition(middle - m_position->width() / 2.0, POSITION_Y);
 
     m_name = base::makeOwned<core::Label>();
     m_name->init(0, 0, m_container.get(), "", render);
     m_name->setFontSize(NAME_FONT_SIZE);
-    // White with the font's ink rim, as every caption over art; a dark tint
-    // would darken the rim too and blot the letters.
-    m_name->setColor(FontColor::H2);
+    // Dark: it stands on the card's white window.
+    m_name->setColor(FontColor::ON_PALE);
     m_name->setText(m_card ? LocalizationSystem::trans(m_card->name) : std::string());
     // A long name shrinks to stay inside the frame.
     for (double size = NAME_FONT_SIZE; size > MIN_NAME_FONT_SIZE && m_name->width() > m_frame->width() - NAME_MARGIN;
@@ -64,6 +64,7 @@ void CardDetail::_init() {
     m_description = base::makeOwned<core::Label>();
     m_description->init(0, 0, m_container.get(), "", render);
     m_description->setFontSize(DESCRIPTION_FONT_SIZE);
+    m_description->setColor(FontColor::ON_PALE);
 }
 
 void CardDetail::show(int, double p_x, double p_y) {

@@ -1,5 +1,6 @@
 #include "gui/popups/CardDetailPopup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -24,6 +25,10 @@ CardDetailPopup::CardDetailPopup(GuiRequirements* p_modules) : GuiScreen(p_modul
 
 std::pair<double, double> CardDetailPopup::closePosition(double p_width, double p_height) {
     return {p_width - 42, p_height - BOX_BOTTOM - BOX_HEIGHT / 2};
+}
+
+double CardDetailPopup::boxFit(double p_screenWidth, double p_boxWidth) {
+    return p_boxWidth > 0 ? std::min(1.0, (p_screenWidth - 2 * BOX_MARGIN) / p_boxWidth) : 1;
 }
 
 void CardDetailPopup::_init() {
@@ -52,6 +57,8 @@ void CardDetailPopup::_init() {
     auto box = base::makeOwned<BlueBox>(bag, false, BOX_HEIGHT);
     box->init();
     box->setPosition(m_width / 2, m_height - BOX_BOTTOM - BOX_HEIGHT);
+    m_boxFit = boxFit(m_width, box->width());
+    box->setScaleX(m_boxFit);
     box->addToContainer(m_contentContainer.get());
     m_box = addElement(std::move(box));
     m_subtitle = base::makeOwned<core::Label>();
@@ -133,7 +140,7 @@ void CardDetailPopup::setCardSet(const std::shared_ptr<game::CardSetDefinition>&
         core::iRenderSystem* render = bag->renderSystem();
         const double art = bag->screen()->assetsScale();
         const double rowY = m_height - BOX_BOTTOM - REWARD_ROW_FROM_BOTTOM;
-        double x = centerX() - REWARD_LEFT;
+        double x = centerX() - REWARD_LEFT * m_boxFit;
         for (const game::LevelRewardDefinition& reward : m_set->rewards) {
             const auto asset = reward.rewardDefinition ? reward.rewardDefinition->asset() : nullptr;
             auto icon = render->createSprite();
@@ -148,7 +155,7 @@ void CardDetailPopup::setCardSet(const std::shared_ptr<game::CardSetDefinition>&
             count->setPosition(x + icon->width() / 2.0 + 3, rowY - count->height() / 2.0);
             m_rewardIcons.push_back(std::move(icon));
             m_rewardCounts.push_back(std::move(count));
-            x += REWARD_STEP;
+            x += REWARD_STEP * m_boxFit;
         }
     }
     localize();
@@ -166,11 +173,11 @@ void CardDetailPopup::localize() {
     const int missing = m_pageCount - m_owned;
     const std::string text = missing <= 0 ? LocalizationSystem::trans(COMPLETE_TEXT)
                                           : LocalizationSystem::trans(MISSING_TEXT, {std::to_string(missing)});
-    const int height = core::Label::setText(text, SUBTITLE_WRAP, *m_subtitle);
+    const int height = core::Label::setText(text, base::truncate(SUBTITLE_WRAP * m_boxFit), *m_subtitle);
     // Above the reward row when there is one, else in the box's middle.
     const double boxTop = m_height - BOX_BOTTOM - BOX_HEIGHT;
     const double middle = m_rewardIcons.empty() ? boxTop + BOX_HEIGHT / 2 : boxTop + BOX_HEIGHT * 0.36;
-    m_subtitle->setPosition(centerX() - 30 - m_subtitle->width() / 2.0, middle - height / 2.0);
+    m_subtitle->setPosition(centerX() - 30 * m_boxFit - m_subtitle->width() / 2.0, middle - height / 2.0);
 }
 
 // --- paging ---

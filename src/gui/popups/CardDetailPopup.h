@@ -83,6 +83,10 @@ public:
     // The set's reward as icons: whole pieces of seven, then the rest.
     // Where this popup and the collection beneath put their close buttons.
     static std::pair<double, double> closePosition(double p_width, double p_height);
+    // The bottom box's width share on a screen narrower than the box (1 elsewhere),
+    // so that it keeps BOX_MARGIN each side.
+    static double boxFit(double p_screenWidth, double p_boxWidth);
+    static constexpr double BOX_MARGIN = 4;
     static std::vector<std::pair<int, int>> rewardIcons(const std::vector<game::LevelRewardDefinition>& p_rewards);
 
     base::Signal<> signalOnClose;
@@ -112,6 +116,7 @@ private:
     core::Button* m_btnNext = nullptr;
     core::Button* m_btnPrev = nullptr;
     BlueBox* m_box = nullptr;
+    double m_boxFit = 1;
     base::Owned<core::Label> m_subtitle;
     std::vector<base::Owned<core::iSprite>> m_rewardIcons;
     std::vector<base::Owned<core::Label>> m_rewardCounts;

@@ -1,5 +1,7 @@
 #include "gui/screens/DailyScreen.h"
 
+#include <algorithm>
+
 #include "base/Json.h"
 #include "core/GfxLoader.h"
 #include "core/Switches.h"
@@ -28,8 +30,10 @@ void DailyScreen::_init() {
     m_contentContainer->add(m_centerContainer.get(), 0);
     m_bg = bag->renderSystem()->createSprite();
     m_bg->initialize(BACKGROUND);
-    if (m_bg->width() > 0) {
-        const double scale = m_bg->scaleX() * (m_width + 5) / m_bg->width();
+    if (m_bg->width() > 0 && m_bg->height() > 0) {
+        // Wide enough for the screen and, on a phone taller than the picture, high
+        // enough too: the dancers then stand on its floor at every height.
+        const double scale = m_bg->scaleX() * std::max((m_width + 5) / m_bg->width(), (m_height + 5) / m_bg->height());
         m_bg->setScale(scale, scale);
     }
     m_bg->setPosition(m_width / 2, m_height / 2);
@@ -44,6 +48,10 @@ void DailyScreen::_destroy() {
     m_centerContainer = nullptr;
     GuiScreen::_destroy();
 }
+
+double DailyScreen::narrowFit() const { return std::min(1.0, m_width / LAYOUT_WIDTH); }
+
+double DailyScreen::panelScale() const { return PANEL_SCALE * narrowFit(); }
 
 bool DailyScreen::videosOff() const {
     core::iAdsSystem* ads = modules() != nullptr ? modules()->adsSystem() : nullptr;
@@ -73,7 +81,7 @@ void DailyScreen::show(core::iDisplayObject* p_parent) {
     }
     auto panel = base::makeOwned<BlueBox>(bag, false, PANEL_HEIGHT, false, true);
     panel->init();
-    panel->setScale(PANEL_SCALE, PANEL_SCALE);
+    panel->setScale(panelScale(), panelScale());
     panel->addToContainer(m_centerContainer.get());
     m_panel = addElement(std::move(panel));
     m_panelContent = render->createContainer();
@@ -122,10 +130,11 @@ void DailyScreen::onAllLoaded() {
     const double panelTop = PANEL_Y - panelHeight / 2;
     m_panel->setPosition(0, panelTop);
     m_panelContent->setPosition(0, panelTop);
-    m_panelContent->setScaleX(PANEL_SCALE);
-    m_panelContent->setScaleY(PANEL_SCALE);
+    m_panelContent->setScaleX(panelScale());
+    m_panelContent->setScaleY(panelScale());
+    m_calendar->setScale(narrowFit(), narrowFit());
     m_calendar->setPosition(0, CALENDAR_Y);
-    const double wrap = m_panel->width() / PANEL_SCALE - TEXT_MARGIN;
+    const double wrap = m_panel->width() / panelScale() - TEXT_MARGIN;
     m_title->setPosition(0, TITLE_Y);
     m_description->setWidth(wrap);
     m_description->setPosition(0, DESCRIPTION_Y);

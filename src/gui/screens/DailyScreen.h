@@ -34,6 +34,9 @@ public:
     static constexpr int BOX_X = 60;
     static constexpr int POWER_UP_ABOVE_GEMS = 30;
     static constexpr double TEXT_FONT_SIZE = 0.85;
+    // The panel and the calendar are made for a screen this wide; a narrower one
+    // draws them smaller, so that their ends stay on the screen.
+    static constexpr double LAYOUT_WIDTH = 320;
     static constexpr const char* BACKGROUND = "Gr_Ui_Background.png";
     static constexpr const char* TITLE_KEY = "main507";
     static constexpr const char* DESCRIPTION_KEY = "main536";
@@ -68,6 +71,9 @@ private:
     void onAdCompleted(int p_result);
     void claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int p_multiplier);
     bool videosOff() const;
+    // 1, or less on a screen narrower than the layout.
+    double narrowFit() const;
+    double panelScale() const;
 
     base::Ref<core::iDisplayObject> m_parent;
     base::Owned<core::iDisplayObject> m_centerContainer;

@@ -1,5 +1,6 @@
 #include "gui/screens/ResultScreen.h"
 
+#include <algorithm>
 #include <charconv>
 #include <numbers>
 
@@ -46,8 +47,9 @@ void ResultScreen::_init() {
 
     m_bg = render->createSprite();
     m_bg->initialize(BACKGROUND);
-    if (m_bg->width() > 0) {
-        const double scale = m_bg->scaleX() * m_width / m_bg->width();
+    if (m_bg->width() > 0 && m_bg->height() > 0) {
+        // As wide as the screen, and on a phone taller than the picture as high too.
+        const double scale = m_bg->scaleX() * std::max(m_width / m_bg->width(), m_height / m_bg->height());
         m_bg->setScale(scale, scale);
     }
     m_bg->setPosition(cx, cy);
@@ -60,10 +62,15 @@ void ResultScreen::_init() {
     auto panel = base::makeOwned<BlueBox>(bag, false, PANEL_HEIGHT);
     panel->init();
     panel->setPosition(cx, cy + PANEL_TOP);
+    // A screen narrower than the panel takes it narrower, keeping a margin each side;
+    // the row, the box places and the hint fit inside it still.
+    m_fit = panel->width() > 0 ? std::min(1.0, (m_width - 2 * NARROW_MARGIN) / panel->width()) : 1;
+    panel->setScaleX(m_fit);
     panel->addToContainer(m_contentContainer.get());
     m_panel = addElement(std::move(panel));
     auto frame = base::makeOwned<BlueBox>(bag, true, ROW_FRAME_HEIGHT);
     frame->init();
+    frame->setScaleX(m_fit);
     frame->setPosition(cx, cy + ROW_FRAME_TOP);
     frame->addToContainer(m_contentContainer.get());
     m_rowFrame = addElement(std::move(frame));
@@ -89,9 +96,9 @@ void ResultScreen::_init() {
         auto& place = m_boxBG[static_cast<std::size_t>(i)];
         place = render->createSprite();
         place->initialize(BOX_PLACE);
-        const double scale = bag->screen()->assetsScale() * PLACE_SCALE;
+        const double scale = bag->screen()->assetsScale() * PLACE_SCALE * m_fit;
         place->setScale(scale, scale);
-        place->setPosition(cx + (i - 1) * BOX_SPACING, cy + BOX_Y);
+        place->setPosition(cx + (i - 1) * BOX_SPACING * m_fit, cy + BOX_Y);
         place->setCustomData(i);
         place->setMouseEnabled(true);
         if (core::MouseSignal* click = place->signalOnMouseClick()) click->add(this, &ResultScreen::onBoxPlaceClick);
@@ -142,7 +149,7 @@ void ResultScreen::onLoaderDone() {
 }
 
 void ResultScreen::placeRowStart(int p_fromCentre) {
-    m_rewardOffsetX = static_cast<int>(m_width / 2) + p_fromCentre;
+    m_rewardOffsetX = static_cast<int>(m_width / 2 + p_fromCentre * m_fit);
     m_rewardOffsetY = static_cast<int>(m_height / 2) + ROW_Y;
 }
 
@@ -198,7 +205,7 @@ void ResultScreen::offerBox(int p_boxId, int p_clipGrade) {
 }
 
 void ResultScreen::buildOfferedClips(int p_clipGrade, double p_shiftY) {
-    const double scale = modules()->screen()->assetsScale() * BOX_CLIP_SCALE;
+    const double scale = modules()->screen()->assetsScale() * BOX_CLIP_SCALE * m_fit;
     for (std::size_t i = 0; i < m_box_animations.size(); ++i) {
         core::iPuppet& box = *m_box_animations[i];
         TreasureBox::load(box, p_clipGrade);
@@ -264,6 +271,12 @@ void ResultScreen::localizeHeadings(const char* p_titleKey, double p_tiltDegrees
         label->setText(title);
         label->setRotation(p_tiltDegrees * std::numbers::pi / 180);
     }
+    // A title wider than a narrow screen shrinks until it fits, its tilt included.
+    const double room = m_width - 2 * TITLE_MARGIN;
+    if (m_title->width() > room && m_title->width() > 0) {
+        const double size = m_title->fontSize() * room / m_title->width();
+        for (core::Label* label : {m_titleShadow.get(), m_title.get()}) label->setFontSize(size);
+    }
     m_title->setPosition(cx - m_title->width() / 2.0, cy + TITLE_Y);
     m_titleShadow->setPosition(m_title->x() + TITLE_SHADOW, m_title->y() + TITLE_SHADOW);
     const std::string heading = core::LocalizationSystem::trans(HEADING_KEY);
@@ -303,7 +316,7 @@ void ResultScreen::addRewardIcon(int p_id, const std::string& p_kind, int p_coun
     const bool shown = p_count != 0 || showsZeroCounts();
     icon->container()->setVisible(shown);
     count->setVisible(shown);
-    m_rewardOffsetX += ROW_STEP;
+    m_rewardOffsetX += static_cast<int>(ROW_STEP * m_fit);
     m_rewardIcons.push_back(std::move(icon));
     m_rewardLabels.push_back(std::move(count));
 }

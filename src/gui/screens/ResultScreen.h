@@ -34,6 +34,8 @@ public:
     // Layout, in interface units from the screen's centre.
     static constexpr int PANEL_TOP = -95;
     static constexpr int PANEL_HEIGHT = 362;
+    static constexpr double NARROW_MARGIN = 4;
+    static constexpr double TITLE_MARGIN = 12;
     static constexpr int TITLE_Y = -222;
     static constexpr int LEVEL_NAME_Y = -68;
     static constexpr int HEADING_Y = -45;
@@ -164,6 +166,8 @@ protected:
 
     base::Owned<core::iSprite> m_bg;
     BlueBox* m_panel = nullptr;
+    // The panel's width share, and the row's and box places' with it: 1, or less on a narrow screen.
+    double m_fit = 1;
     BlueBox* m_rowFrame = nullptr;
     base::Owned<core::Label> m_titleShadow;
     base::Owned<core::Label> m_title;

@@ -70,6 +70,27 @@ TEST_F(BoxesScreenTest, TwoQuickTapsOpenOneKitAndTheLastKitLeadsToTheShop) {
 }
 
 // The kits share their clip page with a result screen offering the same kit.
+// A 360 x 800 phone is 255 units wide, the kit panel about 300: it is taken
+// narrower there, so its frame stays on the screen.
+using NarrowBoxesScreenTest = OnANarrowPhone<BoxesScreenTest>;
+
+TEST_F(NarrowBoxesScreenTest, OnANarrowPhoneThePanelStaysOnTheScreen) {
+    showKits(2);
+    savePicture("boxes_screen_360x800");
+    // The interface layer is drawn at the gui scale: in the engine's world the
+    // screen is its width over that scale.
+    const double guiScale = renderer->screen()->guiScale();
+    ASSERT_LT(screen->width(), 260);
+    const ostrel::Node::WorldPlacement panel = screen->panel()->container()->content()->worldPlacement();
+    const double half = screen->panel()->width() / 2 / guiScale;
+    EXPECT_GE(panel.x - half, 0);
+    EXPECT_LE(panel.x + half, screen->width() / guiScale);
+    core::Button* close = screen->closeButton();
+    ASSERT_NE(close, nullptr);
+    const ostrel::Node::WorldPlacement placed = close->container()->content()->worldPlacement();
+    EXPECT_LE(placed.x + placed.scaleX * close->faceWidth() / 2, screen->width() / guiScale);
+}
+
 TEST_F(BoxesScreenTest, TheKitsKeepTheirPageWhenAnotherOwnerLetsGoAndGiveItBackWithTheScreen) {
     const std::string page = gui::TreasureBox::page(6);
     core::GfxLoader::loadAnimationGfx(page);

@@ -194,5 +194,25 @@ TEST_F(CardsScreenTest, TheFirstVisitAtLevelSixIsGuidedToTheFirstSet) {
     EXPECT_EQ(guide.step(), 0);
 }
 
+// A 360 x 800 phone is 255 units wide, the collection's column 320: the
+// column takes the screen's width, so a row of three tiles stays whole.
+using NarrowCardsScreenTest = OnANarrowPhone<CardsScreenTest>;
+
+TEST_F(NarrowCardsScreenTest, OnANarrowPhoneARowOfThreeTilesStaysOnTheScreen) {
+    gui::CardsScreen& cards = open();
+    picture("cards_collection");
+    // The interface layer is drawn at the gui scale: in the engine's world the
+    // screen is its width over that scale.
+    const double guiScale = renderer->screen()->guiScale();
+    ASSERT_LT(cards.width(), 260);
+    const double width = cards.width() / guiScale;
+    for (const int index : {0, 2}) {
+        gui::CardSetItem* shown = tile(0, index);
+        const ostrel::Node::WorldPlacement placed = shown->container()->content()->worldPlacement();
+        EXPECT_GE(placed.x, 0) << index;
+        EXPECT_LE(placed.x + placed.scaleX * shown->width(), width) << index;
+    }
+}
+
 }  // namespace
 }  // namespace guitest

@@ -3,12 +3,18 @@
 // entry, and a calendar without one closes the screen at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
 #include "core/iAdsSystem.h"
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/DailyResource.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
 #include "gui/screens/DailyScreen.h"
 #include "gui/screens/ResultFixture.h"
+#include "ostrel/Component.h"
 
 namespace guitest {
 namespace {
@@ -126,6 +132,61 @@ TEST_F(DailyScreenTest, ACalendarWithoutAnEntryForTodayClosesAtOnce) {
     showScreen();
     EXPECT_FALSE(screen->active());
     EXPECT_EQ(closeAfter, std::vector<double>{0});
+}
+
+// Left and right edge, in interface units, of what a node and its children draw.
+std::pair<double, double> drawnSpan(const ostrel::Node& p_node) {
+    double left = 1e30, right = -1e30;
+    const std::function<void(const ostrel::Node&)> walk = [&](const ostrel::Node& p_shown) {
+        if (!p_shown.visible()) return;
+        const ostrel::Affine world = p_shown.worldTransform();
+        for (const auto& component : p_shown.components()) {
+            const std::optional<ostrel::Rect> bounds = component->bounds();
+            if (!bounds) continue;
+            for (const double x : {bounds->x, bounds->x + bounds->width}) {
+                for (const double y : {bounds->y, bounds->y + bounds->height}) {
+                    left = std::min(left, world.applyX(x, y));
+                    right = std::max(right, world.applyX(x, y));
+                }
+            }
+        }
+        for (const auto& child : p_shown.children()) walk(*child);
+    };
+    walk(p_node);
+    return {left, right};
+}
+
+// A 360 x 800 phone is 255 units wide, the screen's layout 320: the panel and
+// the calendar are drawn smaller there, and the claim still pays.
+using NarrowDailyScreenTest = OnANarrowPhone<DailyScreenTest>;
+
+TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScreenAndStillPay) {
+    calendar(std::make_unique<game::DailyResource>(ProgressResources::ID_GOLD, 3));
+    const int gold = resources().gold();
+    showScreen();
+    run(*screen, 1500);
+    device->runFrames(90);
+    savePicture("daily_screen_360x800");
+    // The interface layer is drawn at the screen's gui scale: its width in the
+    // engine's world is the screen's width over that scale.
+    const double guiScale = renderer->screen()->guiScale();
+    ASSERT_LT(screen->width(), 260);
+    const double width = screen->width() / guiScale;
+    const auto& items = screen->calendar()->items();
+    ASSERT_EQ(items.size(), 4u);
+    for (const core::GuiElement* shown :
+         {static_cast<const core::GuiElement*>(items.front()), static_cast<const core::GuiElement*>(items.back()),
+          static_cast<const core::GuiElement*>(screen->plainBox())}) {
+        const auto [left, right] = drawnSpan(*shown->container()->content());
+        EXPECT_GE(left, 0);
+        EXPECT_LE(right, width);
+    }
+    const ostrel::Node::WorldPlacement claim =
+        screen->plainBox()->button()->button()->container()->content()->worldPlacement();
+    tapUi(claim.x * guiScale, claim.y * guiScale);
+    ASSERT_EQ(closeAfter.size(), 1u);
+    run(*screen, 1500);
+    EXPECT_EQ(resources().gold(), gold + 3);
 }
 
 }  // namespace

@@ -341,5 +341,26 @@ TEST_F(DoctorsScreenTest, TheFirstTrainingBringsBackTheFirstPageWhereverTheLastV
     EXPECT_TRUE(doctors.card(2)->visible());
 }
 
+// A 360 x 800 phone is 255 units wide, the doctor's panel 283: the page is
+// drawn smaller, so the panel and its close button stay on the screen.
+using NarrowDoctorsScreenTest = OnANarrowPhone<DoctorsScreenTest>;
+
+TEST_F(NarrowDoctorsScreenTest, OnANarrowPhoneThePanelAndItsCloseButtonStayOnTheScreen) {
+    gui::DoctorsScreen& doctors = open();
+    picture("doctors_training");
+    // The interface layer is drawn at the gui scale: in the engine's world the
+    // screen is its width over that scale.
+    const double guiScale = renderer->screen()->guiScale();
+    ASSERT_LT(doctors.width(), 260);
+    const double width = doctors.width() / guiScale;
+    for (core::Button* button : {doctors.currentCard()->btnClose(), doctors.currentCard()->btnUpgrade()}) {
+        ASSERT_NE(button, nullptr);
+        const ostrel::Node::WorldPlacement placed = button->container()->content()->worldPlacement();
+        const double half = placed.scaleX * button->faceWidth() / 2;
+        EXPECT_GE(placed.x - half, 0);
+        EXPECT_LE(placed.x + half, width);
+    }
+}
+
 }  // namespace
 }  // namespace guitest

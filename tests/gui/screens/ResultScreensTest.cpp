@@ -26,6 +26,7 @@ class Peek : public Screen {
 public:
     using Screen::Screen;
     game::BoxInstance* contents() const { return this->m_boxInstance.get(); }
+    gui::BlueBox* panel() const { return this->m_panel; }
 };
 
 // What a box holds, by resource id.
@@ -161,6 +162,30 @@ TEST_F(ResultScreensTest, BelowLevelFiveTheBoxIsStoredAndAGreyBoxSaysWhenBoxesCo
     run(*win, 1000);
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
+}
+
+// A 360 x 800 phone is 255 units wide, the result panel about 300: the panel
+// is taken narrower there, and the three box places still stand inside it.
+using NarrowResultScreensTest = OnANarrowPhone<ResultScreensTest>;
+
+TEST_F(NarrowResultScreensTest, OnANarrowPhoneThePanelAndItsBoxPlacesStayOnTheScreen) {
+    showWin(12, GRADE_6_BOX);
+    savePicture("win_screen_pick_360x800");
+    // The interface layer is drawn at the gui scale: in the engine's world the
+    // screen is its width over that scale.
+    const double guiScale = renderer->screen()->guiScale();
+    ASSERT_LT(win->width(), 260);
+    const double width = win->width() / guiScale;
+    const ostrel::Node::WorldPlacement panel = win->panel()->container()->content()->worldPlacement();
+    const double half = win->panel()->width() / 2 / guiScale;
+    EXPECT_GE(panel.x - half, 0);
+    EXPECT_LE(panel.x + half, width);
+    for (int i = 0; i < 3; ++i) {
+        const ostrel::Node::WorldPlacement place = win->boxPlace(i)->content()->worldPlacement();
+        const double placeHalf = win->boxPlace(i)->width() / 2 / guiScale;
+        EXPECT_GE(place.x - placeHalf, panel.x - half) << i;
+        EXPECT_LE(place.x + placeHalf, panel.x + half) << i;
+    }
 }
 
 class FailScreenTest : public ResultScreensTest, public ::testing::WithParamInterface<const char*> {

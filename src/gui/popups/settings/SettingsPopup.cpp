@@ -114,10 +114,7 @@ void SettingsPopup::show(core::iDisplayObject* p_parent) {
     core::SoundsSystem* sounds = bag != nullptr ? bag->soundSystem() : nullptr;
     if (auto* sound = dynamic_cast<core::Button*>(getElement("sound"))) sound->setSelected(sounds && sounds->gfx());
     if (auto* music = dynamic_cast<core::Button*>(getElement("music"))) music->setSelected(sounds && sounds->active());
-    if (m_playerId) {
-        m_playerId->setText(core::LocalizationSystem::trans(PLAYER_ID_TEXT) + " " + core::Session::PID());
-        centre(*m_playerId, m_idY);
-    }
+    showPlayerId();
     if (m_build) {
         m_build->setText(buildText(deviceLanguage()));
         centre(*m_build, m_buildY);
@@ -129,8 +126,16 @@ void SettingsPopup::hide(bool p_withFade) {
     Popup::hide(p_withFade);
 }
 
+void SettingsPopup::showPlayerId() {
+    if (!m_playerId) return;
+    m_playerId->setText(core::LocalizationSystem::trans(PLAYER_ID_TEXT) + " " + core::Session::PID());
+    centre(*m_playerId, m_idY);
+}
+
 void SettingsPopup::localize() {
     setTitle(core::LocalizationSystem::trans(TITLE), PanelSize::titleWrap(m_popupWidth));
+    // A language chosen while the popup is open reaches its player-id line too.
+    showPlayerId();
     if (auto* support = dynamic_cast<core::Button*>(getElement("support"))) {
         ButtonCaption::fit(*support, core::LocalizationSystem::trans(SUPPORT_TEXT), CAPTION_FONT_SIZE);
     }

@@ -63,6 +63,7 @@ private:
     core::Button* wideButton(const std::string& p_name, const char* p_face, double p_y);
     core::Button* toggle(const std::string& p_name, const char* p_icon, double p_x, double p_y);
     void centre(core::Label& p_label, double p_y);
+    void showPlayerId();
     void onSupport(core::Button*);
     void onFacebook(core::Button*) { signalOnBtnFacebook.dispatch(); }
     void onLanguages(core::Button*) { signalOnBtnLanguages.dispatch(); }

@@ -69,8 +69,9 @@ void BoxesScreen::_init() {
 
     m_bg = render->createSprite();
     m_bg->initialize(BACKGROUND);
-    if (m_bg->width() > 0) {
-        const double scale = m_bg->scaleX() * (m_width + 5) / m_bg->width();
+    if (m_bg->width() > 0 && m_bg->height() > 0) {
+        // As wide as the screen, and on a phone taller than the picture as high too.
+        const double scale = m_bg->scaleX() * std::max((m_width + 5) / m_bg->width(), (m_height + 5) / m_bg->height());
         m_bg->setScale(scale, scale);
     }
     m_bg->setPosition(cx, cy);
@@ -86,6 +87,8 @@ void BoxesScreen::_init() {
     auto panel = base::makeOwned<BlueBox>(bag, false, 0.42 * popupHeight);
     panel->init();
     panel->setPosition(cx, m_height - 10 - panel->height());
+    // A screen narrower than the panel takes it narrower, keeping a margin each side.
+    if (panel->width() > 0) panel->setScaleX(std::min(1.0, (m_width - 2 * NARROW_MARGIN) / panel->width()));
     panel->addToContainer(m_contentContainer.get());
     m_panel = addElement(std::move(panel));
 
@@ -148,7 +151,8 @@ void BoxesScreen::_init() {
 
     m_btnClose = addButton("close", CLOSE_FACE, m_contentContainer.get());
     m_btnClose->setFaceScale(art, art);
-    m_btnClose->setPosition(cx + CLOSE_X, cy + CLOSE_Y);
+    // On a narrow screen it keeps clear of the edge.
+    m_btnClose->setPosition(std::min(cx + CLOSE_X, m_width - CLOSE_EDGE), cy + CLOSE_Y);
     m_btnClose->signalOnMouseClick.add(this, &BoxesScreen::onBtnClose);
 }
 

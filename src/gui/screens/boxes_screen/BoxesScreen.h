@@ -25,6 +25,7 @@ namespace gui {
 class BoxesScreen : public GuiScreen {
 public:
     static constexpr double MIDDLE_SCALE = 0.9;  // in art scales
+    static constexpr double NARROW_MARGIN = 4;
     static constexpr double WAITING_SCALE = 0.45;
     static constexpr double MOVE_S = 0.3;
     static constexpr int MIDDLE_X = 0, MIDDLE_Y = -30;
@@ -54,6 +55,7 @@ public:
     static constexpr int TOTAL_Y = 60;
     static constexpr int RESULT_TEXT_Y = 75;
     static constexpr int CLOSE_X = 130, CLOSE_Y = -215;
+    static constexpr double CLOSE_EDGE = 26;
     static constexpr double TITLE_FONT_SIZE = 1.4;
     static constexpr double TAP_FONT_SIZE = 1.1;
     static constexpr int TAP_WRAP = 220;
@@ -102,6 +104,7 @@ public:
     PowerUpItem* powerUpItem(int p_powerUpId) const;
     core::iDisplayObject* resultPanel() const { return m_resultGroup.get(); }
     core::Label* totalLabel() const { return m_total.get(); }
+    BlueBox* panel() const { return m_panel; }
 
 protected:
     void _init() override;

@@ -1,5 +1,7 @@
 #include "gui/screens/cards_screen/CardsScreen.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
@@ -22,7 +24,8 @@ void CardsScreen::_init() {
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
     core::iRenderSystem* render = bag->renderSystem();
     const double art = bag->screen()->assetsScale();
-    m_columnWidth = m_height / COLUMN_RATIO;
+    // A screen narrower than the column shares its own width among the tiles.
+    m_columnWidth = std::min(m_height / COLUMN_RATIO, m_width);
     m_tileWidth = base::truncate((m_columnWidth - 10) / 3);
 
     coverBackground(BACKGROUND);
@@ -59,6 +62,8 @@ void CardsScreen::_init() {
     auto box = base::makeOwned<BlueBox>(bag, false, CardDetailPopup::BOX_HEIGHT);
     box->init();
     box->setPosition(m_width / 2, m_height - CardDetailPopup::BOX_BOTTOM - CardDetailPopup::BOX_HEIGHT);
+    m_boxFit = CardDetailPopup::boxFit(m_width, box->width());
+    box->setScaleX(m_boxFit);
     box->addToContainer(m_contentContainer.get());
     m_box = addElement(std::move(box));
     m_bottomText = base::makeOwned<core::Label>();
@@ -81,9 +86,10 @@ void CardsScreen::_init() {
 void CardsScreen::localize() {
     for (const auto& page : m_categories) page->localize(centerX(), TITLE_TOP);
     if (!m_bottomText) return;
-    const int height = core::Label::setText(core::LocalizationSystem::trans(BOTTOM_TEXT), BOTTOM_WRAP, *m_bottomText);
+    const int height = core::Label::setText(core::LocalizationSystem::trans(BOTTOM_TEXT),
+                                            base::truncate(BOTTOM_WRAP * m_boxFit), *m_bottomText);
     const double middle = m_height - CardDetailPopup::BOX_BOTTOM - CardDetailPopup::BOX_HEIGHT / 2;
-    m_bottomText->setPosition(centerX() - 30 - m_bottomText->width() / 2.0, middle - height / 2.0);
+    m_bottomText->setPosition(centerX() - 30 * m_boxFit - m_bottomText->width() / 2.0, middle - height / 2.0);
 }
 
 // --- showing and hiding ---

@@ -105,6 +105,8 @@ private:
     core::Button* m_btnNext = nullptr;
     core::Button* m_btnPrev = nullptr;
     BlueBox* m_box = nullptr;
+    // The bottom box's width share: 1, or less on a narrow screen.
+    double m_boxFit = 1;
     base::Owned<core::Label> m_bottomText;
     core::Button* m_btnClose = nullptr;
     base::Owned<CardDetailPopup> m_popup;

@@ -35,17 +35,20 @@ constexpr ClipSource UPGRADE_SOURCE{DoctorCard::UPGRADE_CLIP, DoctorCard::UPGRAD
 
 }  // namespace
 
-DoctorCard::DoctorCard(GuiRequirements* p_modules, double, double p_height, core::iDisplayObject* p_strip)
+DoctorCard::DoctorCard(GuiRequirements* p_modules, double p_width, double p_height, core::iDisplayObject* p_strip)
     : QMGuiElement(p_modules),
       m_cardHeight(p_height),
       m_parentContainer(p_strip),
       m_popupWidth(base::truncate(p_height * PANEL_SHARE)),
-      m_popupHeight(base::truncate(m_popupWidth * PANEL_RATIO)) {}
+      m_popupHeight(base::truncate(m_popupWidth * PANEL_RATIO)),
+      m_fit(std::min(1.0, (p_width - 2 * NARROW_MARGIN) / std::max(1, m_popupWidth))) {}
 
 iTutorial* DoctorCard::guide() const { return modules() != nullptr ? modules()->tutorial() : nullptr; }
 
 void DoctorCard::_init() {
     QMGuiElement::_init();
+    // A screen narrower than the panel draws the whole page smaller.
+    setScale(m_fit, m_fit);
     GuiRequirements* bag = modules();
     core::iRenderSystem* render = bag->renderSystem();
     const double art = bag->screen()->assetsScale();
@@ -57,9 +60,11 @@ void DoctorCard::_init() {
     m_lblHeroName = base::makeOwned<core::Label>();
     m_lblHeroName->init(0, 0, m_container.get(), "", render);
     m_lblHeroName->setFontSize(NAME_FONT_SIZE);
+    m_lblHeroName->setColor(FontColor::ON_PALE);
     m_lblHeroLevel = base::makeOwned<core::Label>();
     m_lblHeroLevel->init(0, 0, m_container.get(), "", render);
     m_lblHeroLevel->setFontSize(LEVEL_FONT_SIZE);
+    m_lblHeroLevel->setColor(FontColor::ON_PALE);
 
     // The panel: a stretched centre piece between its top and bottom pieces.
     auto piece = [&](const char* p_texture) {
@@ -195,7 +200,8 @@ void DoctorCard::show(int p_doctorId, double p_x, double p_y) {
     m_doctor = bag->progress()->doctors().getDoctor(p_doctorId);
     m_doctorCard->setDoctor(m_doctor);
     m_boostCard->setDoctor(m_doctor);
-    setPosition(p_x, p_y);
+    // A smaller page stands in the middle of the screen's height.
+    setPosition(p_x, p_y + (1 - m_fit) * m_cardHeight / 2);
 
     const double art = bag->screen()->assetsScale();
     // The portrait fits between the name lines and the tabs.
@@ -546,11 +552,11 @@ void DoctorCard::showBoostStep() {
 
 double DoctorCard::screenX(double p_x) const {
     const core::iDisplayObject* strip = m_parentContainer.live();
-    return x() + p_x + (strip != nullptr ? strip->x() : 0);
+    return x() + m_fit * p_x + (strip != nullptr ? strip->x() : 0);
 }
 double DoctorCard::screenY(double p_y) const {
     const core::iDisplayObject* strip = m_parentContainer.live();
-    return y() + p_y + (strip != nullptr ? strip->y() : 0);
+    return y() + m_fit * p_y + (strip != nullptr ? strip->y() : 0);
 }
 double DoctorCard::btnUpgradeX() const { return screenX(btnUpgrade()->x() - POINT_LEFT); }
 double DoctorCard::btnUpgradeY() const {
@@ -561,25 +567,26 @@ double DoctorCard::btnCloseY() const { return screenY(m_panelTop + m_btnClose->y
 void DoctorCard::disableUpgradeBtn() { btnUpgrade()->setEnabled(false); }
 void DoctorCard::enableUpgradeBtn() { btnUpgrade()->setEnabled(true); }
 
+// A lifted button keeps its place and size on the screen, the page's scale included.
 void DoctorCard::lift(core::Button* p_button, core::iDisplayObject* p_panel) {
     iTutorial* steps = guide();
     if (steps == nullptr || p_button == nullptr) return;
-    core::iDisplayObject* strip = m_parentContainer.live();
-    const double dx = x() + (p_panel != nullptr ? p_panel->x() : 0) + (strip != nullptr ? strip->x() : 0);
-    const double dy = y() + m_panelTop + (p_panel != nullptr ? p_panel->y() : 0) + (strip != nullptr ? strip->y() : 0);
+    const double panelX = p_panel != nullptr ? p_panel->x() : 0;
+    const double panelY = m_panelTop + (p_panel != nullptr ? p_panel->y() : 0);
     steps->addToBlackContainer(p_button->container());
-    p_button->setPosition(p_button->x() + dx, p_button->y() + dy);
+    p_button->setPosition(screenX(panelX + p_button->x()), screenY(panelY + p_button->y()));
+    p_button->setScale(m_fit, m_fit);
 }
 
 void DoctorCard::putBack(core::Button* p_button, core::iDisplayObject* p_home, core::iDisplayObject* p_panel) {
     iTutorial* steps = guide();
     if (steps == nullptr || p_button == nullptr || p_home == nullptr) return;
-    core::iDisplayObject* strip = m_parentContainer.live();
-    const double dx = x() + (p_panel != nullptr ? p_panel->x() : 0) + (strip != nullptr ? strip->x() : 0);
-    const double dy = y() + m_panelTop + (p_panel != nullptr ? p_panel->y() : 0) + (strip != nullptr ? strip->y() : 0);
+    const double panelX = p_panel != nullptr ? p_panel->x() : 0;
+    const double panelY = m_panelTop + (p_panel != nullptr ? p_panel->y() : 0);
     steps->removeFromBlackContainer(p_button->container());
     p_home->add(p_button->container());
-    p_button->setPosition(p_button->x() - dx, p_button->y() - dy);
+    p_button->setPosition((p_button->x() - screenX(0)) / m_fit - panelX, (p_button->y() - screenY(0)) / m_fit - panelY);
+    p_button->setScale(1, 1);
 }
 
 void DoctorCard::addBtnUpgradeToBlackContainer() { lift(btnUpgrade(), m_doctorCard->container()); }

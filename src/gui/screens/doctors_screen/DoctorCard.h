@@ -54,6 +54,9 @@ public:
     static constexpr double PANEL_SHARE = 0.5;
     static constexpr double PANEL_RATIO = 1.05;
     static constexpr double PANEL_BOTTOM_GAP = 20;
+    // On a screen narrower than the panel, the page keeps this much room each
+    // side: the close button, which stands out past the panel's corner, stays whole.
+    static constexpr double NARROW_MARGIN = 12;
     static constexpr double PORTRAIT_SCALE = 0.6;
     static constexpr double NAME_TOP = 58;
     static constexpr double PORTRAIT_GAP = 46;
@@ -177,6 +180,8 @@ private:
     base::Ref<core::iDisplayObject> m_parentContainer;
     int m_popupWidth;
     int m_popupHeight;
+    // The page's scale: 1, or less on a screen narrower than the panel.
+    double m_fit;
     double m_panelTop = 0;
     bool m_locked = false;
 

@@ -1,5 +1,6 @@
 #include "gui/screens/doctors_screen/DoctorsScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Numbers.h"
@@ -49,8 +50,9 @@ void DoctorsScreen::_init() {
 
     m_background->setTexture(BACKGROUND);
     m_background->setScale(1, 1);
-    if (m_background->width() > 0) {
-        const double scale = (m_width + 5) / m_background->width();
+    if (m_background->width() > 0 && m_background->height() > 0) {
+        // As wide as the screen, and on a phone taller than the picture as high too.
+        const double scale = std::max((m_width + 5) / m_background->width(), (m_height + 5) / m_background->height());
         m_background->setScale(scale, scale);
     }
     m_background->setPosition(m_width / 2, m_height / 2);
