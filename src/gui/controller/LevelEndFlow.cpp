@@ -95,7 +95,8 @@ void LevelEndFlow::onFailRetry(std::shared_ptr<game::LevelDefinition> p_definiti
 
 void LevelEndFlow::backToMenu(const std::string& p_state) {
     m_gui.m_level = nullptr;
-    core::GfxLoader::unloadInGame(m_gui.currentDisease());
+    core::GfxLoader::unloadInGame(m_gui.m_levelStart ? m_gui.m_levelStart->levelGraphicsDisease()
+                                                     : m_gui.currentDisease());
     m_load_menuScreen_state = p_state;
     m_load_menuScreen_next_tick = LOAD_MENU_DELAY_MS;
 }

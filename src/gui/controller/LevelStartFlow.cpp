@@ -176,9 +176,16 @@ void LevelStartFlow::unloadInMenu() {
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->unloadRoomAtlas();
 }
 
+bool LevelStartFlow::choosingBoosts() const { return m_selectBoostsPopup != nullptr && m_selectBoostsPopup->active(); }
+
+int LevelStartFlow::levelGraphicsDisease() const {
+    return m_graphicsDisease != 0 ? m_graphicsDisease : m_gui.currentDisease();
+}
+
 void LevelStartFlow::loadLevelGraphics() {
     core::GfxLoader::signalOnAllLoaded().addOnce(this, &LevelStartFlow::onLevelGraphicsLoaded);
-    core::GfxLoader::loadInGame(m_gui.currentDisease());
+    m_graphicsDisease = m_gui.currentDisease();
+    core::GfxLoader::loadInGame(m_graphicsDisease);
     core::GfxLoader::start();
 }
 
@@ -194,7 +201,7 @@ void LevelStartFlow::onLevelGraphicsLoaded() {
 void LevelStartFlow::handOverLevel() {
     if (!m_gui.m_level) return;
     core::Debug::info("[GUIS] level " + std::to_string(m_gui.m_level->id()) + " handed over");
-    core::GfxLoader::parseIngameAtlas(m_gui.currentDisease());
+    core::GfxLoader::parseIngameAtlas(levelGraphicsDisease());
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->hideLoading(true);
     m_gui.m_runningLevel = m_gui.m_level.get();
     // The game system takes the level over; from here on it owns it.

@@ -50,6 +50,11 @@ public:
     bool lockedForLoad() const { return m_lock_for_load; }
     // Play was pressed and the level is not yet handed over.
     bool starting() const { return m_lock_for_load || m_play_level_next_tick > 0; }
+    // The boost choice stands over the map, which waits under it without taps.
+    bool choosingBoosts() const;
+    // The disease whose level graphics were loaded last. The level's end
+    // unloads those, whichever disease the map shows by then.
+    int levelGraphicsDisease() const;
 
 protected:
     void _destroy() override;
@@ -76,6 +81,7 @@ private:
     int m_play_level_next_tick = 0;
     int m_play_level = 0;
     int m_play_disease = 0;
+    int m_graphicsDisease = 0;
 };
 
 }  // namespace gui
