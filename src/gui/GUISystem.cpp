@@ -346,6 +346,9 @@ void GUISystem::setMapActive(bool p_active) {
     // after the level gives the taps back.
     if (p_active && m_metaScreens && m_metaScreens->screenOverMap()) p_active = false;
     if (p_active && levelUnderway()) p_active = false;
+    // Nor does one closing over the boost choice, which holds the map until
+    // the player plays or goes back.
+    if (p_active && m_levelStart && m_levelStart->choosingBoosts()) p_active = false;
     if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
 }
 

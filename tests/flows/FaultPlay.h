@@ -2,8 +2,8 @@
 // and what it means to be at the map, where every road of the game begins.
 #pragma once
 
+#include <algorithm>
 #include <string>
-
 #include <vector>
 
 #include "base/Object.h"
@@ -103,9 +103,23 @@ inline bool atMap(support::GameDriver& p_driver) {
     return true;
 }
 
+// A tap on the part of a display object that the window shows: a screen laid
+// out for a taller window runs past the bottom edge after a resize, and the
+// player taps what is left in view. False while it is not shown.
+inline bool tapInView(support::GameDriver& p_driver, const core::iDisplayObject& p_object) {
+    const auto place = p_driver.placeOnStage(p_object);
+    if (!place) return false;
+    const auto& stage = p_driver.device().virtualStage();
+    const double x = std::clamp(place->first, 0.0, stage.width() - 1.0);
+    const double y = std::clamp(place->second, 0.0, stage.height() - 1.0);
+    p_driver.tap(x, y, support::GameDriver::Space::Device);
+    return true;
+}
+
 // Walks the player's road home: the back key, the claim of the day's reward,
-// the close button of every open popup and result screen, in a level the pause's give-up, and a tap in the
-// middle for a dialog. True when the map came within the rounds allowed.
+// the pick of a won box, the close button of every open popup and result
+// screen, in a level the pause's give-up, and a tap in the middle for a
+// dialog. True when the map came within the rounds allowed.
 inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_roundMs) {
     for (int round = 0; round < p_rounds; ++round) {
         if (atMap(p_driver)) return true;
@@ -127,6 +141,12 @@ inline bool walkHome(support::GameDriver& p_driver, int p_rounds, double p_round
                     if (!daily->claimed() && daily->plainBox() != nullptr &&
                         !p_driver.tapOn(*daily->plainBox()->container()))
                         daily->plainBox()->signalOnMouseClick.dispatch();
+                    continue;
+                }
+                // A won box's screen has no close until a box is picked.
+                if (auto* result = dynamic_cast<gui::ResultScreen*>(element);
+                    result != nullptr && result->boxOffered() && result->opening() == 0) {
+                    tapInView(p_driver, *result->boxPlace(1));
                     continue;
                 }
                 if (!element->canBeClosed()) continue;

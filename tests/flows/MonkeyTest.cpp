@@ -193,13 +193,20 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGameOrStrandsThePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
-                         // The last cases open the doctors screen into the first
-                         // training, which holds it until the player trains; the
-                         // second in a tall narrow window, where the guide's
-                         // dialog stands over the lifted train button.
+                         // The two training cases open the doctors screen into
+                         // the first training, which holds it until the player
+                         // trains; the second in a tall narrow window, where the
+                         // guide's dialog stands over the lifted train button.
+                         // The box case wins level 1 again, and its box is picked
+                         // on a screen laid out for a taller window than it shows
+                         // in. The wheel case closes the wheel, opened from the
+                         // energy shop over the boost choice, and goes on tapping
+                         // the map under the choice and the level after it.
                          ::testing::Values(MonkeyCase{"NewPlayer", false, 11}, MonkeyCase{"Veteran", true, 29},
                                            MonkeyCase{"VeteranIntoTheFirstTraining", true, 29, 1800},
-                                           MonkeyCase{"VeteranIntoTheFirstTrainingInANarrowWindow", true, 2001, 1200}),
+                                           MonkeyCase{"VeteranIntoTheFirstTrainingInANarrowWindow", true, 2001, 1200},
+                                           MonkeyCase{"VeteranWinsABoxAfterAResize", true, 203, 3450},
+                                           MonkeyCase{"VeteranOpensTheWheelOverTheBoostChoice", true, 204, 9570}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <limits>
 
 #include "base/Numbers.h"
 #include "core/Debug.h"
@@ -85,7 +86,8 @@ void Progress::init() {
 }
 
 void Progress::setCompleted_level(int p_level) {
-    const int level = std::max(0, p_level);
+    // A damaged store or reply may hold any number; the next level must still be one.
+    const int level = std::clamp(p_level, 0, std::numeric_limits<int>::max() - 1);
     m_store.set("last_level", std::to_string(level));
     m_completed_level = level;
     signalOnUnlockLevel.dispatch(m_completed_level + 1);

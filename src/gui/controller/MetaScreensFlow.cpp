@@ -86,13 +86,18 @@ void MetaScreensFlow::closeDailyScreen() {
     if (screen == nullptr) return;
     m_dailyScreen = nullptr;
     screen->hide();
-    // The player may have started a level while the burst flew; the map
-    // comes back after it.
-    if (!m_gui.levelUnderway()) m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    // The player may have started a level while the burst flew.
+    showMapUnlessInLevel();
     if (m_gui.m_topContainer) m_gui.m_topContainer->setVisible(true);
     m_gui.showTutorial();
     syncProgress();
     m_gui.removeElement(screen);
+}
+
+// A screen that closes once a level has begun (it was opened over the boost
+// choice that then started it) leaves the map away: it comes back after the level.
+void MetaScreensFlow::showMapUnlessInLevel() {
+    if (!m_gui.levelUnderway()) m_gui.showMenuScreen(GUISystem::STATE_BACK);
 }
 
 bool MetaScreensFlow::screenOverMap() const {
@@ -139,7 +144,7 @@ void MetaScreensFlow::onDoctorsAtlasLoaded() {
 
 void MetaScreensFlow::onDoctorsClose() {
     if (m_doctorsScreen != nullptr) m_doctorsScreen->hide();
-    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    showMapUnlessInLevel();
 }
 
 void MetaScreensFlow::onOpenLockPopup() { showLevelLockedPopup(m_gui.completedLevel() + 1); }
@@ -225,7 +230,7 @@ void MetaScreensFlow::onCardsClose() {
     core::GfxLoader::disposeCardsAtlas();
     if (m_cardsScreen != nullptr) m_cardsScreen->hide();
     m_gui.setMapActive(true);
-    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    showMapUnlessInLevel();
 }
 
 // --- treasure kits ---------------------------------------------------------------------------
@@ -251,7 +256,7 @@ void MetaScreensFlow::onBoxesClose() {
                                   std::end(BOXES_GUIDE_LEVELS)) {
         m_gui.m_menuScreen->setShow_tutorial(true);
     }
-    m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    showMapUnlessInLevel();
 }
 
 void MetaScreensFlow::onBuyBox() {

@@ -71,6 +71,7 @@ protected:
     void _destroy() override;
 
 private:
+    void showMapUnlessInLevel();
     void syncProgress();
 
     void onDailyClose(double p_delaySeconds);

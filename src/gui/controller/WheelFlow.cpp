@@ -37,6 +37,9 @@ void WheelFlow::onWheelClose() {
     if (!m_wheelOverMap || !m_gui.m_menuScreen) return;
     m_wheelOverMap = false;
     m_gui.showMenuScreen(GUISystem::STATE_BACK);
+    // The map is back in sight, but its taps come back only if nothing else
+    // holds it: the wheel may have come from the energy shop over the boost choice.
+    m_gui.setMapActive(true);
 }
 
 void WheelFlow::onWheelVideoError() { m_gui.showInfoPopup("main448", "main449", 1); }

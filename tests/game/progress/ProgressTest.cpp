@@ -204,6 +204,18 @@ TEST_F(ProgressTest, SettersClampAndTheExportCountsTheTimeToFullEnergy) {
     EXPECT_EQ(progress.getSelectedBoost(7), 1);
 }
 
+TEST_F(ProgressTest, ACompletedLevelAtTheEndOfTheNumberRangeStillUnlocksANextOne) {
+    startProgress();
+    progress = nullptr;
+    core::Session::setS("last_level", "7e11");
+    game::Progress& again = restartGame();
+    int unlocked = 0;
+    again.signalOnUnlockLevel.add(this, [&unlocked](int p_level) { unlocked = p_level; });
+    again.loadProgress(Json{{"version", 6}, {"last_level", 2147483647}});
+    EXPECT_GT(unlocked, again.completed_level());
+    EXPECT_EQ(stored("last_level"), std::to_string(again.completed_level()));
+}
+
 TEST_F(ProgressTest, OpenedBoxesAreCutIntoPilesAndResetRefillsTheBasics) {
     game::Progress& progress = startProgress();
     base::Owned<game::BoxInstance> box(new game::BoxInstance());
