@@ -84,6 +84,11 @@ void Progress::init() {
     m_settings = Json::object();
 }
 
+void Progress::setResourceEffects(iResourceEffects* p_effects) {
+    m_effects = p_effects;
+    if (m_resources) m_resources->setEffects(p_effects);
+}
+
 void Progress::setCompleted_level(int p_level) {
     const int level = std::max(0, p_level);
     m_store.set("last_level", std::to_string(level));
