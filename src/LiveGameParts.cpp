@@ -12,6 +12,9 @@
 #include "game/iGameGui.h"
 #include "game/iTutorial.h"
 #include "game/solver/Solver.h"
+#include "gui/FlyingResources.h"
+#include "gui/GUISystem.h"
+#include "gui/GuiRequirements.h"
 #include "gui/develop/DevelopScreen.h"
 #include "gui/tutorial/Tutorial.h"
 #include "runtime/Device.h"
@@ -45,6 +48,16 @@ game::iGameGui* LiveGameParts::gameGui(core::iGuiSystem& p_gui) {
     m_gui = dynamic_cast<game::iGameGui*>(&p_gui);
     return m_gui;
 }
+
+gui::FlyingResources* LiveGameParts::guiFlights() const {
+    const auto* system = dynamic_cast<const gui::GUISystem*>(m_gui);
+    const gui::GuiRequirements* bag = system != nullptr ? system->modules() : nullptr;
+    return bag != nullptr ? bag->flyingResources() : nullptr;
+}
+
+game::iFlyingResources* LiveGameParts::flyingResources() { return guiFlights(); }
+
+game::iResourceEffects* LiveGameParts::resourceEffects() { return guiFlights(); }
 
 std::unique_ptr<game::iTutorial> LiveGameParts::createTutorial(const core::AppServices& p_services) {
     return gui::Tutorial::create(p_services);

@@ -15,6 +15,9 @@
 namespace game {
 class GameSystem;
 }
+namespace gui {
+class FlyingResources;
+}
 
 namespace app {
 
@@ -33,11 +36,14 @@ public:
     std::unique_ptr<game::iWheelSystem> createWheelSystem() override;
     std::unique_ptr<game::iSolver> createSolver() override;
     game::iLevelParts& levelParts() override { return *m_levelParts; }
-    game::iFlyingResources* flyingResources() override { return nullptr; }
+    // The GUI's shared reward show; none without a GUI that draws.
+    game::iFlyingResources* flyingResources() override;
+    game::iResourceEffects* resourceEffects() override;
 
 private:
     // In solver mode the program has no window to close: it ends after the summary.
     void onSolverDone();
+    gui::FlyingResources* guiFlights() const;
 
     core::AppServices m_services;
     game::GameSystem* m_system = nullptr;

@@ -139,6 +139,7 @@ void GameSystem::initSystem(const std::map<std::string, std::string>& p_paramete
 void GameSystem::initProgress() {
     if (!m_progress) return;
     m_progress->init();
+    m_progress->setResourceEffects(m_parts->resourceEffects());
     m_progress->rewards().signalChangeCooldown.add(this, &GameSystem::onChangeCooldown);
     m_progress->rewards().signalChangeGems.add(this, &GameSystem::onChangeGems);
     m_progress->rewards().signalChangeMoves.add(this, &GameSystem::onChangeMoves);

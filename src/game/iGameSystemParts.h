@@ -20,6 +20,7 @@ class iDevelopScreen;
 class iFlyingResources;
 class iGameGui;
 class iLevelParts;
+class iResourceEffects;
 class iSolver;
 class iTutorial;
 class Progress;
@@ -49,6 +50,9 @@ public:
     virtual iLevelParts& levelParts() = 0;
     // The reward flights of levels; null when nothing draws.
     virtual iFlyingResources* flyingResources() = 0;
+    // The pictures of the player's resources (a box picked up, a gift's count);
+    // null when nothing draws.
+    virtual iResourceEffects* resourceEffects() { return nullptr; }
 };
 
 }  // namespace game

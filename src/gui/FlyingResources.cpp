@@ -6,6 +6,7 @@
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
+#include "game/definitions/BoxDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/RewardDefinitions.h"
 
@@ -98,6 +99,97 @@ void FlyingResources::show(const Pending& p_pending) {
     m_shown.push_back(std::move(icon));
     m_shown.push_back(std::move(label));
     m_shown.push_back(std::move(stars));
+}
+
+namespace {
+
+// The sprite that a resource tween grows and fades.
+class TweenSprite : public game::iTweenSprite {
+public:
+    explicit TweenSprite(base::Owned<core::iSprite> p_sprite) : m_sprite(std::move(p_sprite)) {}
+    double scale() const override { return m_sprite->scaleX(); }
+    void setScale(double p_scale) override { m_sprite->setScale(p_scale, p_scale); }
+    double alpha() const override { return m_sprite->alpha(); }
+    void setAlpha(double p_alpha) override { m_sprite->setAlpha(p_alpha); }
+
+private:
+    base::Owned<core::iSprite> m_sprite;
+};
+
+double assetScale(const game::AssetDefinition& p_asset) { return p_asset.scale != 0 ? p_asset.scale : 1; }
+
+}  // namespace
+
+bool FlyingResources::canShow() const {
+    const GuiRequirements* bag = modules();
+    return !m_destroyed && core::Switches::isGRAPHIC_ON && bag != nullptr && bag->renderSystem() != nullptr &&
+           bag->screen() != nullptr;
+}
+
+base::Owned<core::iSprite> FlyingResources::makeSprite(const std::string& p_file, core::iDisplayObject& p_container,
+                                                       double p_x, double p_y, double p_scale) const {
+    base::Owned<core::iSprite> sprite = modules()->renderSystem()->createSprite();
+    sprite->initialize(p_file);
+    sprite->setScale(p_scale, p_scale);
+    sprite->setPosition(p_x, p_y);
+    sprite->addToContainer(&p_container);
+    return sprite;
+}
+
+void FlyingResources::showCollectedBox(core::iDisplayObject& p_container, const game::BoxDefinition& p_box, double p_x,
+                                       double p_y) {
+    const auto asset = p_box.asset();
+    if (!canShow() || !asset) return;
+    const double scale = modules()->screen()->assetsScale() * assetScale(*asset);
+    base::Owned<core::iSprite> box = makeSprite(asset->file, p_container, p_x, p_y, scale);
+    const double dx = p_x > DRIFT_LEFT_FROM ? -DRIFT : DRIFT;
+    auto* picture = static_cast<core::iDisplayObject*>(box.get());
+    core::QMActuator::create(
+        picture, RISE_S,
+        {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, p_x + dx),
+         base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, p_y - RISE),
+         base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, GROWN * scale),
+         base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, GROWN * scale),
+         base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, FADED)})
+        ->onComplete(this, [this, picture] { release(picture); });
+    m_shown.push_back(std::move(box));
+}
+
+void FlyingResources::showRewardCount(core::iDisplayObject& p_container, const game::RewardDefinition& p_reward,
+                                      int p_count, double p_x, double p_y, double p_offsetX, double p_offsetY) {
+    const auto asset = p_reward.asset();
+    if (!canShow() || !asset) return;
+    const double scale = modules()->screen()->assetsScale() * assetScale(*asset);
+    base::Owned<core::iSprite> icon = makeSprite(asset->file, p_container, p_x, p_y, scale);
+
+    auto label = base::makeOwned<core::Label>();
+    label->init(p_x + REWARD_COUNT_GAP, p_y, &p_container, std::to_string(p_count), modules()->renderSystem());
+    label->setFontSize(REWARD_COUNT_FONT_SIZE);
+    const double labelY = p_y + label->height() / 2.0;
+    label->setPosition(p_x + REWARD_COUNT_GAP, labelY);
+
+    core::Label* text = label.get();
+    core::QMActuator::create(text, RISE_S,
+                             {base::prop(&core::Label::x, &core::Label::setX, p_x + REWARD_COUNT_GAP + p_offsetX),
+                              base::prop(&core::Label::y, &core::Label::setY, labelY + p_offsetY)});
+    auto* picture = static_cast<core::iDisplayObject*>(icon.get());
+    // The count goes with its icon.
+    core::QMActuator::create(picture, RISE_S,
+                             {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, p_x + p_offsetX),
+                              base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, p_y + p_offsetY)})
+        ->onComplete(this, [this, picture, text] {
+            release(text);
+            release(picture);
+        });
+    m_shown.push_back(std::move(icon));
+    m_shown.push_back(std::move(label));
+}
+
+std::unique_ptr<game::iTweenSprite> FlyingResources::createTweenSprite(core::iDisplayObject* p_container,
+                                                                       const std::string& p_file, double p_x,
+                                                                       double p_y, double p_scale) {
+    if (!canShow() || p_container == nullptr) return nullptr;
+    return std::make_unique<TweenSprite>(makeSprite(p_file, *p_container, p_x, p_y, p_scale));
 }
 
 void FlyingResources::release(const base::Object* p_object) {

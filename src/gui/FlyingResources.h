@@ -4,7 +4,9 @@
 // nothing, its callers credit the reward themselves.
 //
 // It also keeps every FlyingResource in flight, so that a flight outlives the
-// screen that started it and is let go once it is home.
+// screen that started it and is let go once it is home, and it draws the
+// pick-up pictures of the player's resources: a box collected on the board and
+// the count of a gift's reward.
 #pragma once
 
 #include <cstddef>
@@ -14,13 +16,14 @@
 #include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
 #include "game/iFlyingResources.h"
+#include "game/progress/iResourceEffects.h"
 #include "gui/FlyingResource.h"
 #include "gui/QMGuiElement.h"
 #include "gui/effects/RewardStarsEffect.h"
 
 namespace gui {
 
-class FlyingResources : public QMGuiElement, public game::iFlyingResources {
+class FlyingResources : public QMGuiElement, public game::iFlyingResources, public game::iResourceEffects {
 public:
     static constexpr double RISE_S = 0.5;
     static constexpr int RISE = 60;   // px
@@ -30,6 +33,8 @@ public:
     static constexpr double COUNT_FONT_SIZE = 0.8;
     static constexpr double FADED = 0.3;
     static constexpr double GROWN = 1.5;
+    static constexpr double REWARD_COUNT_FONT_SIZE = 0.75;
+    static constexpr int REWARD_COUNT_GAP = 20;  // px right of the reward's icon
 
     explicit FlyingResources(GuiRequirements* p_modules);
 
@@ -37,6 +42,13 @@ public:
     // (p_x, p_y) in p_container, rising for half a second.
     void flyTweenResource(int p_resourceId, int p_count, core::iDisplayObject* p_container, double p_x, double p_y,
                           double p_delay = 0) override;
+
+    void showCollectedBox(core::iDisplayObject& p_container, const game::BoxDefinition& p_box, double p_x,
+                          double p_y) override;
+    void showRewardCount(core::iDisplayObject& p_container, const game::RewardDefinition& p_reward, int p_count,
+                         double p_x, double p_y, double p_offsetX, double p_offsetY) override;
+    std::unique_ptr<game::iTweenSprite> createTweenSprite(core::iDisplayObject* p_container, const std::string& p_file,
+                                                          double p_x, double p_y, double p_scale) override;
 
     // A new reward flight, kept here until it is home (or this is destroyed).
     FlyingResource* createFlyingResource();
@@ -55,6 +67,10 @@ private:
         double x = 0, y = 0;
     };
     void show(const Pending& p_pending);
+    bool canShow() const;
+    // A sprite of the file at (x, y) of the container at the given scale.
+    base::Owned<core::iSprite> makeSprite(const std::string& p_file, core::iDisplayObject& p_container, double p_x,
+                                          double p_y, double p_scale) const;
     void release(const base::Object* p_object);
     void onTick(int p_milliseconds);
 

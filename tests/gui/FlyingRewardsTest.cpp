@@ -215,5 +215,35 @@ TEST_F(FlyingRewardsTest, APickUpRisesDriftsAwayFromTheRightEdgeAndTakesItsWhole
     base::TweenClock::shared().advance(0.6);
 }
 
+TEST_F(FlyingRewardsTest, TheResourcesShowABoxPickedUpAndAGiftsCountUntilTheirPicturesGo) {
+    core::Switches::isGRAPHIC_ON = true;
+    progress->setResourceEffects(flying.get());
+    game::ProgressResources& resources = progress->resources();
+    const ostrel::Node& shown = *layer->content();
+
+    resources.collectBox(1, layer.get(), 250, 300);
+    ASSERT_EQ(flying->numShown(), 1u);
+    EXPECT_EQ(resources.collectedBoxes[1], 1);
+    base::TweenClock::shared().advance(0.25);
+    EXPECT_NEAR(shown.childAt(0)->x(), 240, 0.01) << "right of 240 it drifts left";
+    EXPECT_NEAR(shown.childAt(0)->y(), 270, 0.01);
+    base::TweenClock::shared().advance(0.25);
+    EXPECT_EQ(flying->numShown(), 0u);
+
+    resources.flyResource(2, 5, layer.get(), 10, 20, 0, -100);
+    ASSERT_EQ(flying->numShown(), 2u) << "the icon and its count";
+    base::TweenClock::shared().advance(0.25);
+    EXPECT_NEAR(shown.childAt(0)->y(), -30, 0.01);
+    base::TweenClock::shared().advance(0.25);
+    EXPECT_EQ(flying->numShown(), 0u);
+
+    // Gone with the GUI: the pick-ups are still counted, and nothing is drawn.
+    flying = nullptr;
+    resources.collectBox(1, layer.get(), 100, 100);
+    resources.flyResource(2, 5, layer.get(), 10, 20, 0, -100);
+    EXPECT_EQ(resources.collectedBoxes[1], 2);
+    EXPECT_EQ(shown.numChildren(), 0u);
+}
+
 }  // namespace
 }  // namespace guitest

@@ -85,6 +85,11 @@ void Progress::init() {
     m_settings = Json::object();
 }
 
+void Progress::setResourceEffects(iResourceEffects* p_effects) {
+    m_effects = p_effects;
+    if (m_resources) m_resources->setEffects(p_effects);
+}
+
 void Progress::setCompleted_level(int p_level) {
     // A damaged store or reply may hold any number; the next level must still be one.
     const int level = std::clamp(p_level, 0, std::numeric_limits<int>::max() - 1);

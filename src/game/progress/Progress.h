@@ -65,6 +65,9 @@ public:
     void onTick(int p_milliseconds) override;
     void onSoundToggle(bool p_on) override;
     void init() override;
+    // What draws the resources' pick-up pictures, for the parts made by init and
+    // those made already.
+    void setResourceEffects(iResourceEffects* p_effects);
     void loadProgress(const nlohmann::ordered_json& p_progress) override;
     void loadSettings(const nlohmann::ordered_json& p_settings) override;
     void loadFromLocalStore() override;

@@ -46,11 +46,20 @@ const char* statName(int p_id) {
 
 ProgressResources::ProgressResources(const DefinitionsSystem& p_definitions, iProgressServices* p_services,
                                      ProgressStore& p_store, iResourceEffects* p_effects, double p_assetsScale)
-    : m_definitions(&p_definitions),
-      m_services(p_services),
-      m_store(p_store),
-      m_effects(p_effects),
-      m_assetsScale(p_assetsScale) {}
+    : m_definitions(&p_definitions), m_services(p_services), m_store(p_store), m_assetsScale(p_assetsScale) {
+    setEffects(p_effects);
+}
+
+void ProgressResources::setEffects(iResourceEffects* p_effects) {
+    m_effects = p_effects;
+    const auto* object = dynamic_cast<const base::Object*>(p_effects);
+    m_effectsLife = object != nullptr ? object->life() : nullptr;
+}
+
+iResourceEffects* ProgressResources::effects() const {
+    if (m_effectsLife && (m_effectsLife->destroyed || m_effectsLife->freed)) return nullptr;
+    return m_effects;
+}
 
 int ProgressResources::amount(int p_id) const {
     return hasSlot(p_id) ? m_dataResources[static_cast<std::size_t>(p_id)] : 0;
@@ -149,10 +158,11 @@ void ProgressResources::flushCollected(int p_levelId, bool p_give) {
 
 void ProgressResources::collectBox(int p_boxId, core::iDisplayObject* p_container, double p_x, double p_y) {
     collectedBoxes[p_boxId] += 1;
-    if (p_container == nullptr || m_effects == nullptr) return;
+    iResourceEffects* pictures = effects();
+    if (p_container == nullptr || pictures == nullptr) return;
     const BoxDefinitions* boxes = m_definitions ? m_definitions->boxDefinitions() : nullptr;
     if (boxes == nullptr) return;
-    if (const auto box = boxes->get(p_boxId)) m_effects->showCollectedBox(*p_container, *box, p_x, p_y);
+    if (const auto box = boxes->get(p_boxId)) pictures->showCollectedBox(*p_container, *box, p_x, p_y);
 }
 
 void ProgressResources::addBox(int p_boxId, int p_count, bool p_set, const std::optional<core::ReasonStat>& p_reason) {
@@ -307,11 +317,12 @@ void ProgressResources::sendBoxStats(int p_boxId, int p_value, const std::option
 
 void ProgressResources::flyResource(int p_rewardId, int p_count, core::iDisplayObject* p_container, double p_x,
                                     double p_y, double p_offsetX, double p_offsetY) {
-    if (p_container == nullptr || m_effects == nullptr || m_definitions == nullptr) return;
+    iResourceEffects* pictures = effects();
+    if (p_container == nullptr || pictures == nullptr || m_definitions == nullptr) return;
     const RewardDefinitions* rewards = m_definitions->rewardDefinitions();
     if (rewards == nullptr) return;
     if (const auto reward = rewards->get(p_rewardId)) {
-        m_effects->showRewardCount(*p_container, *reward, p_count, p_x, p_y, p_offsetX, p_offsetY);
+        pictures->showRewardCount(*p_container, *reward, p_count, p_x, p_y, p_offsetX, p_offsetY);
     }
 }
 
@@ -329,7 +340,7 @@ void ProgressResources::destroy() {
     collectedBoxes.clear();
     onEndGame();
     m_services = nullptr;
-    m_effects = nullptr;
+    setEffects(nullptr);
 }
 
 }  // namespace game

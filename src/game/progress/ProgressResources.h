@@ -100,6 +100,9 @@ public:
                      double p_offsetX, double p_offsetY);
     void onEndGame();
     const std::vector<std::unique_ptr<ResourceTween>>& tweens() const { return m_tweens; }
+    // Where the pictures are drawn from now on; none shows nothing. Effects that
+    // are one of the game's objects are let go of when they are destroyed.
+    void setEffects(iResourceEffects* p_effects);
 
     // The signal of resource id 0 (box count) to 3 (gold); nothing for any other.
     base::Signal<int>* signal(int p_id);
@@ -111,11 +114,13 @@ private:
     static bool hasSlot(int p_id) { return p_id >= 0 && p_id < RESOURCE_COUNT; }
     void dispatch(int p_id, int p_value);
     std::int64_t now() const { return m_services ? m_services->serverTime() : 0; }
+    iResourceEffects* effects() const;
 
     const DefinitionsSystem* m_definitions;
     iProgressServices* m_services;
     ProgressStore& m_store;
-    iResourceEffects* m_effects;
+    iResourceEffects* m_effects = nullptr;
+    std::shared_ptr<base::Life> m_effectsLife;
     double m_assetsScale;
     std::array<int, RESOURCE_COUNT> m_dataResources{};
     int m_energy_capacity = MAX_ENERGY_CAPACITY;

@@ -38,8 +38,8 @@ public:
     // The reward's picture and the count beside it, moved by the offset in 0.5 s, then gone.
     virtual void showRewardCount(core::iDisplayObject& p_container, const RewardDefinition& p_reward, int p_count,
                                  double p_x, double p_y, double p_offsetX, double p_offsetY) = 0;
-    // A sprite of the file at (x, y) of the container (the top layer when none)
-    // at the given scale; nothing where nothing draws.
+    // A sprite of the file at (x, y) of the container at the given scale;
+    // nothing without a container or where nothing draws.
     virtual std::unique_ptr<iTweenSprite> createTweenSprite(core::iDisplayObject* p_container,
                                                             const std::string& p_file, double p_x, double p_y,
                                                             double p_scale) = 0;
