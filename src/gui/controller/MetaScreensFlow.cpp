@@ -159,14 +159,14 @@ void MetaScreensFlow::showLevelLockedPopup(int p_levelId) {
 }
 
 void MetaScreensFlow::onLevelLockedClose(Popup*) {
-    m_gui.setMapActive(true);
     if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    m_gui.setMapActive(true);
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->showClickLevel12();
 }
 
 void MetaScreensFlow::onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite) {
-    m_gui.setMapActive(true);
     if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    m_gui.setMapActive(true);
     m_upgradeDoctorId = p_prerequisite.doctor_id;
     if (!m_gui.m_menuScreen) return;
     // At the first lock the doctors screen opens at once with the doctor to train.
