@@ -239,7 +239,7 @@ TEST_F(GUISystemTest, ARetryOfAFirstLevelStartsItAloneWithTheMapStillHidden) {
 
 TEST_F(GUISystemTest, TheMapReturningUnderARetrysBoostChoiceStaysStillUntilTheChoiceCloses) {
     const std::string path = game::LevelDefinitions::levelPath(1, 4);
-    serve(path, sourceFile("content/" + path));
+    serve(path, support::sourceFile("content/" + path));
     map->signalOnSelectLevel.dispatch(1, 4, false);
     ticks(50);
     gui::SelectBoostsPopup* boosts = gui->levelStart().selectBoostsPopup();

@@ -156,6 +156,8 @@ void MetaScreensFlow::showLevelLockedPopup(int p_levelId) {
     }
     m_levelLockedPopup->setLevelId(p_levelId);
     m_levelLockedPopup->show(m_gui.m_middleContainer.get());
+    // Also when the doctors screen brings it back over the map.
+    m_gui.setMapActive(false);
 }
 
 void MetaScreensFlow::onLevelLockedClose(Popup*) {
