@@ -346,9 +346,10 @@ void GUISystem::setMapActive(bool p_active) {
     // after the level gives the taps back.
     if (p_active && m_metaScreens && m_metaScreens->screenOverMap()) p_active = false;
     if (p_active && levelUnderway()) p_active = false;
-    // Nor does one closing over the boost choice, which holds the map until
-    // the player plays or goes back.
-    if (p_active && m_levelStart && m_levelStart->choosingBoosts()) p_active = false;
+    // The same holds under the boost choice or the locked level's notice: a
+    // drag there would scroll the map beneath, even into another disease,
+    // whose graphics the level would then load.
+    if (p_active && levelChoiceOverMap()) p_active = false;
     if (m_menuScreen) m_menuScreen->setIsMapActive(p_active);
 }
 
@@ -378,7 +379,7 @@ void GUISystem::onPackageConsumed(const std::string& p_packageId) {
 
 void GUISystem::showMenuScreen(const std::string& p_state) {
     if (!m_menuScreen) return;
-    m_menuScreen->setIsMapActive(true);
+    setMapActive(true);
     m_menuScreen->setShowState(p_state);
     m_menuScreen->show(m_bottomContainer.get());
 }
@@ -471,6 +472,12 @@ bool GUISystem::lockedForLoad() const { return m_levelStart && m_levelStart->loc
 
 bool GUISystem::levelUnderway() const {
     return (m_levelStart && m_levelStart->starting()) || m_runningLevel.live() != nullptr;
+}
+
+bool GUISystem::levelChoiceOverMap() const {
+    const auto up = [](const GuiScreen* p_screen) { return p_screen != nullptr && p_screen->active(); };
+    return (m_levelStart && up(m_levelStart->selectBoostsPopup())) ||
+           (m_metaScreens && up(m_metaScreens->levelLockedPopup()));
 }
 
 bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->menuScreenLoading(); }

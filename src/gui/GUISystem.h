@@ -143,6 +143,8 @@ public:
     // A level is on its way in after Play, or running: the map stays away under it.
     bool levelUnderway() const;
     bool menuScreenLoading() const;
+    // The boost choice or the locked level's notice stands over the map.
+    bool levelChoiceOverMap() const;
 
     // One of the controller's outward signals to the game system; no screen
     // of this game asks for a new game this way.

@@ -11,10 +11,13 @@
 #include "core/server/stats/AppStatsSystem.h"
 #include "game/Game.h"
 #include "game/GameLevel.h"
+#include "game/definitions/level/LevelDefinitions.h"
 #include "game/progress/GameDataFixture.h"
 #include "game/progress/ProgressLevels.h"
 #include "gui/FakeMap.h"
+#include "gui/controller/LevelStartFlow.h"
 #include "gui/popups/InfoPopup.h"
+#include "gui/popups/SelectBoostsPopup.h"
 #include "gui/screens/iLevelScreens.h"
 #include "gui/screens/iMenuScreen.h"
 
@@ -59,6 +62,15 @@ public:
     std::string nameText;
     std::string result;
     int confirmed = 0;
+};
+
+// The boost choice without its pictures: only its showing and its signals.
+class FakeBoosts : public gui::SelectBoostsPopup {
+public:
+    using gui::SelectBoostsPopup::SelectBoostsPopup;
+    void show(core::iDisplayObject* p_parent) override { gui::Popup::show(p_parent); }
+    void hide(bool p_withFade = false) override { gui::Popup::hide(p_withFade); }
+    void localize() override {}
 };
 
 class FakeWheel : public gui::iWheelPopup {
@@ -110,6 +122,9 @@ protected:
             auto made = base::makeOwned<FakeFailScreen>(&p_bag);
             failScreen = made.get();
             return base::Owned<gui::iFailRewardScreen>(std::move(made));
+        };
+        classes.selectBoosts = [](gui::GuiRequirements& p_bag) {
+            return base::Owned<gui::SelectBoostsPopup>(base::makeOwned<FakeBoosts>(&p_bag));
         };
         classes.wheelPopup = [](gui::GuiRequirements& p_bag, game::iWheelSystem*) {
             return base::Owned<gui::iWheelPopup>(base::makeOwned<FakeWheel>(&p_bag));
@@ -220,6 +235,36 @@ TEST_F(GUISystemTest, ARetryOfAFirstLevelStartsItAloneWithTheMapStillHidden) {
     for (const auto& element : gui->elements()) EXPECT_FALSE(dynamic_cast<FakeFailScreen*>(element.get()));
     EXPECT_FALSE(gui->menuScreenLoading());
     for (const auto& line : printed) EXPECT_EQ(line.find("without a claim"), std::string::npos) << line;
+}
+
+TEST_F(GUISystemTest, TheMapReturningUnderARetrysBoostChoiceStaysStillUntilTheChoiceCloses) {
+    const std::string path = game::LevelDefinitions::levelPath(1, 4);
+    serve(path, support::sourceFile("content/" + path));
+    map->signalOnSelectLevel.dispatch(1, 4, false);
+    ticks(50);
+    gui::SelectBoostsPopup* boosts = gui->levelStart().selectBoostsPopup();
+    ASSERT_NE(boosts, nullptr);
+    ASSERT_TRUE(boosts->active());
+    EXPECT_FALSE(map->mapActive);
+    boosts->signalOnPlay.dispatch(std::vector<int>(5, 1));
+    ticks(200);
+    ASSERT_EQ(played, std::vector<int>{4});
+    gui->startGame(*base::makeOwned<game::Game>());
+    endLevel(4, "fail");
+    running = nullptr;
+    ASSERT_NE(failScreen, nullptr);
+
+    // The retry opens the boost choice at once; the map comes back beneath it.
+    failScreen->signalOnRestart.dispatch(failScreen->definition, std::vector<int>{});
+    ASSERT_TRUE(boosts->active());
+    ticks(300);
+    ASSERT_FALSE(map->loads.empty());
+    EXPECT_EQ(map->loads.back(), std::make_pair(1, true)) << "the map is back";
+    EXPECT_FALSE(map->mapActive) << "a drag on the boost choice must not scroll the map";
+
+    boosts->onBtnBack();
+    EXPECT_TRUE(map->mapActive);
+    EXPECT_EQ(map->state, gui::GUISystem::STATE_BACK);
 }
 
 TEST_F(GUISystemTest, AfterAFailureTheMapReturnsOnceItsRoomIsBuilt) {

@@ -134,7 +134,8 @@ void LevelEndFlow::onMenuRoomLoaded() {
         m_winRewardScreen->hide();
     }
     if (!m_gui.m_menuScreen) return;
-    m_gui.m_menuScreen->setIsMapActive(true);
+    // A retry's boost choice may already stand over the returning map.
+    m_gui.setMapActive(true);
     m_gui.m_menuScreen->hideLoading(true);
     m_gui.m_menuScreen->show(m_gui.m_bottomContainer.get());
     m_gui.offerAutomaticScreens();

@@ -176,8 +176,6 @@ void LevelStartFlow::unloadInMenu() {
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->unloadRoomAtlas();
 }
 
-bool LevelStartFlow::choosingBoosts() const { return m_selectBoostsPopup != nullptr && m_selectBoostsPopup->active(); }
-
 void LevelStartFlow::loadLevelGraphics() {
     core::GfxLoader::signalOnAllLoaded().addOnce(this, &LevelStartFlow::onLevelGraphicsLoaded);
     m_graphicsDisease = m_gui.currentDisease();

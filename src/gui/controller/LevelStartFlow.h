@@ -55,8 +55,6 @@ public:
     bool lockedForLoad() const { return m_lock_for_load; }
     // Play was pressed and the level is not yet handed over.
     bool starting() const { return m_lock_for_load || m_play_level_next_tick > 0; }
-    // The boost choice stands over the map, which waits under it without taps.
-    bool choosingBoosts() const;
 
 protected:
     void _destroy() override;

@@ -161,17 +161,19 @@ void MetaScreensFlow::showLevelLockedPopup(int p_levelId) {
     }
     m_levelLockedPopup->setLevelId(p_levelId);
     m_levelLockedPopup->show(m_gui.m_middleContainer.get());
+    // Also when the doctors screen brings it back over the map.
+    m_gui.setMapActive(false);
 }
 
 void MetaScreensFlow::onLevelLockedClose(Popup*) {
-    m_gui.setMapActive(true);
     if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    m_gui.setMapActive(true);
     if (m_gui.m_menuScreen) m_gui.m_menuScreen->showClickLevel12();
 }
 
 void MetaScreensFlow::onLevelLockedHelp(const game::PrerequisiteDefinition& p_prerequisite) {
-    m_gui.setMapActive(true);
     if (m_levelLockedPopup != nullptr) m_levelLockedPopup->hide();
+    m_gui.setMapActive(true);
     m_upgradeDoctorId = p_prerequisite.doctor_id;
     if (!m_gui.m_menuScreen) return;
     // At the first lock the doctors screen opens at once with the doctor to train.

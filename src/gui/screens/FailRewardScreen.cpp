@@ -18,6 +18,9 @@ void FailRewardScreen::_init() {
     const double cx = m_width / 2, cy = m_height / 2;
     m_title->setFontSize(TITLE_FONT_SIZE);
     m_titleShadow->setFontSize(TITLE_FONT_SIZE);
+    // Its heading takes the title palette, the won screen's the sub-title one.
+    m_headingShadow->setColor(FontColor::H1_SHADOW);
+    m_heading->setColor(FontColor::H1);
     m_hint = base::makeOwned<core::Label>();
     m_hint->init(0, 0, m_contentContainer.get(), "", bag->renderSystem());
     m_hint->setFontSize(HINT_FONT_SIZE);
