@@ -77,15 +77,7 @@ void FlyingResources::show(const Pending& p_pending) {
                               base::prop(&core::Label::y, &core::Label::setY, y - RISE + half + COUNT_GAP),
                               base::prop(&core::Label::alpha, &core::Label::setAlpha, FADED)})
         ->onComplete(this, [this, text] { release(text); });
-    auto* picture = static_cast<core::iDisplayObject*>(icon.get());
-    core::QMActuator::create(
-        picture, RISE_S,
-        {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x + dx),
-         base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, y - RISE),
-         base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, GROWN * scale),
-         base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, GROWN * scale),
-         base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, FADED)})
-        ->onComplete(this, [this, picture] { release(picture); });
+    riseAndFade(*icon, x + dx, y - RISE, GROWN * scale);
 
     auto stars = base::makeOwned<RewardStarsEffect>(container, bag, x, y);
     RewardStarsEffect* trail = stars.get();
@@ -136,6 +128,18 @@ base::Owned<core::iSprite> FlyingResources::makeSprite(const std::string& p_file
     return sprite;
 }
 
+// A picture rises to its place, grows and fades, and goes when it is there.
+void FlyingResources::riseAndFade(core::iDisplayObject& p_picture, double p_x, double p_y, double p_scale) {
+    core::iDisplayObject* picture = &p_picture;
+    core::QMActuator::create(picture, RISE_S,
+                             {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, p_x),
+                              base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, p_y),
+                              base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, p_scale),
+                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, p_scale),
+                              base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, FADED)})
+        ->onComplete(this, [this, picture] { release(picture); });
+}
+
 void FlyingResources::showCollectedBox(core::iDisplayObject& p_container, const game::BoxDefinition& p_box, double p_x,
                                        double p_y) {
     const auto asset = p_box.asset();
@@ -143,15 +147,7 @@ void FlyingResources::showCollectedBox(core::iDisplayObject& p_container, const 
     const double scale = modules()->screen()->assetsScale() * assetScale(*asset);
     base::Owned<core::iSprite> box = makeSprite(asset->file, p_container, p_x, p_y, scale);
     const double dx = p_x > DRIFT_LEFT_FROM ? -DRIFT : DRIFT;
-    auto* picture = static_cast<core::iDisplayObject*>(box.get());
-    core::QMActuator::create(
-        picture, RISE_S,
-        {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, p_x + dx),
-         base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, p_y - RISE),
-         base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, GROWN * scale),
-         base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, GROWN * scale),
-         base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, FADED)})
-        ->onComplete(this, [this, picture] { release(picture); });
+    riseAndFade(*box, p_x + dx, p_y - RISE, GROWN * scale);
     m_shown.push_back(std::move(box));
 }
 

@@ -72,6 +72,7 @@ private:
     base::Owned<core::iSprite> makeSprite(const std::string& p_file, core::iDisplayObject& p_container, double p_x,
                                           double p_y, double p_scale) const;
     void release(const base::Object* p_object);
+    void riseAndFade(core::iDisplayObject& p_picture, double p_x, double p_y, double p_scale);
     void onTick(int p_milliseconds);
 
     std::vector<base::Owned<FlyingResource>> m_flights;
