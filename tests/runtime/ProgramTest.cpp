@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "support/TempFolder.h"
 #include "support/VirtualDevice.h"
@@ -16,15 +17,20 @@ struct Outcome {
     std::string output;  // stdout and stderr
 };
 
+// A run that ends by itself is given plenty of time, since a sanitized build on a
+// loaded machine may take seconds to load; one that would play on is ended sooner.
+constexpr int ENDS_BY_ITSELF_SECONDS = 120;
+
 // p_environment and p_arguments are trusted test text.
-Outcome runProgram(const std::string& p_environment, const std::string& p_arguments) {
+Outcome runProgram(const std::string& p_environment, const std::string& p_arguments,
+                   int p_endAfterSeconds = ENDS_BY_ITSELF_SECONDS) {
     const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
     // The player's own storage folder stays untouched.
     const support::TempFolder storage;
     // The program ends cleanly on SIGTERM; --preserve-status gives its own status.
     const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy XDG_DATA_HOME='" +
-                                storage.path().string() + "' " + p_environment +
-                                " timeout --preserve-status -s TERM 1 '" + program + "' " + p_arguments + " 2>&1";
+                                storage.path().string() + "' " + p_environment + " timeout --preserve-status -s TERM " +
+                                std::to_string(p_endAfterSeconds) + " '" + program + "' " + p_arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -50,7 +56,7 @@ TEST(Program, CommandLineAnswersAndRefuses) {
 }
 
 TEST(Program, OpensItsWindowOffScreenAndRunsUntilAskedToEnd) {
-    const Outcome run = runProgram("SDL_VIDEODRIVER=offscreen", "ENVIRONMENT=development");
+    const Outcome run = runProgram("SDL_VIDEODRIVER=offscreen", "ENVIRONMENT=development", 3);
     EXPECT_EQ(run.status, 0) << run.output;
 }
 
