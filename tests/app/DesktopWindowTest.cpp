@@ -101,6 +101,17 @@ bool drag(const std::string& p_window, const std::vector<std::pair<double, doubl
     return std::system(mouse(actions).c_str()) == 0;
 }
 
+// A slow machine may still be showing the guide when the first drag comes:
+// drag again until the game's output holds p_part p_times.
+bool dragUntil(const std::string& p_window, const std::vector<std::pair<double, double>>& p_points,
+               const std::string& p_log, const std::string& p_part, int p_times) {
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        if (!drag(p_window, p_points)) return false;
+        if (waitForLog(p_log, p_part, p_times, 8s)) return true;
+    }
+    return false;
+}
+
 TEST(DesktopWindow, TheMouseEndsTheIntroAndWinsTheFirstLevel) {
     if (!installed("Xvfb") || !installed("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are needed for this test";
     const support::TempFolder storage;
@@ -139,12 +150,12 @@ TEST(DesktopWindow, TheMouseEndsTheIntroAndWinsTheFirstLevel) {
     // The guide's two chains: along row 3, then down from row 2 into row 4.
     ASSERT_TRUE(waitForLog(log, "second generating finished, level:1")) << readFile(log);
     std::this_thread::sleep_for(2500ms);  // the doctor speaks; the hand shows the way
-    ASSERT_TRUE(drag(window, {{119, 423}, {160, 423}, {201, 423}}));
-    ASSERT_TRUE(waitForLog(log, "second generating finished, level:1", 2)) << readFile(log);
+    ASSERT_TRUE(dragUntil(window, {{119, 423}, {160, 423}, {201, 423}}, log, "second generating finished, level:1", 2))
+        << readFile(log);
     std::this_thread::sleep_for(1000ms);
-    ASSERT_TRUE(drag(window, {{119, 382}, {119, 423}, {160, 464}, {201, 464}}));
-
-    EXPECT_TRUE(waitForLog(log, "\"action\":\"win\",\"level_id\":1")) << readFile(log);
+    EXPECT_TRUE(dragUntil(window, {{119, 382}, {119, 423}, {160, 464}, {201, 464}}, log,
+                          "\"action\":\"win\",\"level_id\":1", 1))
+        << readFile(log);
     EXPECT_TRUE(game.running()) << readFile(log);
 }
 

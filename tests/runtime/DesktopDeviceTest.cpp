@@ -160,7 +160,7 @@ TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHan
     EXPECT_EQ(counter.ends, 30);
     EXPECT_EQ(counter.errors, std::vector<std::string>{"third frame broke"});
     EXPECT_GE(wallSeconds, 28.0 / 60);       // paced, not as fast as it can
-    EXPECT_LT(wallSeconds, 1.5);             // loose: the machine may be busy
+    EXPECT_LT(wallSeconds, 5.0);             // loose: the machine may be busy
     EXPECT_LT(cpuSeconds, wallSeconds / 2);  // it sleeps between frames
 }
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <sstream>
 
 #include "BoardFixture.h"
 #include "base/Random.h"
 #include "game/definitions/enemy/EnemyEggDefinition.h"
+#include "support/CpuTime.h"
 
 namespace gridtest {
 namespace {
@@ -263,15 +263,17 @@ TEST_F(GridRefillTest, ARefillIsPlannedQuickly) {
         "<inputs><input r=\"0\" c=\"0\"/><input r=\"0\" c=\"1\"/><input r=\"0\" c=\"2\"/><input r=\"0\" c=\"3\"/>"
         "<input r=\"0\" c=\"4\"/><input r=\"0\" c=\"5\"/><input r=\"0\" c=\"6\"/></inputs>");
     game::GridRefill refill(*grid);
-    const auto start = std::chrono::steady_clock::now();
     constexpr int RUNS = 20;
-    for (int k = 0; k < RUNS; ++k) {
-        std::vector<GridTilePtr> planned;
-        refill.calculatePositions(planned, &grid->gridDefinition());
-        ASSERT_EQ(planned.size(), 49U);
-    }
-    const double each =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / RUNS;
+    std::size_t planned = 0;
+    const double each = support::cpuMilliseconds([&] {
+                            for (int k = 0; k < RUNS; ++k) {
+                                std::vector<GridTilePtr> tiles;
+                                refill.calculatePositions(tiles, &grid->gridDefinition());
+                                planned += tiles.size();
+                            }
+                        }) /
+                        RUNS;
+    ASSERT_EQ(planned, 49U * RUNS);
     // The unoptimised build gets ten times the release allowance of 0.2 ms.
     EXPECT_LT(each, 2.0);
 }

@@ -2,18 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
 
 #include "PlainBoard.h"
 #include "base/Random.h"
+#include "support/CpuTime.h"
 
 namespace game::test {
 namespace {
-
-double milliseconds(std::chrono::steady_clock::duration p_spent) {
-    return std::chrono::duration<double, std::milli>(p_spent).count();
-}
 
 struct CountCase {
     const char* name;
@@ -179,12 +175,11 @@ TEST(MatchesTest, FindLongPrunesNothingThatChangesTheResult) {
 TEST(MatchesTest, FindLongOnOneColourOverTheWholeBoardEndsQuickly) {
     PlainBoard board(std::vector<std::string>(GRID_SIZE, std::string(GRID_SIZE, '7')));
     Matches matches(3, 99);
-    const auto start = std::chrono::steady_clock::now();
-    const auto path = matches.findLong(board.grid, board.checker.get());
-    const auto spent = std::chrono::steady_clock::now() - start;
+    std::vector<GridTilePtr> path;
+    const double spent = support::cpuMilliseconds([&] { path = matches.findLong(board.grid, board.checker.get()); });
     EXPECT_EQ(path.size(), 49U);
     EXPECT_FALSE(matches.boundReached());
-    EXPECT_LT(milliseconds(spent), 20.0);
+    EXPECT_LT(spent, 20.0);
 }
 
 TEST(MatchesTest, TheStepBoundEndsAHopelessSearchWithTheBestSoFar) {
