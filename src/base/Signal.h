@@ -59,6 +59,7 @@ auto bindListener(R* p_receiver, F p_callable) {
                 (p_receiver->*p_callable)();
             }
         } else {
+            static_cast<void>(p_receiver);  // a plain callable has no receiver to call on
             if constexpr (std::is_invocable_v<F, Args...>) {
                 p_callable(p_args...);
             } else {

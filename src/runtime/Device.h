@@ -197,6 +197,7 @@ public:
             if constexpr (std::is_member_function_pointer_v<F>) {
                 (p_receiver->*p_callable)(p_r);
             } else {
+                static_cast<void>(p_receiver);  // a plain callable has no receiver to call on
                 p_callable(p_r);
             }
         });
