@@ -126,6 +126,31 @@ TEST_F(LevelPopupsTest, PauseBubbleGivesEachLevelsHintThenTheMissingTilesSentenc
     EXPECT_EQ(gui::DoctorItem::missingKey(5, 2), "main205");
 }
 
+// The pause bubble's hints and missing-tiles sentences stay inside the bubble,
+// four lines at most, in every language.
+TEST_F(LevelPopupsTest, PauseBubbleTextsFitTheBubbleInEveryLanguage) {
+    constexpr int LINES = 4;
+    for (const char* language : {"EN", "DE", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        auto* pause = open<gui::PausePopup>();
+        ASSERT_FALSE(pause->doctors().empty());
+        for (gui::DoctorItem* doctor : pause->doctors()) {
+            core::ShadowLabel& text = *doctor->bubbleText();
+            text.setText("Ag");
+            const double line = text.height();
+            for (const int missing : {1, 12}) {
+                for (const int level : {1, 2, 3, 4}) {
+                    doctor->showInit(missing, level, progress->doctors());
+                    EXPECT_LE(text.height(), line * (LINES + 0.5)) << language << " level " << level;
+                }
+                doctor->show();
+                EXPECT_LE(text.height(), line * (LINES + 0.5)) << language << " " << text.text();
+            }
+        }
+        popup = nullptr;
+    }
+}
+
 TEST_F(LevelPopupsTest, SelectorsMoveOneFaceADragAndStartKeepsTheChoice) {
     // Doctor 1's second boost opens at level 40.
     progress->setCompleted_level(45);
