@@ -1,5 +1,5 @@
-// A friend's avatar as a sprite of the render system: a stand-in face until
-// the friend's picture arrives. The map places sprite() on the friend's level button.
+// A friend's avatar as a sprite of the render system: black until the friend's
+// picture arrives. The map places sprite() on the friend's level button.
 #pragma once
 
 #include "core/friends/iAvatarGraphics.h"

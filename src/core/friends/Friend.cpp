@@ -21,7 +21,7 @@ Friend::Friend(iAvatarGraphics* p_graphics) : m_graphics(p_graphics) {
     if (m_graphics == nullptr) return;
     m_avatar = m_graphics->createSprite();
     if (!m_avatar) return;
-    m_avatar->initialize(std::string(PLACEHOLDER_TEXTURE));
+    m_avatar->initialize(std::string(BLACK_TEXTURE));
     m_avatar->setPosition(0, 0);
     const int width = m_avatar->width();
     const int height = m_avatar->height();
@@ -56,7 +56,7 @@ void Friend::onPicture(const runtime::HttpResponse& p_response) {
     m_friendPicture = 0;
     if (m_destroyed || !p_response.ok() || s_bitmaps == nullptr) return;
     const std::optional<runtime::Bitmap> picture = s_bitmaps->decode(p_response.body);
-    // Nothing that cannot be shown replaces the stand-in face.
+    // Nothing that cannot be shown replaces the black square.
     if (!picture || picture->width <= 0 || picture->height <= 0) {
         Debug::info("error loaderComplete");
         return;

@@ -1,6 +1,6 @@
 // One friend who plays the game, as the game server lists them, with a small
-// square avatar that shows a shy grey stand-in face until the friend's picture
-// has been fetched. Pictures are kept for the whole process, one per social id.
+// square avatar that starts black and shows the friend's picture once it has
+// been fetched. Pictures are kept for the whole process, one per social id.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +22,7 @@ namespace core {
 class Friend : public AbstractClass {
 public:
     static constexpr double AVATAR_SIZE = 40;  // logical units, square
-    // Fills the friend cards' photo window, so a friend without a picture never shows a hole.
-    static constexpr const char* PLACEHOLDER_TEXTURE = "Gr_Ui_Friend_Face.png";
+    static constexpr const char* BLACK_TEXTURE = "img_black.png";
     static constexpr const char* CACHE_PREFIX = "friend";
 
     // Where pictures come from; without these nothing is fetched.
@@ -32,7 +31,7 @@ public:
     static void reset();
     static std::size_t cachedPictures() { return s_pictures.size(); }
 
-    // With graphics the friend gets the stand-in avatar; without (the canvas list
+    // With graphics the friend gets the black avatar; without (the canvas list
     // of invitable friends) none.
     explicit Friend(iAvatarGraphics* p_graphics = nullptr);
 

@@ -35,8 +35,8 @@ protected:
     RecordingSprite& avatar(std::size_t p_index) {
         return static_cast<RecordingSprite&>(*friends->friends().at(p_index)->avatarSprite());
     }
-    bool standIn(std::size_t p_index) {
-        return avatar(p_index).texture == avatars.store.get(core::Friend::PLACEHOLDER_TEXTURE);
+    bool black(std::size_t p_index) {
+        return avatar(p_index).texture == avatars.store.get(core::Friend::BLACK_TEXTURE);
     }
     void serve(const std::string& p_url, const std::string& p_body) {
         device->scriptedHttp().route(p_url, runtime::HttpResponse{200, p_body, ""});
@@ -89,7 +89,7 @@ TEST_F(FriendsTest, AvatarsStartBlackAtFortyUnitsAndScalePicturesByTheirWidth) {
     ])"),
                    &avatars);
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_TRUE(standIn(i));
+        EXPECT_TRUE(black(i));
         EXPECT_EQ(avatar(i).width(), 40);
         EXPECT_EQ(avatar(i).x, 0);
     }
@@ -99,7 +99,7 @@ TEST_F(FriendsTest, AvatarsStartBlackAtFortyUnitsAndScalePicturesByTheirWidth) {
     EXPECT_EQ(avatar(1).scaleX, 0.25);
     EXPECT_EQ(avatar(1).scaleY, 0.25);
     EXPECT_EQ(avatar(1).height(), 20);
-    EXPECT_TRUE(standIn(2)) << "no address, no picture";
+    EXPECT_TRUE(black(2)) << "no address, no picture";
     EXPECT_EQ(avatar(0).texture->id(), "friend1");
 }
 
@@ -111,26 +111,26 @@ TEST_F(FriendsTest, OnePictureServesEveryFriendWithItsSocialIdAndLaterLists) {
     friends->parse(Json::parse(R"([{"fbid": "9"}, {"fbid": "9", "pictureurl": "https://pics.example/a.png"}])"),
                    &avatars);
     EXPECT_EQ(avatar(0).texture, avatar(1).texture);
-    EXPECT_FALSE(standIn(0));
+    EXPECT_FALSE(black(0));
     EXPECT_EQ(sent().size(), 1u);
     EXPECT_EQ(avatars.made, 1);
     // A restart releases every texture: the picture is fetched anew.
     avatars.store.releaseAll();
-    avatars.store.makeFromBitmap(core::Friend::PLACEHOLDER_TEXTURE, RecordingAvatars::square(4, 4, 0xFF000000));
+    avatars.store.makeFromBitmap(core::Friend::BLACK_TEXTURE, RecordingAvatars::square(4, 4, 0xFF000000));
     friends->parse(list, &avatars);
-    EXPECT_TRUE(standIn(0));
+    EXPECT_TRUE(black(0));
     device->runFrames(2);
     EXPECT_EQ(sent().size(), 2u);
-    EXPECT_FALSE(standIn(0));
+    EXPECT_FALSE(black(0));
 }
 
 TEST_F(FriendsTest, FriendsWithoutASocialIdShareNoPicture) {
     serve("https://pics.example/", "PIC:40x40");
     friends->parse(Json::parse(R"([{"pictureurl": "https://pics.example/x.png"}])"), &avatars);
     device->runFrames(2);
-    EXPECT_FALSE(standIn(0));
+    EXPECT_FALSE(black(0));
     friends->parse(Json::parse(R"([{"pictureurl": ""}])"), &avatars);
-    EXPECT_TRUE(standIn(0));
+    EXPECT_TRUE(black(0));
     EXPECT_EQ(core::Friend::cachedPictures(), 0u);
 }
 
@@ -151,7 +151,7 @@ TEST_F(FriendsTest, OnlyWebAddressesAreFetchedAndBadPicturesLeaveTheAvatarBlack)
                    &avatars);
     ASSERT_EQ(sent().size(), 4u);
     device->runFrames(2);
-    for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(standIn(i)) << i;
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(black(i)) << i;
     EXPECT_EQ(avatars.made, 0);
     EXPECT_EQ(core::Friend::cachedPictures(), 0u);
 }
@@ -161,7 +161,7 @@ TEST_F(FriendsTest, TheDevicesOwnDecoderRefusesGarbage) {
     serve("https://pics.example/junk.png", std::string("\x89PNG\r\n\x1a\n truncated", 19));
     friends->parse(Json::parse(R"([{"fbid": "1", "pictureurl": "https://pics.example/junk.png"}])"), &avatars);
     device->runFrames(2);
-    EXPECT_TRUE(standIn(0));
+    EXPECT_TRUE(black(0));
     EXPECT_TRUE(printedContains("error loaderComplete"));
 }
 
@@ -197,8 +197,8 @@ TEST_F(FriendsTest, ARedirectAwayFromTheWebLeavesTheAvatarBlack) {
     ASSERT_TRUE(support::pollUntil(
         [&] { http.poll(); },
         [&] { return !friends->friends()[0]->pictureRequested() && !friends->friends()[1]->pictureRequested(); }));
-    EXPECT_TRUE(standIn(0));
-    EXPECT_FALSE(standIn(1));
+    EXPECT_TRUE(black(0));
+    EXPECT_FALSE(black(1));
     EXPECT_EQ(avatars.made, 1);
     friends.reset();
 }

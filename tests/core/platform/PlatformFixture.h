@@ -123,10 +123,10 @@ private:
     ostrel::TextureStore& m_store;
 };
 
-// Avatars over a real texture store holding a 4 x 4 stand-in face.
+// Avatars over a real texture store holding a 4 x 4 black square.
 class RecordingAvatars : public core::iAvatarGraphics {
 public:
-    RecordingAvatars() { store.makeFromBitmap(core::Friend::PLACEHOLDER_TEXTURE, square(4, 4, 0xFF000000)); }
+    RecordingAvatars() { store.makeFromBitmap(core::Friend::BLACK_TEXTURE, square(4, 4, 0xFF000000)); }
     base::Owned<core::iAvatarSprite> createSprite() override { return base::makeOwned<RecordingSprite>(store); }
     std::shared_ptr<ostrel::Texture> makeTexture(const std::string& p_id, runtime::Bitmap p_bitmap) override {
         ++made;

@@ -152,9 +152,8 @@ TEST(Content, AtlasesLoadedTogetherRegisterEveryRegionOnce) {
         for (const std::string& atlas : set) registerAtlas(store, atlas, nullptr);
     }
     // Pictures the code asks for by name, with or without ".png".
-    for (const char* name :
-         {"dev", "img_black", "particle", "Gr_Enemy_die_pt_2", "hviezda_zlta", "hviezda_biela",
-          "Gr_Ui_Bar_Menu_Energy_2", "Gr_Object_Resource_Gem_1", "Gr_Object_Resource_Gold_1", "Gr_Ui_Friend_Face"}) {
+    for (const char* name : {"dev", "img_black", "particle", "Gr_Enemy_die_pt_2", "hviezda_zlta", "hviezda_biela",
+                             "Gr_Ui_Bar_Menu_Energy_2", "Gr_Object_Resource_Gem_1", "Gr_Object_Resource_Gold_1"}) {
         expectPresent(allRegions().count(name) != 0, name, "region");
     }
 }
