@@ -18,6 +18,7 @@
 #include "game/progress/ProgressLevels.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/LevelUiStats.h"
 #include "gui/popups/PanelSize.h"
 
@@ -54,20 +55,16 @@ void BuyMovesPopup::_init() {
     m_btnBuy->setFaceScale(buttons, buttons);
     m_btnBuy->setLabel();
     m_btnBuy->setFontSize(CAPTION_FONT_SIZE);
-    m_btnBuy->setLabelOffsetX(BUY_CAPTION_SHIFT);
     m_btnBuy->setSoundEnabled(true);
     m_btnBuy->setPosition(0, BUY_Y);
     m_btnBuy->signalOnMouseClick.add(this, &BuyMovesPopup::onBtnBuy);
     m_iconPrice = render->createSprite();
     m_iconPrice->initialize(GOLD_ICON);
     m_iconPrice->setScale(art * ICON_SCALE, art * ICON_SCALE);
-    const double faceRight = m_btnBuy->faceWidth() / 2.0;
-    m_iconPrice->setPosition(faceRight - m_iconPrice->width() / 2.0 - 8, 0);
     m_iconPrice->addToContainer(m_btnBuy->container());
     m_lblPrice = base::makeOwned<core::Label>();
     m_lblPrice->init(0, 0, m_btnBuy->container(), std::to_string(PRICE), render);
     m_lblPrice->setFontSize(PRICE_FONT_SIZE);
-    m_lblPrice->setPosition(faceRight - m_iconPrice->width() - 12 - m_lblPrice->width(), -m_lblPrice->height() / 2.0);
 
     m_btnGiveUp = addButton("giveup", GIVE_UP_FACE, m_panelContainer.get());
     m_btnGiveUp->setFaceScale(buttons, buttons);
@@ -111,7 +108,8 @@ void BuyMovesPopup::localize() {
     m_btnGiveUp->setPosition(0, m_popupHeight / 2.0 - GIVE_UP_RISE);
     m_lblGoals->setText(core::LocalizationSystem::trans("main116"));
     m_lblGoals->setPosition(0, GOALS_TOP + GOALS_CAPTION_DROP + m_lblGoals->height() / 2);
-    m_btnBuy->setText(core::LocalizationSystem::trans("main117", {std::to_string(MOVES_PACK)}));
+    ButtonCaption::fitBesidePrice(*m_btnBuy, core::LocalizationSystem::trans("main117", {std::to_string(MOVES_PACK)}),
+                                  CAPTION_FONT_SIZE, *m_iconPrice, *m_lblPrice, -m_lblPrice->height() / 2.0);
     refreshVideo();
     m_btnPlay->setPosition(m_btnVideoPanel->faceWidth() / 2.0 - VIDEO_BUTTON_INSET - m_btnPlay->faceWidth() / 2.0, 0);
 }

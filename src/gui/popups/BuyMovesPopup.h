@@ -40,7 +40,6 @@ public:
     static constexpr double GOALS_CAPTION_DROP = 10;
     static constexpr double GOALS_LINE = 125;  // below the panel's top edge
     static constexpr double BUY_Y = 10;
-    static constexpr int BUY_CAPTION_SHIFT = -32;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
     static constexpr double PRICE_FONT_SIZE = 1;
     static constexpr double ICON_SCALE = 0.7;
@@ -77,6 +76,8 @@ public:
     bool videoOffered() const { return m_videoOffered; }
 
     core::Button* buyButton() const { return m_btnBuy; }
+    core::Label* price() const { return m_lblPrice.get(); }
+    core::iSprite* priceIcon() const { return m_iconPrice.get(); }
     core::Button* giveUpButton() const { return m_btnGiveUp; }
     core::Button* videoPanel() const { return m_btnVideoPanel; }
     core::Button* videoButton() const { return m_btnPlay; }

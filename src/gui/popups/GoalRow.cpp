@@ -1,5 +1,7 @@
 #include "gui/popups/GoalRow.h"
 
+#include <algorithm>
+
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
 
@@ -18,13 +20,16 @@ std::optional<GoalRow::Picture> GoalRow::pictureOf(const game::LevelConditionDef
 }
 
 void GoalRow::build(QMGuiElement& p_owner, core::iDisplayObject* p_container, double p_lineY,
-                    const std::vector<std::pair<std::shared_ptr<const game::LevelConditionDefinition>, int>>& p_goals) {
+                    const std::vector<std::pair<std::shared_ptr<const game::LevelConditionDefinition>, int>>& p_goals,
+                    Align p_align) {
     clear();
     core::iGuiModules* modules = p_owner.modulesBase();
     core::iRenderSystem* render = modules != nullptr ? modules->renderSystem() : nullptr;
     if (render == nullptr || p_container == nullptr) return;
     const double art = modules->screen() != nullptr ? modules->screen()->assetsScale() : 1;
-    double x = FIRST_X;
+    const auto shown = std::count_if(p_goals.begin(), p_goals.end(), [](const auto& p_goal) { return p_goal.first; });
+    double x =
+        p_align == Align::CENTRED ? -STEP_X * static_cast<double>(std::max<std::ptrdiff_t>(shown - 1, 0)) / 2 : FIRST_X;
     for (const auto& [goal, count] : p_goals) {
         if (!goal) continue;
         if (const std::optional<Picture> picture = pictureOf(*goal)) {

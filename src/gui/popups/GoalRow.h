@@ -1,6 +1,7 @@
 // The row of a level's goals inside the boost selection and the out-of-moves
-// offer: an icon per goal with its count below it, the first 90 units left of
-// the panel's centre and each next one 60 units to the right.
+// offer: an icon per goal with its count below it, 60 units apart. The
+// out-of-moves row starts 90 units left of the panel's centre; the boost
+// selection centres its row, so that a single goal sits in the middle.
 #pragma once
 
 #include <optional>
@@ -32,9 +33,12 @@ public:
     // picture or its pawn's icon, each at its own scale; else nothing.
     static std::optional<Picture> pictureOf(const game::LevelConditionDefinition& p_goal);
 
+    enum class Align { FROM_LEFT, CENTRED };
+
     // One entry per goal with its count, on the line p_lineY of the container.
     void build(QMGuiElement& p_owner, core::iDisplayObject* p_container, double p_lineY,
-               const std::vector<std::pair<std::shared_ptr<const game::LevelConditionDefinition>, int>>& p_goals);
+               const std::vector<std::pair<std::shared_ptr<const game::LevelConditionDefinition>, int>>& p_goals,
+               Align p_align = Align::FROM_LEFT);
     void clear();
 
     const std::vector<base::Owned<core::iSprite>>& sprites() const { return m_sprites; }

@@ -158,7 +158,7 @@ void SelectBoostsPopup::show(core::iDisplayObject* p_parent) {
             if (goal) goals.emplace_back(goal, goal->count);
         }
     }
-    m_goals.build(*this, m_panelContainer.get(), -m_popupHeight / 2.0 + GOALS_LINE, goals);
+    m_goals.build(*this, m_panelContainer.get(), -m_popupHeight / 2.0 + GOALS_LINE, goals, GoalRow::Align::CENTRED);
 }
 
 void SelectBoostsPopup::refreshMoves() {

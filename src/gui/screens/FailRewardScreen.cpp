@@ -80,6 +80,10 @@ void FailRewardScreen::show(core::iDisplayObject* p_parent) {
     if (m_btnClose != nullptr) m_btnClose->setVisible(true);
     // Whatever the box's kind, this screen shows it as the consolation chest.
     if (const std::optional<int> box = firstCollectedBox()) offerBox(*box, LOST_BOX_GRADE);
+    // A level left with nothing collected and no box to open has no row to head.
+    const bool row = !m_rewardIcons.empty() || m_boxContainer->visible();
+    for (core::Label* label : {m_heading.get(), m_headingShadow.get()}) label->setVisible(row);
+    m_rowFrame->setVisible(row);
     playResultMusic(MUSIC);
     if (core::Switches::EFFECTS_ENABLED && !m_failScreenAnimation) {
         m_failScreenAnimation = base::makeOwned<FailScreenPuppet>(bag);

@@ -41,6 +41,8 @@ public:
 
     const std::string& result() const { return m_result; }
     FailScreenPuppet* character() const { return m_failScreenAnimation.get(); }
+    // The "collected" heading and the row's frame, shown while the row has something or a box is offered.
+    bool showsCollectedRow() const { return m_rowFrame != nullptr && m_rowFrame->visible(); }
 
 protected:
     void _init() override;

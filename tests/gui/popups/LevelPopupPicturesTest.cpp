@@ -55,6 +55,15 @@ TEST_P(LevelPopupPicturesTest, BoostSelection) {
     picture("boost_selection");
 }
 
+TEST_P(LevelPopupPicturesTest, BoostSelectionWithOneGoal) {
+    progress->setCompleted_level(45);
+    game::GameLevel& running = makeLevel(46, 24, "<condition type=\"kill\" count=\"3\"/>");
+    auto* select = open<gui::SelectBoostsPopup>();
+    select->setLevel(running);
+    select->show(guiLayer());
+    picture("boost_selection_one_goal");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, LevelPopupPicturesTest, pictureStages(), stageName);
 
 }  // namespace

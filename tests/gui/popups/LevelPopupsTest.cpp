@@ -5,6 +5,7 @@
 
 #include "core/server/NetworkStatus.h"
 #include "gui/LevelPopupFixture.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/BuyMovesPopup.h"
 #include "gui/popups/PowerUpsPopup.h"
 #include "gui/popups/SelectBoostsPopup.h"
@@ -125,6 +126,31 @@ TEST_F(LevelPopupsTest, PauseBubbleGivesEachLevelsHintThenTheMissingTilesSentenc
     EXPECT_EQ(gui::DoctorItem::missingKey(5, 2), "main205");
 }
 
+// The pause bubble's hints and missing-tiles sentences stay inside the bubble,
+// four lines at most, in every language.
+TEST_F(LevelPopupsTest, PauseBubbleTextsFitTheBubbleInEveryLanguage) {
+    constexpr int LINES = 4;
+    for (const char* language : {"EN", "DE", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        auto* pause = open<gui::PausePopup>();
+        ASSERT_FALSE(pause->doctors().empty());
+        for (gui::DoctorItem* doctor : pause->doctors()) {
+            core::ShadowLabel& text = *doctor->bubbleText();
+            text.setText("Ag");
+            const double line = text.height();
+            for (const int missing : {1, 12}) {
+                for (const int level : {1, 2, 3, 4}) {
+                    doctor->showInit(missing, level, progress->doctors());
+                    EXPECT_LE(text.height(), line * (LINES + 0.5)) << language << " level " << level;
+                }
+                doctor->show();
+                EXPECT_LE(text.height(), line * (LINES + 0.5)) << language << " " << text.text();
+            }
+        }
+        popup = nullptr;
+    }
+}
+
 TEST_F(LevelPopupsTest, SelectorsMoveOneFaceADragAndStartKeepsTheChoice) {
     // Doctor 1's second boost opens at level 40.
     progress->setCompleted_level(45);
@@ -161,6 +187,62 @@ TEST_F(LevelPopupsTest, SelectorsMoveOneFaceADragAndStartKeepsTheChoice) {
     ASSERT_EQ(played.size(), 5u);
     EXPECT_EQ(played[0], before);
     EXPECT_EQ(progress->getSelectedBoost(0), before);
+}
+
+// A caption beside a price keeps the inner margin of the face's left end and
+// stays clear of the price, whose icon keeps the margin of the right end, in
+// every language.
+TEST_F(LevelPopupsTest, CaptionsBesideAPriceKeepClearOfTheFacesEndsAndThePriceInEveryLanguage) {
+    constexpr double margin = gui::ButtonCaption::INNER_MARGIN;
+    for (const char* language : {"EN", "DE", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        for (const bool pause : {true, false}) {
+            core::Button* button = nullptr;
+            const core::Label* price = nullptr;
+            const core::iSprite* icon = nullptr;
+            if (pause) {
+                auto* restart = open<gui::PausePopup>();
+                button = restart->restartButton();
+                price = restart->levelPrice();
+                icon = restart->energyIcon();
+            } else {
+                game::GameLevel& running = makeLevel();
+                auto* offer = open<gui::BuyMovesPopup>();
+                offer->setLevel(running);
+                button = offer->buyButton();
+                price = offer->price();
+                icon = offer->priceIcon();
+            }
+            const std::string what = std::string(language) + (pause ? " restart" : " buy");
+            const double half = button->faceWidth() / 2.0;
+            const core::ShadowLabel& caption = *button->caption();
+            EXPECT_GE(caption.x() - caption.width() / 2, -half + margin - 1) << what;
+            EXPECT_LE(caption.x() + caption.width() / 2, price->x()) << what;
+            EXPECT_LE(price->x() + price->width(), icon->x() - icon->width() / 2.0) << what;
+            EXPECT_LE(icon->x() + icon->width() / 2.0, half - margin + 1) << what;
+            popup = nullptr;
+        }
+    }
+}
+
+// However many goals a level has, the boost selection shows them as one group
+// around the panel's middle, 60 units apart.
+TEST_F(LevelPopupsTest, TheBoostSelectionCentresItsGoalsWhateverTheirNumber) {
+    progress->setCompleted_level(45);
+    const std::string kill = "<condition type=\"kill\" count=\"2\"/>";
+    std::string goals;
+    for (const double first : {0.0, -30.0, -60.0, -90.0}) {
+        goals += kill;
+        game::GameLevel& running = makeLevel(46, 20, goals);
+        auto* select = open<gui::SelectBoostsPopup>();
+        select->setLevel(running);
+        select->show(guiLayer());
+        const auto& icons = select->goalRow().sprites();
+        ASSERT_FALSE(icons.empty());
+        EXPECT_DOUBLE_EQ(icons.front()->x(), first) << icons.size() << " goals";
+        EXPECT_DOUBLE_EQ(icons.back()->x(), -first) << icons.size() << " goals";
+        select->hide();
+    }
 }
 
 }  // namespace

@@ -250,6 +250,27 @@ TEST_F(FailScreenTest, PowerUpsOfAWinBoxOnTheFailedScreenFlyAndAreCredited) {
     savePicture("fail_screen_opened_459x814");
 }
 
+// A give-up with nothing collected and no box shows no empty "collected" row;
+// one with something collected, or a box to pick, heads its row.
+TEST_F(FailScreenTest, NothingCollectedShowsNoCollectedRow) {
+    progress->setCompleted_level(12);
+    level = std::make_shared<game::LevelDefinition>(*definitions);
+    fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
+    fail->init();
+    fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, "exit");
+    fail->show(guiLayer());
+    finishLoading();
+    EXPECT_FALSE(fail->showsCollectedRow());
+    EXPECT_TRUE(fail->rewardIcons().empty());
+    EXPECT_TRUE(fail->closeButton()->visible());
+    savePicture("fail_screen_empty_459x814");
+    fail->hide();
+    fail = nullptr;
+
+    showFail("exit", LOST_BOX);
+    EXPECT_TRUE(fail->showsCollectedRow());
+}
+
 // A retry loads the level's pictures while the failed screen is still up:
 // the screen's going must leave the level its power-up pages.
 TEST_F(FailScreenTest, TheRetriedLevelKeepsThePowerUpPagesTheClosingScreenHeldToo) {

@@ -13,6 +13,7 @@
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/popups/ButtonCaption.h"
 #include "gui/popups/LevelUiStats.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -87,14 +88,12 @@ void PausePopup::_init() {
     m_btnRestart->setFaceScale(buttons, buttons);
     m_btnRestart->setLabel();
     m_btnRestart->setFontSize(CAPTION_FONT_SIZE);
-    m_btnRestart->setLabelOffsetX(RESTART_CAPTION_SHIFT);
     m_btnRestart->setSoundEnabled(true);
     m_btnRestart->setPosition(m_popupWidth / 4.0, MIDDLE_ROW_Y);
     m_btnRestart->signalOnMouseClick.add(this, &PausePopup::onBtnRestart);
     m_iconEnergy = render->createSprite();
     m_iconEnergy->initialize(ENERGY_ICON);
     m_iconEnergy->setScale(art * ICON_SCALE, art * ICON_SCALE);
-    m_iconEnergy->setPosition(m_btnRestart->faceWidth() / 2.0 - m_iconEnergy->width() / 2.0 - 6, 0);
     m_iconEnergy->addToContainer(m_btnRestart->container());
     m_lblLevelPrice = base::makeOwned<core::Label>();
     m_lblLevelPrice->init(0, 0, m_btnRestart->container(), "0", render);
@@ -135,7 +134,6 @@ void PausePopup::localize() {
     Popup::localize();
     if (!m_panelContainer) return;
     setTitle(core::LocalizationSystem::trans("main132"));
-    if (m_btnRestart != nullptr) m_btnRestart->setText(core::LocalizationSystem::trans("main134"));
     if (m_btnGiveUp != nullptr) m_btnGiveUp->setText(core::LocalizationSystem::trans("main115"));
     if (game::GameLevel* level = m_level.live()) setLevel(*level);
     placePrice();
@@ -143,8 +141,18 @@ void PausePopup::localize() {
 
 void PausePopup::placePrice() {
     if (!m_lblLevelPrice || m_btnRestart == nullptr || !m_iconEnergy) return;
-    const double right = m_iconEnergy->x() - m_iconEnergy->width() / 2.0 - 2;
-    m_lblLevelPrice->setPosition(right - m_lblLevelPrice->width(), -m_lblLevelPrice->height() / 2.0 - PRICE_RISE / 2);
+    const std::string caption = core::LocalizationSystem::trans("main134");
+    if (!m_iconEnergy->visible()) {
+        // Unlimited energy: the caption alone, near the middle, wrapped to the face.
+        if (core::ShadowLabel* label = m_btnRestart->caption()) {
+            label->setWidth(m_btnRestart->faceWidth() - 2 * ButtonCaption::INNER_MARGIN);
+        }
+        ButtonCaption::fit(*m_btnRestart, caption, CAPTION_FONT_SIZE);
+        m_btnRestart->setLabelOffsetX(RESTART_CAPTION_FREE);
+        return;
+    }
+    ButtonCaption::fitBesidePrice(*m_btnRestart, caption, CAPTION_FONT_SIZE, *m_iconEnergy, *m_lblLevelPrice,
+                                  -m_lblLevelPrice->height() / 2.0 - PRICE_RISE / 2);
 }
 
 void PausePopup::show(core::iDisplayObject*) { core::Debug::error(SHOW_ERROR); }
@@ -169,12 +177,11 @@ void PausePopup::showFromGame(core::iDisplayObject* p_parent, game::Game& p_game
     const bool unlimited = progress.unlimitedEnergy();
     m_lblLevelPrice->setVisible(!unlimited);
     m_iconEnergy->setVisible(!unlimited);
-    m_btnRestart->setLabelOffsetX(unlimited ? RESTART_CAPTION_FREE : RESTART_CAPTION_SHIFT);
     if (!unlimited) {
         const int price = level.current_moves() == level.moves() ? 0 : level.definition().energy();
         m_lblLevelPrice->setText(std::to_string(price));
-        placePrice();
     }
+    placePrice();
 }
 
 void PausePopup::hide(bool p_withFade) {

@@ -35,7 +35,6 @@ public:
     static constexpr double BOTTOM_ROW_RISE = 45;
     static constexpr double ROW_INSET = 20;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
-    static constexpr int RESTART_CAPTION_SHIFT = -26;
     static constexpr int RESTART_CAPTION_FREE = -5;
     static constexpr double PRICE_RISE = 7;
     static constexpr double ICON_SCALE = 0.7;
