@@ -1,18 +1,29 @@
 #include "gui/screens/game_screen/LevelCombo.h"
 
+#include <algorithm>
+
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
+#include "core/render/CoreScreen.h"
 #include "game/Game.h"
 #include "game/GraphicContainers.h"
+#include "game/grid/Grid.h"
 #include "game/iPlayerInput.h"
 #include "gui/screens/GameScreen.h"
 
 namespace gui {
 
+double LevelCombo::bannerY(double p_appHeight, double p_guiScale) {
+    const double boardTop = p_appHeight - game::Grid::HEIGHT * game::Grid::tileSize;
+    const double clearance = BANNER_ABOVE_BOARD / (p_guiScale > 0 ? p_guiScale : 1);
+    return std::min(p_appHeight / 2 - BANNER_RISE, boardTop - clearance);
+}
+
 void LevelCombo::buildBanner(core::iDisplayObject* p_layer) {
     GameScreen& screen = *m_screen;
-    if (screen.m_hud)
-        m_damageBar = screen.m_hud->makeComboBanner(p_layer, BANNER_X, screen.appHeight() / 2 - BANNER_RISE);
+    const core::CoreScreen* metrics = screen.m_modules != nullptr ? screen.m_modules->screen() : nullptr;
+    const double y = bannerY(screen.appHeight(), metrics != nullptr ? metrics->guiScale() : 1);
+    if (screen.m_hud) m_damageBar = screen.m_hud->makeComboBanner(p_layer, BANNER_X, y);
     if (m_damageBar) m_damageBar.api->setShown(false);
 }
 
