@@ -29,6 +29,8 @@ public:
     // drawn reach 59 above it, and the banner swells to 20 high at its pulse.
     static constexpr double BANNER_ABOVE_BOARD = 84;
     static constexpr double HEALTH_BAR_RISE = 100;
+    // Half the bar's height, for hanging it under the top panels.
+    static constexpr double HEALTH_BAR_HALF_HEIGHT = 9;
     static constexpr double SHAKE_ANGLE = 0.001;
     static constexpr double SHAKE_S = 0.066;
 
@@ -62,6 +64,8 @@ protected:
     void _destroy() override { endLevel(); }
 
 private:
+    double healthBarY() const;
+
     GameScreen* m_screen;
     HudPart<iHealthBar> m_healthBar;
     HudPart<iComboBanner> m_damageBar;
