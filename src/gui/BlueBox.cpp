@@ -14,16 +14,14 @@ struct SliceNames {
     const char* top;
     const char* center;
     const char* bottom;
-    const char* darkTop;
 };
 
 // By yellow, then inside.
 constexpr SliceNames SLICES[2][2] = {
-    {{BlueBox::TOP, BlueBox::CENTER, BlueBox::BOTTOM, BlueBox::TOP_DARK},
-     {BlueBox::INSIDE_TOP, BlueBox::INSIDE_CENTER, BlueBox::INSIDE_BOTTOM, BlueBox::INSIDE_TOP_DARK}},
-    {{BlueBox::YELLOW_TOP, BlueBox::YELLOW_CENTER, BlueBox::YELLOW_BOTTOM, BlueBox::YELLOW_TOP_DARK},
-     {BlueBox::YELLOW_INSIDE_TOP, BlueBox::YELLOW_INSIDE_CENTER, BlueBox::YELLOW_INSIDE_BOTTOM,
-      BlueBox::YELLOW_INSIDE_TOP_DARK}},
+    {{BlueBox::TOP, BlueBox::CENTER, BlueBox::BOTTOM},
+     {BlueBox::INSIDE_TOP, BlueBox::INSIDE_CENTER, BlueBox::INSIDE_BOTTOM}},
+    {{BlueBox::YELLOW_TOP, BlueBox::YELLOW_CENTER, BlueBox::YELLOW_BOTTOM},
+     {BlueBox::YELLOW_INSIDE_TOP, BlueBox::YELLOW_INSIDE_CENTER, BlueBox::YELLOW_INSIDE_BOTTOM}},
 };
 
 }  // namespace
@@ -51,8 +49,8 @@ void BlueBox::_init() {
     const double scale = 2 * (m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 0.5);
     const SliceNames& names = SLICES[m_yellow ? 1 : 0][m_inside ? 1 : 0];
 
-    // Tinting the usual top darker would turn its cream trim grey.
-    m_top = makeSlice(m_topDark ? names.darkTop : names.top, scale);
+    m_top = makeSlice(names.top, scale);
+    if (m_topDark) m_top->setColor(TOP_DARK, TOP_DARK, TOP_DARK);
     m_bottom = makeSlice(names.bottom, scale);
     const double topHeight = m_top->height();
     const double bottomHeight = m_bottom->height();

@@ -24,13 +24,9 @@ public:
     static constexpr const char* YELLOW_INSIDE_TOP = "bg_frame_yellow_top.png";
     static constexpr const char* YELLOW_INSIDE_CENTER = "bg_frame_yellow_center.png";
     static constexpr const char* YELLOW_INSIDE_BOTTOM = "bg_frame_yellow_bottom.png";
-    // A darker top is for boxes under a tab or a title: each set has its own,
-    // drawn in the deeper shades of its colour with the trim left bright.
-    static constexpr const char* TOP_DARK = "bg_blue_top_dark.png";
-    static constexpr const char* INSIDE_TOP_DARK = "bg_frame_blue_top_dark.png";
-    static constexpr const char* YELLOW_TOP_DARK = "bg_blue_top_yellow_dark.png";
-    static constexpr const char* YELLOW_INSIDE_TOP_DARK = "bg_frame_yellow_top_dark.png";
     static constexpr double DEFAULT_HEIGHT = 100;
+    // A darkened top is for boxes under a tab.
+    static constexpr double TOP_DARK = 0.7;
     // Each slice reaches this far under the next, so no seam shows.
     static constexpr double SLICE_OVERLAP = 1;
 
