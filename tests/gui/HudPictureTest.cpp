@@ -24,6 +24,7 @@
 #include "gui/powerups/PowerUpsPanel.h"
 #include "gui/screens/game_screen/DamageBar.h"
 #include "gui/screens/game_screen/GridElement.h"
+#include "gui/screens/game_screen/LevelCombo.h"
 
 namespace guitest {
 namespace {
@@ -97,7 +98,7 @@ protected:
         banner = base::makeOwned<gui::DamageBar>(bag.get());
         banner->init();
         banner->addToContainer(layer.get());
-        banner->setPosition(70, screen.appHeight() / 2.0 - 100);
+        banner->setPosition(gui::LevelCombo::BANNER_X, gui::LevelCombo::bannerY(screen.appHeight(), screen.guiScale()));
         banner->setText(core::LocalizationSystem::trans("main459", {"1.5"}));
         banner->setMultiplier(1.5);
     }

@@ -29,15 +29,16 @@ protected:
     }
 
     // A level of one collect goal, one kill goal and one open-box goal.
-    game::GameLevel& makeLevel(int p_id = 12, int p_moves = 20, const std::string& p_goals = kGoals,
-                               int p_disease = 1) {
+    // p_elements go in after the goals, such as the level's waves.
+    game::GameLevel& makeLevel(int p_id = 12, int p_moves = 20, const std::string& p_goals = kGoals, int p_disease = 1,
+                               const std::string& p_elements = "") {
         const std::string text = "<level id=\"" + std::to_string(p_id) + "\" disease=\"" + std::to_string(p_disease) +
                                  "\"><moves>" + std::to_string(p_moves) +
                                  "</moves><energy>3</energy><name>main3</name>"
                                  "<army><unit id_pawn=\"5\" probability=\"1\"/><unit id_pawn=\"6\" "
                                  "probability=\"1\"/><unit id_pawn=\"7\" probability=\"1\"/></army>"
                                  "<conditions>" +
-                                 p_goals + "</conditions></level>";
+                                 p_goals + "</conditions>" + p_elements + "</level>";
         pugi::xml_document document;
         EXPECT_TRUE(document.load_string(text.c_str()));
         auto definition = std::make_shared<game::LevelDefinition>(*definitions);

@@ -178,7 +178,10 @@ void LevelStartFlow::unloadInMenu() {
 
 void LevelStartFlow::loadLevelGraphics() {
     core::GfxLoader::signalOnAllLoaded().addOnce(this, &LevelStartFlow::onLevelGraphicsLoaded);
-    m_graphicsDisease = m_gui.currentDisease();
+    // The level's own disease: the map's, except for a level handed in from
+    // outside, which may belong to another ward than the one on the map.
+    const auto& disease = m_gui.m_level ? m_gui.m_level->definition().diseaseDefinition() : nullptr;
+    m_graphicsDisease = disease ? disease->id_def() : m_gui.currentDisease();
     core::GfxLoader::loadInGame(*m_graphicsDisease);
     core::GfxLoader::start();
 }

@@ -30,7 +30,7 @@ public:
     static constexpr const char* WHEEL_FACE = "Gr_Ui_Button_Menu_Wheel.png";
     static constexpr const char* GOLD_ICON = "Gr_Object_Resource_Gold_1.png";
     static constexpr const char* ENERGY_ICON = "Gr_Object_Resource_Energy_1.png";
-    static constexpr const char* BACKGROUND = "Gr_Ui_Bar_Dark.png";
+    static constexpr const char* BACKGROUND = "Gr_Ui_Bar_Dark_Row.png";
 
     EnergyRow(int p_id, core::iGuiModules* p_modules, double p_width, double p_height);
 

@@ -29,13 +29,14 @@ protected:
 
     // A level of that disease on the screen; the headless level keeps its own
     // layers, the screen draws into layers of the stage.
-    void start(int p_disease) {
+    void start(int p_disease, const std::string& p_waves = "") {
         screen = nullptr;
         played = nullptr;
         stageLayers = nullptr;
         base::Reaper::collect();
-        game::GameLevel& running = makeLevel(
-            12 + p_disease, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\" icon=\"105\"/>", p_disease);
+        game::GameLevel& running =
+            makeLevel(12 + p_disease, 20, std::string(kGoals) + "<condition type=\"mud\" count=\"12\" icon=\"105\"/>",
+                      p_disease, p_waves);
         played = base::makeOwned<game::Game>();
         game::Game::Setup setup;
         setup.context.renderSystem = &headless;
@@ -93,6 +94,14 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
         EXPECT_EQ(screen->conditionLabels().size(), 4u);
         EXPECT_NE(screen->backgroundAnimation(), nullptr) << disease;
     }
+    // A chain long enough for the banner over a germ: the banner keeps clear of
+    // the slot row that replaces the power-ups while the chain is drawn.
+    start(1, "<groups>" + leveltest::wave(1, 500) + "</groups>");
+    screen->showBoosts(1.5, 5);
+    screen->showComboLbl(1.5);
+    device->runFrames(3);
+    savePicture("game_screen_combo_" + size());
+
     screen->onBtnPause();
     base::TweenClock::shared().advance(1);
     device->runFrames(3);

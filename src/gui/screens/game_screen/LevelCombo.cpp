@@ -1,18 +1,31 @@
 #include "gui/screens/game_screen/LevelCombo.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
+#include "core/render/CoreScreen.h"
 #include "game/Game.h"
 #include "game/GraphicContainers.h"
+#include "game/grid/Grid.h"
 #include "game/iPlayerInput.h"
+#include "gui/healthbar/HealthBar.h"
 #include "gui/screens/GameScreen.h"
 
 namespace gui {
 
+double LevelCombo::bannerY(double p_appHeight, double p_guiScale) {
+    const double boardTop = p_appHeight - game::Grid::HEIGHT * game::Grid::tileSize;
+    const double clearance = BANNER_ABOVE_BOARD / (p_guiScale > 0 ? p_guiScale : 1);
+    return std::min(p_appHeight / 2 - BANNER_RISE, boardTop - clearance);
+}
+
 void LevelCombo::buildBanner(core::iDisplayObject* p_layer) {
     GameScreen& screen = *m_screen;
-    if (screen.m_hud)
-        m_damageBar = screen.m_hud->makeComboBanner(p_layer, BANNER_X, screen.appHeight() / 2 - BANNER_RISE);
+    const core::CoreScreen* metrics = screen.m_modules != nullptr ? screen.m_modules->screen() : nullptr;
+    const double y = bannerY(screen.appHeight(), metrics != nullptr ? metrics->guiScale() : 1);
+    if (screen.m_hud) m_damageBar = screen.m_hud->makeComboBanner(p_layer, BANNER_X, y);
     if (m_damageBar) m_damageBar.api->setShown(false);
 }
 
@@ -20,8 +33,29 @@ void LevelCombo::buildHealthBar() {
     GameScreen& screen = *m_screen;
     game::GraphicContainers* layers = screen.containers();
     if (!screen.m_hud || layers == nullptr) return;
-    m_healthBar = screen.m_hud->makeHealthBar(layers->containerHP, screen.m_spawnX, screen.m_spawnY - HEALTH_BAR_RISE);
+    m_healthBar = screen.m_hud->makeHealthBar(layers->containerHP, screen.m_spawnX, healthBarY());
     if (m_healthBar) m_healthBar.api->hide();
+}
+
+double LevelCombo::healthBarY() const {
+    const GameScreen& screen = *m_screen;
+    const double y = screen.m_spawnY - HEALTH_BAR_RISE;
+    const core::Button* left = screen.m_btnLeft;
+    const core::Button* right = screen.m_btnRight;
+    if (left == nullptr || right == nullptr || screen.width() <= 0) return y;
+    // The panels are laid out in interface units, the bar in the game's; on a
+    // narrow screen an interface unit is the larger.
+    const double toGame = screen.gameWidth() / screen.width();
+    const double roomLeft = screen.m_spawnX - left->faceWidth() * toGame;
+    const double roomRight = screen.gameWidth() - std::abs(right->faceWidth()) * toGame - screen.m_spawnX;
+    if (HealthBar::FULL_SPAN / 2 <= std::min(roomLeft, roomRight)) return y;
+    // Too narrow a gap between the goals and the moves: the bar hangs just
+    // below them rather than behind them. The game area stands on the screen's foot.
+    const double panelsBottom = std::max(left->faceHeight(), right->faceHeight()) * toGame;
+    const double gameTop = screen.appHeight() - screen.gameHeight();
+    // The bar rests a little below its place; the plaques' picture has a clear
+    // margin under their drawn edge, which is gap enough.
+    return std::max(y, panelsBottom - gameTop - HealthBar::REST_OFFSET_Y + HEALTH_BAR_HALF_HEIGHT);
 }
 
 // --- the combo banner and the shakes ---------------------------------------------

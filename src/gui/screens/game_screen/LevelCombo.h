@@ -24,11 +24,22 @@ class LevelCombo : public base::Object {
 public:
     static constexpr double BANNER_X = 70;
     static constexpr double BANNER_RISE = 100;
+    // How far the banner's top stays above the board's top edge, at the most:
+    // the power-up frame and the slot row that takes its place while a chain is
+    // drawn reach 59 above it, and the banner swells to 20 high at its pulse.
+    static constexpr double BANNER_ABOVE_BOARD = 84;
     static constexpr double HEALTH_BAR_RISE = 100;
+    // Half the bar's height, for hanging it under the top panels.
+    static constexpr double HEALTH_BAR_HALF_HEIGHT = 9;
     static constexpr double SHAKE_ANGLE = 0.001;
     static constexpr double SHAKE_S = 0.066;
 
     explicit LevelCombo(GameScreen& p_screen) : m_screen(&p_screen) {}
+
+    // The banner's y in the interface layer: above the middle of the screen,
+    // and on a screen as short as the board allows, higher still, clear of what
+    // stands on the board's top edge.
+    static double bannerY(double p_appHeight, double p_guiScale);
 
     // Per level: the banner in the level's interface layer, the bar over the attack point.
     void buildBanner(core::iDisplayObject* p_layer);
@@ -53,6 +64,8 @@ protected:
     void _destroy() override { endLevel(); }
 
 private:
+    double healthBarY() const;
+
     GameScreen* m_screen;
     HudPart<iHealthBar> m_healthBar;
     HudPart<iComboBanner> m_damageBar;
