@@ -20,7 +20,6 @@ namespace gui {
 class ShopPopup : public Popup {
 public:
     static constexpr const char* BACKGROUND = "bg_shop_new.png";
-    static constexpr const char* BAND = "Gr_Ui_Bar_Dark.png";
     static constexpr double BAND_HEIGHT = 40;
     // The rows' width (272) and their frame's: the least the panel is laid out in.
     static constexpr int MIN_WIDTH = 300;
