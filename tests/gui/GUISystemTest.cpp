@@ -103,6 +103,7 @@ protected:
     void SetUp() override {
         GameDataFixture::SetUp();
         serveRealLevels();
+        beforeDefinitions();
         loadDefinitions();
         startProgress();
         core::GfxLoader::setDevice(device.http(), device.bitmaps(), nullptr);
@@ -142,6 +143,8 @@ protected:
         gui->onStartLoading();
         gui->onAppInitialized();
     }
+    // What a test sets up before the game data is read.
+    virtual void beforeDefinitions() {}
     void TearDown() override {
         running = nullptr;
         gui = nullptr;
@@ -300,6 +303,35 @@ TEST_F(GUISystemTest, ALevelGivesBackTheGraphicsItLoadedThoughTheMapMovedToAnoth
     // The first ward's background went with the level: nobody holds it any more.
     core::GfxLoader::unloadInGame(1);
     EXPECT_TRUE(logged("An_Ingame_Background_1 let go without a claim"));
+}
+
+// A level handed in at start, played from the editor's tool button while the
+// map shows the first ward.
+class GUISystemHandedInLevelTest : public GUISystemTest {
+protected:
+    void beforeDefinitions() override {
+        core::Switches::LEVEL_DATA = support::sourceFile("content/levels/002/level_002_016.xml");
+    }
+    void TearDown() override {
+        GUISystemTest::TearDown();
+        core::Switches::LEVEL_DATA.clear();
+        core::Switches::isEditor = false;
+    }
+};
+
+TEST_F(GUISystemHandedInLevelTest, AHandedInLevelOfAnotherWardLoadsThatWardsPictures) {
+    ASSERT_TRUE(levels().loaded_level());
+    map->signalOnSelectLevel.dispatch(1, 0, false);
+    ticks(50);
+    gui::SelectBoostsPopup* boosts = gui->levelStart().selectBoostsPopup();
+    ASSERT_TRUE(boosts != nullptr && boosts->active());
+    boosts->signalOnPlay.dispatch(std::vector<int>(5, 1));
+    ticks(200);
+    ASSERT_EQ(played, std::vector<int>{16});
+    core::GfxLoader::unloadInGame(2);
+    EXPECT_FALSE(logged("An_Ingame_Background_2 let go without a claim")) << "the level's own ward was loaded";
+    core::GfxLoader::unloadInGame(1);
+    EXPECT_TRUE(logged("An_Ingame_Background_1 let go without a claim")) << "the map's ward was not";
 }
 
 TEST_F(GUISystemTest, TheBackKeyPausesARunningLevelAndResumesIt) {
