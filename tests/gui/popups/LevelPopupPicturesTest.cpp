@@ -8,6 +8,7 @@
 #include "gui/popups/PowerUpsPopup.h"
 #include "gui/popups/SelectBoostsPopup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
+#include "gui/tutorial/TutorialFixture.h"
 
 namespace guitest {
 namespace {
@@ -62,6 +63,27 @@ TEST_P(LevelPopupPicturesTest, BoostSelectionWithOneGoal) {
     select->setLevel(running);
     select->show(guiLayer());
     picture("boost_selection_one_goal");
+}
+
+TEST_P(LevelPopupPicturesTest, BoostSelectionGuidedToStart) {
+    // A new player's first choice: the guide's arrow shows Start, and the
+    // selectors stay clear of it.
+    progress->setCompleted_level(3);
+    RecordingStats stats;
+    auto guide = std::make_unique<gui::Tutorial>(renderSystem.get(), renderer->screen(), &stats, definitions.get());
+    guide->setProgress(progress.get());
+    renderer->tutorialContainer()->add(guide->container());
+    guide->init();
+    useGameTexts(guide.get());
+    game::GameLevel& running = makeLevel(4, 20);
+    auto* select = open<gui::SelectBoostsPopup>();
+    select->setLevel(running);
+    select->show(guiLayer());
+    picture("boost_selection_guided");
+    EXPECT_EQ(guide->step(), gui::SelectBoostsPopup::TUTORIAL_STEP);
+    popup = nullptr;
+    base::Reaper::collect();
+    guide->destroy();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelPopupPicturesTest, pictureStages(), stageName);
