@@ -112,6 +112,9 @@ protected:
         this->stageWidth = 360;
         this->stageHeight = 800;
     }
+    // The interface layer is drawn at the screen's gui scale: a width of it in
+    // the engine's world is that width over the scale.
+    double worldWidth(double p_interfaceWidth) const { return p_interfaceWidth / this->renderer->screen()->guiScale(); }
 };
 
 }  // namespace guitest

@@ -27,6 +27,11 @@ protected:
         core::GfxLoader::load("exports/ANIMATION/UI/An_Ui/An_Ui");
         finishLoading();
     }
+    void showBoostSelection(game::GameLevel& p_level) {
+        auto* select = open<gui::SelectBoostsPopup>();
+        select->setLevel(p_level);
+        select->show(guiLayer());
+    }
 };
 
 TEST_P(LevelPopupPicturesTest, PowerUpPacks) {
@@ -49,19 +54,13 @@ TEST_P(LevelPopupPicturesTest, OutOfMoves) {
 
 TEST_P(LevelPopupPicturesTest, BoostSelection) {
     progress->setCompleted_level(45);
-    game::GameLevel& running = makeLevel(46, 24);
-    auto* select = open<gui::SelectBoostsPopup>();
-    select->setLevel(running);
-    select->show(guiLayer());
+    showBoostSelection(makeLevel(46, 24));
     picture("boost_selection");
 }
 
 TEST_P(LevelPopupPicturesTest, BoostSelectionWithOneGoal) {
     progress->setCompleted_level(45);
-    game::GameLevel& running = makeLevel(46, 24, "<condition type=\"kill\" count=\"3\"/>");
-    auto* select = open<gui::SelectBoostsPopup>();
-    select->setLevel(running);
-    select->show(guiLayer());
+    showBoostSelection(makeLevel(46, 24, "<condition type=\"kill\" count=\"3\"/>"));
     picture("boost_selection_one_goal");
 }
 
@@ -75,10 +74,7 @@ TEST_P(LevelPopupPicturesTest, BoostSelectionGuidedToStart) {
     renderer->tutorialContainer()->add(guide->container());
     guide->init();
     useGameTexts(guide.get());
-    game::GameLevel& running = makeLevel(4, 20);
-    auto* select = open<gui::SelectBoostsPopup>();
-    select->setLevel(running);
-    select->show(guiLayer());
+    showBoostSelection(makeLevel(4, 20));
     picture("boost_selection_guided");
     EXPECT_EQ(guide->step(), gui::SelectBoostsPopup::TUTORIAL_STEP);
     popup = nullptr;

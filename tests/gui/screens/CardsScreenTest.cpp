@@ -201,11 +201,8 @@ using NarrowCardsScreenTest = OnANarrowPhone<CardsScreenTest>;
 TEST_F(NarrowCardsScreenTest, OnANarrowPhoneARowOfThreeTilesStaysOnTheScreen) {
     gui::CardsScreen& cards = open();
     picture("cards_collection");
-    // The interface layer is drawn at the gui scale: in the engine's world the
-    // screen is its width over that scale.
-    const double guiScale = renderer->screen()->guiScale();
     ASSERT_LT(cards.width(), 260);
-    const double width = cards.width() / guiScale;
+    const double width = worldWidth(cards.width());
     for (const int index : {0, 2}) {
         gui::CardSetItem* shown = tile(0, index);
         const ostrel::Node::WorldPlacement placed = shown->container()->content()->worldPlacement();

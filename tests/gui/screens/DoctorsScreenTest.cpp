@@ -348,11 +348,8 @@ using NarrowDoctorsScreenTest = OnANarrowPhone<DoctorsScreenTest>;
 TEST_F(NarrowDoctorsScreenTest, OnANarrowPhoneThePanelAndItsCloseButtonStayOnTheScreen) {
     gui::DoctorsScreen& doctors = open();
     picture("doctors_training");
-    // The interface layer is drawn at the gui scale: in the engine's world the
-    // screen is its width over that scale.
-    const double guiScale = renderer->screen()->guiScale();
     ASSERT_LT(doctors.width(), 260);
-    const double width = doctors.width() / guiScale;
+    const double width = worldWidth(doctors.width());
     for (core::Button* button : {doctors.currentCard()->btnClose(), doctors.currentCard()->btnUpgrade()}) {
         ASSERT_NE(button, nullptr);
         const ostrel::Node::WorldPlacement placed = button->container()->content()->worldPlacement();
