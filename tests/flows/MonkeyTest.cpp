@@ -62,7 +62,7 @@ public:
                                          gui::GUISystem::KEY_BACKSPACE};
             m_driver.key(static_cast<int>(KEYS[pick(0, 2)]));
         } else if (kind < 87) {
-            m_driver.device().resize(pick(240, 1600), pick(320, 1600));
+            m_driver.device().resizeWindow(pick(240, 1600), pick(320, 1600));
             m_driver.step(2);
         } else if (kind < 90) {
             m_driver.device().focus(false);
