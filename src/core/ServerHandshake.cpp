@@ -1,6 +1,8 @@
 #include "core/ServerHandshake.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -25,6 +27,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* CONNECT_ACTION = "app:connect";
+// The members of the server's copy of the progress; a `load` without any of
+// them brings no progress.
+constexpr const char* PROGRESS_KEYS[] = {"min_version", "version",    "energy_1", "free_turn_cooldown",
+                                         "wheel_spin",  "last_level", "heroes",   "boosts",
+                                         "resources",   "boxes",      "powerups", "daily",
+                                         "rewards",     "cards",      "levels",   "metadata"};
 
 }  // namespace
 
@@ -184,19 +192,18 @@ void ServerHandshake::onConnect(const Json& p_reply) {
 }
 
 void ServerHandshake::loadServerProgress(const Json& p_load) {
-    const Json progress = p_load.is_object() ? p_load.value("progress", Json()) : Json();
-    if (progress.is_null()) {
+    // The server's copy is the reply's `load` itself, in the form of the export.
+    const bool carriesProgress =
+        p_load.is_object() && std::any_of(std::begin(PROGRESS_KEYS), std::end(PROGRESS_KEYS),
+                                          [&](const char* p_key) { return p_load.contains(p_key); });
+    if (!carriesProgress) {
+        // Anything else would read as a new player's progress and replace the player's own.
         Debug::error("zo servera prisiel prazdny progres!");
-        return;
-    }
-    // Anything but an object would read as a new player's progress and replace the player's own.
-    if (!progress.is_object()) {
-        Debug::error("[Appl] the server's progress is no object; playing on the local progress");
         return;
     }
     if (m_app.m_progress == nullptr) return;
     try {
-        m_app.m_progress->loadProgress(progress);
+        m_app.m_progress->loadProgress(p_load);
     } catch (const std::exception& e) {
         ErrorScreen::showError(std::string("loadProgress: ") + e.what());
     } catch (...) {

@@ -70,7 +70,7 @@ void SocialActions::onFBLoginReply(const Json& p_reply) {
     Debug::info("FB connected");
     FacebookSession::setFb_pid(base::json::toText(p_reply.value("pid_fb", Json())));
     if (p_reply.contains("rate")) Session::setUser_rate(base::json::toNumber(p_reply["rate"]));
-    if (p_reply.contains("load") && m_app.m_handshake) m_app.m_handshake->loadServerProgress(p_reply["load"]);
+    if (m_app.m_handshake) m_app.m_handshake->loadServerProgress(p_reply.value("load", Json()));
     if (m_app.m_gameSystem)
         m_app.m_gameSystem->onConnectFBConfirmed(base::json::toInt(p_reply.value("reward", Json())) == 1);
     if (FacebookSession::waitingForConnect) {
