@@ -23,56 +23,6 @@ constexpr const char* SOCIAL_ID = "5550001";
 constexpr int SERVER_LAST_LEVEL = 33;
 constexpr int SERVER_GOLD = 321;
 
-// The server's copy of a player who won levels 1 to p_lastLevel elsewhere, in the export's form.
-Json returningProgress(int p_lastLevel) {
-    Json levels = Json::array();
-    for (int id = 1; id <= p_lastLevel; ++id) {
-        levels.push_back({{"id_level", id},
-                          {"moves", 0},
-                          {"win_cnt", 1},
-                          {"fail_cnt", 0},
-                          {"exit_cnt", 0},
-                          {"restart_cnt", 0},
-                          {"result", "win"}});
-    }
-    Json resources = Json::array();
-    for (int id = 0; id <= 7; ++id) {
-        Json entry{{"id_resource", id}, {"amount", id == 1 ? 5 : id == 2 ? 40 : id == 3 ? SERVER_GOLD : 0}};
-        if (id == 1) {
-            entry["capacity"] = 5;
-            entry["collected_time"] = 0;
-        }
-        resources.push_back(entry);
-    }
-    return {{"version", 6},
-            {"energy_1", 0},
-            {"wheel_spin", 0},
-            {"free_turn_cooldown", 0},
-            {"last_level", p_lastLevel},
-            {"boosts", Json::array()},
-            {"heroes", Json::array()},
-            {"resources", resources},
-            {"boxes", Json::array()},
-            {"powerups",
-             Json::array(
-                 {{{"id_powerup", 1}, {"cnt", 3}}, {{"id_powerup", 2}, {"cnt", 3}}, {{"id_powerup", 3}, {"cnt", 3}}})},
-            {"daily", {{"data", Json::array()}, {"claimed_at", 0}, {"generated_at", 0}}},
-            {"rewards",
-             {{"gems", 0},
-              {"moves_to_gem", 0},
-              {"box_collected", 0},
-              {"grade1", 1000},
-              {"grade2", 0},
-              {"grade3", 0},
-              {"grade4", 0},
-              {"grade5", 0},
-              {"grade6", 0}}},
-            {"cards", Json::array()},
-            {"levels", levels},
-            {"metadata", Json::object()},
-            {"time_to_full_energy", 0}};
-}
-
 std::string dumpLog(GameDriver& p_driver) {
     std::string out;
     for (const auto& line : p_driver.log()) out += line + "\n";
@@ -145,7 +95,7 @@ class ConnectCopyFlow : public ServerCopyFlow, public ::testing::WithParamInterf
 
 TEST_P(ConnectCopyFlow, TheConnectBringsTheServersCopyBackWithoutTheIntro) {
     ServerPeer::Account returning;
-    returning.progress = returningProgress(SERVER_LAST_LEVEL);
+    returning.progress = ServerPeer::progressCopy(SERVER_LAST_LEVEL, SERVER_GOLD);
     if (GetParam().byDevice) {
         returning.did = ANDROID_ID;
     } else {
@@ -185,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Machines, ConnectCopyFlow,
 // A new phone plays as a new player until the social login finds his account.
 TEST_F(ServerCopyFlow, TheSocialLoginBringsTheLinkedAccountsCopyBack) {
     ServerPeer::Account linked;
-    linked.progress = returningProgress(SERVER_LAST_LEVEL);
+    linked.progress = ServerPeer::progressCopy(SERVER_LAST_LEVEL, SERVER_GOLD);
     linked.socialId = SOCIAL_ID;
     const int linkedPid = peer.addAccount(linked);
     GameDriver& driver = start(OperatingSystem::Android, {}, [](support::VirtualDevice& p_device) {

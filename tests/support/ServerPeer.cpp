@@ -561,14 +561,15 @@ Reply ServerPeer::refuse(const std::string& p_what, const std::vector<std::strin
     return Reply::answer(400, "bad request");
 }
 
-Reply ServerPeer::serveGame(const Http& p_request) {
+std::vector<std::string> ServerPeer::packetProblems(const std::string& p_method, const std::string& p_contentType,
+                                                    const std::string& p_body) {
     Problems problems;
-    if (p_request.method != "POST") problems.push_back("the method is " + p_request.method + ", not POST");
-    if (p_request.contentType != GAME_CONTENT_TYPE) problems.push_back("the content type is " + p_request.contentType);
-    const Json packet = Json::parse(p_request.body, nullptr, false);
+    if (p_method != "POST") problems.push_back("the method is " + p_method + ", not POST");
+    if (p_contentType != GAME_CONTENT_TYPE) problems.push_back("the content type is " + p_contentType);
+    const Json packet = Json::parse(p_body, nullptr, false);
     if (packet.is_discarded()) {
         problems.push_back("the body is no JSON");
-        return refuse("a game packet", problems);
+        return problems;
     }
     checkObject(problems, "the packet", packet,
                 {{"id", Kind::Int},
@@ -579,28 +580,38 @@ Reply ServerPeer::serveGame(const Http& p_request) {
                  {"platform", Kind::Text},
                  {"did", Kind::Null},
                  {"log", Kind::Text}});
-    if (packet.is_object()) {
-        checkEqual(problems, "the packet's version", packet.value("version", Json()), BUILD_VERSION);
-        checkEqual(problems, "the packet's log", packet.value("log", Json()), "");
-        checkOneOf(problems, "the packet's platform", packet.value("platform", Json()), {"device", "facebook"});
-        if (packet.value("id", Json()).is_number_integer() && packet["id"].get<std::int64_t>() < 0) {
-            problems.push_back("the packet's id is negative");
-        }
+    if (!packet.is_object()) return problems;
+    checkEqual(problems, "the packet's version", packet.value("version", Json()), BUILD_VERSION);
+    checkEqual(problems, "the packet's log", packet.value("log", Json()), "");
+    checkOneOf(problems, "the packet's platform", packet.value("platform", Json()), {"device", "facebook"});
+    if (packet.value("id", Json()).is_number_integer() && packet["id"].get<std::int64_t>() < 0) {
+        problems.push_back("the packet's id is negative");
     }
-    const Json actions = packet.is_object() ? packet.value("actions", Json::array()) : Json::array();
     std::vector<std::string> names;
-    eachEntry(problems, "the packet's actions", actions, [&](const std::string& w, const Json& a) {
-        if (!checkObject(problems, w, a, {{"action", Kind::Text}, {"data", Kind::Object}, {"time", Kind::Int}})) return;
-        const std::string name = a["action"];
-        names.push_back(name);
-        if (!checkActionData(problems, name, a["data"]))
-            problems.push_back(w + " is an action the game never sends: " + name);
-    });
-    // A packet's actions come after a connect: no other action shares the connect's packet.
+    eachEntry(
+        problems, "the packet's actions", packet.value("actions", Json()), [&](const std::string& w, const Json& a) {
+            if (!checkObject(problems, w, a, {{"action", Kind::Text}, {"data", Kind::Object}, {"time", Kind::Int}}))
+                return;
+            const std::string name = a["action"];
+            names.push_back(name);
+            if (!checkActionData(problems, name, a["data"])) {
+                problems.push_back(w + " is an action the game never sends: " + name);
+            }
+        });
+    // Nothing is queued beside a connect.
     if (names.size() > 1 && std::find(names.begin(), names.end(), "app:connect") != names.end()) {
         problems.push_back("the connect shares its packet with other actions");
     }
+    return problems;
+}
+
+Reply ServerPeer::serveGame(const Http& p_request) {
+    const Problems problems = packetProblems(p_request.method, p_request.contentType, p_request.body);
     if (!problems.empty()) return refuse("a game packet", problems);
+    const Json packet = Json::parse(p_request.body);
+    const Json& actions = packet["actions"];
+    std::vector<std::string> names;
+    for (const Json& action : actions) names.push_back(action["action"]);
 
     int pid = 0;
     const std::string packetPid = packet["pid"];
@@ -859,6 +870,55 @@ Reply ServerPeer::serveApi(const Http& p_request) {
         return Reply::answer(200, "ok");
     }
     return refuse("an API request " + p_request.query, {"no such API call"});
+}
+
+Json ServerPeer::progressCopy(int p_lastLevel, int p_gold) {
+    Json levels = Json::array();
+    for (int id = 1; id <= p_lastLevel; ++id) {
+        levels.push_back({{"id_level", id},
+                          {"moves", 0},
+                          {"win_cnt", 1},
+                          {"fail_cnt", 0},
+                          {"exit_cnt", 0},
+                          {"restart_cnt", 0},
+                          {"result", "win"}});
+    }
+    Json resources = Json::array();
+    for (int id = 0; id <= 7; ++id) {
+        Json entry{{"id_resource", id}, {"amount", id == 1 ? 5 : id == 2 ? 40 : id == 3 ? p_gold : 0}};
+        if (id == 1) {
+            entry["capacity"] = 5;
+            entry["collected_time"] = 0;
+        }
+        resources.push_back(entry);
+    }
+    return {{"version", 6},
+            {"energy_1", 0},
+            {"wheel_spin", 0},
+            {"free_turn_cooldown", 0},
+            {"last_level", p_lastLevel},
+            {"boosts", Json::array()},
+            {"heroes", Json::array()},
+            {"resources", resources},
+            {"boxes", Json::array()},
+            {"powerups",
+             Json::array(
+                 {{{"id_powerup", 1}, {"cnt", 3}}, {{"id_powerup", 2}, {"cnt", 3}}, {{"id_powerup", 3}, {"cnt", 3}}})},
+            {"daily", {{"data", Json::array()}, {"claimed_at", 0}, {"generated_at", 0}}},
+            {"rewards",
+             {{"gems", 0},
+              {"moves_to_gem", 0},
+              {"box_collected", 0},
+              {"grade1", 1000},
+              {"grade2", 0},
+              {"grade3", 0},
+              {"grade4", 0},
+              {"grade5", 0},
+              {"grade6", 0}}},
+            {"cards", Json::array()},
+            {"levels", levels},
+            {"metadata", Json::object()},
+            {"time_to_full_energy", 0}};
 }
 
 int ServerPeer::addAccount(Account p_account) {

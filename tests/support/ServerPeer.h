@@ -82,6 +82,12 @@ public:
     // Fails the running test with every request the peer did not recognise.
     void expectNoViolations() const;
 
+    // What is wrong with a game packet's request, field by field; empty when nothing is.
+    static std::vector<std::string> packetProblems(const std::string& p_method, const std::string& p_contentType,
+                                                   const std::string& p_body);
+    // The server's copy of a player who won levels 1 to p_lastLevel and holds p_gold, in the export's form.
+    static Json progressCopy(int p_lastLevel, int p_gold);
+
     static constexpr const char* BUILD_VERSION = "13.9.5.5029";
     static constexpr const char* CLIENT_VERSION = "13.9.5";
 
