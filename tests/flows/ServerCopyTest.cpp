@@ -132,6 +132,48 @@ INSTANTIATE_TEST_SUITE_P(Machines, ConnectCopyFlow,
                                                         false}),
                          [](const auto& p_info) { return std::string(p_info.param.name); });
 
+// A reply of absurd values: what fits is kept, the rest is dropped, and the
+// player's energy neither refills nor stops.
+TEST_F(ServerCopyFlow, AnAbsurdConnectReplyKeepsOnlyWhatFits) {
+    ServerPeer::Account returning;
+    returning.socialId = SOCIAL_ID;
+    const int pid = peer.addAccount(returning);
+    std::int64_t startedAt = 0;
+    peer.setAmend([&](const std::string& p_action, Json& p_entry) {
+        if (p_action != "app:connect") return;
+        Json& load = p_entry["load"];
+        Json copy = ServerPeer::progressCopy(SERVER_LAST_LEVEL, SERVER_GOLD);
+        copy["resources"][1]["amount"] = 2;
+        copy["resources"][1]["collected_time"] = startedAt - 60;
+        copy["resources"][3]["amount"] = -900;
+        copy["heroes"] = "none";
+        load.update(copy);
+        load["user_type"] = std::string(1000, 'u');
+        load["rate"] = -7;
+        load["avatar"] = "javascript:alert(1)";
+        load["settings"] = {{"gfx", 1}, {"music", 1}, {"lang", std::string(1000, 'x')}};
+        p_entry["collectedTime"] = 0;
+    });
+    GameDriver& driver =
+        start(OperatingSystem::Desktop, {{"FBID", SOCIAL_ID}, {"FBTOKEN", "t"}}, [&](support::VirtualDevice& p_device) {
+            startedAt = static_cast<std::int64_t>(p_device.clock().epochSeconds());
+        });
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_NE(progress(), nullptr);
+    EXPECT_EQ(core::Session::PID(), std::to_string(pid));
+    EXPECT_EQ(progress()->completed_level(), SERVER_LAST_LEVEL) << "what fits is kept";
+    EXPECT_EQ(core::Session::getS("user_type"), "user") << "the start's own stays";
+    EXPECT_EQ(core::Session::user_rate(), 0);
+    EXPECT_EQ(core::FacebookSession::avatar, "");
+    EXPECT_EQ(base::json::text(progress()->settings(), "lang"), "EN");
+    EXPECT_EQ(progress()->resources().gold(), 29) << "the new player's gold stays";
+    // Ten seconds on, the energy has not been refilled from a time base of 0.
+    driver.advance(10000);
+    EXPECT_EQ(progress()->resources().energy(), 2);
+    EXPECT_TRUE(driver.logged("the server's collectedTime is not kept"));
+    EXPECT_TRUE(driver.logged("the server's user_type is not kept"));
+}
+
 // A new phone plays as a new player until the social login finds his account.
 TEST_F(ServerCopyFlow, TheSocialLoginBringsTheLinkedAccountsCopyBack) {
     ServerPeer::Account linked;
