@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include <fmt/format.h>
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/LocalizationSystem.h"
@@ -375,7 +376,7 @@ std::string Progress::getSelectedBoosts() const {
     if (!m_selectedBoosts) return "";
     std::string text;
     for (std::size_t i = 0; i < m_selectedBoosts->size(); ++i) {
-        text += (i == 0 ? "" : ",") + std::to_string((*m_selectedBoosts)[i]);
+        text += fmt::format("{}{}", i == 0 ? "" : ",", (*m_selectedBoosts)[i]);
     }
     return text;
 }
