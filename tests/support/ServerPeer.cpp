@@ -87,7 +87,7 @@ const char* kindName(Kind p_kind) {
 
 // An object with exactly these members (optional ones may be absent), each of its kind.
 bool checkObject(Problems& p_problems, const std::string& p_where, const Json& p_value,
-                 std::initializer_list<Field> p_fields) {
+                 const std::vector<Field>& p_fields) {
     if (!p_value.is_object()) {
         p_problems.push_back(p_where + " is no object: " + p_value.dump());
         return false;
@@ -362,23 +362,7 @@ void checkStatsEvent(Problems& p, const std::string& w, const std::string& p_act
         if (std::none_of(unique.begin(), unique.end(), [&](const Field& f) { return std::string(f.key) == field.key; }))
             unique.push_back(field);
     }
-    if (!d.is_object()) {
-        p.push_back(w + " is no object");
-        return;
-    }
-    std::set<std::string> known;
-    for (const Field& field : unique) {
-        known.insert(field.key);
-        const auto found = d.find(field.key);
-        if (found == d.end()) {
-            if (!field.optional) p.push_back(w + " lacks `" + field.key + "`");
-        } else if (!isKind(*found, field.kind)) {
-            p.push_back(w + "." + field.key + " is not " + kindName(field.kind) + ": " + found->dump());
-        }
-    }
-    for (const auto& [key, value] : d.items()) {
-        if (known.count(key) == 0) p.push_back(w + " has an unknown member `" + key + "`");
-    }
+    if (!checkObject(p, w, d, unique) && !d.is_object()) return;
     checkEqual(p, w + ".client_version", d.value("client_version", Json()), ServerPeer::CLIENT_VERSION);
     if (!isHex32(d.value("dwh_token", Json()))) p.push_back(w + ".dwh_token is no 32-digit hexadecimal text");
     if (p_action == "stats:act_login") {
