@@ -12,6 +12,7 @@
 #include "core/Metadata.h"
 #include "core/Session.h"
 #include "core/Switches.h"
+#include "core/server/ServerValues.h"
 #include "core/utils/MathUtil.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/ProgressMigration.h"
@@ -482,8 +483,11 @@ void Progress::onTick(int p_milliseconds) {
 }
 
 void Progress::onServerConnect(const Json& p_reply) {
-    if (const Json* time = base::json::find(p_reply, "collectedTime"); time && m_resources) {
-        m_resources->setEnergyCollectedTime(base::json::toInt(*time));
+    const Json* time = base::json::find(p_reply, "collectedTime");
+    if (time == nullptr || !m_resources) return;
+    // Only a time base that has passed: 0 would refill the energy, a future one stop it.
+    if (const auto kept = core::ServerValues::pastTime(*time, "collectedTime", m_services.serverTime())) {
+        m_resources->setEnergyCollectedTime(static_cast<int>(*kept));
     }
 }
 
