@@ -13,6 +13,8 @@ class ScriptedHttp : public runtime::iHttp {
 public:
     // Answers requests whose address begins with p_prefix, as often as asked.
     void route(const std::string& p_prefix, runtime::HttpResponse p_response);
+    // Takes back the routes of exactly that prefix.
+    void unroute(const std::string& p_prefix);
     // Answers the next request that no route takes.
     void queue(runtime::HttpResponse p_response) { m_queue.push_back(std::move(p_response)); }
     // Without a route or a queued answer, a request waits (true) or fails as
