@@ -262,6 +262,10 @@ void Main::placeOverlays() {
     m_console->setScale(scale);
     m_errorScreen->setScale(scale, scale);
     core::PlainOverlays::setScale(scale);
+    // The engine's counter sits at the bottom, clear of the error screen's message.
+    if (ostrel::Engine* engine = m_renderer->getContext(); engine != nullptr && engine->statsVisible()) {
+        engine->setStatsY((screen->appHeight() - STATS_BOTTOM_GAP) * scale);
+    }
 }
 
 void Main::registerFont() {

@@ -382,6 +382,10 @@ TEST_F(AppFlow, AMissingAtlasPageEndsTheStartUpOnTheErrorScreen) {
         ASSERT_TRUE(main->errorScreen().shown());
         EXPECT_EQ(main->errorScreen().message(), c.shown);
         EXPECT_EQ(main->errorScreen().restartVisible(), c.restart);
+        // The engine's counter keeps to the bottom edge, off the message at the top.
+        if (const ostrel::Engine* engine = main->renderer()->getContext(); engine->statsVisible()) {
+            EXPECT_GT(engine->statsY(), device.stage().height() - 20);
+        }
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& p_line) { return p_line == "[CRITICAL] loadAtlas ui.png"; }));
         // The start-up stops there: no tick reaches the game any more.

@@ -58,8 +58,8 @@ const std::vector<LoaderParameters::Known>& LoaderParameters::known() {
         {"IS_SOLVER", "1: let the solver play, with no window and no sound", true},
         {"HERO_ID", "the doctor the solver plays with", true},
         {"HERO_LEVEL", "the level of that doctor", true},
-        {"WIDTH", "window width at start, in points (default 459)", true},
-        {"HEIGHT", "window height at start, in points (default 814)", true},
+        {"WIDTH", "window width at start, in points, 160 to 16384 (default 459)", true},
+        {"HEIGHT", "window height at start, in points, 284 to 16384 (default 814)", true},
         {"DPI", "dots per inch reported for the display (forces the board size)", true},
         {"SEED", "seed of the random source (default: from the clock)", true},
     };
