@@ -1,8 +1,8 @@
 #include "ostrel/Engine.h"
 
 #include <fmt/format.h>
-
 #include <algorithm>
+
 #include <cstdio>
 
 #include "ostrel/Gl.h"
