@@ -188,9 +188,10 @@ void Engine::render() {
         const std::string line =
             fmt::format("{:.0f} fps  {} draws  {} quads", m_stats.framesPerSecond, m_stats.drawCalls, m_stats.quads);
         constexpr double SIZE = 12, PAD = 2;
-        m_statsList.add({runtime::iDisplayList::Item::Kind::Box, 0, 0, m_statsList.measure(line, SIZE) + 2 * PAD,
+        const double y = std::clamp(m_statsY, 0.0, std::max(0.0, h - (SIZE + 2 * PAD)));
+        m_statsList.add({runtime::iDisplayList::Item::Kind::Box, 0, y, m_statsList.measure(line, SIZE) + 2 * PAD,
                          SIZE + 2 * PAD, 0x99000000, "", SIZE});
-        m_statsList.add({runtime::iDisplayList::Item::Kind::Text, PAD, PAD, 0, SIZE, 0xFFE0FFE0, line, SIZE});
+        m_statsList.add({runtime::iDisplayList::Item::Kind::Text, PAD, y + PAD, 0, SIZE, 0xFFE0FFE0, line, SIZE});
         m_overlay->draw(m_statsList, m_batch);
     }
     m_batch.flush();
