@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "base/Random.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -13,7 +14,6 @@
 #include "core/cache/AssetsCache.h"
 #include "core/render/ostrel/PuppetOstrel.h"
 #include "core/render/ostrel/TextureManager.h"
-#include "core/utils/MathUtil.h"
 #include "ostrel/TextureStore.h"
 #include "runtime/Device.h"
 
@@ -254,7 +254,7 @@ std::string GfxLoader::versionQuery() {
     std::string query = std::string("?v=") + BUILD_VERSION;
     if (Switches::isDevelopment()) {
         query += "." + std::to_string(Now::timestamp()) +
-                 std::to_string(MathUtil::intervalRandomInt(0, DEV_QUERY_RANDOM_MAX));
+                 std::to_string(base::Random::incidental().range(0, DEV_QUERY_RANDOM_MAX));
     }
     return query;
 }
