@@ -179,7 +179,8 @@ double scaled(double p_value, int p_exponent) {
     return p_value * powerOfTwo(p_exponent);
 }
 
-// The nearest whole number, halves up; exact for every double involved here.
+// The nearest whole number, halves up; just beside a half it may be the other
+// neighbour, which every caller here takes as well as the nearest.
 double nearestWhole(double p_value) { return std::floor(p_value + 0.5); }
 
 // |x| below 2^20 pi/2: x - k pi/2 with the parts of pi/2 subtracted one by one.
@@ -238,10 +239,11 @@ int reduceLarge(double p_size, DD& p_rest) {
         quadrant = (quadrant + 1) & 3;
         negative = true;
         const std::uint64_t mask = (std::uint64_t{1} << PIECE) - 1;
-        std::uint64_t borrow = 0;
+        // One less the fraction: its bits turned over, plus one at the bottom.
+        std::uint64_t carry = 1;
         for (int p = 2; p >= 0; --p) {
-            const std::uint64_t value = (~pieces[p] & mask) + (p == 2 ? 1 : 0) + borrow;
-            borrow = value >> PIECE;
+            const std::uint64_t value = (~pieces[p] & mask) + carry;
+            carry = value >> PIECE;
             pieces[p] = value & mask;
         }
     }

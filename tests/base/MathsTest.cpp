@@ -1,6 +1,7 @@
-// The game's own maths functions: the special values C gives, results within
-// an ulp or two of the C library's over sweeps, and the recorded table that
-// every build must print bit for bit.
+// The game's own maths functions: the special values C gives, correctly
+// rounded results where C libraries differ, results within an ulp or two of
+// the C library's over sweeps, and the recorded table that every build must
+// print bit for bit.
 #include "base/Maths.h"
 
 #include <gtest/gtest.h>
@@ -39,12 +40,14 @@ std::uint64_t ulpsApart(double p_a, double p_b) {
     return a > b ? static_cast<std::uint64_t>(a - b) : static_cast<std::uint64_t>(b - a);
 }
 
+// A result against the double it must be, bit for bit.
+struct Case {
+    const char* name;
+    double result;
+    double expected;
+};
+
 TEST(Maths, SpecialValuesAreThoseOfC) {
-    struct Case {
-        const char* name;
-        double result;
-        double expected;
-    };
     const double pi = 0x1.921fb54442d18p+1;
     const Case cases[] = {
         {"sin(-0)", maths::sin(-0.0), -0.0},
@@ -94,11 +97,6 @@ TEST(Maths, SpecialValuesAreThoseOfC) {
 // Correctly rounded results, checked to many more digits elsewhere; among them
 // the angles of the units' formations and a reduction that cancels 61 bits.
 TEST(Maths, RoundsCorrectlyWhereCLibrariesDiffer) {
-    struct Case {
-        const char* name;
-        double result;
-        double expected;
-    };
     const Case cases[] = {
         {"sin(60 degrees)", maths::sin(60 * (3.141592653589793 / 180)), 0x1.bb67ae8584caap-1},
         {"cos(60 degrees)", maths::cos(60 * (3.141592653589793 / 180)), 0x1.0000000000001p-1},
@@ -118,7 +116,11 @@ TEST(Maths, RoundsCorrectlyWhereCLibrariesDiffer) {
         EXPECT_EQ(bitsOf(c.result), bitsOf(c.expected)) << c.name << " = " << std::hexfloat << c.result;
 }
 
-TEST(Maths, StaysWithinAnUlpOfTheCLibrary) {
+// Ours are correctly rounded almost always; a C library is within an ulp of
+// that, so the two never lie further apart than this.
+constexpr std::uint64_t LIBRARY_ULPS = 2;
+
+TEST(Maths, StaysWithinAnUlpOrTwoOfTheCLibrary) {
     base::Random random(30);
     struct Sweep {
         const char* name;
@@ -145,7 +147,7 @@ TEST(Maths, StaysWithinAnUlpOfTheCLibrary) {
         for (int i = 0; i < 20000; ++i) {
             const double a = random.between(sweep.from, sweep.to);
             const double b = random.between(sweep.from, sweep.to);
-            ASSERT_LE(ulpsApart(sweep.ours(a, b), sweep.library(a, b)), 1u)
+            ASSERT_LE(ulpsApart(sweep.ours(a, b), sweep.library(a, b)), LIBRARY_ULPS)
                 << sweep.name << std::hexfloat << " " << a << " " << b;
         }
     }
@@ -153,10 +155,10 @@ TEST(Maths, StaysWithinAnUlpOfTheCLibrary) {
     for (int i = 0; i < 20000; ++i) {
         const double x = std::bit_cast<double>(random.nextBits());
         const double y = std::bit_cast<double>(random.nextBits());
-        ASSERT_LE(ulpsApart(maths::sin(x), std::sin(x)), 1u) << std::hexfloat << x;
-        ASSERT_LE(ulpsApart(maths::cos(x), std::cos(x)), 1u) << std::hexfloat << x;
-        ASSERT_LE(ulpsApart(maths::atan2(y, x), std::atan2(y, x)), 1u) << std::hexfloat << y << " " << x;
-        ASSERT_LE(ulpsApart(maths::hypot(x, y), std::hypot(x, y)), 1u) << std::hexfloat << x << " " << y;
+        ASSERT_LE(ulpsApart(maths::sin(x), std::sin(x)), LIBRARY_ULPS) << std::hexfloat << x;
+        ASSERT_LE(ulpsApart(maths::cos(x), std::cos(x)), LIBRARY_ULPS) << std::hexfloat << x;
+        ASSERT_LE(ulpsApart(maths::atan2(y, x), std::atan2(y, x)), LIBRARY_ULPS) << std::hexfloat << y << " " << x;
+        ASSERT_LE(ulpsApart(maths::hypot(x, y), std::hypot(x, y)), LIBRARY_ULPS) << std::hexfloat << x << " " << y;
     }
 }
 
