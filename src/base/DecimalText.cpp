@@ -135,7 +135,7 @@ DecimalText::Digits freeFormatDigits(double p_value) {
     while (!out.digits.empty() && out.digits.back() == '0' + 10) {
         out.digits.pop_back();
         if (out.digits.empty()) {
-            out.digits = "1";
+            out.digits.assign(1, '1');
             ++out.exponent;
             break;
         }
@@ -241,23 +241,31 @@ std::string DecimalText::write(double p_value) {
     const int scientificLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
     const bool whole = exponent >= 0 && count <= exponent + 1;
     const int plainLength = exponent >= 0 ? (whole ? exponent + 1 : count + 1) : count + 1 - exponent;
-    std::string text = negative ? "-" : "";
+    // Appended piece by piece: GCC 12 warns wrongly of overlapping copies in
+    // some concatenations of temporaries.
+    std::string text;
+    if (negative) text += '-';
     if (plainLength > scientificLength) {
         text += digits[0];
-        if (count > 1) text += "." + digits.substr(1);
-        return text + exponentText(exponent);
+        if (count > 1) {
+            text += '.';
+            text.append(digits, 1);
+        }
+        return text.append(exponentText(exponent));
     }
     if (whole) {
-        if (size < TWO_TO_53) return text + digits + std::string(static_cast<std::size_t>(exponent + 1 - count), '0');
+        if (size < TWO_TO_53) return text.append(digits).append(static_cast<std::size_t>(exponent + 1 - count), '0');
         // Every digit of the double itself, not the shortest ones padded.
         const Parts parts = partsOf(size);
-        return text + BigInteger(parts.mantissa).shiftLeft(parts.exponent).decimal();
+        return text.append(BigInteger(parts.mantissa).shiftLeft(parts.exponent).decimal());
     }
     if (exponent >= 0) {
-        return text + digits.substr(0, static_cast<std::size_t>(exponent + 1)) + "." +
-               digits.substr(static_cast<std::size_t>(exponent + 1));
+        text.append(digits, 0, static_cast<std::size_t>(exponent + 1));
+        text += '.';
+        return text.append(digits, static_cast<std::size_t>(exponent + 1));
     }
-    return text + "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    text += "0.";
+    return text.append(static_cast<std::size_t>(-exponent - 1), '0').append(digits);
 }
 
 std::optional<double> DecimalText::read(std::string_view p_text) {
