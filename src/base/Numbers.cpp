@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "base/DecimalText.h"
+
 namespace base {
 
 namespace {
@@ -35,20 +37,16 @@ int roundHalfUp(double p_value) {
 std::string numberToText(double p_value) {
     if (std::isnan(p_value)) return "NaN";
     if (std::isinf(p_value)) return p_value > 0 ? "Infinity" : "-Infinity";
-    if (p_value == 0) return "0";  // also -0
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, p_value);
-    return std::string(buffer, result.ptr);
+    return DecimalText::write(p_value);  // -0 too is "0"
 }
+
+std::optional<double> readNumber(std::string_view p_text) { return DecimalText::read(p_text); }
 
 double textToNumber(std::string_view p_text, double p_fallback) {
     std::string_view text = trim(p_text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return p_fallback;
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) return p_fallback;
-    return value;
+    return DecimalText::read(text).value_or(p_fallback);
 }
 
 int textToInt(std::string_view p_text, int p_fallback) {

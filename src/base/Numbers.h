@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ int roundHalfUp(double p_value);
 // Shortest text that reads back as the same double, locale-free: 2 -> "2",
 // 0.1 -> "0.1", 1.25 -> "1.25". NaN prints "NaN", infinities "Infinity"/"-Infinity".
 std::string numberToText(double p_value);
+// The whole text as a number, strictly: an optional "-", digits with at most
+// one point and an optional exponent, or inf, infinity, nan; no blanks, no "+".
+// None for anything else and for a number beyond the doubles.
+std::optional<double> readNumber(std::string_view p_text);
 // Lenient text to number: leading/trailing blanks allowed; anything else gives
 // p_fallback. Never depends on the locale.
 double textToNumber(std::string_view p_text, double p_fallback = 0);

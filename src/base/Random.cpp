@@ -10,11 +10,24 @@ std::uint64_t splitMix(std::uint64_t& p_x) {
     return z ^ (z >> 31);
 }
 std::uint64_t rotl(std::uint64_t p_x, int p_k) { return (p_x << p_k) | (p_x >> (64 - p_k)); }
+// The incidental stream's seed lies this far from the game's, so the two
+// streams differ.
+constexpr std::uint64_t INCIDENTAL_SEED_OFFSET = 0x5DEECE66Dull;
 }  // namespace
 
 Random& Random::shared() {
     static Random s_random(1);
     return s_random;
+}
+
+Random& Random::incidental() {
+    static Random s_random(INCIDENTAL_SEED_OFFSET + 1);
+    return s_random;
+}
+
+void Random::seedAll(std::uint64_t p_seed) {
+    shared().seed(p_seed);
+    incidental().seed(p_seed + INCIDENTAL_SEED_OFFSET);
 }
 
 void Random::seed(std::uint64_t p_seed) {

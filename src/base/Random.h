@@ -13,6 +13,13 @@ public:
 
     // The shared source every part of the game draws from.
     static Random& shared();
+    // A second source for draws that are no part of the game, such as the
+    // random number in an address that keeps caches from answering: drawing
+    // from it leaves the game's numbers where they were, so such a draw made
+    // in one environment and not in another changes nothing in the game.
+    static Random& incidental();
+    // Seeds both from one seed.
+    static void seedAll(std::uint64_t p_seed);
 
     void seed(std::uint64_t p_seed);
     std::uint64_t nextBits();

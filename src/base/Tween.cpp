@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "base/Maths.h"
+
 namespace base {
 
 namespace ease {
@@ -13,12 +15,12 @@ double quadInOut(double p_t) {
     const double t = p_t * 2;
     return t < 1 ? 0.5 * t * t : -0.5 * ((t - 1) * (t - 3) - 1);
 }
-double expoIn(double p_t) { return p_t == 0 ? 0 : std::pow(2, 10 * (p_t - 1)); }
-double expoOut(double p_t) { return p_t == 1 ? 1 : 1 - std::pow(2, -10 * p_t); }
+double expoIn(double p_t) { return p_t == 0 ? 0 : maths::exp2(10 * (p_t - 1)); }
+double expoOut(double p_t) { return p_t == 1 ? 1 : 1 - maths::exp2(-10 * p_t); }
 double expoInOut(double p_t) {
     if (p_t == 0 || p_t == 1) return p_t;
     const double t = p_t * 2;
-    return t < 1 ? 0.5 * std::pow(2, 10 * (t - 1)) : 0.5 * (2 - std::pow(2, -10 * (t - 1)));
+    return t < 1 ? 0.5 * maths::exp2(10 * (t - 1)) : 0.5 * (2 - maths::exp2(-10 * (t - 1)));
 }
 
 namespace {
@@ -29,17 +31,17 @@ constexpr double ELASTIC_SHIFT = ELASTIC_PERIOD / 4;
 double elasticIn(double p_t) {
     if (p_t == 0 || p_t == 1) return p_t;
     const double t = p_t - 1;
-    return -(std::pow(2, 10 * t) * std::sin((t - ELASTIC_SHIFT) * (2 * std::numbers::pi) / ELASTIC_PERIOD));
+    return -(maths::exp2(10 * t) * maths::sin((t - ELASTIC_SHIFT) * (2 * std::numbers::pi) / ELASTIC_PERIOD));
 }
 double elasticOut(double p_t) {
     if (p_t == 0 || p_t == 1) return p_t;
-    return std::pow(2, -10 * p_t) * std::sin((p_t - ELASTIC_SHIFT) * (2 * std::numbers::pi) / ELASTIC_PERIOD) + 1;
+    return maths::exp2(-10 * p_t) * maths::sin((p_t - ELASTIC_SHIFT) * (2 * std::numbers::pi) / ELASTIC_PERIOD) + 1;
 }
 double elasticInOut(double p_t) {
     if (p_t == 0 || p_t == 1) return p_t;
     const double t = p_t * 2 - 1;
-    const double wave = std::sin((t - ELASTIC_SHIFT) * (2 * std::numbers::pi) / ELASTIC_PERIOD);
-    return t < 0 ? -0.5 * std::pow(2, 10 * t) * wave : 0.5 * std::pow(2, -10 * t) * wave + 1;
+    const double wave = maths::sin((t - ELASTIC_SHIFT) * (2 * std::numbers::pi) / ELASTIC_PERIOD);
+    return t < 0 ? -0.5 * maths::exp2(10 * t) * wave : 0.5 * maths::exp2(-10 * t) * wave + 1;
 }
 Easing backIn(double p_s) {
     return [p_s](double p_t) { return p_t * p_t * ((p_s + 1) * p_t - p_s); };

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include <fmt/format.h>
+
+#include "base/Random.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -14,7 +16,6 @@
 #include "core/cache/AssetsCache.h"
 #include "core/render/ostrel/PuppetOstrel.h"
 #include "core/render/ostrel/TextureManager.h"
-#include "core/utils/MathUtil.h"
 #include "ostrel/TextureStore.h"
 #include "runtime/Device.h"
 
@@ -254,7 +255,7 @@ void GfxLoader::onDownloaded(std::uint64_t p_generation, const std::string& p_pa
 std::string GfxLoader::versionQuery() {
     std::string query = std::string("?v=") + BUILD_VERSION;
     if (Switches::isDevelopment()) {
-        query += fmt::format(".{}{}", Now::timestamp(), MathUtil::intervalRandomInt(0, DEV_QUERY_RANDOM_MAX));
+        query += fmt::format(".{}{}", Now::timestamp(), base::Random::incidental().range(0, DEV_QUERY_RANDOM_MAX));
     }
     return query;
 }

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "core/server/stats/Compress.h"
 #include "support/ContentLevel.h"
@@ -20,16 +23,16 @@ struct Outcome {
     std::string output;  // stdout and stderr
 };
 
-// p_level is packed to Base64 text; the other text is the test's own.
-Outcome solve(const std::string& p_levelArgument) {
+// p_arguments are the program's NAME=VALUE arguments besides IS_SOLVER.
+Outcome solve(const std::string& p_arguments) {
     const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
     const support::TempFolder storage;
     // Ended from outside after 20 s at most: a hang shows as a failure.
     const std::string command =
         "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
         "XDG_DATA_HOME='" +
-        storage.path().string() + "' timeout --preserve-status -s TERM 20 '" + program + "' IS_SOLVER=1 SEED=4 " +
-        p_levelArgument + " 2>&1";
+        storage.path().string() + "' timeout --preserve-status -s TERM 20 '" + program + "' IS_SOLVER=1 " +
+        p_arguments + " 2>&1";
     Outcome run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -40,10 +43,23 @@ Outcome solve(const std::string& p_levelArgument) {
     return run;
 }
 
+// What a run prints but for the wall clock: the statistics' time and token,
+// and the transfer library's own timing of a refused connection.
+std::string withoutWallClock(const std::string& p_output) {
+    static const std::regex wallClock(
+        R"re(("base_client_time":)[0-9]+|("dwh_token":")[0-9a-f]*|(after )[0-9]+( ms))re");
+    return std::regex_replace(p_output, wallClock, "$1$2$3_$4");
+}
+
+const std::string& levelSixteen() {
+    static const std::string arguments = "SEED=1 HERO_ID=1 HERO_LEVEL=1 LEVEL=" + support::packedContentLevel(16);
+    return arguments;
+}
+
 TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
     const std::string packed = support::packedContentLevel(2);
     ASSERT_FALSE(packed.empty());
-    const Outcome run = solve("LEVEL=" + packed);
+    const Outcome run = solve("SEED=4 LEVEL=" + packed);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("---------------- new game --------------"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Game solved in "), std::string::npos) << run.output;
@@ -56,6 +72,35 @@ TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
         if (line.find("[ERROR]") != std::string::npos) errors += line + "\n";
     }
     EXPECT_EQ(errors, "");
+}
+
+// The game steps on a fixed tick, so the machine's pace changes nothing: runs
+// side by side, each slowed by the others at other moments, print the same.
+TEST(SolverProgram, TheSameParametersPrintTheSameLinesEveryTime) {
+    ASSERT_FALSE(support::packedContentLevel(16).empty());
+    std::vector<Outcome> runs(3);
+    std::vector<std::thread> threads;
+    for (Outcome& run : runs) threads.emplace_back([&run] { run = solve(levelSixteen()); });
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_EQ(runs[0].status, 0) << runs[0].output;
+    ASSERT_NE(runs[0].output.find("Koniec hry."), std::string::npos) << runs[0].output;
+    // The moves were timed on the game's clock, not the machine's.
+    EXPECT_NE(runs[0].output.find("tah spraveny za 0s"), std::string::npos) << runs[0].output;
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].status, 0);
+        EXPECT_EQ(withoutWallClock(runs[i].output), withoutWallClock(runs[0].output)) << "run " << i;
+    }
+}
+
+// The environment changes where the definition files come from and what the
+// addresses ask for, not the game drawn from the seed, nor any line printed.
+TEST(SolverProgram, DevelopmentAndProductionPlayTheSameGame) {
+    const Outcome development = solve("ENVIRONMENT=development " + levelSixteen());
+    const Outcome production = solve("ENVIRONMENT=production " + levelSixteen());
+    ASSERT_EQ(development.status, 0) << development.output;
+    ASSERT_EQ(production.status, 0) << production.output;
+    ASSERT_NE(production.output.find("Koniec hry."), std::string::npos) << production.output;
+    EXPECT_EQ(withoutWallClock(development.output), withoutWallClock(production.output));
 }
 
 // A shipped level with one value replaced.

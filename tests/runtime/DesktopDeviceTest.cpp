@@ -5,8 +5,12 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "runtime/desktop/SdlStage.h"
 
@@ -128,28 +132,46 @@ TEST(DesktopDevice, PressesOnTheBarsDoNotReachTheGameAndTextRidesOnItsKey) {
     EXPECT_FALSE(log.keys[1].down);
 }
 
+namespace {
+
+// Counts a device's frames, breaks the third and ends the thirtieth.
+struct FrameCounter : base::Object {
+    DesktopDevice* device = nullptr;
+    int frames = 0;
+    int ends = 0;
+    std::vector<double> lengths;
+    std::vector<double> clockAt;
+    std::vector<std::string> errors;
+    void onFrame(double p_ms) {
+        lengths.push_back(p_ms);
+        clockAt.push_back(device->clock().milliseconds());
+        if (++frames == 3) throw std::runtime_error("third frame broke");
+        if (frames == 30) device->quit(4);
+    }
+    void onEnd() { ++ends; }
+    void onError(const std::string& p_message) { errors.push_back(p_message); }
+    void listen(DesktopDevice& p_device) {
+        device = &p_device;
+        p_device.signalOnFrame.add(this, &FrameCounter::onFrame);
+        p_device.signalOnFrameEnd.add(this, &FrameCounter::onEnd);
+        p_device.signalOnUncaughtError.add(this, &FrameCounter::onError);
+    }
+};
+
+}  // namespace
+
 TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHandler) {
-    const char* argv[] = {"quillomar", "IS_SOLVER=1", "SEED=5"};
+    // A window of its own, drawn off the screen.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string savedDriver = driver != nullptr ? driver : "";
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* argv[] = {"quillomar", "SEED=5"};
     int status = -1;
-    auto device = DesktopDevice::create(3, argv, status);
-    ASSERT_TRUE(device);
-    EXPECT_FALSE(device->stage().hasGraphics());
-    struct Counter : base::Object {
-        DesktopDevice* device = nullptr;
-        int frames = 0;
-        int ends = 0;
-        std::vector<std::string> errors;
-        void onFrame(double p_ms) {
-            if (++frames == 3) throw std::runtime_error("third frame broke");
-            if (frames == 30) device->quit(4);
-        }
-        void onEnd() { ++ends; }
-        void onError(const std::string& p_message) { errors.push_back(p_message); }
-    } counter;
-    counter.device = device.get();
-    device->signalOnFrame.add(&counter, &Counter::onFrame);
-    device->signalOnFrameEnd.add(&counter, &Counter::onEnd);
-    device->signalOnUncaughtError.add(&counter, &Counter::onError);
+    auto device = DesktopDevice::create(2, argv, status);
+    driver != nullptr ? setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1) : unsetenv("SDL_VIDEODRIVER");
+    if (!device) GTEST_SKIP() << "no off-screen GL here";
+    FrameCounter counter;
+    counter.listen(*device);
 
     const auto cpuBefore = std::clock();
     const auto wallBefore = std::chrono::steady_clock::now();
@@ -162,6 +184,29 @@ TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHan
     EXPECT_GE(wallSeconds, 28.0 / 60);       // paced, not as fast as it can
     EXPECT_LT(wallSeconds, 5.0);             // loose: the machine may be busy
     EXPECT_LT(cpuSeconds, wallSeconds / 2);  // it sleeps between frames
+}
+
+TEST(DesktopDevice, ASolverRunStepsItsFramesOnAFixedClockWithoutWaiting) {
+    const char* argv[] = {"quillomar", "IS_SOLVER=1", "SEED=5"};
+    int status = -1;
+    auto device = DesktopDevice::create(3, argv, status);
+    ASSERT_TRUE(device);
+    EXPECT_FALSE(device->stage().hasGraphics());
+    FrameCounter counter;
+    counter.listen(*device);
+    const double epochBefore = device->clock().epochSeconds();
+    EXPECT_EQ(device->clock().milliseconds(), 0);
+    EXPECT_EQ(device->run(), 4);
+    EXPECT_EQ(counter.frames, 30);
+    EXPECT_EQ(counter.ends, 30);
+    EXPECT_EQ(counter.errors, std::vector<std::string>{"third frame broke"});
+    // Every frame is one tick of 17 ms, however long the machine took.
+    for (std::size_t i = 0; i < counter.lengths.size(); ++i) {
+        EXPECT_EQ(counter.lengths[i], 17) << i;
+        EXPECT_EQ(counter.clockAt[i], 17.0 * static_cast<double>(i + 1)) << i;
+    }
+    // The wall clock still gives the date.
+    EXPECT_GT(epochBefore, 1.6e9);
 }
 
 TEST(DesktopDevice, LocaleComesFromTheEnvironment) {

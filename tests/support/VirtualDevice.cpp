@@ -61,7 +61,7 @@ VirtualDevice::VirtualDevice(Options p_options)
     std::string language = m_options.locale;
     std::replace(language.begin(), language.end(), '_', '-');
     m_system.languages = {language};
-    base::Random::shared().seed(m_options.seed);
+    base::Random::seedAll(m_options.seed);
     signalOnUncaughtError.add(this, &VirtualDevice::onUncaughtError);
     signalOnFrameEnd.add(this, &VirtualDevice::onFrameEnd);
 }

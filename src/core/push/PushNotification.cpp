@@ -84,7 +84,7 @@ void PushNotification::post(const std::string& p_path, const ExtendedURLLoader::
         m_loader->onLoaded.add(this, &PushNotification::onPosted);
     }
     runtime::HttpRequest request;
-    request.url = m_apiUrl + p_path + "&rnd=" + base::numberToText(base::Random::shared().next());
+    request.url = m_apiUrl + p_path + "&rnd=" + base::numberToText(base::Random::incidental().next());
     request.method = "POST";
     request.body = ExtendedURLLoader::formBody(p_fields);
     request.headers = {{"Accept", "text/html"}, {"Content-Type", "application/x-www-form-urlencoded"}};

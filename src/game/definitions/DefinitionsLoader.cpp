@@ -6,13 +6,13 @@
 
 #include "EmbeddedFiles.h"
 #include "base/Numbers.h"
+#include "base/Random.h"
 #include "base/Xml.h"
 #include "core/Debug.h"
 #include "core/ErrorScreen.h"
 #include "core/Now.h"
 #include "core/Switches.h"
 #include "core/Version.h"
-#include "core/utils/MathUtil.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ std::string DefinitionsLoader::versionedAddress(const std::string& p_path) const
     if (core::Switches::isDevelopment()) {
         url += '.';
         url += std::to_string(core::Now::timestamp());
-        url += std::to_string(core::MathUtil::intervalRandomInt(0, DEVELOPMENT_RANDOM_MAX));
+        url += std::to_string(base::Random::incidental().range(0, DEVELOPMENT_RANDOM_MAX));
     }
     return url;
 }

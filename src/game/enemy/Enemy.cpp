@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Maths.h"
 #include "core/AppTimer.h"
 #include "core/utils/MathUtil.h"
 #include "game/enemy/EnemyActor.h"
@@ -41,8 +42,8 @@ void Enemy::setFormation(std::shared_ptr<EnemyFormationDefinition> p_formation, 
 
 void Enemy::placeBody() {
     const double radians = core::MathUtil::degToRad(angle);
-    body.x = m_formation->rotation_radius * std::cos(radians) + m_formation->x;
-    body.y = m_formation->rotation_radius * std::sin(radians) + (m_spawnPosition->y + m_formation->y);
+    body.x = m_formation->rotation_radius * base::maths::cos(radians) + m_formation->x;
+    body.y = m_formation->rotation_radius * base::maths::sin(radians) + (m_spawnPosition->y + m_formation->y);
 }
 
 void Enemy::onTick(int p_milliseconds) {

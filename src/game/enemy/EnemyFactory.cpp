@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Maths.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/SoundsSystem.h"
@@ -200,8 +201,8 @@ void EnemyFactory::createActors(Enemy& p_formation, int p_count, int p_radiusSta
         double x = centreX;
         double y = centreY;
         if (p_count != 1) {
-            x += std::cos(angle) * radius;
-            y += std::sin(angle) * radius;
+            x += base::maths::cos(angle) * radius;
+            y += base::maths::sin(angle) * radius;
         }
         auto& unit = p_formation.createActor<EnemyActor>();
         unit.setParentGroup(&p_formation);

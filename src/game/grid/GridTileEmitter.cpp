@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Maths.h"
 #include "core/Switches.h"
 #include "core/tweens/Actuators.h"
 #include "core/utils/MathUtil.h"
@@ -151,8 +152,8 @@ std::vector<GridPendingActor> GridTileEmitter::emit(const PawnDefinition& p_pawn
         unit.id_def = p_pawn.id_def();
         if (i > 0) {
             const double angle = core::MathUtil::degToRad(i * stepDegrees);
-            unit.formationX = static_cast<int>(UNIT_SPREAD * std::cos(angle));
-            unit.formationY = static_cast<int>(UNIT_SPREAD * std::sin(angle));
+            unit.formationX = static_cast<int>(UNIT_SPREAD * base::maths::cos(angle));
+            unit.formationY = static_cast<int>(UNIT_SPREAD * base::maths::sin(angle));
         }
         units.push_back(unit);
     }

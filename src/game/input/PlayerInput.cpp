@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "base/Maths.h"
 #include "core/Debug.h"
 #include "core/Switches.h"
 #include "core/render/iScreen.h"
@@ -173,7 +174,7 @@ void PlayerInput::onMouseDown(double p_x, double p_y) {
     const double y = std::trunc(p_y) - Grid::gridOffsetY;
     const double sx = nearestCell(x) * static_cast<double>(Grid::tileSize);
     const double sy = nearestCell(y) * static_cast<double>(Grid::tileSize);
-    const double distance = std::hypot(x - sx, y - sy);
+    const double distance = base::maths::hypot(x - sx, y - sy);
     int c = static_cast<int>(sx) / Grid::tileSize;
     int r = static_cast<int>(sy) / Grid::tileSize;
     GridTilePtr found = m_id_def != 0 ? m_grid->getTileOnPosition(r, c, m_id_def) : nullptr;

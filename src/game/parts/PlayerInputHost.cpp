@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Maths.h"
 #include "game/GameLevel.h"
 #include "game/PlayerActor.h"
 #include "game/iPlayerInput.h"
@@ -69,7 +70,7 @@ void PlayerInputHost::onTransferActor(Actor& p_unit) {
     if (units == nullptr) return;
     units->setCalculationAttackers(units->calculationAttackers() + 1);
     units->radius = p_unit.collision_radius();
-    units->len = std::hypot(p_unit.position_x() - m_services.attackX, p_unit.position_y() - m_services.attackY);
+    units->len = base::maths::hypot(p_unit.position_x() - m_services.attackX, p_unit.position_y() - m_services.attackY);
     units->x = p_unit.position_x();
     units->y = p_unit.position_y();
     PlayerActor* player = p_unit.asPlayer();

@@ -71,8 +71,10 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     device->signalOnFrameEnd.add(device.get(), &DesktopDevice::onFrameEnd);
 
     const auto seed = LoaderParameters::number(parameters, "SEED");
-    base::Random::shared().seed(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
-                                     : static_cast<std::uint64_t>(device->m_clock.epochSeconds() * 1000.0));
+    base::Random::seedAll(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
+                               : static_cast<std::uint64_t>(device->m_clock.epochSeconds() * 1000.0));
+    // The solver's game follows its parameters, not the machine's speed.
+    if (solver) device->m_fixedClock = std::make_unique<FixedStepClock>(device->m_clock);
 
     const std::string folder = programFolder();
     device->m_contentRoot = findContentRoot(folder).value_or(folder + "/content");
@@ -131,6 +133,10 @@ DesktopDevice::~DesktopDevice() {
     if (m_sdlStarted) SDL_Quit();
 }
 
+iClock& DesktopDevice::clock() {
+    if (m_fixedClock) return *m_fixedClock;
+    return m_clock;
+}
 iStage& DesktopDevice::stage() { return *m_stage; }
 iSound& DesktopDevice::sound() { return *m_sound; }
 iFiles& DesktopDevice::files() { return attached(m_files, "files"); }
@@ -173,6 +179,10 @@ void DesktopDevice::frame(double p_milliseconds) {
 }
 
 int DesktopDevice::run() {
+    if (m_fixedClock) {
+        while (!m_quitStatus) frame(m_fixedClock->step());
+        return *m_quitStatus;
+    }
     const double frameMs = 1000.0 / FRAMES_PER_SECOND;
     // Behind by more than this, the loop gives up catching up (a debugger stop).
     const double maxLagMs = 5 * frameMs;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runtime/Device.h"
+#include "runtime/FixedStepClock.h"
 #include "runtime/desktop/DesktopClock.h"
 #include "runtime/desktop/DesktopNativeServices.h"
 #include "runtime/desktop/DesktopPaymentStore.h"
@@ -37,11 +38,12 @@ public:
     ~DesktopDevice() override;
 
     // Runs frames until quit() or the window closes; returns the exit status.
+    // A solver run steps its frames on the fixed clock, one after the other.
     int run();
 
     const SystemInfo& system() const override { return m_system; }
     const std::map<std::string, std::string>& parameters() const override { return m_parameters; }
-    iClock& clock() override { return m_clock; }
+    iClock& clock() override;
     iStage& stage() override;
     iFiles& files() override;
     iSecureStore& secureStore() override;
@@ -84,6 +86,8 @@ private:
     std::map<std::string, std::string> m_parameters;
     SystemInfo m_system;
     DesktopClock m_clock;
+    // In solver mode: the clock the game runs on.
+    std::unique_ptr<FixedStepClock> m_fixedClock;
     std::unique_ptr<SdlStage> m_stage;
     std::unique_ptr<SdlSound> m_sound;
     SdlBitmaps m_bitmaps;

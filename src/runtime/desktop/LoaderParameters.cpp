@@ -1,10 +1,11 @@
 #include "runtime/desktop/LoaderParameters.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include <fmt/format.h>
+
+#include "base/Numbers.h"
 
 #ifndef QUILLOMAR_VERSION
 #define QUILLOMAR_VERSION "0.0.0"
@@ -27,10 +28,8 @@ constexpr SideRange SIDES[] = {{"WIDTH", 160}, {"HEIGHT", 284}};
 constexpr double MAX_SIDE = 16384;
 
 std::optional<double> parseNumber(std::string_view p_text) {
-    double value = 0;
-    const char* end = p_text.data() + p_text.size();
-    auto [ptr, ec] = std::from_chars(p_text.data(), end, value);
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+    const std::optional<double> value = base::readNumber(p_text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

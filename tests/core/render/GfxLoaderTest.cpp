@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <thread>
 
+#include "base/Random.h"
 #include "core/LoaderFixture.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "runtime/desktop/Http.h"
@@ -89,6 +91,11 @@ TEST_F(GfxLoaderTest, DownloadsCarryTheVersionQueryAndAFailureKeepsTheQueueGoing
     bool differs = false;
     for (int i = 0; i < 20 && !differs; ++i) differs = core::GfxLoader::versionQuery() != first;
     EXPECT_TRUE(differs);
+    // Its random number leaves the game's own draws where they were.
+    base::Random::shared().seed(8);
+    const std::uint64_t untouched = base::Random(8).nextBits();
+    core::GfxLoader::versionQuery();
+    EXPECT_EQ(base::Random::shared().nextBits(), untouched);
 }
 
 TEST_F(GfxLoaderTest, TheBakedContentLoadsFromItsFileAddressDespiteTheQuery) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Maths.h"
 #include "base/Tween.h"
 #include "core/Switches.h"
 #include "core/render/iParticle.h"
@@ -52,7 +53,7 @@ void EffectActivator::show(int p_row, int p_column, const std::vector<Target>& p
     if (m_services.renderSystem == nullptr || !core::Switches::isGRAPHIC_ON || texture == nullptr) return;
     const double assets = m_services.assetsScale();
     for (const Target& target : p_targets) {
-        const double seconds = SECONDS_PER_CELL * std::hypot(target.x - sx, target.y - sy) / Grid::tileSize;
+        const double seconds = SECONDS_PER_CELL * base::maths::hypot(target.x - sx, target.y - sy) / Grid::tileSize;
         auto mini = m_services.renderSystem->createSprite();
         mini->initialize(std::string(texture));
         mini->setPosition(sx, sy);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Maths.h"
 #include "base/Object.h"
 #include "core/render/iPuppet.h"
 #include "game/grid/GridServices.h"
@@ -42,7 +43,7 @@ public:
     static void tint(core::iPuppet& p_clip, const GridColor& p_colour);
     // 0 points straight up and grows clockwise.
     static double direction(double p_sx, double p_sy, double p_tx, double p_ty) {
-        return std::atan2(p_tx - p_sx, p_sy - p_ty);
+        return base::maths::atan2(p_tx - p_sx, p_sy - p_ty);
     }
 };
 

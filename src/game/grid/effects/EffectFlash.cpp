@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Maths.h"
 #include "core/render/iScreen.h"
 #include "game/GraphicContainers.h"
 #include "game/grid/Grid.h"
@@ -38,7 +39,7 @@ void EffectFlash::show(int p_row, int p_column, const std::vector<Target>& p_tar
         EffectClip::tint(*flash, p_colour);
     }
     for (const Target& target : p_targets) {
-        const double cells = std::hypot(target.x - sx, target.y - sy) / Grid::tileSize;
+        const double cells = base::maths::hypot(target.x - sx, target.y - sy) / Grid::tileSize;
         const double seconds = SECONDS_PER_CELL * cells;
         // The flash leaves toward its target; its piece shows until the show's first arrival.
         if (flash) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/Maths.h"
 #include "core/render/iParticle.h"
 #include "core/render/iScreen.h"
 #include "core/tweens/QMActuator.h"
@@ -36,7 +37,7 @@ void EffectLaser::show(int p_row, int p_column, const GridColor& p_colour) {
     const double ay = static_cast<int>(m_attackY);
     const double tx = Grid::cellX(p_column);
     const double ty = Grid::cellY(p_row);
-    const int steps = core::MathUtil::ceil(std::hypot(ax - tx, ay - ty) / Grid::tileSize);
+    const int steps = core::MathUtil::ceil(base::maths::hypot(ax - tx, ay - ty) / Grid::tileSize);
     const double angle = EffectClip::direction(tx, ty, ax, ay);
     const int stepX = steps > 0 ? static_cast<int>((ax - tx) / steps) : 0;
     const int stepY = steps > 0 ? static_cast<int>((ay - ty) / steps) : 0;
