@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/LocalizationSystem.h"
 #include "core/Session.h"
+#include "core/Switches.h"
 #include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
 #include "gui/popups/SaveNoticePopup.h"
@@ -30,8 +31,9 @@ const char* SaveNotice::textOf(SaveTrouble p_trouble) {
 bool SaveNotice::mapUp() const {
     const iMenuScreen* map = m_gui.menuScreen();
     const LoadingScreen* loading = m_gui.loadingScreen();
-    return m_gui.initialized() && map != nullptr && map->active() && !map->playing_intro() && !m_gui.levelUnderway() &&
-           (loading == nullptr || !loading->active());
+    // A run without graphics (the solver) has nobody to tell.
+    return core::Switches::isGRAPHIC_ON && m_gui.initialized() && map != nullptr && map->active() &&
+           !map->playing_intro() && !m_gui.levelUnderway() && (loading == nullptr || !loading->active());
 }
 
 void SaveNotice::onTick() {

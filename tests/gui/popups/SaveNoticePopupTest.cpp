@@ -9,7 +9,7 @@
 
 #include "base/Tween.h"
 #include "core/LocalizationSystem.h"
-#include "gui/GameArtFixture.h"
+#include "gui/PopupFixture.h"
 #include "gui/controller/SaveNotice.h"
 #include "gui/popups/SaveNoticePopup.h"
 
@@ -57,31 +57,24 @@ struct Box {
     }
 };
 
-class SaveNoticePictureTest : public GameArtFixture {
+class SaveNoticePictureTest : public PopupFixture {
 protected:
     SaveNoticePictureTest() {
         stageWidth = 459;
         stageHeight = 814;
     }
     void SetUp() override {
-        GameArtFixture::SetUp();
+        PopupFixture::SetUp();
         if (IsSkipped()) return;
-        loadGameArt();
-        useGameTexts();
-        popup = base::makeOwned<SaveNoticePopup>(bag.get());
-        popup->init();
-    }
-    void TearDown() override {
-        popup = nullptr;
-        GameArtFixture::TearDown();
+        notice = open<SaveNoticePopup>();
     }
     void show(const char* p_title, const char* p_text, const std::string& p_place) {
-        popup->showNotice(guiLayer(), core::LocalizationSystem::trans(p_title), core::LocalizationSystem::trans(p_text),
-                          p_place);
-        popup->onUpdate(16);
-        base::TweenClock::shared().advance(1);  // popped in
+        notice->showNotice(guiLayer(), core::LocalizationSystem::trans(p_title),
+                           core::LocalizationSystem::trans(p_text), p_place);
+        notice->onUpdate(16);
+        popIn();
     }
-    // The pixels that change when a part is drawn: p_show(false) hides it.
+    // The pixels that change when p_part is drawn.
     template <class Part>
     Box drawnBy(Part& p_part) {
         draw();
@@ -111,7 +104,7 @@ protected:
 
     // Less than the text's line spacing at this stage size.
     static constexpr int MIN_LINE_PIXELS = 20;
-    base::Owned<SaveNoticePopup> popup;
+    SaveNoticePopup* notice = nullptr;
 };
 
 TEST_F(SaveNoticePictureTest, EveryNoticeInEveryLanguageStandsOnItsPanelAboveItsButton) {
@@ -130,24 +123,30 @@ TEST_F(SaveNoticePictureTest, EveryNoticeInEveryLanguageStandsOnItsPanelAboveIts
     };
     for (const char* language : {"EN", "CZ", "DE", "ES", "FR", "NO", "SK"}) {
         localization->load(language);
-        for (const Notice& notice : notices) {
-            SCOPED_TRACE(std::string(language) + " " + notice.text);
-            // Each line of the place is drawn below what the text says without it.
-            show(notice.title, notice.text, "");
-            const Box withoutPlace = drawnBy(*popup->message());
+        for (const Notice& kind : notices) {
+            SCOPED_TRACE(std::string(language) + " " + kind.text);
             const auto breaks = [&] {
-                const std::string shown = popup->message()->text();
+                const std::string shown = notice->message()->text();
                 return std::count(shown.begin(), shown.end(), '\n');
             };
-            const auto textBreaks = breaks();
-            popup->hide();
-            show(notice.title, notice.text, notice.place);
-            const Box text = drawnBy(*popup->message());
-            // A place takes a line at least, however it was cut.
-            const auto placeLines = notice.place.empty() ? 0 : std::max<std::ptrdiff_t>(1, breaks() - textBreaks);
-            EXPECT_GE(text.bottom - withoutPlace.bottom, placeLines * MIN_LINE_PIXELS) << placeLines << " lines";
-            const Box title = drawnBy(*popup->title());
-            const Box ok = drawnBy(*popup->okButton());
+            // Each line of the place is drawn below what the text says without it.
+            Box withoutPlace;
+            std::ptrdiff_t textBreaks = 0;
+            if (!kind.place.empty()) {
+                show(kind.title, kind.text, "");
+                withoutPlace = drawnBy(*notice->message());
+                textBreaks = breaks();
+                notice->hide();
+            }
+            show(kind.title, kind.text, kind.place);
+            const Box text = drawnBy(*notice->message());
+            if (!kind.place.empty()) {
+                // A place takes a line at least, however it was cut.
+                const auto placeLines = std::max<std::ptrdiff_t>(1, breaks() - textBreaks);
+                EXPECT_GE(text.bottom - withoutPlace.bottom, placeLines * MIN_LINE_PIXELS) << placeLines << " lines";
+            }
+            const Box title = drawnBy(*notice->title());
+            const Box ok = drawnBy(*notice->okButton());
             ASSERT_FALSE(text.empty()) << "the text is drawn";
             ASSERT_FALSE(title.empty()) << "the title is drawn";
             ASSERT_FALSE(ok.empty()) << "the OK button is drawn";
@@ -165,9 +164,9 @@ TEST_F(SaveNoticePictureTest, EveryNoticeInEveryLanguageStandsOnItsPanelAboveIts
                 EXPECT_TRUE(panelAt(middleX, part.bottom + margin)) << "below " << part.bottom;
             }
             if (std::string(language) == "EN" || std::string(language) == "DE") {
-                savePicture(std::string("save_notice_") + notice.text + "_" + language + "_459x814");
+                savePicture(std::string("save_notice_") + kind.text + "_" + language + "_459x814");
             }
-            popup->hide();
+            notice->hide();
         }
     }
 }
