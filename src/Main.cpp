@@ -512,7 +512,11 @@ void Main::onUncaughtError(const std::string& p_message) {
 void Main::onFatal() { destroyPreLoaderScreen(); }
 
 void Main::onStageResize(int p_width, int p_height) {
-    if (m_renderer) m_renderer->onResize();
+    if (!m_renderer) return;
+    m_renderer->onResize();
+    // The console, the error screen and the developer panels follow the zoom.
+    if (m_renderer->initialized()) placeOverlays();
+    if (m_preLoaderScreen) m_preLoaderScreen->resizeBGWithStage();
 }
 
 void Main::onRestart() { restart(); }

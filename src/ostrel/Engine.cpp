@@ -212,7 +212,7 @@ void Engine::drawNode(Node& p_node, const Camera& p_camera, const Affine& p_pare
     const Affine world = p_parentWorld * p_node.localTransform();
     const Colour colour = p_parentColour * p_node.colour();
     std::optional<PixelRect> clip = p_parentClip;
-    if (p_node.maskRect()) clip = clip ? clip->intersect(*p_node.maskRect()) : *p_node.maskRect();
+    if (const auto mask = p_node.maskOn(m_view.width, m_view.height)) clip = clip ? clip->intersect(*mask) : *mask;
     if (clip && clip->empty()) return;
     if (!p_node.components().empty()) {
         m_batch.setClip(clip);
@@ -244,7 +244,7 @@ Node* Engine::findTarget(Node& p_node, const Camera& p_camera, const Affine& p_p
     const std::uint32_t group = p_node.cameraGroup() != 0 ? p_node.cameraGroup() : p_parentGroup;
     if (!p_camera.shows(group)) return nullptr;
     std::optional<PixelRect> clip = p_parentClip;
-    if (p_node.maskRect()) clip = clip ? clip->intersect(*p_node.maskRect()) : *p_node.maskRect();
+    if (const auto mask = p_node.maskOn(m_view.width, m_view.height)) clip = clip ? clip->intersect(*mask) : *mask;
     if (clip && !clip->contains(p_stageX, p_stageY)) return nullptr;
     const Affine world = p_parentWorld * p_node.localTransform();
     const double alpha = p_parentAlpha * p_node.alpha();
