@@ -103,6 +103,14 @@ void Session::loadCounters() {
     if (const std::string v = getS("bought_multipack"); !v.empty()) s_boughtMultipack = base::textToInt(v);
 }
 
+runtime::SaveTrouble Session::saveTrouble() {
+    return s_store != nullptr && s_store->supported() ? s_store->saveTrouble() : runtime::SaveTrouble::None;
+}
+
+std::string Session::saveLocation() { return s_store != nullptr ? s_store->location() : std::string(); }
+
+std::string Session::keptAside() { return s_store != nullptr ? s_store->keptAside() : std::string(); }
+
 std::string Session::getS(const std::string& p_key) { return findS(p_key).value_or(""); }
 
 std::optional<std::string> Session::findS(const std::string& p_key) { return getEncryptedLocalStoreString(p_key); }

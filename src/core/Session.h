@@ -81,6 +81,13 @@ public:
     static int bought_multipack() { return s_boughtMultipack; }
     static void setBought_multipack(int p_value);
 
+    // What the store says of the save: why changes do not last now, the
+    // folder it lives in, and where a damaged store found at start was kept
+    // ("" when none was). A build without a store has no trouble to tell.
+    static runtime::SaveTrouble saveTrouble();
+    static std::string saveLocation();
+    static std::string keptAside();
+
     // "" before the first start, "1" in the first run, "2" afterwards.
     static std::string store_initialized();
     static void setStore_initialized(const std::string& p_value);

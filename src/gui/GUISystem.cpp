@@ -25,6 +25,7 @@
 #include "gui/controller/LevelEndFlow.h"
 #include "gui/controller/LevelStartFlow.h"
 #include "gui/controller/MetaScreensFlow.h"
+#include "gui/controller/SaveNotice.h"
 #include "gui/controller/SharedEffects.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/controller/SocialFlow.h"
@@ -84,6 +85,7 @@ void GUISystem::initialize(const core::AppServices& p_services) {
     m_levelStart = base::makeOwned<LevelStartFlow>(*this);
     m_levelEnd = base::makeOwned<LevelEndFlow>(*this);
     m_wheel = base::makeOwned<WheelFlow>(*this);
+    m_saveNotice = base::makeOwned<SaveNotice>(*this);
 }
 
 void GUISystem::setTutorial(game::iTutorial* p_tutorial) {
@@ -153,6 +155,7 @@ void GUISystem::onTick(int p_milliseconds) {
     if (!core::Switches::isProduction()) core::GuiHelper::onUpdate(p_milliseconds);
     if (m_levelEnd) m_levelEnd->onTick(p_milliseconds);
     if (m_levelStart) m_levelStart->onTick();
+    if (m_saveNotice) m_saveNotice->onTick();
 }
 
 void GUISystem::onMouseDown(double p_x, double p_y) {
@@ -229,6 +232,7 @@ void GUISystem::_destroy() {
     m_levelStart = nullptr;
     m_levelEnd = nullptr;
     m_wheel = nullptr;
+    m_saveNotice = nullptr;
     m_effects = nullptr;
     m_signalOnFBLogin.removeAll();
     m_signalOnFBLogout.removeAll();

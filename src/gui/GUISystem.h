@@ -30,6 +30,7 @@ class GuiScreen;
 class LevelEndFlow;
 class LevelStartFlow;
 class MetaScreensFlow;
+class SaveNotice;
 class SharedEffects;
 class ShopFlow;
 class SocialFlow;
@@ -124,6 +125,7 @@ public:
     LevelStartFlow& levelStart() const { return *m_levelStart; }
     LevelEndFlow& levelEnd() const { return *m_levelEnd; }
     WheelFlow& wheel() const { return *m_wheel; }
+    SaveNotice& saveNotice() const { return *m_saveNotice; }
 
     // The first element of the list with that name, or none.
     GuiScreen* getElementByName(const std::string& p_name) const;
@@ -157,6 +159,7 @@ private:
     friend class LevelEndFlow;
     friend class LevelStartFlow;
     friend class MetaScreensFlow;
+    friend class SaveNotice;
     friend class ShopFlow;
     friend class SocialFlow;
     friend class StartupFlow;
@@ -222,6 +225,7 @@ private:
     base::Owned<LevelStartFlow> m_levelStart;
     base::Owned<LevelEndFlow> m_levelEnd;
     base::Owned<WheelFlow> m_wheel;
+    base::Owned<SaveNotice> m_saveNotice;
 
     // Made here; handed to the game system when the level starts, which then owns it.
     base::Owned<game::GameLevel> m_level;

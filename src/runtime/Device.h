@@ -146,6 +146,18 @@ public:
     virtual std::optional<std::string> readSystemFile(const std::string& p_path) const { return std::nullopt; }
 };
 
+// What keeps the player's changes from lasting, when something does.
+enum class SaveTrouble {
+    None,
+    // Another running copy of the game holds the store: this one keeps nothing.
+    HeldElsewhere,
+    // The storage folder or the store takes no writes (read-only, no rights).
+    CannotWrite,
+    // The disk has no room for the last frame's changes; they wait in memory
+    // and go as soon as there is room again.
+    DiskFull,
+};
+
 // The encrypted key/value store. Values are byte strings, read back exactly as
 // they were given. Writes are seen by reads at once and reach the disk together
 // when the frame ends (commitFrame), so a kill leaves a whole store.
@@ -165,6 +177,13 @@ public:
     // A damaged store found at start was kept aside; this says what and where
     // (once: a second call gives nothing).
     virtual std::optional<std::string> damageReport() const = 0;
+    // Why changes do not last now; None while every frame reaches the disk.
+    virtual SaveTrouble saveTrouble() const = 0;
+    // The folder the store lives in, as the player would look for it; "" for a
+    // store that is no file.
+    virtual std::string location() const { return {}; }
+    // Where the damaged store found at start was kept; "" when none was.
+    virtual std::string keptAside() const { return {}; }
 };
 
 // --- HTTP -------------------------------------------------------------------

@@ -1,7 +1,8 @@
-// The player's save on the desktop's real store, under the faults a machine
-// has: the game killed at any moment while it saves, a disk that takes no
-// more bytes, a folder the game may not write, and a damaged store. The next
-// start must always load a whole save, and a start must never fail for good.
+// The player's save on the desktop's real store and session files, under the
+// faults a machine has: the game killed at any moment while it saves, in its
+// first run or while a daily reward is claimed, a disk that takes no more
+// bytes, a folder the game may not write, and a damaged store. The next start
+// must always load a whole save, and a start must never fail for good.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -17,7 +18,10 @@
 #include <random>
 #include <thread>
 
+#include "core/Metadata.h"
+#include "game/daily/DailyResource.h"
 #include "game/progress/GameDataFixture.h"
+#include "runtime/desktop/Files.h"
 #include "runtime/desktop/SecureStore.h"
 #include "support/GameDriver.h"
 #include "support/TempFolder.h"
@@ -45,6 +49,8 @@ class SavingFaultsTest : public gametest::GameDataFixture {
 protected:
     void SetUp() override {
         GameDataFixture::SetUp();
+        // The session files lie on the disk beside the store, as the game keeps them.
+        core::SessionData::init(m_diskFiles);
         loadDefinitions();
         // A new player's save, already on the disk: every start below reads it.
         startOnStore();
@@ -82,6 +88,48 @@ protected:
         }
         m_store->commitFrame();
     }
+    // Forks a child that runs p_child and kills it p_delayUs after it said it
+    // had begun (by calling began(), or as it starts); false when it never
+    // began. A child given a delay below 0 ends by itself.
+    bool killWhile(const std::function<void()>& p_child, int p_delayUs, bool p_saysWhenBegun = false) {
+        progress = nullptr;
+        m_store.reset();
+        int pipe[2];
+        if (::pipe2(pipe, O_CLOEXEC) != 0) return false;
+        const pid_t pid = ::fork();
+        if (pid < 0) return false;
+        if (pid == 0) {
+            ::close(pipe[0]);
+            m_beganFd = pipe[1];
+            if (!p_saysWhenBegun) began();
+            p_child();
+            for (;;) ::pause();
+        }
+        ::close(pipe[1]);
+        pollfd wait{pipe[0], POLLIN, 0};
+        char byte = 0;
+        const bool begun = ::poll(&wait, 1, FIRST_SAVE_TIMEOUT_MS) == 1 && ::read(pipe[0], &byte, 1) == 1;
+        ::close(pipe[0]);
+        if (p_delayUs >= 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(p_delayUs));
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return begun;
+    }
+    // In the child of killWhile: the moment from which its kill is timed.
+    void began() {
+        const char byte = 1;
+        if (::write(m_beganFd, &byte, 1) != 1) ::_exit(3);
+    }
+    // A machine that never ran the game: no store, no session files.
+    void newMachine() {
+        progress = nullptr;
+        m_store.reset();
+        for (const auto& entry : fs::directory_iterator(m_folder.path())) fs::remove_all(entry.path());
+    }
+
     // Runs p_child in a forked process and waits for it; its exit status.
     static int inChild(const std::function<void()>& p_child) {
         const pid_t pid = ::fork();
@@ -96,7 +144,9 @@ protected:
 
     static constexpr int WRAP_LEVEL = 90;
     support::TempFolder m_folder;
+    runtime::desktop::Files m_diskFiles{m_folder.path(), m_folder.path() / "content"};
     std::unique_ptr<SecureStore> m_store;
+    int m_beganFd = -1;
 };
 
 TEST_F(SavingFaultsTest, AKillAtAnyMomentOfSavingLeavesAWholeSaveForTheNextStart) {
@@ -169,6 +219,8 @@ TEST_F(SavingFaultsTest, AFullDiskLosesOnlyWhatWasNotWrittenAndTheGamePlaysOn) {
         game::Progress& playing = startOnStore();
         for (int frame = 0; frame < 50; ++frame) playFrame(playing);
         if (playing.completed_level() != 55) ::_exit(2);
+        // The player is told: what is played now is not being kept.
+        if (m_store->saveTrouble() == runtime::SaveTrouble::None) ::_exit(4);
         progress = nullptr;
         m_store.reset();
     });
@@ -179,6 +231,7 @@ TEST_F(SavingFaultsTest, AFullDiskLosesOnlyWhatWasNotWrittenAndTheGamePlaysOn) {
     EXPECT_EQ(loaded.completed_level(), 5);
     EXPECT_EQ(loaded.resources().gems(), 5);
     playFrame(loaded);
+    EXPECT_EQ(m_store->saveTrouble(), runtime::SaveTrouble::None);
     EXPECT_EQ(startOnStore().completed_level(), 6) << "with room again, saving works";
 }
 
@@ -193,9 +246,88 @@ TEST_F(SavingFaultsTest, AFolderThatTakesNoWritesStillGivesTheSaveToPlayOn) {
 
     game::Progress& loaded = startOnStore();
     EXPECT_FALSE(m_store->writesKept());
+    EXPECT_EQ(m_store->saveTrouble(), runtime::SaveTrouble::CannotWrite);
     EXPECT_EQ(loaded.completed_level(), 3) << "the save is read even where it cannot be written";
     playFrame(loaded);
     EXPECT_EQ(loaded.completed_level(), 4) << "play goes on in memory";
+}
+
+TEST_F(SavingFaultsTest, AFirstRunKilledAtAnyMomentStartsAgainAsANewPlayerOrGoesOn) {
+    constexpr int FIRST_RUN_KILLS = 40;
+    // From before the store exists to some frames after the first.
+    constexpr int LONGEST_FIRST_RUN_DELAY_US = 30000;
+    std::mt19937 random(5);
+    int wentOn = 0;
+    for (int kill = 0; kill < FIRST_RUN_KILLS; ++kill) {
+        newMachine();
+        // The first kill comes after the first start has read and written
+        // everything, before its frame ends and the store commits.
+        const bool beforeTheFrameEnds = kill == 0;
+        const int delay =
+            beforeTheFrameEnds ? -1 : std::uniform_int_distribution<int>(0, LONGEST_FIRST_RUN_DELAY_US)(random);
+        ASSERT_TRUE(killWhile(
+            [&] {
+                game::Progress& playing = startOnStore();
+                if (beforeTheFrameEnds) ::_exit(0);
+                m_store->commitFrame();
+                for (;;) playFrame(playing);
+            },
+            delay));
+
+        printed.clear();
+        game::Progress& loaded = startOnStore();
+        const auto report = m_store->damageReport();
+        ASSERT_FALSE(report) << "kill " << kill << " after " << delay << " us: " << *report;
+        EXPECT_EQ(loaded.version(), game::ProgressMigration::PROGRESS_VERSION) << "no old progress was migrated";
+        EXPECT_NE(core::Metadata::getItem(core::Metadata::NEWS_13_6), "1") << "kill " << kill << ": news of nothing";
+        EXPECT_NE(core::Metadata::getItem(core::Metadata::NEWS_13_5), "1");
+        EXPECT_EQ(loaded.resources().gold(), game::Progress::START_GOLD) << "kill " << kill;
+        EXPECT_EQ(loaded.powerUps().getPowerUpAmount(1), game::ProgressPowerUps::START_COUNT) << "kill " << kill;
+        EXPECT_EQ(loaded.resources().gems(), loaded.completed_level()) << "kill " << kill;
+        if (loaded.completed_level() > 0) ++wentOn;
+    }
+    EXPECT_GT(wentOn, 0) << "no kill came after the first frames were saved";
+}
+
+TEST_F(SavingFaultsTest, AKillAtAnyMomentOfTheDailyClaimsLeavesEachClaimPaidOrStillToClaim) {
+    constexpr int DAYS = 400;
+    constexpr int GOLD_A_DAY = 3;
+    constexpr int CLAIM_KILLS = 40;
+    // A claim's frame writes the whole calendar: some take longer to save.
+    constexpr int LONGEST_CLAIM_DELAY_US = 60000;
+    {
+        game::Progress& first = startOnStore();
+        auto& days = first.daily().data();
+        days.clear();
+        for (int day = 0; day < DAYS; ++day) {
+            days.push_back(std::make_unique<game::DailyResource>(ProgressResources::ID_GOLD, GOLD_A_DAY));
+        }
+        first.daily().save();
+        m_store->commitFrame();
+    }
+    const int startGold = startOnStore().resources().gold();
+    std::mt19937 random(3);
+    int previous = 0;
+    int moved = 0;
+    for (int kill = 0; kill < CLAIM_KILLS; ++kill) {
+        const int delay = std::uniform_int_distribution<int>(0, LONGEST_CLAIM_DELAY_US)(random);
+        ASSERT_TRUE(killWhile(
+            [&] {
+                game::Progress& playing = startOnStore();
+                began();
+                // One claim a frame, each its own day.
+                while (playing.claimDailyReward(1, core::ReasonStat("daily_reward"))) m_store->commitFrame();
+            },
+            delay, true));
+
+        game::Progress& loaded = startOnStore();
+        const int claims = DAYS - static_cast<int>(loaded.daily().data().size());
+        ASSERT_EQ(loaded.resources().gold(), startGold + GOLD_A_DAY * claims)
+            << "kill " << kill << " after " << delay << " us: a claim taken and not paid, or paid twice";
+        if (claims != previous) ++moved;
+        previous = claims;
+    }
+    EXPECT_GT(moved, 0) << "every kill came before a claim was saved";
 }
 
 // A start over a store that was damaged reports it in the game's log, and the

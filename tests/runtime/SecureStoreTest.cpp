@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include "runtime/desktop/Files.h"
@@ -168,12 +169,46 @@ TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
     }
 }
 
+TEST_F(SecureStoreTest, AFirstStartKilledWhileItMakesTheStoreLeavesNoStoreOrAWholeOne) {
+    // Kills spread over the first start: before the key, while the store is
+    // made, and after its first frame. None may leave what reads as damage.
+    constexpr int KILLS = 60;
+    constexpr int LONGEST_DELAY_US = 30000;
+    std::mt19937 random(11);
+    for (int kill = 0; kill < KILLS; ++kill) {
+        for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove_all(entry.path());
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            SecureStore store(m_folder);
+            store.setItem("pid", "1234");
+            store.commitFrame();
+            for (;;) ::pause();
+        }
+        const int delay = std::uniform_int_distribution<int>(0, LONGEST_DELAY_US)(random);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+
+        SecureStore store(m_folder);
+        const auto report = store.damageReport();
+        ASSERT_FALSE(report) << "kill after " << delay << " us: " << *report;
+        const auto kept = store.getItem("pid");
+        EXPECT_TRUE(!kept || *kept == "1234");
+        store.setItem("pid", "1234");
+        store.commitFrame();
+        EXPECT_EQ(store.saveTrouble(), runtime::SaveTrouble::None);
+    }
+}
+
 TEST_F(SecureStoreTest, DamagedStoresAreKeptAsideAndReported) {
     struct Damage {
         const char* what;
         std::function<void(SecureStoreTest&)> apply;
     };
     const Damage damages[] = {
+        {"empty", [](SecureStoreTest& t) { std::ofstream(t.database(), std::ios::trunc); }},
         {"not a database",
          [](SecureStoreTest& t) { std::ofstream(t.database(), std::ios::trunc) << std::string(4096, 'z'); }},
         {"wrong key", [](SecureStoreTest& t) { std::ofstream(t.key(), std::ios::trunc) << std::string(32, 'k'); }},
@@ -192,7 +227,9 @@ TEST_F(SecureStoreTest, DamagedStoresAreKeptAsideAndReported) {
             ASSERT_TRUE(report);
             EXPECT_NE(report->find(".damaged-"), std::string::npos);
             EXPECT_FALSE(store.damageReport()) << "reported once";
+            EXPECT_EQ(store.saveTrouble(), runtime::SaveTrouble::None) << "the new store keeps what is played";
             EXPECT_FALSE(store.getItem("pid"));
+            EXPECT_EQ(store.keptAside(), keptAside(SecureStore::DATABASE_NAME).front().string()) << "and where";
             // The new store works.
             store.setItem("pid", "99");
             store.commitFrame();
@@ -202,6 +239,7 @@ TEST_F(SecureStoreTest, DamagedStoresAreKeptAsideAndReported) {
         EXPECT_EQ(*Files::readWhole(aside.front()), damagedBytes) << "kept as it was, never written over";
         SecureStore reopened(m_folder);
         EXPECT_FALSE(reopened.damageReport());
+        EXPECT_EQ(reopened.keptAside(), "") << "nothing was kept aside at this start";
         EXPECT_EQ(*reopened.getItem("pid"), "99");
     }
 }
@@ -238,6 +276,7 @@ TEST_F(SecureStoreTest, ASecondCopyReadsTheStoreButKeepsNothing) {
     {
         SecureStore second(m_folder);
         EXPECT_FALSE(second.writesKept());
+        EXPECT_EQ(second.saveTrouble(), runtime::SaveTrouble::HeldElsewhere);
         EXPECT_FALSE(second.damageReport());
         EXPECT_EQ(*second.getItem("pid"), "1234");
         EXPECT_FALSE(second.setItem("pid", "5678"));
@@ -246,6 +285,7 @@ TEST_F(SecureStoreTest, ASecondCopyReadsTheStoreButKeepsNothing) {
         second.commitFrame();
     }
     EXPECT_TRUE(first.writesKept());
+    EXPECT_EQ(first.saveTrouble(), runtime::SaveTrouble::None);
     first.setItem("energy", "5");
     first.commitFrame();
     EXPECT_EQ(*first.getItem("pid"), "1234");

@@ -22,6 +22,11 @@ void MemorySecureStore::removeItem(const std::string& p_key) {
     if (m_supported) m_pending[p_key] = std::nullopt;
 }
 
+runtime::SaveTrouble MemorySecureStore::saveTrouble() const {
+    if (m_trouble) return *m_trouble;
+    return m_writesKept ? runtime::SaveTrouble::None : runtime::SaveTrouble::HeldElsewhere;
+}
+
 std::optional<std::string> MemorySecureStore::damageReport() const { return std::exchange(m_damage, std::nullopt); }
 
 void MemorySecureStore::commit() {

@@ -18,6 +18,9 @@ public:
     std::optional<std::string> damageReport() const override;
     void commitFrame() override { commit(); }
     bool writesKept() const override { return m_writesKept; }
+    runtime::SaveTrouble saveTrouble() const override;
+    std::string location() const override { return m_location; }
+    std::string keptAside() const override { return m_keptAside; }
 
     // The frame's end: what was written becomes lasting.
     void commit();
@@ -28,6 +31,11 @@ public:
     // As when another running copy holds the store.
     void setWritesKept(bool p_kept) { m_writesKept = p_kept; }
     void setDamageReport(std::string p_report) { m_damage = std::move(p_report); }
+    // A damaged store kept aside at start, as the desktop's would report it.
+    void setKeptAside(std::string p_path) { m_keptAside = std::move(p_path); }
+    // Commits go on (or not, by setWritesKept); this is what the store says of them.
+    void setSaveTrouble(runtime::SaveTrouble p_trouble) { m_trouble = p_trouble; }
+    void setLocation(std::string p_folder) { m_location = std::move(p_folder); }
     const std::map<std::string, std::string>& committed() const { return m_items; }
 
 private:
@@ -36,6 +44,9 @@ private:
     bool m_supported = true;
     bool m_writesKept = true;
     mutable std::optional<std::string> m_damage;
+    std::string m_keptAside;
+    std::string m_location = "/home/player/.local/share/quillomar";
+    std::optional<runtime::SaveTrouble> m_trouble;
 };
 
 }  // namespace support

@@ -14,6 +14,7 @@
 #include "core/Switches.h"
 #include "core/server/ServerValues.h"
 #include "core/utils/MathUtil.h"
+#include "game/daily/DailyPowerUp.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/ProgressMigration.h"
 
@@ -178,6 +179,13 @@ std::optional<Json> Progress::readStoredJson(const std::string& p_key) {
     return value;
 }
 
+bool Progress::storeHoldsProgress() const {
+    auto held = [this](const char* p_key) { return !m_store.get(p_key).empty(); };
+    return held("version") || held("rewards") || held("settings") ||
+           std::any_of(NUMBER_KEYS.begin(), NUMBER_KEYS.end(), held) ||
+           std::any_of(JSON_KEYS.begin(), JSON_KEYS.end(), held);
+}
+
 void Progress::loadFromLocalStore() {
     // A run with a level handed in works on a copy: nothing it does reaches the save.
     if (core::Switches::isEditor || core::Switches::LEVEL_GIVEN || !core::Switches::LEVEL_DATA.empty()) {
@@ -187,7 +195,14 @@ void Progress::loadFromLocalStore() {
     Json data = newPlayer();
     Json settings{{"gfx", 1}, {"music", 1}, {"lang", m_localization ? m_localization->current_lang() : ""}};
 
-    const std::string initialized = core::Session::store_initialized();
+    std::string initialized = core::Session::store_initialized();
+    // The marker is a file of its own, written at once, while the store keeps
+    // the first start's progress until the frame ends: a first run killed in
+    // between left the marker over an empty store. A store that holds no part
+    // of a progress was never begun (a damaged one kept aside leaves it so
+    // too), so this is a first start again, and no migration of an old
+    // progress runs on nothing.
+    if (!initialized.empty() && !storeHoldsProgress()) initialized.clear();
     if (initialized.empty()) {
         if (!m_store.isCopy()) core::Session::setStore_initialized("1");
         initSettings();
@@ -213,6 +228,23 @@ void Progress::loadFromLocalStore() {
     }
     if (m_store.isCopy()) applyEditorStart();
     m_resources->calculateEnergy(m_services.serverTime());
+}
+
+std::optional<Progress::DailyClaim> Progress::claimDailyReward(int p_multiplier, const core::ReasonStat& p_reason) {
+    const IDailyItem* today = m_daily->getFirst();
+    if (today == nullptr) return std::nullopt;
+    DailyClaim claim{today->type() == DailyPowerUp::NAME, today->typeId(), today->count() * p_multiplier, 0};
+    // Reported once, with the amount before the credit; the credit itself reports nothing more.
+    if (claim.powerUp) {
+        m_powerUps->sendStats(claim.id, claim.amount, p_reason);
+        m_powerUps->addPowerUp(claim.id, claim.amount, false, std::nullopt);
+    } else {
+        m_resources->sendResourceStats(claim.id, claim.amount, p_reason);
+        claim.before = m_resources->amount(claim.id);
+        m_resources->addResource(claim.id, claim.amount, std::nullopt);
+    }
+    m_daily->claim();
+    return claim;
 }
 
 void Progress::applyEditorStart() {

@@ -117,6 +117,18 @@ public:
     std::string getSelectedBoosts() const;
 
     // --- rewards ---
+    // Today's daily reward, claimed: a power-up or a resource, its amount, and
+    // for a resource what the player had before it.
+    struct DailyClaim {
+        bool powerUp = false;
+        int id = 0;
+        int amount = 0;
+        int before = 0;
+    };
+    // Reports today's reward with p_reason, credits it p_multiplier times over
+    // and takes it off the calendar, all at once, so that the store keeps the
+    // whole claim or none of it. None when the calendar holds nothing for today.
+    std::optional<DailyClaim> claimDailyReward(int p_multiplier, const core::ReasonStat& p_reason);
     std::shared_ptr<BoxDefinition> getRandomBox(const std::vector<std::shared_ptr<BoxDefinition>>& p_boxes) const;
     std::vector<Pile> giveRewardsFromBox(const BoxInstance& p_box);
     void updateGemsReward(int p_gemsSpent);
@@ -139,6 +151,9 @@ protected:
 
 private:
     base::json::Json newPlayer() const;
+    // Whether the store holds any part of a progress: the first start writes
+    // them all in one frame.
+    bool storeHoldsProgress() const;
     // The stored JSON of a key, or nothing; a text that does not parse is logged,
     // kept aside under the key plus BAD_TEXT_SUFFIX, and the default stands.
     std::optional<base::json::Json> readStoredJson(const std::string& p_key);

@@ -60,13 +60,16 @@ RewardBurst::Point RewardBurst::fanPoint(double p_originX, double p_originY) {
 double RewardBurst::flyResources(bool p_showCount, double p_actualX, double p_actualY,
                                  const std::vector<RewardEntry>& p_resources,
                                  const std::optional<core::ReasonStat>& p_reason, GuiRequirements* p_modules,
-                                 core::iDisplayObject* p_topContainer, const BurstTargets& p_targets) {
+                                 core::iDisplayObject* p_topContainer, const BurstTargets& p_targets, Credit p_credit,
+                                 std::vector<FlyingResource*>* p_icons) {
     const Point origin{static_cast<int>(base::truncate(p_actualX)), static_cast<int>(base::truncate(p_actualY))};
     for (std::size_t i = 0; i < p_resources.size(); ++i) {
         const RewardEntry& entry = p_resources[i];
         const Point fan = fanPoint(p_actualX, p_actualY);
-        flyResource(p_modules, p_showCount, origin, fan, endPoint(entry.id_def, p_targets, origin), entry,
-                    static_cast<double>(i) * STAGGER_S, p_reason, p_topContainer);
+        FlyingResource* icon =
+            flyResource(p_modules, p_showCount, origin, fan, endPoint(entry.id_def, p_targets, origin), entry,
+                        static_cast<double>(i) * STAGGER_S, p_reason, p_topContainer, p_credit);
+        if (icon != nullptr && p_icons != nullptr) p_icons->push_back(icon);
     }
     return static_cast<double>(p_resources.size()) * STAGGER_S;
 }
@@ -74,15 +77,17 @@ double RewardBurst::flyResources(bool p_showCount, double p_actualX, double p_ac
 FlyingResource* RewardBurst::flyResource(GuiRequirements* p_modules, bool p_showCount, Point p_origin, Point p_fan,
                                          Point p_end, const RewardEntry& p_entry, double p_delay,
                                          const std::optional<core::ReasonStat>& p_reason,
-                                         core::iDisplayObject* p_container) {
+                                         core::iDisplayObject* p_container, Credit p_credit) {
     FlyingResources* keeper = p_modules != nullptr ? p_modules->flyingResources() : nullptr;
     FlyingResource* icon = keeper != nullptr ? keeper->createFlyingResource() : nullptr;
     if (icon == nullptr) {
+        if (p_credit == Credit::Already) return nullptr;
         core::Debug::warning("[Rewa] no flying rewards to show a reward: credited at once");
         creditAtOnce(p_modules, p_entry, p_reason);
         return nullptr;
     }
     icon->init();
+    icon->add_reward = p_credit == Credit::OnTheWay;
     icon->fly(p_delay, p_showCount, p_origin.x, p_origin.y, p_fan.x, p_fan.y, p_end.x, p_end.y, p_entry.id_def,
               p_entry.cnt, p_reason, p_entry.id_box, p_entry.id_power_up);
     if (p_container != nullptr) p_container->add(icon->container());

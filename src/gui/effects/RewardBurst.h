@@ -40,13 +40,20 @@ public:
     static constexpr int FAN_MIN_RADIUS = 90;
     static constexpr int FAN_MAX_RADIUS = 160;
 
+    // Whether the icons credit what they carry on their way, or only show the
+    // way home of a reward that its caller credited already, in the same frame
+    // as whatever the reward pays for, so that a kill while they fly loses nothing.
+    enum class Credit { OnTheWay, Already };
+
     // Flies every entry from the origin into p_topContainer and returns the
     // entries times the stagger, in seconds: the last icon credits 0.2 s and
-    // is gone 0.45 s after that time.
+    // is gone 0.45 s after that time. p_icons, when given, receives the icons
+    // that fly (an entry without a picture has none).
     static double flyResources(bool p_showCount, double p_actualX, double p_actualY,
                                const std::vector<RewardEntry>& p_resources,
                                const std::optional<core::ReasonStat>& p_reason, GuiRequirements* p_modules,
-                               core::iDisplayObject* p_topContainer, const BurstTargets& p_targets);
+                               core::iDisplayObject* p_topContainer, const BurstTargets& p_targets,
+                               Credit p_credit = Credit::OnTheWay, std::vector<FlyingResource*>* p_icons = nullptr);
 
     // A point of the fan above the origin, in whole units.
     struct Point {
@@ -57,11 +64,11 @@ public:
 
     // Launches one icon, kept by the shared flying rewards so that it outlives
     // the caller's screen; none when the bag has no keeper, and then the
-    // reward is credited at once so that nothing is lost.
+    // reward is credited at once (unless it was already) so that nothing is lost.
     static FlyingResource* flyResource(GuiRequirements* p_modules, bool p_showCount, Point p_origin, Point p_fan,
                                        Point p_end, const RewardEntry& p_entry, double p_delay,
                                        const std::optional<core::ReasonStat>& p_reason,
-                                       core::iDisplayObject* p_container);
+                                       core::iDisplayObject* p_container, Credit p_credit = Credit::OnTheWay);
 };
 
 }  // namespace gui

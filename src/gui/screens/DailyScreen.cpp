@@ -10,7 +10,6 @@
 #include "core/render/iRenderSystem.h"
 #include "core/server/NetworkStatus.h"
 #include "game/StatsSystem.h"
-#include "game/daily/DailyPowerUp.h"
 #include "game/progress/Progress.h"
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
@@ -194,15 +193,15 @@ void DailyScreen::claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int
     p_main->lock();
     p_other->lock();
 
-    const int amount = today->count() * p_multiplier;
-    const bool powerUp = today->type() == game::DailyPowerUp::NAME;
-    const int id = today->typeId();
-    const core::ReasonStat reason(REASON);
-    if (powerUp) {
-        progress.powerUps().sendStats(id, amount, reason);
-    } else {
-        progress.resources().sendResourceStats(id, amount, reason);
-    }
+    // The reward is credited and today's entry taken in this one frame, so
+    // the store keeps both or neither: a game killed while the icons fly has
+    // been paid. The icons only show the reward on its way to the bar, and
+    // the bar counts it in as they arrive.
+    const auto claim = progress.claimDailyReward(p_multiplier, core::ReasonStat(REASON));
+    if (!claim) return;
+    const bool powerUp = claim->powerUp;
+    const int id = claim->id;
+    const int amount = claim->amount;
     const int piece = !powerUp && id == ProgressResources::ID_GEMS ? GEMS_PIECE : 1;
     std::vector<RewardEntry> entries;
     auto entry = [&](int p_count) {
@@ -225,14 +224,45 @@ void DailyScreen::claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int
     targets.goldY = counterY(gold()) - offsetY;
     targets.boxX = targets.gemsX;
     targets.boxY = targets.gemsY - POWER_UP_ABOVE_GEMS;
-    const double time = RewardBurst::flyResources(true, p_main->x(), p_main->y(), entries, std::nullopt, bag,
-                                                  m_centerContainer.get(), targets);
-    progress.daily().claim();
+    std::vector<FlyingResource*> icons;
+    const double time =
+        RewardBurst::flyResources(true, p_main->x(), p_main->y(), entries, std::nullopt, bag, m_centerContainer.get(),
+                                  targets, RewardBurst::Credit::Already, &icons);
+    if (!powerUp) holdCounter(id, claim->before, icons);
     SceneUiStats::send(modules(), p_multiplier == 1 ? "daily_claim_rewarded" : "daily_video_rewarded");
     signalOnFunctionClose.dispatch(time + CLOSE_AFTER_BURST_S);
 }
 
+void DailyScreen::holdCounter(int p_resourceId, int p_before, const std::vector<FlyingResource*>& p_icons) {
+    game::Progress* progress = modules()->progress();
+    base::Signal<int>* counter = progress->resources().signal(p_resourceId);
+    if (counter == nullptr || p_icons.empty()) return;
+    m_heldResource = p_resourceId;
+    m_heldShown = p_before;
+    counter->dispatch(m_heldShown);
+    for (FlyingResource* icon : p_icons) icon->onEndCallback.add(this, &DailyScreen::onIconArrived);
+}
+
+void DailyScreen::onIconArrived(int /*p_id*/, int p_count, int /*p_boxId*/, int /*p_powerUpId*/) {
+    if (!m_heldResource || modules() == nullptr || modules()->progress() == nullptr) return;
+    game::ProgressResources& resources = modules()->progress()->resources();
+    m_heldShown = std::min(m_heldShown + p_count, resources.amount(*m_heldResource));
+    if (base::Signal<int>* counter = resources.signal(*m_heldResource)) counter->dispatch(m_heldShown);
+}
+
+void DailyScreen::releaseCounter() {
+    if (!m_heldResource) return;
+    const int id = *m_heldResource;
+    m_heldResource.reset();
+    // An icon that never arrived leaves no counter short of the amount.
+    game::Progress* progress = modules() != nullptr ? modules()->progress() : nullptr;
+    if (progress == nullptr || progress->isDestroyed()) return;
+    if (base::Signal<int>* counter = progress->resources().signal(id))
+        counter->dispatch(progress->resources().amount(id));
+}
+
 void DailyScreen::destroyContent() {
+    releaseCounter();
     if (m_listening) core::GfxLoader::signalOnAllLoaded().remove(this, &DailyScreen::onAllLoaded);
     m_listening = false;
     if (m_watching && modules() != nullptr && modules()->adsSystem() != nullptr) {

@@ -4,9 +4,13 @@
 // close the screen once the icons have landed.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "base/Signal.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "gui/BlueBox.h"
+#include "gui/FlyingResource.h"
 #include "gui/GuiScreen.h"
 #include "gui/components/WinScreenPuppet.h"
 #include "gui/components/objects/DailyCalendar.h"
@@ -70,6 +74,10 @@ private:
     void onWatchVideoClick();
     void onAdCompleted(int p_result);
     void claimReward(DailyClaimBox* p_main, DailyClaimBox* p_other, int p_multiplier);
+    // The bar shows the amount before the claim and counts each icon in as it arrives.
+    void holdCounter(int p_resourceId, int p_before, const std::vector<FlyingResource*>& p_icons);
+    void onIconArrived(int p_id, int p_count, int p_boxId, int p_powerUpId);
+    void releaseCounter();
     bool videosOff() const;
     // 1, or less on a screen narrower than the layout.
     double narrowFit() const;
@@ -89,6 +97,9 @@ private:
     bool m_listening = false;
     bool m_watching = false;
     bool m_claimed = false;
+    // The resource whose counter is held back while its icons fly, and what it shows.
+    std::optional<int> m_heldResource;
+    int m_heldShown = 0;
 };
 
 }  // namespace gui

@@ -37,15 +37,14 @@ bool writeAll(int p_fd, const std::string& p_bytes) {
     return true;
 }
 
-// A rename is lasting only once the folder that holds it is flushed too.
-void syncFolder(const fs::path& p_folder) {
+}  // namespace
+
+void Files::syncFolder(const fs::path& p_folder) {
     const int fd = ::open(p_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-
-}  // namespace
 
 Files::Files(fs::path p_root, fs::path p_contentRoot)
     : m_root(std::move(p_root)), m_contentRoot(std::move(p_contentRoot)) {

@@ -41,6 +41,8 @@ public:
     static std::optional<std::string> readWhole(const std::filesystem::path& p_file);
     // Makes p_folder and its missing parents, owner-only.
     static bool makeFolders(const std::filesystem::path& p_folder);
+    // A rename is lasting only once the folder that holds it is flushed too.
+    static void syncFolder(const std::filesystem::path& p_folder);
 
 private:
     std::optional<std::filesystem::path> resolve(const std::filesystem::path& p_base, const std::string& p_path,

@@ -4,6 +4,7 @@
 #include <sodium.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -73,6 +74,9 @@ bool isDamage(int p_code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// The database file and what SQLite keeps beside it while it writes.
+constexpr const char* DATABASE_EXTRAS[] = {"", "-journal", "-wal", "-shm"};
+
 std::string stamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -87,6 +91,7 @@ std::string stamp() {
 SecureStore::SecureStore(fs::path p_folder) : m_folder(std::move(p_folder)) {
     if (sodium_init() < 0) {
         std::fprintf(stderr, "No sealing library: the saved game is not read and changes are not kept\n");
+        m_trouble = SaveTrouble::CannotWrite;
         return;
     }
     m_lockFd = ::open((m_folder / LOCK_NAME).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -95,6 +100,7 @@ SecureStore::SecureStore(fs::path p_folder) : m_folder(std::move(p_folder)) {
         std::fprintf(stderr, "Storage folder %s takes no writes: the saved game is read, changes are not kept\n",
                      m_folder.c_str());
         m_readOnly = true;
+        m_trouble = SaveTrouble::CannotWrite;
         openReadOnly();
         return;
     }
@@ -104,6 +110,7 @@ SecureStore::SecureStore(fs::path p_folder) : m_folder(std::move(p_folder)) {
     }
     std::fprintf(stderr, "Another copy of the game holds the saved game: changes made here are not kept\n");
     m_readOnly = true;
+    m_trouble = SaveTrouble::HeldElsewhere;
     openReadOnly();
 }
 
@@ -112,6 +119,19 @@ SecureStore::~SecureStore() {
     closeDatabase();
     sodium_memzero(m_key.data(), m_key.size());
     if (m_lockFd >= 0) ::close(m_lockFd);  // releases the lock
+}
+
+SaveTrouble SecureStore::saveTrouble() const {
+    if (m_trouble != SaveTrouble::None) return m_trouble;
+    if (m_database == nullptr) return SaveTrouble::CannotWrite;
+    return m_commitFailing ? m_commitTrouble : SaveTrouble::None;
+}
+
+SaveTrouble SecureStore::troubleOf(int p_code) const {
+    if ((p_code & 0xFF) == SQLITE_FULL) return SaveTrouble::DiskFull;
+    struct statvfs space {};
+    const bool noRoom = ::statvfs(m_folder.c_str(), &space) == 0 && space.f_bavail == 0;
+    return noRoom ? SaveTrouble::DiskFull : SaveTrouble::CannotWrite;
 }
 
 void SecureStore::closeDatabase() {
@@ -240,11 +260,12 @@ void SecureStore::keepAside(const std::string& p_reason) {
     const fs::path database = m_folder / DATABASE_NAME;
     const std::string kept = std::string(DATABASE_NAME) + suffix;
     // The journal belongs to the database it was written for.
-    for (const char* extra : {"", "-journal", "-wal", "-shm"}) {
+    for (const char* extra : DATABASE_EXTRAS) {
         const fs::path from = database.string() + extra;
         if (fs::exists(from, error)) fs::rename(from, m_folder / (kept + extra), error);
     }
     if (fs::exists(m_folder / KEY_NAME, error)) fs::rename(m_folder / KEY_NAME, m_folder / (KEY_NAME + suffix), error);
+    m_keptAside = m_folder / kept;
     m_damage = "The saved game could not be read (" + p_reason + "); it was kept as " + (m_folder / kept).string() +
                " and a new one was started.";
     std::fprintf(stderr, "%s\n", m_damage->c_str());
@@ -255,13 +276,19 @@ void SecureStore::openWritable() {
     std::error_code error;
     const bool hadDatabase = fs::exists(database, error);
     const bool hadKey = readKey();
+    // A store is whole before it takes its name, so an empty one was cut.
+    const auto size = hadDatabase ? fs::file_size(database, error) : 0;
+    const bool empty = hadDatabase && !error && size == 0;
 
     std::map<std::string, std::string> salvaged;
-    if (hadDatabase && !hadKey) {
+    if (empty) {
+        keepAside("it is empty");
+    } else if (hadDatabase && !hadKey) {
         keepAside("its key is missing");
     } else if (hadDatabase) {
         if (sqlite3_open_v2(database.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             std::fprintf(stderr, "Saved game cannot be opened now: %s\n", sqlite3_errmsg(m_database));
+            m_trouble = troubleOf(sqlite3_extended_errcode(m_database));
             closeDatabase();
             return;
         }
@@ -274,6 +301,7 @@ void SecureStore::openWritable() {
         const Load load = schema                    ? loadItems(reason, salvaged)
                           : isDamage(m_schemaError) ? Load::Damaged
                                                     : Load::Unavailable;
+        const int code = schema ? sqlite3_extended_errcode(m_database) : m_schemaError;
         switch (load) {
             case Load::Ok:
                 m_items = std::move(salvaged);
@@ -282,6 +310,7 @@ void SecureStore::openWritable() {
             case Load::Unavailable:
                 // Never write over a store that could not be read whole.
                 std::fprintf(stderr, "Saved game cannot be read now (%s): changes are not kept\n", reason.c_str());
+                m_trouble = troubleOf(code);
                 closeDatabase();
                 return;
             case Load::Damaged:
@@ -293,25 +322,55 @@ void SecureStore::openWritable() {
     if (!m_hasKey || m_damage) makeKey();
     if (!m_hasKey) {
         std::fprintf(stderr, "Saved game key cannot be written: changes are not kept\n");
+        m_trouble = troubleOf(SQLITE_OK);
         return;
     }
+    makeDatabase(salvaged);
+}
+
+void SecureStore::makeDatabase(std::map<std::string, std::string>& p_salvaged) {
+    const fs::path database = m_folder / DATABASE_NAME;
+    const fs::path making = m_folder / MAKING_NAME;
+    std::error_code error;
+    // What a start killed while it made the store left behind.
+    for (const char* extra : DATABASE_EXTRAS) fs::remove(making.string() + extra, error);
     // Made owner-only before the first byte goes in; its journal takes the same rights.
-    const int made = ::open(database.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const int made = ::open(making.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (made >= 0) ::close(made);
-    if (sqlite3_open_v2(database.c_str(), &m_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK ||
-        !createSchema()) {
-        std::fprintf(stderr, "Saved game cannot be made: %s\n", sqlite3_errmsg(m_database));
+    auto fail = [&](const char* p_what, int p_code) {
+        std::fprintf(stderr, "Saved game cannot be made (%s): %s\n", p_what, sqlite3_errstr(p_code));
+        m_trouble = troubleOf(p_code);
         closeDatabase();
+        for (const char* extra : DATABASE_EXTRAS) fs::remove(making.string() + extra, error);
+    };
+    if (sqlite3_open_v2(making.c_str(), &m_database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
+        fail("open", sqlite3_extended_errcode(m_database));
         return;
     }
     sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
-    // What still opened from a damaged store is carried over.
-    for (auto& [name, value] : salvaged) {
+    if (!createSchema()) {
+        fail("schema", m_schemaError);
+        return;
+    }
+    // What still opened from a damaged store goes in before the store takes
+    // its name; if the disk takes no more now, it waits like any frame's changes.
+    for (auto& [name, value] : p_salvaged) {
         m_items[name] = value;
         m_pending[name] = std::move(value);
     }
     commitFrame();
+    closeDatabase();
+    if (::rename(making.c_str(), database.c_str()) != 0) {
+        fail("rename", SQLITE_CANTOPEN);
+        return;
+    }
+    Files::syncFolder(m_folder);
+    if (sqlite3_open_v2(database.c_str(), &m_database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        fail("reopen", sqlite3_extended_errcode(m_database));
+        return;
+    }
+    sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
 }
 
 void SecureStore::openReadOnly() {
@@ -358,6 +417,7 @@ void SecureStore::commitFrame() {
     if (m_pending.empty() || !writesKept()) return;
     bool ok = execute(m_database, "BEGIN IMMEDIATE");
     std::string reason = ok ? std::string() : sqlite3_errmsg(m_database);
+    int code = ok ? SQLITE_OK : sqlite3_extended_errcode(m_database);
     if (ok) {
         Statement upsert(m_database, "INSERT OR REPLACE INTO items(name, sealed) VALUES(?1, ?2)");
         Statement erase(m_database, "DELETE FROM items WHERE name = ?1");
@@ -371,15 +431,20 @@ void SecureStore::commitFrame() {
         }
         ok = ok && execute(m_database, "COMMIT");
         // The reason is read before the rollback can replace it.
-        if (!ok) reason = sqlite3_errmsg(m_database);
+        if (!ok) {
+            reason = sqlite3_errmsg(m_database);
+            code = sqlite3_extended_errcode(m_database);
+        }
     }
     if (!ok) execute(m_database, "ROLLBACK");
     if (ok) {
         m_pending.clear();
         m_commitFailing = false;
+        m_commitTrouble = SaveTrouble::None;
     } else if (!m_commitFailing) {
         // Kept for the next frame; said once per run of failures.
         m_commitFailing = true;
+        m_commitTrouble = troubleOf(code);
         std::fprintf(stderr, "Saved game not written, trying again: %s\n", reason.c_str());
     }
 }

@@ -4,9 +4,11 @@
 //
 // Changes are seen by reads at once and written together when the frame ends,
 // in one transaction, so a kill at any moment leaves the store as it was after
-// some whole frame. A store that cannot be read is moved aside under a dated
-// name and reported, never written over. While another running copy of the game
-// holds the store, this one reads it but keeps its own changes in memory only.
+// some whole frame. A store is made under a passing name and takes its own
+// only once it is whole, so a store file that is empty or cannot be read is
+// damage: it is moved aside under a dated name and reported, never written
+// over. While another running copy of the game holds the store, this one reads
+// it but keeps its own changes in memory only.
 #pragma once
 
 #include <array>
@@ -27,6 +29,8 @@ public:
     static constexpr const char* DATABASE_NAME = "store.db";
     static constexpr const char* KEY_NAME = "store.key";
     static constexpr const char* LOCK_NAME = "store.lock";
+    // A new store's name while it is being made.
+    static constexpr const char* MAKING_NAME = "store.db.new";
     // Far above anything the game stores; a bigger value is refused.
     static constexpr std::size_t MAX_VALUE_BYTES = 16 * 1024 * 1024;
 
@@ -44,6 +48,9 @@ public:
     bool writesKept() const override { return m_database != nullptr && !m_readOnly; }
     // Given once, to the first who asks.
     std::optional<std::string> damageReport() const override { return std::exchange(m_damage, std::nullopt); }
+    SaveTrouble saveTrouble() const override;
+    std::string location() const override { return m_folder.string(); }
+    std::string keptAside() const override { return m_keptAside.string(); }
 
     // Changes waiting for the frame's end.
     std::size_t pendingChanges() const { return m_pending.size(); }
@@ -56,6 +63,10 @@ private:
     void openReadOnly();
     Load loadItems(std::string& p_reason, std::map<std::string, std::string>& p_salvaged);
     bool createSchema();
+    // A new, empty store with p_salvaged in it, made whole before it takes its name.
+    void makeDatabase(std::map<std::string, std::string>& p_salvaged);
+    // DiskFull when SQLite's p_code or the folder says so, else CannotWrite.
+    SaveTrouble troubleOf(int p_code) const;
     bool readKey();
     bool makeKey();
     void keepAside(const std::string& p_reason);
@@ -74,7 +85,11 @@ private:
     // Per key: the new value, or none for a removal.
     std::map<std::string, std::optional<std::string>> m_pending;
     mutable std::optional<std::string> m_damage;
+    std::filesystem::path m_keptAside;
+    // Why this copy keeps nothing at all, found at start.
+    SaveTrouble m_trouble = SaveTrouble::None;
     bool m_commitFailing = false;
+    SaveTrouble m_commitTrouble = SaveTrouble::None;
     int m_schemaError = 0;
 };
 

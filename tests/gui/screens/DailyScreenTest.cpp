@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "base/Json.h"
+#include "base/Numbers.h"
 #include "core/iAdsSystem.h"
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/DailyResource.h"
@@ -125,6 +127,53 @@ TEST_F(DailyScreenTest, TheVideoClaimPaysTwiceAfterAWatchedOrMissingVideoAndNoth
     EXPECT_TRUE(screen->plainBox()->locked());
     run(*screen, 1500);
     EXPECT_EQ(progress->powerUps().getPowerUpAmount(2), bombs + 2);
+}
+
+// The store as a kill at the end of any frame would leave it: the day's
+// reward paid and the day taken off the calendar together, or neither. The
+// bar still counts the reward in as its icons arrive.
+TEST_F(DailyScreenTest, AKillAtTheEndOfAnyFrameOfAClaimLeavesTheDayPaidOrStillToClaim) {
+    calendar(std::make_unique<game::DailyResource>(ProgressResources::ID_GOLD, 3));
+    const int gold = resources().gold();
+    showScreen();
+    run(*screen, 1500);
+    support::MemorySecureStore& store = device->memoryStore();
+    resources().saveResources();
+    progress->daily().save();
+    store.commit();
+    // What the store has kept: whether today's entry is gone, and the gold.
+    auto kept = [&] {
+        auto text = [&](const char* p_key) {
+            const std::string& bytes = store.committed().at(p_key);
+            return base::json::parse(bytes.substr(2)).value_or(base::json::Json());
+        };
+        const base::json::Json daily = text("daily");
+        int keptGold = -1;
+        for (const auto& resource : text("resources")) {
+            if (base::json::integer(resource, "id_resource") == ProgressResources::ID_GOLD)
+                keptGold = base::json::integer(resource, "amount");
+        }
+        return std::pair{base::json::integer(daily, "claimed_at") != 0, keptGold};
+    };
+    ASSERT_EQ(kept(), std::pair(false, gold));
+
+    tapOn(*screen->plainBox()->button()->button());
+    ASSERT_EQ(closeAfter.size(), 1u);
+    EXPECT_EQ(base::textToInt(screen->gold().amount->text()), gold) << "the bar waits for the icons";
+    int shown = gold;
+    for (int frame = 0; frame < 120; ++frame) {
+        screen->onUpdate(16);
+        tick(16);
+        store.commit();  // the frame's end
+        const auto [claimed, keptGold] = kept();
+        ASSERT_EQ(keptGold, claimed ? gold + 3 : gold) << "frame " << frame;
+        const int counter = base::textToInt(screen->gold().amount->text());
+        EXPECT_GE(counter, shown) << "frame " << frame;
+        EXPECT_LE(counter, gold + 3);
+        shown = counter;
+    }
+    EXPECT_TRUE(kept().first);
+    EXPECT_EQ(shown, gold + 3) << "every icon arrived";
 }
 
 TEST_F(DailyScreenTest, ACalendarWithoutAnEntryForTodayClosesAtOnce) {
