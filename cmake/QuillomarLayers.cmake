@@ -2,7 +2,9 @@
 # Includes point up the list of layers only; a wrong direction fails to link.
 
 function(quillomar_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # After the groups, which would turn them on again: what a compiler of a
+  # build warns of beyond the others' (QUILLOMAR_COMPILER_WARNINGS).
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter ${QUILLOMAR_COMPILER_WARNINGS})
   if(QUILLOMAR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

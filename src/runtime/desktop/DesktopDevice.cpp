@@ -12,9 +12,9 @@
 
 #include "base/Random.h"
 #include "runtime/FrameRunner.h"
+#include "runtime/LoaderParameters.h"
 #include "runtime/desktop/Files.h"
 #include "runtime/desktop/Http.h"
-#include "runtime/desktop/LoaderParameters.h"
 #include "runtime/desktop/SdlSound.h"
 #include "runtime/desktop/SdlStage.h"
 #include "runtime/desktop/SecureStore.h"
@@ -67,7 +67,7 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     const auto environment = parameters.find("ENVIRONMENT");
     const bool production =
         environment == parameters.end() || (environment->second != "development" && environment->second != "test");
-    device->m_payments = std::make_unique<DesktopPaymentStore>(production);
+    device->m_payments = std::make_unique<ListPriceStore>(production);
     device->signalOnFrameEnd.add(device.get(), &DesktopDevice::onFrameEnd);
 
     const auto seed = LoaderParameters::number(parameters, "SEED");
