@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "runtime/Device.h"
 #include "runtime/web/BrowserKeys.h"
 #include "runtime/web/PortraitBox.h"
