@@ -158,6 +158,17 @@ std::optional<double> LoaderParameters::number(const std::map<std::string, std::
     return parseNumber(found->second);
 }
 
+bool LoaderParameters::production(const std::map<std::string, std::string>& p_values) {
+    const auto environment = p_values.find("ENVIRONMENT");
+    return environment == p_values.end() || (environment->second != "development" && environment->second != "test");
+}
+
+std::uint64_t LoaderParameters::seed(const std::map<std::string, std::string>& p_values, double p_epochSeconds) {
+    const auto given = number(p_values, "SEED");
+    return given ? static_cast<std::uint64_t>(std::llround(std::fabs(*given)))
+                 : static_cast<std::uint64_t>(p_epochSeconds * 1000.0);
+}
+
 bool LoaderParameters::isSet(const std::map<std::string, std::string>& p_values, const std::string& p_name) {
     const auto n = number(p_values, p_name);
     return n && std::trunc(*n) != 0;

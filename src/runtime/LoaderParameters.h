@@ -4,6 +4,7 @@
 // DPI, random seed).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ public:
     static std::string helpText();
     static std::string versionText();
 
+    // Whether the game runs in production: no ENVIRONMENT, or one other than
+    // development and test. Only outside it may a device without a store sell.
+    static bool production(const std::map<std::string, std::string>& p_values);
+    // The seed of the random source: SEED, else the clock's milliseconds.
+    static std::uint64_t seed(const std::map<std::string, std::string>& p_values, double p_epochSeconds);
     // A non-zero integer, as the solver switch is read.
     static bool isSet(const std::map<std::string, std::string>& p_values, const std::string& p_name);
     static std::optional<double> number(const std::map<std::string, std::string>& p_values, const std::string& p_name);

@@ -64,3 +64,12 @@ TEST(LoaderParameters, PageQueryGivesTheKnownParametersDecoded) {
     EXPECT_TRUE(LoaderParameters::fromQuery("").empty());
     EXPECT_EQ(LoaderParameters::fromQuery("DPI=%4"), std::vector<std::string>{"DPI=%4"});
 }
+
+TEST(LoaderParameters, OnlyDevelopmentAndTestLeaveProductionAndSeedsComeFromSeedOrTheClock) {
+    EXPECT_TRUE(LoaderParameters::production({}));
+    EXPECT_TRUE(LoaderParameters::production({{"ENVIRONMENT", "staging"}}));
+    EXPECT_FALSE(LoaderParameters::production({{"ENVIRONMENT", "development"}}));
+    EXPECT_FALSE(LoaderParameters::production({{"ENVIRONMENT", "test"}}));
+    EXPECT_EQ(LoaderParameters::seed({{"SEED", "-7"}}, 5), 7u);
+    EXPECT_EQ(LoaderParameters::seed({{"SEED", ""}}, 1.5), 1500u);
+}

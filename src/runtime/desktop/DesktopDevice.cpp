@@ -63,16 +63,10 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     device->m_parameters = std::move(outcome.values);
     const auto& parameters = device->m_parameters;
     const bool solver = LoaderParameters::isSet(parameters, "IS_SOLVER");
-    // Only development and test builds may buy without a store.
-    const auto environment = parameters.find("ENVIRONMENT");
-    const bool production =
-        environment == parameters.end() || (environment->second != "development" && environment->second != "test");
-    device->m_payments = std::make_unique<ListPriceStore>(production);
+    device->m_payments = std::make_unique<ListPriceStore>(LoaderParameters::production(parameters));
     device->signalOnFrameEnd.add(device.get(), &DesktopDevice::onFrameEnd);
 
-    const auto seed = LoaderParameters::number(parameters, "SEED");
-    base::Random::shared().seed(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
-                                     : static_cast<std::uint64_t>(device->m_clock.epochSeconds() * 1000.0));
+    base::Random::shared().seed(LoaderParameters::seed(parameters, device->m_clock.epochSeconds()));
 
     const std::string folder = programFolder();
     device->m_contentRoot = findContentRoot(folder).value_or(folder + "/content");

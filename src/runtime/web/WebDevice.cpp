@@ -64,15 +64,10 @@ std::unique_ptr<WebDevice> WebDevice::create(std::string& p_reason) {
     device->m_parameters = std::move(outcome.values);
     const auto& parameters = device->m_parameters;
     const bool solver = LoaderParameters::isSet(parameters, "IS_SOLVER");
-    const auto environment = parameters.find("ENVIRONMENT");
-    const bool production =
-        environment == parameters.end() || (environment->second != "development" && environment->second != "test");
-    device->m_payments = std::make_unique<ListPriceStore>(production);
+    device->m_payments = std::make_unique<ListPriceStore>(LoaderParameters::production(parameters));
     device->signalOnFrameEnd.add(device.get(), &WebDevice::onFrameEnd);
 
-    const auto seed = LoaderParameters::number(parameters, "SEED");
-    base::Random::shared().seed(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
-                                     : static_cast<std::uint64_t>(device->m_clock.epochSeconds() * 1000.0));
+    base::Random::shared().seed(LoaderParameters::seed(parameters, device->m_clock.epochSeconds()));
 
     SystemInfo& system = device->m_system;
     system.runtimeVersion = "WEB 13,9";
