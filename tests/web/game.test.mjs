@@ -213,5 +213,25 @@ test('a new player plays the first level in the browser and finds it won after a
   await page.waitForLog(/"active_level":2\b/, 60_000);
   await page.wait(5000);
   assert.ok(!page.seen(/\[GUIS\] level 1 handed over/), 'the first level is not started again');
-  await page.screenshot('after-reload');
+  const map = await page.screenshot('after-reload');
+
+  // The browser takes the GPU away and gives it back: the game draws the same again.
+  await page.page.evaluate(() => {
+    const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    setTimeout(() => lose.restoreContext(), 500);
+  });
+  await page.wait(2500);
+  const again = await page.screenshot('after-context-loss');
+  assert.ok(sameness(map, again) > 0.9, 'the map is drawn again after the context came back');
 });
+
+// The share of pixels two pictures have nearly alike.
+function sameness(a, b) {
+  let alike = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    if (Math.abs(a.rgba[i] - b.rgba[i]) + Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+        Math.abs(a.rgba[i + 2] - b.rgba[i + 2]) < 30) alike++;
+  }
+  return alike / (a.rgba.length / 4);
+}
