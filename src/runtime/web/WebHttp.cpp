@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "runtime/HttpTransfers.h"
+
 namespace runtime::web {
 
 struct WebHttp::Transfer {
@@ -30,8 +32,6 @@ bool startsWithNoCase(const std::string& p_text, std::string_view p_prefix) {
            std::equal(p_prefix.begin(), p_prefix.end(), p_text.begin(),
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
-
-bool holdsLineBreak(const std::string& p_text) { return p_text.find_first_of("\r\n") != std::string::npos; }
 
 }  // namespace
 
@@ -58,11 +58,8 @@ std::uint64_t WebHttp::send(HttpRequest p_request, std::shared_ptr<base::Life> p
     const std::string& url = transfer->request.url;
     Transfer& added = *m_transfers.emplace(id, std::move(transfer)).first->second;
 
-    const bool badHeader = std::any_of(added.request.headers.begin(), added.request.headers.end(), [](const auto& h) {
-        return holdsLineBreak(h.first) || holdsLineBreak(h.second);
-    });
-    if (badHeader || holdsLineBreak(url)) {
-        added.result = HttpResponse{0, {}, "line break in the request's address or headers"};
+    if (auto refused = refusedRequest(added.request)) {
+        added.result = std::move(refused);
     } else if (startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://")) {
         start(added, url);
     } else if (startsWithNoCase(url, "file:")) {
@@ -153,15 +150,7 @@ void WebHttp::poll() {
     for (const auto& [id, transfer] : m_transfers) {
         if (transfer->result && transfer->issuedAt < m_polls) ready.push_back(id);
     }
-    for (const std::uint64_t id : ready) {
-        const auto found = m_transfers.find(id);
-        if (found == m_transfers.end()) continue;
-        std::unique_ptr<Transfer> transfer = std::move(found->second);
-        m_transfers.erase(found);
-        const auto& life = transfer->receiver;
-        if (life && (life->destroyed || life->freed)) continue;
-        transfer->handler(*transfer->result);
-    }
+    deliverTransfers(m_transfers, ready);
 }
 
 }  // namespace runtime::web
