@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "runtime/web/Browser.h"
 #include "runtime/web/BrowserKeys.h"
 
@@ -61,7 +64,11 @@ bool WebStage::onKey(bool p_down, const std::string& p_key, const std::string& p
     key.text = p_text;
     if (key.code == 0 && key.text.empty()) return false;
     m_events.emplace_back(key);
-    return key.code != 0;
+    // The page would go back or scroll on these; every other key stays the
+    // browser's too (reload, its own tools).
+    static constexpr int PAGE_MOVING[] = {keys::BACK,    keys::LEFT,      keys::UP, keys::RIGHT, keys::DOWN,
+                                          keys::PAGE_UP, keys::PAGE_DOWN, 32,       35,          36};
+    return std::find(std::begin(PAGE_MOVING), std::end(PAGE_MOVING), key.code) != std::end(PAGE_MOVING);
 }
 
 void WebStage::onFocus(bool p_active) {

@@ -40,7 +40,8 @@ public:
 
     // From the page, between frames.
     void onPointer(int p_phase, double p_cssX, double p_cssY, int p_id);
-    // True when the game takes the key (the page then does nothing with it).
+    // True when the page should not act on the key itself (Backspace going
+    // back, the arrows and space scrolling).
     bool onKey(bool p_down, const std::string& p_key, const std::string& p_text);
     void onResize() { m_resized = true; }
     void onFocus(bool p_active);

@@ -144,7 +144,8 @@ mergeInto(LibraryManager.library, {
         var name = QM.text(e.key);
         var typed = QM.text(text);
         try {
-          if (Module['_qm_on_key'](down ? 1 : 0, name, typed)) e.preventDefault();
+          var taken = Module['_qm_on_key'](down ? 1 : 0, name, typed);
+          if (taken && !e.ctrlKey && !e.metaKey && !e.altKey) e.preventDefault();
         } finally {
           _free(name);
           _free(typed);
