@@ -24,6 +24,7 @@ public:
 protected:
     void _init() override;
     void handleOnLoaded() override;
+    void _destroy() override;
 
 private:
     VideoIcon* m_sign = nullptr;
