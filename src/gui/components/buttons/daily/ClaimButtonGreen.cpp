@@ -19,11 +19,4 @@ void ClaimButtonGreen::handleOnLoaded() {
     m_button->setLabelOffsetY(-CAPTION_RAISE);
 }
 
-void ClaimButtonGreen::_destroy() {
-    // The sign hangs in the button's face, and the button is the older child.
-    if (m_sign != nullptr) m_sign->destroy();
-    m_sign = nullptr;
-    ClaimButton::_destroy();
-}
-
 }  // namespace gui

@@ -24,7 +24,6 @@ public:
 protected:
     void _init() override;
     void handleOnLoaded() override;
-    void _destroy() override;
 
 private:
     VideoIcon* m_sign = nullptr;
