@@ -17,6 +17,8 @@ namespace guitest {
 class GameArtFixture : public GuiFixture {
 protected:
     static constexpr const char* DEFINITIONS = "http://defs.test/";
+    // Every language the game has texts in.
+    static constexpr const char* LANGUAGES[] = {"EN", "CZ", "DE", "ES", "FR", "NO", "SK"};
 
     GameArtFixture() { ownArt = false; }
     void TearDown() override {
