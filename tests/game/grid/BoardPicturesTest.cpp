@@ -1,8 +1,10 @@
-// A board monster with the baked art, drawn at the board's scale: put to sleep
-// under a jail it shows its cage, which goes when it wakes. The picture goes to
-// <build>/screenshots/caged_tile.png.
+// The board's looks with the baked art, drawn at the board's scale: a monster
+// put to sleep under a jail shows its cage until it wakes, and the pill's laser
+// is one beam of light from its tile to the germs. The pictures go to
+// <build>/screenshots/caged_tile.png and pill_laser.png.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,9 +13,13 @@
 #include "core/LoaderFixture.h"
 #include "core/render/RenderFixture.h"
 #include "core/render/iPuppet.h"
+#include "game/GraphicContainers.h"
 #include "game/grid/Grid.h"
+#include "game/grid/GridEffectClip.h"
 #include "game/grid/GridItemGraphics.h"
 #include "game/grid/GridServices.h"
+#include "game/grid/GridTile.h"
+#include "game/grid/effects/EffectLaser.h"
 
 namespace gridtest {
 namespace {
@@ -36,7 +42,7 @@ private:
     support::VirtualDevice& m_device;
 };
 
-class CagePictureTest : public rendertest::RenderFixture {
+class BoardPicturesTest : public rendertest::RenderFixture {
 protected:
     static constexpr int CELL_X = 160;
     static constexpr int CELL_Y = 284;
@@ -89,7 +95,7 @@ private:
     double m_savedScale = 1;
 };
 
-TEST_F(CagePictureTest, ASleepingMonsterShowsItsCageUntilItWakes) {
+TEST_F(BoardPicturesTest, ASleepingMonsterShowsItsCageUntilItWakes) {
     for (int colour = 5; colour <= 9; ++colour) {
         look = base::makeOwned<game::GridItemGraphics>(services, renderer->gameContainer());
         look->setPuppet(colour);
@@ -108,6 +114,67 @@ TEST_F(CagePictureTest, ASleepingMonsterShowsItsCageUntilItWakes) {
         look = nullptr;
         base::Reaper::collect();
     }
+}
+
+// The laser of a pill on the bottom row: a continuous beam to the germs, not
+// a ladder of bars, and a flash on its tile no bigger than about a cell.
+TEST_F(BoardPicturesTest, ThePillsLaserIsOneBeamFromItsTileToTheGerms) {
+    game::Grid::resetLayout();
+    game::Grid::gridScale = BOARD_SCALE;
+    game::GraphicContainers layers(*renderSystem, renderer->uiContainer(), nullptr);
+    layers.initialize(*renderer->screen());
+    const double offset = renderer->screen()->gameOffsetY();
+    layers.container->setPosition(0, -offset);
+    renderer->gameContainer()->add(layers.container);
+    const double ax = 160, ay = offset + 90;
+    // The board holds its one-shot clips until they end.
+    auto holder = base::makeOwned<game::GridEffectClip>();
+    services.effectClips = base::Ref<game::GridEffectClip>(holder.get());
+    auto laser = base::makeOwned<game::EffectLaser>(layers, services, ax, ay);
+    const double tx = game::Grid::cellX(3), ty = game::Grid::cellY(6);
+    laser->show(6, 3, *game::GridTile::getColorByItem(5));
+    // All pieces are out and none has gone yet.
+    for (int frame = 0; frame < 12; ++frame) {
+        base::TweenClock::shared().advance(1.0 / 60);
+        laser->onUpdate(17);
+        device->runFrames(1);
+    }
+    draw();
+    save("pill_laser");
+    const auto lit = [this, offset](double p_x, double p_y) {
+        const rendertest::Rgba c = pixel(static_cast<int>(p_x), static_cast<int>(p_y - offset));
+        return c[0] + c[1] + c[2] > 150;
+    };
+    // Along the middle of the way every sample is lit; a cell's width to either side nothing is.
+    const double length = std::hypot(ax - tx, ay - ty);
+    const double ux = (ax - tx) / length, uy = (ay - ty) / length;
+    int along = 0, alongLit = 0, aside = 0;
+    for (double d = length * 0.3; d < length * 0.85; d += 3) {
+        const double x = tx + ux * d, y = ty + uy * d;
+        ++along;
+        alongLit += lit(x, y) ? 1 : 0;
+        for (const double side : {-1.0, 1.0}) {
+            aside += lit(x - uy * side * game::Grid::tileSize * 0.5, y + ux * side * game::Grid::tileSize * 0.5);
+        }
+    }
+    EXPECT_EQ(alongLit, along) << "a gap in the beam";
+    EXPECT_LT(aside, along / 10) << "the beam is wider than half a cell";
+    // Around the tile, light within about a cell and a half and none beyond two.
+    int near = 0, far = 0;
+    for (int y = -120; y <= 120; y += 2) {
+        for (int x = -120; x <= 120; x += 2) {
+            const double r = std::hypot(x, y);
+            const double offBeam = std::abs(x * uy - y * ux);
+            if (!lit(tx + x, ty + y) || (offBeam < game::Grid::tileSize * 0.4 && x * ux + y * uy > 0)) continue;
+            if (r < game::Grid::tileSize * 1.5) ++near;
+            if (r > game::Grid::tileSize * 2) ++far;
+        }
+    }
+    EXPECT_GT(near, 0) << "the tile flashes";
+    EXPECT_EQ(far, 0) << "the flash spreads beyond two cells";
+    laser = nullptr;
+    holder = nullptr;
+    base::Reaper::collect();
 }
 
 }  // namespace
