@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include <fmt/format.h>
 #include "base/Json.h"
 #include "base/Utf8.h"
 #include "core/Session.h"
@@ -25,7 +26,7 @@ std::size_t unitLength(std::string_view p_text) {
     return units;
 }
 
-std::string leadingZero(int p_value) { return p_value < 10 ? "0" + std::to_string(p_value) : std::to_string(p_value); }
+std::string leadingZero(int p_value) { return fmt::format("{:02}", p_value); }
 
 constexpr std::string_view MASK = "***";
 

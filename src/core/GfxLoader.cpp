@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"
@@ -253,8 +254,7 @@ void GfxLoader::onDownloaded(std::uint64_t p_generation, const std::string& p_pa
 std::string GfxLoader::versionQuery() {
     std::string query = std::string("?v=") + BUILD_VERSION;
     if (Switches::isDevelopment()) {
-        query += "." + std::to_string(Now::timestamp()) +
-                 std::to_string(MathUtil::intervalRandomInt(0, DEV_QUERY_RANDOM_MAX));
+        query += fmt::format(".{}{}", Now::timestamp(), MathUtil::intervalRandomInt(0, DEV_QUERY_RANDOM_MAX));
     }
     return query;
 }

@@ -1,6 +1,8 @@
 #include "core/ServerHandshake.h"
 
+#include <algorithm>
 #include <exception>
+#include <iterator>
 #include <optional>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,8 @@
 #include "core/Version.h"
 #include "core/iProgressSystem.h"
 #include "core/login/FacebookSession.h"
+#include "core/server/NetworkSystem.h"
+#include "core/server/ServerValues.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/server/tracking/DeviceInfo.h"
 
@@ -25,6 +29,12 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* CONNECT_ACTION = "app:connect";
+// The members of the server's copy of the progress; a `load` without any of
+// them brings no progress.
+constexpr const char* PROGRESS_KEYS[] = {"min_version", "version",    "energy_1", "free_turn_cooldown",
+                                         "wheel_spin",  "last_level", "heroes",   "boosts",
+                                         "resources",   "boxes",      "powerups", "daily",
+                                         "rewards",     "cards",      "levels",   "metadata"};
 
 }  // namespace
 
@@ -126,8 +136,15 @@ void ServerHandshake::onConnect(const Json& p_reply) {
         onConnectionLost(true);
         return;
     }
-    if (p_reply.contains("token")) Session::setToken(base::json::toText(p_reply["token"]));
-    if (p_reply.contains("pid")) Session::setPID(base::json::toText(p_reply["pid"]));
+    // Each value kept from the reply is first bounded; what is out of bounds is dropped with a warning.
+    if (p_reply.contains("token")) {
+        if (auto token = ServerValues::text(p_reply["token"], "token", ServerValues::MAX_TOKEN_CHARS)) {
+            Session::setToken(*token);
+        }
+    }
+    if (p_reply.contains("pid")) {
+        if (auto pid = ServerValues::playerId(p_reply["pid"], "pid")) Session::setPID(*pid);
+    }
     if (Session::DEVICE_ID().value_or("").empty()) Session::setDEVICE_ID(Session::PID());
     if (!m_app.m_push) {
         m_app.m_push = std::make_unique<PushNotificationSystem>(
@@ -136,16 +153,24 @@ void ServerHandshake::onConnect(const Json& p_reply) {
     }
     if (p_reply.contains("fresh_desk") && p_reply["fresh_desk"].is_object()) {
         const Json& desk = p_reply["fresh_desk"];
-        Session::setFresh_desk_url(base::json::toText(desk.value("url", Json())));
-        if (desk.contains("data")) Session::setFresh_desk_data(desk["data"]);
+        if (auto url = ServerValues::address(desk.value("url", Json("")), "fresh_desk.url")) {
+            Session::setFresh_desk_url(*url);
+        }
+        if (desk.contains("data") && desk["data"].is_object()) Session::setFresh_desk_data(desk["data"]);
     }
     if (load.is_object()) {
-        if (load.contains("user_type")) Session::setUser_type(base::json::toText(load["user_type"]));
-        if (load.contains("rate")) Session::setUser_rate(base::json::toNumber(load["rate"]));
-        FacebookSession::avatar = base::json::toText(load.value("avatar", Json()));
+        if (load.contains("user_type")) {
+            if (auto type = ServerValues::text(load["user_type"], "user_type", ServerValues::MAX_USER_TYPE_CHARS)) {
+                Session::setUser_type(*type);
+            }
+        }
+        if (load.contains("rate")) {
+            if (auto rate = ServerValues::rate(load["rate"], "rate")) Session::setUser_rate(*rate);
+        }
+        FacebookSession::avatar = ServerValues::address(load.value("avatar", Json("")), "avatar").value_or("");
         const Json game = load.value("game", Json());
         const Json linkedPid = game.is_object() ? game.value("pid_fb", Json()) : Json();
-        FacebookSession::setFb_pid(base::json::toText(linkedPid));
+        FacebookSession::setFb_pid(linkedPid.is_null() ? "" : ServerValues::playerId(linkedPid, "pid_fb").value_or(""));
         // The canvas player is always logged in to the social network.
         FacebookSession::setFb_linked(!linkedPid.is_null() || Platform::IS_PLATFORM_FB());
         if (m_app.m_fbManager && m_app.m_fbManager->logged() && linkedPid.is_null()) {
@@ -165,7 +190,7 @@ void ServerHandshake::onConnect(const Json& p_reply) {
                 Debug::error("zo servera prisiel prazdny settings!");
             } else if (m_app.m_progress != nullptr) {
                 try {
-                    m_app.m_progress->loadSettings(settings);
+                    m_app.m_progress->loadSettings(ServerValues::settings(settings));
                 } catch (const std::exception& e) {
                     ErrorScreen::showError(std::string("loadSettings: ") + e.what());
                     return;
@@ -184,19 +209,19 @@ void ServerHandshake::onConnect(const Json& p_reply) {
 }
 
 void ServerHandshake::loadServerProgress(const Json& p_load) {
-    const Json progress = p_load.is_object() ? p_load.value("progress", Json()) : Json();
-    if (progress.is_null()) {
+    // The server's copy is the reply's `load` itself, in the form of the export.
+    const bool carriesProgress =
+        p_load.is_object() && std::any_of(std::begin(PROGRESS_KEYS), std::end(PROGRESS_KEYS),
+                                          [&](const char* p_key) { return p_load.contains(p_key); });
+    if (!carriesProgress) {
+        // Anything else would read as a new player's progress and replace the player's own.
         Debug::error("zo servera prisiel prazdny progres!");
-        return;
-    }
-    // Anything but an object would read as a new player's progress and replace the player's own.
-    if (!progress.is_object()) {
-        Debug::error("[Appl] the server's progress is no object; playing on the local progress");
         return;
     }
     if (m_app.m_progress == nullptr) return;
     try {
-        m_app.m_progress->loadProgress(progress);
+        m_app.m_progress->loadProgress(
+            ServerValues::progressCopy(p_load, m_app.m_progress->exportData(), NetworkSystem::server_time_fake()));
     } catch (const std::exception& e) {
         ErrorScreen::showError(std::string("loadProgress: ") + e.what());
     } catch (...) {

@@ -11,6 +11,7 @@
 #include "core/Session.h"
 #include "core/iProgressSystem.h"
 #include "core/login/FacebookSession.h"
+#include "core/server/ServerValues.h"
 
 namespace core {
 
@@ -68,9 +69,12 @@ void SocialActions::onFBConnected() {
 
 void SocialActions::onFBLoginReply(const Json& p_reply) {
     Debug::info("FB connected");
-    FacebookSession::setFb_pid(base::json::toText(p_reply.value("pid_fb", Json())));
-    if (p_reply.contains("rate")) Session::setUser_rate(base::json::toNumber(p_reply["rate"]));
-    if (p_reply.contains("load") && m_app.m_handshake) m_app.m_handshake->loadServerProgress(p_reply["load"]);
+    const Json linkedPid = p_reply.value("pid_fb", Json());
+    FacebookSession::setFb_pid(linkedPid.is_null() ? "" : ServerValues::playerId(linkedPid, "pid_fb").value_or(""));
+    if (p_reply.contains("rate")) {
+        if (auto rate = ServerValues::rate(p_reply["rate"], "rate")) Session::setUser_rate(*rate);
+    }
+    if (m_app.m_handshake) m_app.m_handshake->loadServerProgress(p_reply.value("load", Json()));
     if (m_app.m_gameSystem)
         m_app.m_gameSystem->onConnectFBConfirmed(base::json::toInt(p_reply.value("reward", Json())) == 1);
     if (FacebookSession::waitingForConnect) {

@@ -12,6 +12,7 @@
 #include "game/GameLevel.h"
 #include "game/definitions/BoxDefinition.h"
 #include "game/definitions/BoxInstance.h"
+#include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressDoctors.h"
@@ -54,7 +55,7 @@ void FinishLevel::finish(const LevelDefinition& p_definition, ProgressLevel& p_r
     giveRewards(p_definition, p_record, p_result, p_skip);
     if (isWin(p_result)) {
         const int completed = m_progress->completed_level();
-        if (id > completed && completed < MAX_LEVEL) {
+        if (id > completed && completed < DefinitionsSystem::LAST_LEVEL) {
             m_progress->setCompleted_level(id);
             m_progress->doctors().refreshDamage(id);
             m_progress->was_new_level = true;

@@ -22,9 +22,6 @@ class ProgressLevel;
 
 class FinishLevel {
 public:
-    // Completed levels stop counting here.
-    static constexpr int MAX_LEVEL = 120;
-
     FinishLevel(Progress& p_progress, core::iStatsSystem* p_stats, core::StatsStateData* p_counters,
                 core::NetworkSystem* p_network);
 

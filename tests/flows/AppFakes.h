@@ -25,6 +25,7 @@
 #include "core/server/stats/AppStatsSystem.h"
 #include "core/utils/FileUtil.h"
 #include "support/ProcessReset.h"
+#include "support/ServerPeer.h"
 #include "support/VirtualDevice.h"
 
 namespace flows {
@@ -58,7 +59,10 @@ public:
     void reset() override { m_log.add("progress.reset"); }
     Json exportData() override {
         m_log.add("progress.exportData");
-        return Json{{"version", 6}, {"energy_1", 5}};
+        // A whole export, as the server expects it.
+        Json exported = support::ServerPeer::progressCopy(0, 29);
+        exported["energy_1"] = 5;
+        return exported;
     }
     void initSettings() override {}
     void onServerConnect(const Json&) override { m_log.add("progress.onServerConnect"); }

@@ -12,27 +12,6 @@ namespace {
 using support::FakeServer;
 using support::Reply;
 
-// Answers every packet with one entry per action, as the server does.
-Reply gameServer(const support::RecordedRequest& p_request) {
-    const Json packet = Json::parse(p_request.body, nullptr, false);
-    Json output = Json::array();
-    for (const Json& action : packet.value("actions", Json::array())) {
-        const std::string name = action.value("action", std::string());
-        if (name == "app:connect") {
-            output.push_back({{"action", name},
-                              {"token", "session-1"},
-                              {"pid", 77},
-                              {"load",
-                               {{"result", 1},
-                                {"progress", {{"version", 6}, {"energy_1", 3}}},
-                                {"settings", {{"gfx", 1}, {"music", 0}, {"lang", "EN"}}}}}});
-        } else {
-            output.push_back({{"action", name}, {"friends", Json::array()}});
-        }
-    }
-    return Reply::json(Json{{"result", 1}, {"id", packet.value("id", 0)}, {"output", output}}.dump());
-}
-
 class ConnectFlow : public AppFlow {
 protected:
     support::VirtualDevice& startAgainst(const std::string& p_serverUrl) {
@@ -48,11 +27,19 @@ protected:
                                   p_limit);
     }
 
+    void TearDown() override {
+        AppFlow::TearDown();
+        server.stop();
+        peer.expectNoViolations();
+    }
+
     FakeServer server;
+    support::ServerPeer peer;
 };
 
 TEST_F(ConnectFlow, AnAnswerLoadsTheServersProgressAndFinishesTheStartUp) {
-    server.on(FakeServer::GAME_PATH, gameServer);
+    // The server keeps a player new to it on the progress his game brought.
+    peer.attach(server);
     support::VirtualDevice& device = startAgainst(server.gameUrl());
     ASSERT_TRUE(runUntil(device, "gui.onGetFriends"));
 
@@ -65,9 +52,14 @@ TEST_F(ConnectFlow, AnAnswerLoadsTheServersProgressAndFinishesTheStartUp) {
     EXPECT_EQ(data["capabilities"]["exact_platform"], "desktop");
     EXPECT_EQ(data["progress"]["energy_1"], 5);
 
-    EXPECT_EQ(core::Session::PID(), "77");
-    EXPECT_EQ(core::Session::token(), "session-1");
-    EXPECT_EQ(game->fakeProgress().loaded["energy_1"], 3);
+    ASSERT_EQ(peer.pids().size(), 1u);
+    const auto account = peer.account(peer.pids().front());
+    EXPECT_EQ(core::Session::PID(), std::to_string(account->pid));
+    EXPECT_EQ(core::Session::token(), account->token);
+    // The import object is `load` itself.
+    EXPECT_EQ(game->fakeProgress().loaded["energy_1"], 5);
+    EXPECT_EQ(game->fakeProgress().loaded["last_level"], 0);
+    EXPECT_EQ(game->fakeProgress().loaded["result"], 1);
     const std::vector<std::string> expected = {"game.onConnect",           "progress.loadProgress",
                                                "game.onLoadProgress",      "progress.loadSettings",
                                                "progress.onServerConnect", "game.onAppInitialized"};
@@ -108,7 +100,7 @@ TEST_F(ConnectFlow, SilenceKeepsTheLoadingScreenConnectingAndNothingElse) {
 }
 
 TEST_F(ConnectFlow, TheResetReachesTheServerThoughItsClientIsGoneByThen) {
-    server.on(FakeServer::GAME_PATH, gameServer);
+    peer.attach(server);
     support::VirtualDevice& device = startAgainst(server.gameUrl());
     ASSERT_TRUE(runUntil(device, "gui.onGetFriends"));
     gui->signalOnReset().dispatch();
@@ -126,7 +118,7 @@ TEST_F(ConnectFlow, TheResetReachesTheServerThoughItsClientIsGoneByThen) {
 }
 
 TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
-    server.on(FakeServer::GAME_PATH, gameServer);
+    peer.attach(server);
     support::VirtualDevice& device = startAgainst(server.gameUrl());
     ASSERT_TRUE(runUntil(device, "gui.onGetFriends"));
     auto loginsSent = [&] {
@@ -151,7 +143,7 @@ TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
         if (request.body.find("game:act_fb_login") == std::string::npos) continue;
         const Json data = Json::parse(request.body)["actions"][0]["data"];
         EXPECT_EQ(data["fbid"], "5550001");
-        EXPECT_EQ(data["pid"], "77");
+        EXPECT_EQ(data["pid"], core::Session::PID());
         EXPECT_EQ(data["progress"]["energy_1"], 5);
     }
     EXPECT_TRUE(core::FacebookSession::fb_linked());

@@ -42,7 +42,7 @@ runtime::HttpResponse serverAnswer() {
                         {{"result", 1},
                          {"avatar", "http://pictures.test/me.png"},
                          {"game", {{"pid_fb", nullptr}}},
-                         {"progress", {{"version", 6}}},
+                         {"version", 6},
                          {"friends_not_installed", Json::array({{{"fbid", "2020"}, {"name", "Ola"}}})},
                          {"settings", Json::object()}}}};
     const Json friends{{"action", "game:act_get_friends"},

@@ -24,6 +24,7 @@
 #include "game/progress/ProgressDoctor.h"
 #include "game/progress/ProgressDoctors.h"
 #include "support/FakeServer.h"
+#include "support/ServerPeer.h"
 
 namespace flows {
 namespace {
@@ -132,33 +133,10 @@ TEST(PlayThrough, TheCanvasBuildInItsPagePlaysTheFirstLevels) {
     EXPECT_EQ(player.completedLevel(), ONLINE_LEVELS);
 }
 
-// Answers every packet as a server meeting a new player: the connect keeps the
-// progress the game brought and gives a session, every other action an entry.
-Reply newPlayersServer(const support::RecordedRequest& p_request) {
-    const Json packet = Json::parse(p_request.body, nullptr, false);
-    Json output = Json::array();
-    for (const Json& action : packet.value("actions", Json::array())) {
-        const std::string name = action.value("action", std::string());
-        if (name == "app:connect") {
-            const Json& brought = action.contains("data") ? action["data"] : Json::object();
-            Json progress = brought.value("progress", Json::object());
-            if (progress.empty()) progress = {{"version", 6}};
-            output.push_back(
-                {{"action", name},
-                 {"token", "session-1"},
-                 {"pid", 77},
-                 {"load",
-                  {{"result", 1}, {"progress", progress}, {"settings", {{"gfx", 1}, {"music", 1}, {"lang", "EN"}}}}}});
-        } else {
-            output.push_back({{"action", name}, {"friends", Json::array()}});
-        }
-    }
-    return Reply::json(Json{{"result", 1}, {"id", packet.value("id", 0)}, {"output", output}}.dump());
-}
-
 TEST(PlayThrough, OnlineTheFirstLevelsArePlayedAndTheProgressReachesTheServer) {
     FakeServer server;
-    server.on(FakeServer::GAME_PATH, newPlayersServer);
+    support::ServerPeer peer;
+    peer.attach(server);
     GameDriver::Options options;
     options.parameters = {
         {"SERVER_URL", server.gameUrl()}, {"API_URL", server.apiUrl()}, {"STATS_URL", server.statsUrl()}};
@@ -170,12 +148,11 @@ TEST(PlayThrough, OnlineTheFirstLevelsArePlayedAndTheProgressReachesTheServer) {
     if (HasFatalFailure()) return;
     EXPECT_EQ(player.completedLevel(), ONLINE_LEVELS);
     const bool synced = driver.waitUntil([&] {
-        for (const auto& request : server.requests(FakeServer::GAME_PATH)) {
-            if (request.body.find("game:act_sync") != std::string::npos) return true;
-        }
-        return false;
+        const auto account = peer.account(std::stoi(core::Session::PID()));
+        return account && account->progress.value("last_level", 0) == ONLINE_LEVELS;
     });
     EXPECT_TRUE(synced) << "the won levels were sent to the server";
+    peer.expectNoViolations();
 }
 
 }  // namespace

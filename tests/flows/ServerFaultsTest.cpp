@@ -40,8 +40,10 @@ std::vector<ServerFault> faults() {
         {"UnknownResult", Reply::json(R"({"id":1,"result":99,"output":[]})")},
         {"Maintenance", Reply::json(R"({"id":1,"result":5,"message":"back soon"})")},
         {"LoadNoObject", Reply::json(connectEntry(R"("load":"oops","pid":[1]")"))},
-        {"LoadRefused", Reply::json(connectEntry(R"("load":{"result":0,"progress":{"last_level":0}})"))},
-        {"ProgressNoObject", Reply::json(connectEntry(R"("load":{"result":1,"progress":"lost"})"))},
+        {"LoadRefused", Reply::json(connectEntry(R"("load":{"result":0,"last_level":0})"))},
+        {"LoadWithoutProgress", Reply::json(connectEntry(R"("load":{"result":1,"user_type":"user"})"))},
+        {"ProgressOfWrongKinds",
+         Reply::json(connectEntry(R"("load":{"result":1,"last_level":"lost","resources":"none","heroes":7})"))},
     };
 }
 

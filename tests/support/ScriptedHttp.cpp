@@ -5,7 +5,12 @@
 namespace support {
 
 void ScriptedHttp::route(const std::string& p_prefix, runtime::HttpResponse p_response) {
-    m_routes.emplace_back(p_prefix, std::move(p_response));
+    route(p_prefix, [p_response](const runtime::HttpRequest&) { return p_response; });
+}
+
+void ScriptedHttp::route(const std::string& p_prefix,
+                         std::function<runtime::HttpResponse(const runtime::HttpRequest&)> p_answer) {
+    m_routes.emplace_back(p_prefix, std::move(p_answer));
 }
 
 std::uint64_t ScriptedHttp::send(runtime::HttpRequest p_request, std::shared_ptr<base::Life> p_receiver,
@@ -21,8 +26,8 @@ void ScriptedHttp::cancel(std::uint64_t p_id) {
 }
 
 std::optional<runtime::HttpResponse> ScriptedHttp::answerFor(const runtime::HttpRequest& p_request) {
-    for (const auto& [prefix, response] : m_routes) {
-        if (p_request.url.compare(0, prefix.size(), prefix) == 0) return response;
+    for (const auto& [prefix, answer] : m_routes) {
+        if (p_request.url.compare(0, prefix.size(), prefix) == 0) return answer(p_request);
     }
     if (!m_queue.empty()) {
         runtime::HttpResponse response = std::move(m_queue.front());

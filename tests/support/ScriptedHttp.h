@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "runtime/Device.h"
@@ -13,6 +14,8 @@ class ScriptedHttp : public runtime::iHttp {
 public:
     // Answers requests whose address begins with p_prefix, as often as asked.
     void route(const std::string& p_prefix, runtime::HttpResponse p_response);
+    // Answers requests whose address begins with p_prefix as p_answer says (a peer, for instance).
+    void route(const std::string& p_prefix, std::function<runtime::HttpResponse(const runtime::HttpRequest&)> p_answer);
     // Answers the next request that no route takes.
     void queue(runtime::HttpResponse p_response) { m_queue.push_back(std::move(p_response)); }
     // Without a route or a queued answer, a request waits (true) or fails as
@@ -44,7 +47,7 @@ private:
     };
     std::optional<runtime::HttpResponse> answerFor(const runtime::HttpRequest& p_request);
 
-    std::vector<std::pair<std::string, runtime::HttpResponse>> m_routes;
+    std::vector<std::pair<std::string, std::function<runtime::HttpResponse(const runtime::HttpRequest&)>>> m_routes;
     std::deque<runtime::HttpResponse> m_queue;
     std::vector<Pending> m_pending;
     std::vector<runtime::HttpRequest> m_requests;

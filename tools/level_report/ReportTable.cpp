@@ -10,7 +10,8 @@ namespace report {
 
 std::string ReportTable::damage(int p_id) const {
     std::string out;
-    for (const int value : m_player.before(p_id).doctorDamage) out += (out.empty() ? "" : "/") + std::to_string(value);
+    for (const int value : m_player.before(p_id).doctorDamage)
+        out += fmt::format("{}{}", out.empty() ? "" : "/", value);
     return out;
 }
 
@@ -54,7 +55,7 @@ std::string ReportTable::economy() const {
                                   "guaranteed", "trainings", "grades", "doctor levels");
     for (const NonPayingPlayer::Standing& standing : m_player.standings()) {
         std::string levels;
-        for (const int value : standing.doctorLevels) levels += (levels.empty() ? "" : "/") + std::to_string(value);
+        for (const int value : standing.doctorLevels) levels += fmt::format("{}{}", levels.empty() ? "" : "/", value);
         out += fmt::format("{:>5} {:>6} {:>6} {:>8} {:>11} {:>9} {:>7}  {}\n", standing.level, standing.gems,
                            standing.gold, standing.gemsEarned, standing.gemsGuaranteed, standing.trainings,
                            standing.boostUpgrades, levels);

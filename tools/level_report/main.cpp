@@ -54,6 +54,7 @@
 #include "ReportTable.h"
 #include "core/Debug.h"
 #include "core/Switches.h"
+#include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/disease/NPCDefinitions.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/progress/Progress.h"
@@ -65,7 +66,7 @@ constexpr int EXIT_USAGE = 2;
 constexpr int DEFAULT_JOBS = 2;
 constexpr int MAX_JOBS = 8;
 constexpr std::uint64_t ECONOMY_SEED = 1;
-constexpr int ECONOMY_LAST_LEVEL = 120;
+constexpr int ECONOMY_LAST_LEVEL = game::DefinitionsSystem::LAST_LEVEL;
 
 // "1-15,20" into its level ids; false on a malformed list.
 bool parseLevels(const std::string& p_text, std::set<int>& p_out) {

@@ -1,5 +1,6 @@
 #include "core/utils/StringUtil.h"
 
+#include <fmt/format.h>
 #include "base/Utf8.h"
 
 namespace core {
@@ -26,7 +27,7 @@ std::vector<std::string> StringUtil::splitIntoWords(std::string_view p_text) { r
 
 std::string StringUtil::formatList(std::string p_text, const std::vector<std::string>& p_values) {
     for (std::size_t i = 0; i < p_values.size(); ++i) {
-        p_text = base::utf8::replaceAll(std::move(p_text), "{" + std::to_string(i) + "}", p_values[i]);
+        p_text = base::utf8::replaceAll(std::move(p_text), fmt::format("{{{}}}", i), p_values[i]);
     }
     return p_text;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/Debug.h"
@@ -75,7 +76,7 @@ std::string SystemUtil::convertTime(double p_seconds) {
     if (p_seconds >= Now::WEEK) return std::to_string(MathUtil::ceil(p_seconds / Now::DAY)) + " days";
     auto pair = [](int p_a, const char* p_unitA, int p_b, const char* p_unitB) {
         std::string text = std::to_string(p_a) + p_unitA;
-        if (p_b != 0) text += " " + std::to_string(p_b) + p_unitB;
+        if (p_b != 0) text += fmt::format(" {}{}", p_b, p_unitB);
         return text;
     };
     if (days != 0) return pair(days, "d", hours, "h");

@@ -5,12 +5,14 @@
 #include <exception>
 #include <limits>
 
+#include <fmt/format.h>
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
 #include "core/Session.h"
 #include "core/Switches.h"
+#include "core/server/ServerValues.h"
 #include "core/utils/MathUtil.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/ProgressMigration.h"
@@ -374,7 +376,7 @@ std::string Progress::getSelectedBoosts() const {
     if (!m_selectedBoosts) return "";
     std::string text;
     for (std::size_t i = 0; i < m_selectedBoosts->size(); ++i) {
-        text += (i == 0 ? "" : ",") + std::to_string((*m_selectedBoosts)[i]);
+        text += fmt::format("{}{}", i == 0 ? "" : ",", (*m_selectedBoosts)[i]);
     }
     return text;
 }
@@ -481,8 +483,11 @@ void Progress::onTick(int p_milliseconds) {
 }
 
 void Progress::onServerConnect(const Json& p_reply) {
-    if (const Json* time = base::json::find(p_reply, "collectedTime"); time && m_resources) {
-        m_resources->setEnergyCollectedTime(base::json::toInt(*time));
+    const Json* time = base::json::find(p_reply, "collectedTime");
+    if (time == nullptr || !m_resources) return;
+    // Only a time base that has passed: 0 would refill the energy, a future one stop it.
+    if (const auto kept = core::ServerValues::pastTime(*time, "collectedTime", m_services.serverTime())) {
+        m_resources->setEnergyCollectedTime(static_cast<int>(*kept));
     }
 }
 

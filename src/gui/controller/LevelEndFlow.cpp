@@ -4,6 +4,7 @@
 #include "core/LocalizationSystem.h"
 #include "game/GameLevel.h"
 #include "game/GraphicContainers.h"
+#include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/iTutorial.h"
 #include "game/progress/Progress.h"
@@ -50,7 +51,8 @@ void LevelEndFlow::endGame(const std::string& p_result, game::GameLevel& p_level
         return;
     }
     if (m_gui.m_progress != nullptr) {
-        if (m_gui.m_progress->was_new_level && m_gui.completedLevel() < LAST_LEVEL && m_gui.m_menuScreen)
+        if (m_gui.m_progress->was_new_level && m_gui.completedLevel() < game::DefinitionsSystem::LAST_LEVEL &&
+            m_gui.m_menuScreen)
             m_gui.m_menuScreen->setShow_tutorial(true);
         m_gui.m_progress->was_new_level = false;
     }

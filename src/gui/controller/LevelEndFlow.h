@@ -25,7 +25,6 @@ class iFailRewardScreen;
 class LevelEndFlow : public base::Object {
 public:
     static constexpr int LOAD_MENU_DELAY_MS = 5;
-    static constexpr int LAST_LEVEL = 120;
 
     explicit LevelEndFlow(GUISystem& p_gui) : m_gui(p_gui) {}
 

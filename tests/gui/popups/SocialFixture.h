@@ -8,11 +8,13 @@
 #include <string>
 
 #include "base/Json.h"
+#include "core/Version.h"
 #include "game/PrerequisitesSystem.h"
 #include "gui/popups/ShopFixture.h"
 #include "runtime/desktop/Http.h"
 #include "support/FakeServer.h"
 #include "support/Polling.h"
+#include "support/ServerPeer.h"
 
 namespace guitest {
 
@@ -31,7 +33,9 @@ protected:
         prerequisites = std::make_unique<game::PrerequisitesSystem>(*definitions);
         prerequisites->setProgress(progress.get());
         network = base::makeOwned<core::NetworkSystem>(nullptr, *http, device->clock());
-        network->init(server.gameUrl(), "1");
+        network->init(server.gameUrl(), core::BUILD_VERSION);
+        // The packets go out as a device build's do.
+        core::Session::setPlatform("device");
         auto* packages = bag->packageStore();
         flying = nullptr;
         bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
@@ -51,15 +55,23 @@ protected:
         // The client closes its kept-alive connections first, so the server stops at once.
         http.reset();
         server.stop();
+        for (const std::string& problem : m_refused) ADD_FAILURE() << "the server refused a packet: " << problem;
         prerequisites.reset();
         ShopFixture::TearDown();
     }
 
-    // Every action of a packet gets its scripted entry, or a bare one.
+    // Every action of a packet gets its scripted entry, or a bare one; a
+    // packet in a form the protocol does not give is refused.
     support::Reply answer(const support::RecordedRequest& p_request) {
+        const auto problems =
+            support::ServerPeer::packetProblems(p_request.method, p_request.header("Content-Type"), p_request.body);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!problems.empty()) {
+            m_refused.insert(m_refused.end(), problems.begin(), problems.end());
+            return support::Reply::answer(400, "bad request");
+        }
         const Json packet = base::json::parse(p_request.body).value_or(Json::object());
         Json output = Json::array();
-        std::lock_guard<std::mutex> lock(m_mutex);
         for (const Json& action : packet.value("actions", Json::array())) {
             const std::string name = base::json::text(action, "action");
             Json entry = m_answers.count(name) ? m_answers[name] : Json::object();
@@ -125,6 +137,7 @@ private:
     std::mutex m_mutex;
     std::map<std::string, Json> m_answers;
     std::vector<Json> m_sent;
+    std::vector<std::string> m_refused;
 };
 
 }  // namespace guitest

@@ -19,6 +19,7 @@
 #include "game/Game.h"
 #include "game/GameLevel.h"
 #include "game/GameSystem.h"
+#include "game/definitions/DefinitionsSystem.h"
 #include "game/grid/Grid.h"
 #include "game/input/PlayerInput.h"
 #include "game/progress/Progress.h"
@@ -34,7 +35,7 @@ namespace {
 constexpr int EXIT_MISSED = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int FIRST_LEVEL = 1;
-constexpr int LAST_LEVEL = 120;
+constexpr int LAST_LEVEL = game::DefinitionsSystem::LAST_LEVEL;
 constexpr int DEFAULT_CELL_PIXELS = 128;
 // Frames a level may take to open and settle, and a start-up to finish.
 constexpr int LEVEL_PATIENCE_FRAMES = 60 * 40;
