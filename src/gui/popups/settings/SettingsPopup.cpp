@@ -128,7 +128,11 @@ void SettingsPopup::hide(bool p_withFade) {
 
 void SettingsPopup::showPlayerId() {
     if (!m_playerId) return;
-    m_playerId->setText(core::LocalizationSystem::trans(PLAYER_ID_TEXT) + " " + core::Session::PID());
+    if (core::Session::PID().empty() && core::SystemUtil::isDesktop()) {
+        m_playerId->setText(core::LocalizationSystem::trans(NO_PLAYER_ID_DESKTOP));
+    } else {
+        m_playerId->setText(core::LocalizationSystem::trans(PLAYER_ID_TEXT) + " " + core::Session::PID());
+    }
     centre(*m_playerId, m_idY);
 }
 
