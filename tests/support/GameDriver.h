@@ -166,9 +166,16 @@ public:
         return node != nullptr ? placeOnStage(*node) : std::nullopt;
     }
     std::optional<std::pair<double, double>> placeOnStage(const ostrel::Node& p_node) const {
-        const std::optional<StageRect> box = stageBounds(p_node);
-        if (!box) return std::nullopt;
-        return std::pair{box->centreX(), box->centreY()};
+        const std::optional<StageRect> rect = rectOnStage(p_node);
+        if (!rect) return std::nullopt;
+        return std::pair{rect->centreX(), rect->centreY()};
+    }
+    // The box round what a node and its children take taps on, in device
+    // pixels of the stage; with p_drawnOnly, round what they draw (a hit area
+    // of alpha 0 draws nothing). None while it is not shown.
+    using StageRect = support::StageRect;
+    std::optional<StageRect> rectOnStage(const ostrel::Node& p_node, bool p_drawnOnly = false) const {
+        return stageBounds(p_node, p_drawnOnly);
     }
     // A tap on the middle of what a display object shows; false while it is not shown.
     bool tapOn(const core::iDisplayObject& p_object) {

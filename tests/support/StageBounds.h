@@ -24,8 +24,9 @@ struct StageRect {
     double centreY() const { return (top + bottom) / 2; }
 };
 
-// None while the node is not shown or draws nothing.
-inline std::optional<StageRect> stageBounds(const ostrel::Node& p_node) {
+// None while the node is not shown or draws nothing. With p_drawnOnly, parts
+// of alpha 0 (hit areas that draw nothing) are left out.
+inline std::optional<StageRect> stageBounds(const ostrel::Node& p_node, bool p_drawnOnly = false) {
     const ostrel::Engine* engine = ostrel::Engine::current();
     if (engine == nullptr || !p_node.shownInTree()) return std::nullopt;
     const ostrel::Camera* camera = nullptr;
@@ -39,6 +40,7 @@ inline std::optional<StageRect> stageBounds(const ostrel::Node& p_node) {
     StageRect box{1e30, 1e30, -1e30, -1e30};
     const std::function<void(const ostrel::Node&)> walk = [&](const ostrel::Node& p_shown) {
         if (!p_shown.visible() || !p_shown.active()) return;
+        if (p_drawnOnly && p_shown.alpha() <= 0) return;
         const ostrel::Affine world = p_shown.worldTransform();
         for (const auto& component : p_shown.components()) {
             const std::optional<ostrel::Rect> bounds = component->bounds();
