@@ -58,7 +58,9 @@ void SettingsPopup::_init() {
     }
     m_playerId->setFontSize(0.8);
     m_build->setFontSize(0.6);
-    m_build->setAlpha(0.5);
+    // Faint beside the player id, yet readable: a deep blue on the blue page
+    // rather than a see-through white.
+    m_build->setColor(FontColor::ON_PAGE_FAINT);
     placeCloseButton();
 }
 
