@@ -18,6 +18,7 @@ void VirtualStage::resize(int p_width, int p_height) {
     if (p_width == m_width && p_height == m_height) return;
     m_width = p_width;
     m_height = p_height;
+    m_pictureLost = true;
     if (m_gl && !m_gl->resize(p_width, p_height)) m_gl = GlTestContext::create(p_width, p_height);
     signalOnResize.dispatch(p_width, p_height);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "runtime/Device.h"
 #include "support/GlTestContext.h"
@@ -18,6 +19,11 @@ public:
     double contentScale() const override { return 1; }
     bool hasGraphics() const override { return m_gl != nullptr; }
     void present() override;
+    // The surface keeps what was drawn, so only a new size loses it.
+    bool takePictureLost() override { return std::exchange(m_pictureLost, false); }
+    void keepPicture() override { ++m_kept; }
+    // Frames that drew nothing new.
+    int kept() const { return m_kept; }
 
     void resize(int p_width, int p_height);
     // The GL surface, or nullptr without graphics.
@@ -29,6 +35,8 @@ private:
     int m_height;
     std::unique_ptr<GlTestContext> m_gl;
     int m_presented = 0;
+    int m_kept = 0;
+    bool m_pictureLost = true;
 };
 
 }  // namespace support
