@@ -262,6 +262,10 @@ void Main::placeOverlays() {
     m_console->setScale(scale);
     m_errorScreen->setScale(scale, scale);
     core::PlainOverlays::setScale(scale);
+    // The engine's counter sits at the bottom, clear of the error screen's message.
+    if (ostrel::Engine* engine = m_renderer->getContext(); engine != nullptr && engine->statsVisible()) {
+        engine->setStatsY((screen->appHeight() - STATS_BOTTOM_GAP) * scale);
+    }
 }
 
 void Main::registerFont() {
@@ -364,11 +368,9 @@ void Main::loadGlobalAtlases() {
 void Main::parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml) {
     // A solver run fetches no pictures: there is nothing to register.
     if (Switches::isGRAPHIC_ON) {
-        // A page that did not come is logged by the loader; the game goes on
-        // without its pictures rather than stopping at the start.
-        if (const core::GfxLoader::BitmapPtr page = core::GfxLoader::getGfx(p_page)) {
-            core::TextureManager::loadAtlas(p_name, page, embeddedFile(p_xml));
-        }
+        // A page that did not come ends the start-up on the error screen, as the
+        // game has no interface without it; the restart there fetches it again.
+        core::TextureManager::loadAtlas(p_name, core::GfxLoader::getGfx(p_page), embeddedFile(p_xml));
     }
     core::GfxLoader::unloadGfx(p_page);
 }
@@ -512,7 +514,11 @@ void Main::onUncaughtError(const std::string& p_message) {
 void Main::onFatal() { destroyPreLoaderScreen(); }
 
 void Main::onStageResize(int p_width, int p_height) {
-    if (m_renderer) m_renderer->onResize();
+    if (!m_renderer) return;
+    m_renderer->onResize();
+    // The console, the error screen and the developer panels follow the zoom.
+    if (m_renderer->initialized()) placeOverlays();
+    if (m_preLoaderScreen) m_preLoaderScreen->resizeBGWithStage();
 }
 
 void Main::onRestart() { restart(); }

@@ -42,6 +42,7 @@ public:
     static constexpr const char* FONT_NAME = "marvin_bold";
     static constexpr const char* FONT_TEXTURE = "assets/exports/FONTS/marvin_bold";
     static constexpr double CONSOLE_OFFSET_X = 50;  // units right of the middle
+    static constexpr double STATS_BOTTOM_GAP = 7;   // units above the bottom edge
 
     // The classes the entry class chooses. Any may be empty: that part of the
     // game is then missing, and the start-up goes as far as the rest allows.

@@ -64,15 +64,6 @@ public:
     static constexpr const char* PAGE_LOGIN = "toAsLogin";
     static constexpr const char* PAGE_ASK_LOGIN = "fromAsLogin";
 
-    // The social-network account a development desktop logs in with; a setting
-    // with no built-in value, so nothing logs in unless a developer sets one.
-    struct SocialIdentity {
-        std::string userId;
-        std::string name;
-        std::string token;
-    };
-    static inline std::optional<SocialIdentity> DESKTOP_TEST_IDENTITY;
-
     explicit Application(runtime::iDevice& p_device);
     ~Application() override;
 

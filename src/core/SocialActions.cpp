@@ -11,6 +11,7 @@
 #include "core/Session.h"
 #include "core/iProgressSystem.h"
 #include "core/login/FacebookSession.h"
+#include "core/platform/PlatformSettings.h"
 #include "core/server/ServerValues.h"
 
 namespace core {
@@ -90,11 +91,11 @@ void SocialActions::onFBLogin() {
         if (Platform::IS_PLATFORM_FB()) {
             // Without the page nothing will answer: the interface must not wait for it.
             if (!page.available() || !page.call(Application::PAGE_ASK_LOGIN, {})) onFBCanceled();
-        } else if (Application::DESKTOP_TEST_IDENTITY) {
-            // A development desktop logs in with the identity a developer set.
-            FacebookSession::setFb_token(Application::DESKTOP_TEST_IDENTITY->token);
-            FacebookSession::setFb_uid(Application::DESKTOP_TEST_IDENTITY->userId);
-            FacebookSession::setFb_name(Application::DESKTOP_TEST_IDENTITY->name);
+        } else if (const auto identity = PlatformSettings::desktopIdentity()) {
+            // With no kit to ask, the desktop signs in with its test account.
+            FacebookSession::setFb_token(identity->token);
+            FacebookSession::setFb_uid(identity->userId);
+            FacebookSession::setFb_name(identity->name);
             onFBConnected();
         } else {
             // Nothing will answer: the interface must not wait for it.

@@ -457,7 +457,7 @@ void GameSystem::onSolveStartClick() {
     auto* definitions = dynamic_cast<DefinitionsSystem*>(m_services.definitions);
     auto* levels = definitions != nullptr ? dynamic_cast<LevelDefinitions*>(definitions->levelDefinitions()) : nullptr;
     if (levels == nullptr || !levels->loaded_level()) {
-        if (core::Switches::isSOLVER) refuseSolverLevel();
+        if (core::Switches::isSOLVER) refuseSolverLevel(levels != nullptr ? levels->loaded_level_fault() : "");
         return;
     }
     if (m_services.sounds != nullptr) m_services.sounds->setMute(true);
@@ -476,13 +476,14 @@ void GameSystem::onSolveStartClick() {
     m_solver->start(levels->loaded_level(), parameterInt(m_params, "HERO_ID"), parameterInt(m_params, "HERO_LEVEL"));
 }
 
-void GameSystem::refuseSolverLevel() {
+void GameSystem::refuseSolverLevel(const std::string& p_fault) {
     // Without a window nobody could close the program: say why and end it.
-    const char* reason = !core::Switches::LEVEL_GIVEN ? "no LEVEL was given"
+    std::string reason = !core::Switches::LEVEL_GIVEN ? "no LEVEL was given"
                          : core::Switches::LEVEL_DATA.empty()
                              ? "LEVEL does not unpack (Base64 text of zlib-packed level XML expected)"
                              : "LEVEL does not hold a valid level file";
-    std::fprintf(stderr, "quillomar: the solver has no level to play: %s\n", reason);
+    if (core::Switches::LEVEL_GIVEN && !p_fault.empty()) reason += " (" + p_fault + ")";
+    std::fprintf(stderr, "quillomar: the solver has no level to play: %s\n", reason.c_str());
     if (m_services.device != nullptr) m_services.device->quit(SOLVER_NO_LEVEL_STATUS);
 }
 

@@ -121,7 +121,8 @@ private:
     void readyToEnd();
     void restartGame(std::shared_ptr<LevelDefinition> p_definition, std::vector<int> p_boosts, int p_moves);
     void onLevelDefinitionsLoaded();
-    void refuseSolverLevel();
+    // p_fault: why the level catalogue refused the handed-in level, if it did.
+    void refuseSolverLevel(const std::string& p_fault);
     void onMenuScreenInitialized();
     void onBtnReset();
     void onBtnVideo();

@@ -228,9 +228,10 @@ void Engine::recordFrame() {
         const std::string line =
             fmt::format("{:.0f} fps  {} draws  {} quads", m_stats.framesPerSecond, m_stats.drawCalls, m_stats.quads);
         constexpr double SIZE = 12, PAD = 2;
-        m_statsList.add({runtime::iDisplayList::Item::Kind::Box, 0, 0, m_statsList.measure(line, SIZE) + 2 * PAD,
+        const double y = std::clamp(m_statsY, 0.0, std::max(0.0, h - (SIZE + 2 * PAD)));
+        m_statsList.add({runtime::iDisplayList::Item::Kind::Box, 0, y, m_statsList.measure(line, SIZE) + 2 * PAD,
                          SIZE + 2 * PAD, 0x99000000, "", SIZE});
-        m_statsList.add({runtime::iDisplayList::Item::Kind::Text, PAD, PAD, 0, SIZE, 0xFFE0FFE0, line, SIZE});
+        m_statsList.add({runtime::iDisplayList::Item::Kind::Text, PAD, y + PAD, 0, SIZE, 0xFFE0FFE0, line, SIZE});
         m_overlay->draw(m_statsList, m_batch);
     }
     m_batch.flush();
@@ -279,7 +280,7 @@ void Engine::drawNode(Node& p_node, const Camera& p_camera, const Affine& p_pare
     const Affine world = p_parentWorld * p_node.localTransform();
     const Colour colour = p_parentColour * p_node.colour();
     std::optional<PixelRect> clip = p_parentClip;
-    if (p_node.maskRect()) clip = clip ? clip->intersect(*p_node.maskRect()) : *p_node.maskRect();
+    if (const auto mask = p_node.maskOn(m_view.width, m_view.height)) clip = clip ? clip->intersect(*mask) : *mask;
     if (clip && clip->empty()) return;
     if (!p_node.components().empty()) {
         m_batch.setClip(clip);
@@ -311,7 +312,7 @@ Node* Engine::findTarget(Node& p_node, const Camera& p_camera, const Affine& p_p
     const std::uint32_t group = p_node.cameraGroup() != 0 ? p_node.cameraGroup() : p_parentGroup;
     if (!p_camera.shows(group)) return nullptr;
     std::optional<PixelRect> clip = p_parentClip;
-    if (p_node.maskRect()) clip = clip ? clip->intersect(*p_node.maskRect()) : *p_node.maskRect();
+    if (const auto mask = p_node.maskOn(m_view.width, m_view.height)) clip = clip ? clip->intersect(*mask) : *mask;
     if (clip && !clip->contains(p_stageX, p_stageY)) return nullptr;
     const Affine world = p_parentWorld * p_node.localTransform();
     const double alpha = p_parentAlpha * p_node.alpha();

@@ -99,9 +99,12 @@ public:
 
     // Boxes and texts drawn over everything in the built-in font; may be none.
     void setDisplayList(const runtime::iDisplayList* p_list) { m_displayList = p_list; }
-    // The small frame-rate, draw-call and quad counter in the top-left corner.
+    // The small frame-rate, draw-call and quad counter at the left edge, its
+    // top p_y pixels down the surface (kept whole on it).
     void setStatsVisible(bool p_visible) { m_statsVisible = p_visible; }
     bool statsVisible() const { return m_statsVisible; }
+    void setStatsY(double p_y) { m_statsY = p_y; }
+    double statsY() const { return m_statsY; }
     struct FrameStats {
         int drawCalls = 0;
         int quads = 0;
@@ -156,6 +159,7 @@ private:
     const runtime::iDisplayList* m_displayList = nullptr;
     PointerFilter m_pointerFilter = nullptr;
     bool m_statsVisible = false;
+    double m_statsY = 0;
     FrameStats m_stats;
     double m_fpsWindowMs = 0;
     int m_fpsWindowFrames = 0;

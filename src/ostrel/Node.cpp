@@ -101,6 +101,22 @@ Colour Node::worldColour() const {
     return result;
 }
 
+std::optional<PixelRect> Node::maskOn(int p_surfaceWidth, int p_surfaceHeight) const {
+    if (!m_mask || m_maskSurfaceWidth <= 0 || m_maskSurfaceHeight <= 0 ||
+        (p_surfaceWidth == m_maskSurfaceWidth && p_surfaceHeight == m_maskSurfaceHeight)) {
+        return m_mask;
+    }
+    // Both edges scaled, so neighbouring clips still meet.
+    const auto along = [](int p_at, int p_now, int p_then) {
+        return static_cast<int>(std::lround(static_cast<double>(p_at) * p_now / p_then));
+    };
+    const int left = along(m_mask->x, p_surfaceWidth, m_maskSurfaceWidth);
+    const int top = along(m_mask->y, p_surfaceHeight, m_maskSurfaceHeight);
+    const int right = along(m_mask->x + m_mask->width, p_surfaceWidth, m_maskSurfaceWidth);
+    const int bottom = along(m_mask->y + m_mask->height, p_surfaceHeight, m_maskSurfaceHeight);
+    return PixelRect{left, top, right - left, bottom - top};
+}
+
 bool Node::shownInTree() const {
     for (const Node* n = this; n != nullptr; n = n->m_parent) {
         if (!n->m_visible || !n->m_active) return false;

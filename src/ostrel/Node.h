@@ -119,8 +119,16 @@ public:
     bool shownInTree() const;
 
     // A clip in device pixels of the drawing surface, intersected with the parent's.
+    // Given with the size of the surface it was measured on, it keeps its place
+    // in the picture when that surface is zoomed later (a window resized).
     const std::optional<PixelRect>& maskRect() const { return m_mask; }
-    void setMaskRect(std::optional<PixelRect> p_mask) { m_mask = p_mask; }
+    void setMaskRect(std::optional<PixelRect> p_mask, int p_surfaceWidth = 0, int p_surfaceHeight = 0) {
+        m_mask = p_mask;
+        m_maskSurfaceWidth = p_surfaceWidth;
+        m_maskSurfaceHeight = p_surfaceHeight;
+    }
+    // The clip on a surface of this size.
+    std::optional<PixelRect> maskOn(int p_surfaceWidth, int p_surfaceHeight) const;
 
     // Bits matched against camera masks; 0 takes the parent's group (and at the
     // root: every camera).
@@ -165,6 +173,7 @@ private:
     bool m_mouseEnabled = false;
     bool m_hitWhenTransparent = false;
     std::optional<PixelRect> m_mask;
+    int m_maskSurfaceWidth = 0, m_maskSurfaceHeight = 0;
     std::uint32_t m_cameraGroup = 0;
 };
 

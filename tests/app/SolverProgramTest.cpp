@@ -58,13 +58,35 @@ TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
     EXPECT_EQ(errors, "");
 }
 
-TEST(SolverProgram, ABadLevelIsRefusedWithItsReason) {
-    const Outcome garbled = solve("LEVEL=not-a-level");
-    EXPECT_EQ(garbled.status, 2) << garbled.output;
-    EXPECT_NE(garbled.output.find("LEVEL does not unpack"), std::string::npos) << garbled.output;
-    const Outcome invalid = solve("LEVEL=" + core::Compress::compressString("<level id=\"1\"/>"));
-    EXPECT_EQ(invalid.status, 2) << invalid.output;
-    EXPECT_NE(invalid.output.find("does not hold a valid level"), std::string::npos) << invalid.output;
+// A shipped level with one value replaced.
+std::string packedLevelWith(const std::string& p_from, const std::string& p_to) {
+    std::string text = core::Compress::uncompressString(support::packedContentLevel(2));
+    const std::size_t at = text.find(p_from);
+    if (at == std::string::npos) return "";
+    return core::Compress::compressString(text.replace(at, p_from.size(), p_to));
+}
+
+TEST(SolverProgram, ABadLevelIsRefusedWithItsReasonOnOneLine) {
+    struct Case {
+        std::string level;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"not-a-level", "LEVEL does not unpack"},
+        {core::Compress::compressString("<level id=\"1\"/>"), "does not hold a valid level"},
+        // Moves past what the moves button shows, health past what chains deal: it would never end.
+        {packedLevelWith("<moves>22</moves>", "<moves>2147483647</moves>"), "moves 2147483647 lie outside 1 to 999"},
+        {packedLevelWith("health=\"90\"", "health=\"1e308\""), "health of 1e308 lies outside"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.level.empty());
+        const Outcome run = solve("LEVEL=" + c.level);
+        EXPECT_EQ(run.status, 2) << run.output;
+        const std::size_t at = run.output.find("quillomar: the solver has no level to play: ");
+        ASSERT_NE(at, std::string::npos) << run.output;
+        const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
+        EXPECT_NE(line.find(c.says), std::string::npos) << line;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Build.h"
 #include "Main.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
@@ -26,6 +27,7 @@
 #include "core/utils/FileUtil.h"
 #include "support/ProcessReset.h"
 #include "support/ServerPeer.h"
+#include "support/TestFiles.h"
 #include "support/VirtualDevice.h"
 
 namespace flows {
@@ -293,16 +295,38 @@ protected:
         return classes;
     }
 
-    // The device outlives the program that runs on it.
+    // The device outlives the program that runs on it. With graphics the
+    // start-up cannot pass its atlases without their pages: a small picture
+    // stands in for every page but the missing ones, before any route a test adds.
     support::VirtualDevice& makeDevice(support::VirtualDevice::Options p_options = {}) {
+        const bool graphics = p_options.graphics;
+        m_device.reset();  // one GL surface at a time
         m_device = std::make_unique<support::VirtualDevice>(std::move(p_options));
+        if (graphics) servePages(*m_device);
         return *m_device;
+    }
+    // Where the desktop fetches an atlas page.
+    static std::string pageAddress(const support::VirtualDevice& p_device, const std::string& p_atlas) {
+        return app::Build::assetsUrl(p_device.contentRoot()) + "exports/ATLASES/" + p_atlas + ".png";
+    }
+    void servePages(support::VirtualDevice& p_device) {
+        for (const std::string& atlas : missingPages) {
+            p_device.scriptedHttp().route(pageAddress(p_device, atlas), {404, "", "not found"});
+        }
+        const runtime::HttpResponse page{
+            200, support::readFile(p_device.contentRoot() + "/exports/DYNAMIC/Gr_Ui_Frame_Top.png").value_or(""), ""};
+        for (const std::string& root :
+             {app::Build::assetsUrl(p_device.contentRoot()), std::string(core::Session::PATH_ASSETS_DEVICE)}) {
+            p_device.scriptedHttp().route(root + "exports/ATLASES/", page);
+        }
     }
     void start(support::VirtualDevice& p_device) {
         main = base::makeOwned<app::Main>(p_device, classes(), app::Main::ENVIRONMENT_LIVE);
     }
 
     CallLog log;
+    // Atlas pages ("ui") that the assets address answers with 404.
+    std::vector<std::string> missingPages;
     int definitionTicks = 3;
     RecordingStats* stats = nullptr;
     FakeDefinitions* definitions = nullptr;

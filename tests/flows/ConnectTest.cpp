@@ -2,6 +2,7 @@
 // loads the server's progress, and silence, a refused connection or an answer
 // without the connect's entry never leave the start-up hanging.
 #include "AppFakes.h"
+#include "core/platform/PlatformSettings.h"
 #include "runtime/desktop/Http.h"
 #include "support/FakeServer.h"
 #include "support/Polling.h"
@@ -117,7 +118,7 @@ TEST_F(ConnectFlow, TheResetReachesTheServerThoughItsClientIsGoneByThen) {
     EXPECT_TRUE(arrived);
 }
 
-TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
+TEST_F(ConnectFlow, AProductionDesktopSignsInOnlyWithTheAccountItsSettingsName) {
     peer.attach(server);
     support::VirtualDevice& device = startAgainst(server.gameUrl());
     ASSERT_TRUE(runUntil(device, "gui.onGetFriends"));
@@ -134,10 +135,14 @@ TEST_F(ConnectFlow, ASocialLoginOnTheDesktopNeedsTheDevelopersIdentity) {
     // Nothing will answer, so the waiting interface is told at once.
     EXPECT_EQ(log.count("game.onFBCanceled"), 1);
 
-    core::Application::DESKTOP_TEST_IDENTITY = core::Application::SocialIdentity{"5550001", "Dev", "dev-token"};
+    // Production signs in only with an account its settings name.
+    core::PlatformSettings::set("DESKTOP_FB_UID", "5550001");
+    core::PlatformSettings::set("DESKTOP_FB_NAME", "Dev");
+    core::PlatformSettings::set("DESKTOP_FB_TOKEN", "dev-token");
     gui->signalOnFBLogin().dispatch();
     const bool sent = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); }, [&] { return loginsSent() > 0; });
-    core::Application::DESKTOP_TEST_IDENTITY.reset();
+    for (const char* name : {"DESKTOP_FB_UID", "DESKTOP_FB_NAME", "DESKTOP_FB_TOKEN"})
+        core::PlatformSettings::set(name, "");
     ASSERT_TRUE(sent);
     for (const auto& request : server.requests(FakeServer::GAME_PATH)) {
         if (request.body.find("game:act_fb_login") == std::string::npos) continue;

@@ -62,7 +62,7 @@ public:
                                          gui::GUISystem::KEY_BACKSPACE};
             m_driver.key(static_cast<int>(KEYS[pick(0, 2)]));
         } else if (kind < 87) {
-            m_driver.device().resize(pick(240, 1600), pick(320, 1600));
+            m_driver.device().resizeWindow(pick(240, 1600), pick(320, 1600));
             m_driver.step(2);
         } else if (kind < 90) {
             m_driver.device().focus(false);
@@ -135,7 +135,8 @@ public:
                     (flows::liftedControl(m_driver) != nullptr ? ", pointing]" : ", pointing at nothing]");
         }
         const auto& stage = m_driver.device().virtualStage();
-        text += " [window " + std::to_string(stage.width()) + "x" + std::to_string(stage.height()) + "]";
+        text += " [window " + std::to_string(stage.surfaceWidth()) + "x" + std::to_string(stage.surfaceHeight()) +
+                ", stage " + std::to_string(stage.width()) + "x" + std::to_string(stage.height()) + "]";
         if (gui->lockedForLoad()) text += " [loading a level]";
         if (gui->menuScreenLoading()) text += " [loading the map]";
         return text;
@@ -198,10 +199,10 @@ INSTANTIATE_TEST_SUITE_P(Monkey, MonkeyTest,
                          // trains; the second in a tall narrow window, where the
                          // guide's dialog stands over the lifted train button.
                          // The box case wins level 1 again, and its box is picked
-                         // on a screen laid out for a taller window than it shows
-                         // in. The wheel case closes the wheel, opened from the
-                         // energy shop over the boost choice, and goes on tapping
-                         // the map under the choice and the level after it.
+                         // after the window was resized. The wheel case closes
+                         // the wheel, opened from the energy shop over the boost
+                         // choice, and goes on tapping the map under the choice
+                         // and the level after it.
                          ::testing::Values(MonkeyCase{"NewPlayer", false, 11}, MonkeyCase{"Veteran", true, 29},
                                            MonkeyCase{"VeteranIntoTheFirstTraining", true, 29, 1800},
                                            MonkeyCase{"VeteranIntoTheFirstTrainingInANarrowWindow", true, 2001, 1200},

@@ -435,6 +435,35 @@ public:
         for (const std::string& text : missingTexts()) ADD_FAILURE() << p_where << ": text " << text;
     }
 
+    // Draws the longest chain of the open board, tile by tile; false while the
+    // board takes no chain. A chain the board let fall back is drawn another
+    // way on the next try of the same turn.
+    bool drawLongestChain(game::Game& p_level) {
+        if (p_level.locked() || p_level.paused() || p_level.finished()) return false;
+        auto* input = dynamic_cast<game::PlayerInput*>(&p_level.playerInput());
+        if (input == nullptr || input->state() != game::iPlayerInput::State::Waiting) return false;
+        const std::pair<int, int> turn{p_level.level().definition().id_def(), p_level.gameTurn().turn};
+        if (turn != m_refusedOn) {
+            m_refusedOn = turn;
+            m_refusals = 0;
+        }
+        std::vector<game::GridTilePtr> trail = guidedChain(p_level);
+        if (trail.empty()) trail = chainToTry(*input);
+        if (trail.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return false;
+        const core::iScreen* screen = m_driver.main().renderer()->screen();
+        const double offset = screen != nullptr ? screen->gameOffsetY() : 0;
+        std::vector<std::pair<double, double>> points;
+        for (const game::GridTilePtr& tile : trail) points.emplace_back(tile->icon_x(), tile->icon_y() - offset);
+        m_driver.drag(points);
+        // The chain went if the board stopped waiting for a touch.
+        game::GameSystem* system = game();
+        game::Game* level = system != nullptr ? system->game() : nullptr;
+        const bool waiting = level != nullptr && !level->finished() &&
+                             level->playerInput().state() == game::iPlayerInput::State::Waiting;
+        m_refusals = waiting ? m_refusals + 1 : 0;
+        return true;
+    }
+
 private:
     // Answers one thing the screen shows; false when there is nothing to answer yet.
     bool answer(int p_idleFrames) {
@@ -581,34 +610,6 @@ private:
         if (++m_offerFrames < SETTLE_FRAMES) return true;
         m_offerFrames = 0;
         tapButton(offer->giveUpButton());
-        return true;
-    }
-    // Draws the longest chain of the open board, tile by tile; false while the
-    // board takes no chain. A chain the board let fall back is drawn another
-    // way on the next try of the same turn.
-    bool drawLongestChain(game::Game& p_level) {
-        if (p_level.locked() || p_level.paused() || p_level.finished()) return false;
-        auto* input = dynamic_cast<game::PlayerInput*>(&p_level.playerInput());
-        if (input == nullptr || input->state() != game::iPlayerInput::State::Waiting) return false;
-        const std::pair<int, int> turn{p_level.level().definition().id_def(), p_level.gameTurn().turn};
-        if (turn != m_refusedOn) {
-            m_refusedOn = turn;
-            m_refusals = 0;
-        }
-        std::vector<game::GridTilePtr> trail = guidedChain(p_level);
-        if (trail.empty()) trail = chainToTry(*input);
-        if (trail.size() < static_cast<std::size_t>(game::PlayerInput::SHORTEST_SENT)) return false;
-        const core::iScreen* screen = m_driver.main().renderer()->screen();
-        const double offset = screen != nullptr ? screen->gameOffsetY() : 0;
-        std::vector<std::pair<double, double>> points;
-        for (const game::GridTilePtr& tile : trail) points.emplace_back(tile->icon_x(), tile->icon_y() - offset);
-        m_driver.drag(points);
-        // The chain went if the board stopped waiting for a touch.
-        game::GameSystem* system = game();
-        game::Game* level = system != nullptr ? system->game() : nullptr;
-        const bool waiting = level != nullptr && !level->finished() &&
-                             level->playerInput().state() == game::iPlayerInput::State::Waiting;
-        m_refusals = waiting ? m_refusals + 1 : 0;
         return true;
     }
     // The chain to draw after the board let the last ones fall back: a boost

@@ -347,7 +347,7 @@ TEST_F(AppFlow, TheStartUpWaitsForItsPicturesAndRegistersTheGlobalAtlases) {
     EXPECT_NE(core::GfxLoader::getTexture("default/loading_screen_1"), nullptr);
 }
 
-TEST_F(AppFlow, PicturesThatDoNotComeAreLoggedAndTheStartUpGoesOn) {
+TEST_F(AppFlow, ClipPagesThatDoNotComeAreLoggedAndTheStartUpGoesOn) {
     std::vector<std::string> lines;
     core::Debug::setOutput([&lines](const std::string& p_line) { lines.push_back(p_line); });
     support::VirtualDevice& device = makeDevice(withGraphics());
@@ -355,13 +355,66 @@ TEST_F(AppFlow, PicturesThatDoNotComeAreLoggedAndTheStartUpGoesOn) {
     for (int i = 0; i < 300 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
     EXPECT_TRUE(main->application()->initialized());
     EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
-    const auto logged = [&lines](const std::string& p_text) {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& p_line) { return p_line.find(p_text) != std::string::npos; });
-    };
-    EXPECT_TRUE(logged("textura nie je loadnuta: exports/ATLASES/ui"));
-    EXPECT_TRUE(logged("GfxLoader.ioError_handler"));
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& p_line) {
+        return p_line.find("GfxLoader.ioError_handler") != std::string::npos;
+    }));
+    EXPECT_EQ(core::GfxLoader::getAnimationGfx("UI/An_Ui/An_Ui", false), nullptr);
     core::Debug::setOutput(nullptr);
+}
+
+// Without the interface's atlas nothing of the game could be played: the
+// start-up ends on the error screen, whose restart fetches the page again.
+TEST_F(AppFlow, AMissingAtlasPageEndsTheStartUpOnTheErrorScreen) {
+    struct Case {
+        const char* environment;
+        const char* shown;
+        bool restart;
+    };
+    for (const Case& c : {Case{"production", core::ErrorScreen::PRODUCTION_TEXT, false},
+                          Case{"test", "loadAtlas ui.png", true}, Case{"development", "loadAtlas ui.png", true}}) {
+        SCOPED_TRACE(c.environment);
+        std::vector<std::string> lines;
+        core::Debug::setOutput([&lines](const std::string& p_line) { lines.push_back(p_line); });
+        missingPages = {"ui"};
+        support::VirtualDevice& device = makeDevice(withGraphics({{"ENVIRONMENT", c.environment}}));
+        start(device);
+        for (int i = 0; i < 300 && !main->errorScreen().shown(); ++i) device.runFrames(1, TICK_FRAME_MS);
+        ASSERT_TRUE(main->errorScreen().shown());
+        EXPECT_EQ(main->errorScreen().message(), c.shown);
+        EXPECT_EQ(main->errorScreen().restartVisible(), c.restart);
+        // The engine's counter keeps to the bottom edge, off the message at the top.
+        if (const ostrel::Engine* engine = main->renderer()->getContext(); engine->statsVisible()) {
+            EXPECT_GT(engine->statsY(), device.stage().height() - 20);
+        }
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [](const std::string& p_line) { return p_line == "[CRITICAL] loadAtlas ui.png"; }));
+        // The start-up stops there: no tick reaches the game any more.
+        const int ticks = log.count("tick");
+        device.runFrames(20, TICK_FRAME_MS);
+        EXPECT_EQ(log.count("tick"), ticks);
+        EXPECT_FALSE(main->application()->initialized());
+
+        if (c.restart) {
+            const auto pageRequests = [&device] {
+                return std::count_if(device.scriptedHttp().requests().begin(), device.scriptedHttp().requests().end(),
+                                     [&device](const runtime::HttpRequest& p_request) {
+                                         return p_request.url.starts_with(pageAddress(device, "ui"));
+                                     });
+            };
+            const auto asked = pageRequests();
+            device.scriptedHttp().unroute(pageAddress(device, "ui"));  // the page is back
+            device.tap(device.stage().width() / 2.0, device.stage().height() - 15);
+            for (int i = 0; i < 300 && !main->application()->initialized(); ++i) device.runFrames(1, TICK_FRAME_MS);
+            EXPECT_GT(pageRequests(), asked);
+            EXPECT_TRUE(main->application()->initialized());
+            EXPECT_FALSE(main->errorScreen().shown()) << main->errorScreen().message();
+        }
+        core::Debug::setOutput(nullptr);
+        main = nullptr;
+        base::Reaper::collect();
+        support::resetProcess();
+        log.calls.clear();
+    }
 }
 
 TEST_F(AppFlow, DefinitionsFromAFolderNamedByParameterAreRead) {

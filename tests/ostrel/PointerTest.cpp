@@ -103,6 +103,20 @@ TEST_F(PointerTest, HiddenInactiveTransparentAndMaskedNodesAreNotHit) {
     (void)under;
 }
 
+// A window made twice as large: the camera draws everything twice as large,
+// and a clip measured on the first surface grows with it.
+TEST_F(PointerTest, AClipMeasuredOnTheFirstSurfaceFollowsItsZoom) {
+    Node& band = add(m_engine->root(), 0, 0);
+    band.setMaskRect(PixelRect{0, 0, 20, 20}, SIZE, SIZE);
+    button(band, "inside", 20, 20);  // 15..25 units: 30..50 pixels once zoomed
+    m_engine->resize(PixelRect{0, 0, 2 * SIZE, 2 * SIZE});
+    EXPECT_EQ(band.maskOn(2 * SIZE, 2 * SIZE), (PixelRect{0, 0, 40, 40}));
+    tap(35, 35);  // in the grown clip
+    EXPECT_EQ(take(), (Log{"inside:down", "inside:up", "inside:click"}));
+    tap(45, 45);  // on the button, past the clip
+    EXPECT_EQ(take(), (Log{"inside:out"}));
+}
+
 TEST_F(PointerTest, AClickNeedsTheDownOnTheSameNodeAndMovingOffSendsOut) {
     button(m_engine->root(), "a", 10, 10);
     button(m_engine->root(), "b", 40, 10);

@@ -25,6 +25,34 @@ TEST(Letterbox, KeepsTheStagePortraitAndCentred) {
     }
 }
 
+TEST(Letterbox, LaterWindowsKeepTheFirstStagesProportionWithBarsWhereTheyDiffer) {
+    struct Case {
+        int firstW, firstH;  // the window's first size
+        int windowW, windowH;
+        int x, y, width, height;
+    };
+    const Case cases[] = {
+        {459, 814, 360, 800, 0, 81, 360, 638},    // narrower: bars above and below
+        {459, 814, 1280, 720, 437, 0, 406, 720},  // landscape: bars beside
+        {459, 814, 918, 1628, 0, 0, 918, 1628},   // twice the size: all of it
+        {360, 800, 1280, 720, 478, 0, 324, 720},  // a taller first stage keeps its own shape
+        {360, 800, 459, 814, 46, 0, 366, 814},
+        {1600, 900, 360, 800, 0, 80, 360, 639},  // a landscape first window gave a 16:9 portrait stage
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.firstW << "x" << c.firstH << " to " << c.windowW << "x" << c.windowH);
+        const Letterbox first = Letterbox::fit(c.firstW, c.firstH, c.firstW, c.firstH);
+        const Letterbox box = first.refit(c.windowW, c.windowH, c.windowW, c.windowH);
+        EXPECT_EQ(box.x, c.x);
+        EXPECT_EQ(box.y, c.y);
+        EXPECT_EQ(box.width, c.width);
+        EXPECT_EQ(box.height, c.height);
+        // The stage at the window's bottom-left, for GL, and the pointer mapped into it.
+        EXPECT_EQ(box.glOffsetY(), c.windowH - c.y - c.height);
+        EXPECT_DOUBLE_EQ(box.toStageY(c.y), 0.0);
+    }
+}
+
 TEST(Letterbox, MapsWindowPointsToStagePixels) {
     // A HiDPI landscape window: 800 x 450 points, 1600 x 900 pixels.
     const Letterbox box = Letterbox::fit(1600, 900, 800, 450);

@@ -38,9 +38,20 @@ TEST(LoaderParameters, HelpListsEveryParameterAndVersionPrintsIt) {
 
 TEST(LoaderParameters, MalformedArgumentEndsWithOneLineAndStatusTwo) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"LEVEL", "NAME=VALUE"},         {"=5", "NAME=VALUE"},     {"LEVLE=3", "unknown parameter LEVLE"},
-        {"WIDTH=wide", "WIDTH must be"}, {"DPI=0", "DPI must be"}, {"SEED=1e999", "SEED must be"},
+        {"LEVEL", "NAME=VALUE"},
+        {"=5", "NAME=VALUE"},
+        {"LEVLE=3", "unknown parameter LEVLE"},
+        {"WIDTH=wide", "WIDTH must be"},
+        {"DPI=0", "DPI must be"},
+        {"SEED=1e999", "SEED must be"},
         {"environment=test", "unknown"},
+        // Sizes the window cannot show the game at.
+        {"WIDTH=0", "WIDTH must be from 160 to 16384"},
+        {"WIDTH=0.5", "WIDTH must be from 160 to 16384"},
+        {"WIDTH=1e308", "WIDTH must be from 160 to 16384"},
+        {"WIDTH=-459", "WIDTH must be from"},
+        {"HEIGHT=283", "HEIGHT must be from 284 to 16384"},
+        {"HEIGHT=16385", "HEIGHT must be from"},
     };
     for (const auto& [argument, says] : cases) {
         const auto outcome = LoaderParameters::parse({"ENVIRONMENT=test", argument});
@@ -48,5 +59,12 @@ TEST(LoaderParameters, MalformedArgumentEndsWithOneLineAndStatusTwo) {
         EXPECT_NE(outcome.error.find(says), std::string::npos) << outcome.error;
         EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << argument;
         EXPECT_TRUE(outcome.out.empty());
+    }
+}
+
+TEST(LoaderParameters, WindowSidesAtTheEdgesOfTheirRangeAreTaken) {
+    for (const auto& sides : std::vector<std::vector<std::string>>{
+             {"WIDTH=160", "HEIGHT=284"}, {"WIDTH=16384", "HEIGHT=16384"}, {"WIDTH=459.5", "HEIGHT=814"}}) {
+        EXPECT_FALSE(LoaderParameters::parse(sides).exitStatus) << sides[0] << " " << sides[1];
     }
 }

@@ -165,6 +165,17 @@ public:
         return node != nullptr ? placeOnStage(*node) : std::nullopt;
     }
     std::optional<std::pair<double, double>> placeOnStage(const ostrel::Node& p_node) const {
+        const std::optional<StageRect> rect = rectOnStage(p_node);
+        if (!rect) return std::nullopt;
+        return std::pair{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
+    }
+    // The box round what a node and its children take taps on, in device
+    // pixels of the stage; with p_drawnOnly, round what they draw (a hit area
+    // of alpha 0 draws nothing). None while it is not shown.
+    struct StageRect {
+        double left, top, right, bottom;
+    };
+    std::optional<StageRect> rectOnStage(const ostrel::Node& p_node, bool p_drawnOnly = false) const {
         const ostrel::Node* node = &p_node;
         const ostrel::Engine* engine = ostrel::Engine::current();
         if (node == nullptr || engine == nullptr || !node->shownInTree()) return std::nullopt;
@@ -178,12 +189,15 @@ public:
         double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
         const std::function<void(const ostrel::Node&)> walk = [&](const ostrel::Node& p_node) {
             if (!p_node.visible() || !p_node.active()) return;
+            if (p_drawnOnly && p_node.alpha() <= 0) return;
             const ostrel::Affine world = p_node.worldTransform();
             for (const auto& component : p_node.components()) {
                 const std::optional<ostrel::Rect> bounds = component->bounds();
                 if (!bounds) continue;
-                for (const auto& [x, y] :
-                     {std::pair{bounds->x, bounds->y}, {bounds->x + bounds->width, bounds->y + bounds->height}}) {
+                for (const auto& [x, y] : {std::pair{bounds->x, bounds->y},
+                                           {bounds->x + bounds->width, bounds->y},
+                                           {bounds->x, bounds->y + bounds->height},
+                                           {bounds->x + bounds->width, bounds->y + bounds->height}}) {
                     left = std::min(left, world.applyX(x, y));
                     right = std::max(right, world.applyX(x, y));
                     top = std::min(top, world.applyY(x, y));
@@ -195,8 +209,8 @@ public:
         walk(*node);
         if (left > right) return std::nullopt;
         const ostrel::Affine toPixels = camera->worldToPixels(engine->surfaceWidth(), engine->surfaceHeight());
-        const double x = (left + right) / 2, y = (top + bottom) / 2;
-        return std::pair{toPixels.applyX(x, y), toPixels.applyY(x, y)};
+        return StageRect{toPixels.applyX(left, top), toPixels.applyY(left, top), toPixels.applyX(right, bottom),
+                         toPixels.applyY(right, bottom)};
     }
     // A tap on the middle of what a display object shows; false while it is not shown.
     bool tapOn(const core::iDisplayObject& p_object) {

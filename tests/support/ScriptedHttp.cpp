@@ -13,6 +13,10 @@ void ScriptedHttp::route(const std::string& p_prefix,
     m_routes.emplace_back(p_prefix, std::move(p_answer));
 }
 
+void ScriptedHttp::unroute(const std::string& p_prefix) {
+    std::erase_if(m_routes, [&p_prefix](const auto& p_route) { return p_route.first == p_prefix; });
+}
+
 std::uint64_t ScriptedHttp::send(runtime::HttpRequest p_request, std::shared_ptr<base::Life> p_receiver,
                                  Handler p_handler) {
     m_requests.push_back(p_request);

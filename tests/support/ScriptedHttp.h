@@ -16,6 +16,8 @@ public:
     void route(const std::string& p_prefix, runtime::HttpResponse p_response);
     // Answers requests whose address begins with p_prefix as p_answer says (a peer, for instance).
     void route(const std::string& p_prefix, std::function<runtime::HttpResponse(const runtime::HttpRequest&)> p_answer);
+    // Takes back the routes of exactly that prefix.
+    void unroute(const std::string& p_prefix);
     // Answers the next request that no route takes.
     void queue(runtime::HttpResponse p_response) { m_queue.push_back(std::move(p_response)); }
     // Without a route or a queued answer, a request waits (true) or fails as

@@ -145,6 +145,10 @@ void VirtualDevice::resize(int p_width, int p_height) {
     m_input.push_back({[this, p_width, p_height] { m_stage.resize(p_width, p_height); }});
 }
 
+void VirtualDevice::resizeWindow(int p_width, int p_height) {
+    m_input.push_back({[this, p_width, p_height] { m_stage.resizeWindow(p_width, p_height); }});
+}
+
 void VirtualDevice::focus(bool p_focused) {
     m_input.push_back({[this, p_focused] {
         if (p_focused) {

@@ -72,6 +72,8 @@ public:
     void drag(const std::vector<std::pair<double, double>>& p_points);
     void key(int p_code, const std::string& p_text = "");
     void resize(int p_width, int p_height);
+    // The desktop window is resized by the player (VirtualStage::resizeWindow).
+    void resizeWindow(int p_width, int p_height);
     void focus(bool p_focused);
     bool inputWaiting() const { return !m_input.empty(); }
 

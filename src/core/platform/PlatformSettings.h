@@ -1,9 +1,10 @@
 // The social network's, the push service's and the attribution service's ids
-// and addresses for each environment. They are build settings: the entry point
-// overwrites these from them (set). The attribution developer key is a secret
-// and has no built-in value.
+// and addresses for each environment, and the desktop's social-network test
+// account. They are build settings: the entry point overwrites these from them
+// (set). The attribution developer key is a secret and has no built-in value.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -30,6 +31,27 @@ struct PlatformSettings {
     static inline std::string ATTRIBUTION_DEV_KEY;
     static inline std::string ATTRIBUTION_APP_ID_LIVE = "id1500000001";
     static inline std::string ATTRIBUTION_APP_ID_DEV = "id1500000002";
+    // The social-network account a desktop build signs in with, as it has no
+    // kit to ask. Development and test fall back on a built-in test account;
+    // production signs in only with one that the settings name.
+    static inline std::string DESKTOP_FB_UID;
+    static inline std::string DESKTOP_FB_NAME;
+    static inline std::string DESKTOP_FB_TOKEN;
+    static constexpr const char* TEST_FB_UID = "100000000000042";
+    static constexpr const char* TEST_FB_NAME = "Desktop Tester";
+    static constexpr const char* TEST_FB_TOKEN = "desktop-test-token";
+
+    struct SocialIdentity {
+        std::string userId;
+        std::string name;
+        std::string token;
+    };
+    // The account of this environment; none in production without a setting.
+    static std::optional<SocialIdentity> desktopIdentity() {
+        if (!DESKTOP_FB_UID.empty()) return SocialIdentity{DESKTOP_FB_UID, DESKTOP_FB_NAME, DESKTOP_FB_TOKEN};
+        if (Switches::isProduction()) return std::nullopt;
+        return SocialIdentity{TEST_FB_UID, TEST_FB_NAME, TEST_FB_TOKEN};
+    }
 
     // The value of the current environment among "production", "test" and
     // "development"; p_other for any other environment.
@@ -59,6 +81,9 @@ struct PlatformSettings {
             {"ATTRIBUTION_DEV_KEY", &ATTRIBUTION_DEV_KEY},
             {"ATTRIBUTION_APP_ID_LIVE", &ATTRIBUTION_APP_ID_LIVE},
             {"ATTRIBUTION_APP_ID_DEV", &ATTRIBUTION_APP_ID_DEV},
+            {"DESKTOP_FB_UID", &DESKTOP_FB_UID},
+            {"DESKTOP_FB_NAME", &DESKTOP_FB_NAME},
+            {"DESKTOP_FB_TOKEN", &DESKTOP_FB_TOKEN},
         };
         for (const auto& [name, field] : fields) {
             if (p_name != name) continue;

@@ -27,7 +27,7 @@ void CoreScreen::_destroy() {
     base::Object::_destroy();
 }
 
-void CoreScreen::initFromStage(bool /*p_resize*/) {
+void CoreScreen::initFromStage(bool p_resize) {
     int w = m_stage != nullptr ? m_stage->width() : 0;
     int h = m_stage != nullptr ? m_stage->height() : 0;
     // A Windows desktop opens its window at this size; a stage without a window
@@ -38,6 +38,21 @@ void CoreScreen::initFromStage(bool /*p_resize*/) {
     }
     const int shortSide = std::min(w, h);
     const int longSide = std::max(w, h);
+    // A phone's screen keeps its size, and a resize there lays nothing out
+    // again. A desktop window is resized at any moment: in a level, under a
+    // popup, during a flight or a tween. Its stage keeps the proportion it
+    // started with, so the metrics keep the layout every screen was built
+    // in and only the zoom follows the window.
+    if (p_resize && m_measured && !Session::isMobile()) {
+        m_width = shortSide;
+        m_height = longSide;
+        // The main camera's own fit of the 320 x appHeight world.
+        m_appScale = std::min(static_cast<double>(m_width) / APP_WIDTH, static_cast<double>(m_height) / m_appHeight);
+        m_transformScale = m_appScale / m_guiScale;
+        s_onResize.dispatch();
+        return;
+    }
+    m_measured = true;
     Switches::GAME_ENABLED = true;
     if (m_system.osText.find("iPad") != std::string::npos && h < IPAD_EFFECTS_MIN_HEIGHT) {
         Switches::EFFECTS_ENABLED = false;

@@ -2,7 +2,8 @@
 // short side of the stage, the scales that take it to device pixels, to art
 // drawn at half size and to the interface, and the game area of 320 x 566
 // units that the board and the level scene are laid out in. Recomputed
-// together on every resize, then s_onResize tells everyone.
+// together on a phone's resize; a desktop's resize only zooms the layout the
+// first computation gave. s_onResize tells everyone.
 #pragma once
 
 #include "base/Object.h"
@@ -28,8 +29,9 @@ public:
 
     // Keeps the stage and the device's display, and computes the metrics.
     void init(const runtime::iStage& p_stage, const runtime::SystemInfo& p_system);
-    // Recomputes everything from the stage; p_resize only tells a resize from
-    // the first computation.
+    // Recomputes everything from the stage. On a desktop a resize (p_resize)
+    // keeps the layout (appHeight, ratio, guiScale) and follows the stage's
+    // size with appScale and transformScale alone.
     void initFromStage(bool p_resize);
 
     // The physical diagonal in whole inches: the display's diagonal in pixels
@@ -70,6 +72,7 @@ private:
     int m_ratio = RATIO_16_9;
     double m_guiScale = 1;
     double m_transformScale = 1;
+    bool m_measured = false;
 };
 
 }  // namespace core

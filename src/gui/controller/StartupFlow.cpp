@@ -9,6 +9,7 @@
 #include "core/Session.h"
 #include "core/SessionData.h"
 #include "core/SoundsSystem.h"
+#include "core/Switches.h"
 #include "core/tweens/Actuators.h"
 #include "core/utils/MathUtil.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -36,7 +37,8 @@ void StartupFlow::onStartLoading() {
     std::string hint;
     if (core::Metadata::getItem(1) != "1") {
         hint = FIRST_HINT;
-        core::Metadata::setItem(1, "1");
+        // Without a window nobody read it: the welcome waits for the player.
+        if (!core::Switches::isSOLVER) core::Metadata::setItem(1, "1");
         core::Debug::info("[GUIS] show welcome hint");
     } else {
         hint = HINTS[core::MathUtil::intervalRandomInt(1, std::size(HINTS)) - 1];
@@ -92,7 +94,10 @@ void StartupFlow::onDiseaseLoaded() {
     }
     m_gui.setBar(1);
     if (m_gui.m_loadingScreen) m_gui.m_loadingScreen->hide(true);
-    if (m_gui.m_menuScreen) {
+    if (core::Switches::isSOLVER) {
+        // The solver plays with no window: nobody would see the map, nor answer
+        // the daily reward, offer, news or guide that open over it.
+    } else if (m_gui.m_menuScreen) {
         m_gui.m_menuScreen->onUnlockLevel(m_gui.completedLevel() + 1);
         m_gui.showMenuScreen(GUISystem::STATE_INITIALIZE);
         m_gui.m_menuScreen->scrollToLevel(false);

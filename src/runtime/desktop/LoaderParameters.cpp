@@ -16,6 +16,16 @@ namespace {
 
 constexpr int EXIT_USAGE = 2;
 
+// The window's sides in points. Below these the stage is under 160 pixels
+// across, half a pixel for each of the game's 320 units; above, no drawing
+// surface holds it.
+struct SideRange {
+    const char* name;
+    double least;
+};
+constexpr SideRange SIDES[] = {{"WIDTH", 160}, {"HEIGHT", 284}};
+constexpr double MAX_SIDE = 16384;
+
 std::optional<double> parseNumber(std::string_view p_text) {
     double value = 0;
     const char* end = p_text.data() + p_text.size();
@@ -48,8 +58,8 @@ const std::vector<LoaderParameters::Known>& LoaderParameters::known() {
         {"IS_SOLVER", "1: let the solver play, with no window and no sound", true},
         {"HERO_ID", "the doctor the solver plays with", true},
         {"HERO_LEVEL", "the level of that doctor", true},
-        {"WIDTH", "window width at start, in points (default 459)", true},
-        {"HEIGHT", "window height at start, in points (default 814)", true},
+        {"WIDTH", "window width at start, in points, 160 to 16384 (default 459)", true},
+        {"HEIGHT", "window height at start, in points, 284 to 16384 (default 814)", true},
         {"DPI", "dots per inch reported for the display (forces the board size)", true},
         {"SEED", "seed of the random source (default: from the clock)", true},
     };
@@ -94,10 +104,14 @@ LoaderParameters::Outcome LoaderParameters::parse(const std::vector<std::string>
         }
         outcome.values[name] = value;
     }
-    for (const char* side : {"WIDTH", "HEIGHT", "DPI"}) {
-        if (const auto n = number(outcome.values, side); n && *n <= 0) {
-            return usageError(fmt::format("quillomar: {} must be above 0", side));
+    for (const SideRange& side : SIDES) {
+        if (const auto n = number(outcome.values, side.name); n && !(*n >= side.least && *n <= MAX_SIDE)) {
+            return usageError(fmt::format("quillomar: {} must be from {} to {} points, got {}", side.name, side.least,
+                                          MAX_SIDE, outcome.values[side.name]));
         }
+    }
+    if (const auto n = number(outcome.values, "DPI"); n && *n <= 0) {
+        return usageError("quillomar: DPI must be above 0");
     }
     return outcome;
 }

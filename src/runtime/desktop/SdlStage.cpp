@@ -59,6 +59,8 @@ std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints,
     m_context = SDL_GL_CreateContext(m_window);
     if (m_context == nullptr) return std::string("no OpenGL ES 2 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(m_window, m_context);
+    // Smaller, the game's texts cannot be read; a smaller first size grows to it.
+    SDL_SetWindowMinimumSize(m_window, Letterbox::MIN_WINDOW_WIDTH, Letterbox::MIN_WINDOW_HEIGHT);
     keepGlDriverLoaded();
     // 60 frames a second are paced by the loop; vsync only smooths them.
     SDL_GL_SetSwapInterval(1);
@@ -73,7 +75,12 @@ void SdlStage::refit() {
     SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
     SDL_GetWindowSize(m_window, &windowWidth, &windowHeight);
     const Letterbox before = m_box;
-    m_box = Letterbox::fit(drawableWidth, drawableHeight, windowWidth, windowHeight);
+    if (m_first) {
+        m_box = m_first->refit(drawableWidth, drawableHeight, windowWidth, windowHeight);
+    } else {
+        m_box = Letterbox::fit(drawableWidth, drawableHeight, windowWidth, windowHeight);
+        m_first = m_box;
+    }
     if (m_box.width != before.width || m_box.height != before.height) {
         signalOnResize.dispatch(m_box.width, m_box.height);
     }

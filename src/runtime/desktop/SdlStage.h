@@ -1,7 +1,8 @@
-// The desktop's window: portrait, resizable and sharp on HiDPI screens, with a
-// GL ES 2 context. Turns SDL's mouse, keyboard and window events into the
-// stage's signals, with pointer positions in stage pixels. In solver mode there
-// is no window at all and the stage only has a size.
+// The desktop's window: portrait, resizable down to a least size and sharp on
+// HiDPI screens, with a GL ES 2 context. The stage keeps the proportion of
+// the window's first size, letterboxed in whatever shape the window takes. Turns SDL's mouse, keyboard and window
+// events into the stage's signals, with pointer positions in stage pixels. In solver mode there is no window at all and
+// the stage only has a size.
 #pragma once
 
 #include <memory>
@@ -54,6 +55,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     Letterbox m_box;
+    std::optional<Letterbox> m_first;  // the first fit, whose proportion every later one keeps
     bool m_pressed = false;
     bool m_pictureLost = true;      // until the first frame is shown
     bool m_pictureKeptNow = false;  // this frame drew nothing new

@@ -58,6 +58,7 @@ protected:
     void SetUp() override {
         core::Switches::reset();
         support::VirtualDevice::Options options;
+        options.os = os;
         options.width = stageWidth;
         options.height = stageHeight;
         options.graphics = true;
@@ -131,12 +132,16 @@ protected:
         m_draw = false;
         m_pixels = device->virtualStage().gl()->readPixels();
     }
-    Rgba pixel(int p_x, int p_y) const { return support::pixelAt(m_pixels, stageWidth, p_x, p_y); }
+    // In pixels of the whole surface (a resized window's, bars and all).
+    Rgba pixel(int p_x, int p_y) const {
+        return support::pixelAt(m_pixels, device->virtualStage().surfaceWidth(), p_x, p_y);
+    }
     static ::testing::AssertionResult near(const Rgba& p_actual, const Rgba& p_expected, int p_tolerance = 3) {
         return support::nearColour(p_actual, p_expected, p_tolerance);
     }
 
-    // A fixture may choose another stage in its constructor.
+    // A fixture may choose another stage or device in its constructor.
+    runtime::OperatingSystem os = runtime::OperatingSystem::Desktop;
     int stageWidth = WIDTH;
     int stageHeight = HEIGHT;
     LogCapture log;

@@ -70,7 +70,12 @@ TEST_F(RendererTest, PointerAndKeySignalsCarryWholePixelsAndCodes) {
                                                "key up 16777238"}));
 }
 
-TEST_F(RendererTest, AResizeRecomputesTheMetricsTheSurfaceAndTheLayerScales) {
+class PhoneRendererTest : public RendererTest {
+protected:
+    PhoneRendererTest() { os = runtime::OperatingSystem::Android; }
+};
+
+TEST_F(PhoneRendererTest, AResizeRecomputesTheMetricsTheSurfaceAndTheLayerScales) {
     int resizes = 0;
     renderer->screen()->s_onResize.add(this, [&resizes] { ++resizes; });
     device->resize(480, 800);
@@ -85,7 +90,59 @@ TEST_F(RendererTest, AResizeRecomputesTheMetricsTheSurfaceAndTheLayerScales) {
     EXPECT_DOUBLE_EQ(renderer->uiContainer()->scaleY(), 1);
 }
 
-TEST_F(RendererTest, ResizesWhileTheContextIsLostWaitForItAndRunInOrder) {
+// The desktop's window resized: the stage keeps its first proportion between
+// bars, and the whole scene with its clips is drawn larger at the same places.
+TEST_F(RendererTest, AResizedWindowZoomsTheWholeSceneAndItsClipsBetweenBars) {
+    constexpr Rgba RED{255, 0, 0, 255}, WHITE{255, 255, 255, 255}, BLACK{0, 0, 0, 255};
+    // The whole world in white on the bottom layer, a clipped red band on the
+    // interface layer: the left half of today's stage, in its device pixels.
+    base::Owned<core::iSprite> world = renderSystem->createSprite();
+    world->initialize("white");
+    world->setScale(320 / 4.0, 568 / 4.0);
+    world->setPosition(160, 284);
+    world->addToContainer(renderer->gameContainer());
+    base::Owned<core::iDisplayObject> band = renderSystem->createContainer();
+    renderer->uiContainer()->add(band.get());
+    band->maskRect(0, 0, 180, 640);
+    base::Owned<core::iSprite> red = renderSystem->createSprite();
+    red->initialize("red");
+    red->setScale(320 / 4.0, 100 / 4.0);
+    red->setPosition(160, 300);
+    red->addToContainer(band.get());
+
+    device->resizeWindow(1280, 720);
+    device->runFrames(1);
+    renderer->onResize();
+    // 405 x 720 in the middle of the window; the layout is the first one.
+    EXPECT_EQ(renderer->getContext()->view(), (ostrel::PixelRect{0, 0, 405, 720}));
+    EXPECT_EQ(renderer->screen()->appHeight(), 568);
+    EXPECT_EQ(camera(0).viewHeight(), 568);
+    EXPECT_DOUBLE_EQ(renderer->screen()->appScale(), 405 / 320.0);
+    EXPECT_DOUBLE_EQ(renderer->loadingContainer()->scaleY(), 178.0 / 177);
+
+    draw();
+    const double zoom = renderer->screen()->appScale();
+    const int left = 437;  // (1280 - 405) / 2
+    EXPECT_TRUE(near(pixel(left - 2, 360), BLACK)) << "a bar beside the stage";
+    EXPECT_TRUE(near(pixel(left + 100, 4), WHITE));
+    EXPECT_TRUE(near(pixel(left + 402, 717), WHITE)) << "the world's far corner";
+    EXPECT_TRUE(near(pixel(left + 405 + 2, 360), BLACK));
+    const int bandY = static_cast<int>(300 * zoom);
+    EXPECT_TRUE(near(pixel(left + 20, bandY), RED));
+    EXPECT_TRUE(near(pixel(left + static_cast<int>(180 * 405 / 360.0) - 3, bandY), RED)) << "the clip grew too";
+    EXPECT_TRUE(near(pixel(left + static_cast<int>(180 * 405 / 360.0) + 3, bandY), WHITE));
+
+    device->resizeWindow(360, 640);
+    device->runFrames(1);
+    renderer->onResize();
+    EXPECT_EQ(renderer->getContext()->view(), (ostrel::PixelRect{0, 0, 360, 640}));
+    EXPECT_DOUBLE_EQ(renderer->screen()->appScale(), 1.125);
+    draw();
+    EXPECT_TRUE(near(pixel(178, 300 * 9 / 8), RED)) << "back where it was set";
+    EXPECT_TRUE(near(pixel(182, 300 * 9 / 8), WHITE));
+}
+
+TEST_F(PhoneRendererTest, ResizesWhileTheContextIsLostWaitForItAndRunInOrder) {
     support::VirtualStage& stage = device->virtualStage();
     stage.signalOnContextLost.dispatch();
     ASSERT_TRUE(renderer->getContext()->contextLost());

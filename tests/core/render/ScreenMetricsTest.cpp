@@ -129,10 +129,45 @@ TEST_F(ScreenMetricsTest, EveryRecomputationIsAnnounced) {
     m_stage->resize(768, 1024);
     screen->initFromStage(true);
     EXPECT_EQ(resizes, 1);
-    EXPECT_EQ(screen->appHeight(), 426);
     screen = nullptr;  // destroying empties the signal
     EXPECT_EQ(resizes, 1);
     EXPECT_EQ(log.lines.front(), "[INFO] [Appl] OS version: LNX 13,9");
+}
+
+// A phone lays out again for its new screen; a desktop window keeps the
+// layout of its first stage and only zooms it, whatever moment it is resized at.
+TEST_F(ScreenMetricsTest, APhoneIsMeasuredAgainOnAResizeWhereADesktopWindowOnlyZooms) {
+    runtime::SystemInfo phone;
+    phone.runtimeVersion = "AND 13,9";
+    const struct Case {
+        const char* name;
+        runtime::SystemInfo system;
+        int firstWidth, firstHeight, width, height;
+        int appHeight, ratio;
+        double appScale;
+    } cases[] = {
+        {"phone", phone, 360, 640, 768, 1024, 426, 133, 2.4},
+        // 360 x 638: the stage a 360 x 800 window gives a game started at 459 x 814.
+        {"desktop, narrower", {}, 459, 814, 360, 638, 567, 177, 1.125},
+        {"desktop, landscape", {}, 459, 814, 406, 720, 567, 177, 406.0 / 320},
+        {"desktop started tall", {}, 360, 800, 324, 720, 711, 222, 324.0 / 320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        base::Owned<core::CoreScreen> screen = measure(c.firstWidth, c.firstHeight, c.system);
+        m_stage->resize(c.width, c.height);
+        screen->initFromStage(true);
+        EXPECT_EQ(screen->width(), c.width);
+        EXPECT_EQ(screen->height(), c.height);
+        EXPECT_EQ(screen->appHeight(), c.appHeight);
+        EXPECT_EQ(screen->ratio(), c.ratio);
+        EXPECT_DOUBLE_EQ(screen->guiScale(), 177.0 / c.ratio);
+        EXPECT_DOUBLE_EQ(screen->appScale(), c.appScale);
+        EXPECT_DOUBLE_EQ(screen->transformScale(), c.appScale / screen->guiScale());
+        // The main camera's world fits the stage at that zoom.
+        EXPECT_LE(320 * screen->appScale(), c.width + 1e-9);
+        EXPECT_LE(screen->appHeight() * screen->appScale(), c.height + 1e-9);
+    }
 }
 
 }  // namespace

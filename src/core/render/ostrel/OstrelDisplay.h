@@ -8,6 +8,7 @@
 
 #include "core/render/iDisplayObject.h"
 #include "core/render/ostrel/NodeHandle.h"
+#include "ostrel/Engine.h"
 
 namespace core {
 
@@ -58,7 +59,12 @@ public:
         if (ostrel::Node* n = use()) n->setRotation(p_radians);
     }
     void maskRect(int p_x, int p_y, int p_width, int p_height) override {
-        if (ostrel::Node* n = use()) n->setMaskRect(ostrel::PixelRect{p_x, p_y, p_width, p_height});
+        ostrel::Node* n = use();
+        if (n == nullptr) return;
+        // Measured on today's surface, so that it stays in place when the window is resized.
+        const ostrel::Engine* engine = ostrel::Engine::current();
+        n->setMaskRect(ostrel::PixelRect{p_x, p_y, p_width, p_height}, engine ? engine->surfaceWidth() : 0,
+                       engine ? engine->surfaceHeight() : 0);
     }
     void setCameraGroup(int p_group) override {
         if (ostrel::Node* n = use()) n->setCameraGroup(static_cast<std::uint32_t>(p_group));

@@ -51,6 +51,9 @@ void LevelDefinitions::init(DefinitionsLoader& p_loader, DefinitionsSystem& p_de
     if (!result.level) {
         // The editor or solver gets the reason; the game itself goes on without it.
         core::Debug::error("[Levels] refused " + result.fault);
+        // Kept without the source, which the solver's own line names.
+        const std::string source = std::string(START_LEVEL_SOURCE) + ": ";
+        m_loadedFault = result.fault.starts_with(source) ? result.fault.substr(source.size()) : result.fault;
         return;
     }
     m_loadedLevel = std::move(result.level);

@@ -46,6 +46,8 @@ public:
     std::shared_ptr<LevelDefinition> getLoadedDefinition(int p_id) const;
     const std::map<int, std::shared_ptr<LevelDefinition>>& definitions() const { return m_definitions; }
     const std::shared_ptr<LevelDefinition>& loaded_level() const { return m_loadedLevel; }
+    // Why the level handed in at start was refused; "" when it was taken or none came.
+    const std::string& loaded_level_fault() const { return m_loadedFault; }
 
     // Reads and checks a level text; the fault names p_source. Nothing is kept.
     struct ReadResult {
@@ -76,6 +78,7 @@ private:
     DefinitionsSystem* m_definitionsSystem = nullptr;
     std::map<int, std::shared_ptr<LevelDefinition>> m_definitions;
     std::shared_ptr<LevelDefinition> m_loadedLevel;
+    std::string m_loadedFault;
     base::Signal<> m_signalOnDefinitionsLoaded;
 
     // The single load in flight, and one asked for while the walk runs.

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
+#include "base/Numbers.h"
 #include "base/Xml.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinition.h"
@@ -23,6 +25,17 @@ constexpr std::array<std::string_view, 8> PLACED_ORDERS = {"stop", "massrecolor"
 
 bool onBoard(int p_value) { return p_value >= 0 && p_value < LevelDefinition::SIZE; }
 
+// What a level can hold and still be played to its end: its moves on the moves
+// button, and its germs' health dealt by chains within those moves.
+constexpr double MIN_MOVES = 1;
+constexpr double MAX_MOVES = 999;
+constexpr double MAX_TOTAL_HEALTH = 1000000;
+
+// Read as a number, so that a value past every integer is not mistaken for the largest one.
+double number(const pugi::xml_node& p_node, const char* p_attribute) {
+    return base::textToNumber(p_node.attribute(p_attribute).value(), 0);
+}
+
 Fault cell(const pugi::xml_node& p_node, const char* p_what, const char* p_r = "r", const char* p_c = "c") {
     const int r = integer(p_node, p_r);
     const int c = integer(p_node, p_c);
@@ -35,8 +48,9 @@ public:
     explicit Checker(const DefinitionsSystem& p_definitions) : m_defs(p_definitions) {}
 
     Fault run(const pugi::xml_node& p_root) {
-        for (auto step : {&Checker::army, &Checker::generate, &Checker::cells, &Checker::portals, &Checker::obstacles,
-                          &Checker::boosts, &Checker::orders, &Checker::waves, &Checker::conditions}) {
+        for (auto step :
+             {&Checker::moves, &Checker::health, &Checker::army, &Checker::generate, &Checker::cells, &Checker::portals,
+              &Checker::obstacles, &Checker::boosts, &Checker::orders, &Checker::waves, &Checker::conditions}) {
             if (Fault fault = (this->*step)(p_root)) return fault;
         }
         return std::nullopt;
@@ -51,6 +65,36 @@ private:
     }
     bool isEnemyPawn(int p_id) const {
         return m_defs.enemyDefinitions() && m_defs.enemyDefinitions()->getDefinition(p_id) != nullptr;
+    }
+
+    Fault moves(const pugi::xml_node& p_root) {
+        const double moves = base::textToNumber(p_root.child("moves").child_value(), 0);
+        if (moves >= MIN_MOVES && moves <= MAX_MOVES) return std::nullopt;
+        return fmt::format("the level's moves {} lie outside {} to {}", p_root.child("moves").child_value(), MIN_MOVES,
+                           MAX_MOVES);
+    }
+
+    // Every health of the waves and their germs is added into the level's whole.
+    Fault health(const pugi::xml_node& p_root) {
+        double total = 0;
+        std::vector<pugi::xml_node> holders;
+        for (const pugi::xml_node group : p_root.child("groups").children("group")) {
+            holders.push_back(group);
+            for (const pugi::xml_node e : group.child("enemies").children("enemy")) holders.push_back(e);
+        }
+        for (const pugi::xml_node e : p_root.child("enemies").children("enemy")) holders.push_back(e);
+        for (const pugi::xml_node holder : holders) {
+            for (const char* attribute : {"health", "max_health"}) {
+                const double value = number(holder, attribute);
+                if (!(value >= 0 && value <= MAX_TOTAL_HEALTH)) {
+                    return fmt::format("a {} {} of {} lies outside 0 to {}", holder.name(), attribute,
+                                       holder.attribute(attribute).value(), MAX_TOTAL_HEALTH);
+                }
+            }
+            total += number(holder, "health");
+        }
+        if (total <= MAX_TOTAL_HEALTH) return std::nullopt;
+        return fmt::format("the germs' health adds up to {}, above {}", total, MAX_TOTAL_HEALTH);
     }
 
     Fault army(const pugi::xml_node& p_root) {

@@ -1,6 +1,7 @@
 // Checks a level file whole before any of it reaches the game: the board
-// cannot hold a cell outside 7 by 7, and every boost, order, portal, formation,
-// goal and pre-set tile must name something the catalogues have.
+// cannot hold a cell outside 7 by 7, every boost, order, portal, formation,
+// goal and pre-set tile must name something the catalogues have, and its moves
+// and germs' health must be ones the game can play to an end.
 #pragma once
 
 #include <optional>

@@ -79,6 +79,7 @@ TEST_F(LevelDefinitionsTest, MovesGrowForAPlayerWhoKeepsFailingALevelNeverWon) {
 
 // A small level that shows the reader's rules one by one.
 constexpr const char* RULES_LEVEL = R"(<level id="8" disease="1">
+  <moves>25</moves>
   <groups>
     <group id="2" health="500"><enemies><enemy id="1" health="100">
       <formations><formation type="basic" id_pawn="1" cnt="1" rotation="5" fixed="1"/></formations>
@@ -203,6 +204,15 @@ TEST_F(LevelDefinitionsTest, ABadLevelFileIsRefusedNamingTheFileAndTheFault) {
         {"id_pawn=\"1\" x=\"160\"", "id_pawn=\"40\" x=\"160\"", "names no germ 40"},
         {"<condition type=\"kill\" count=\"1\"", "<condition type=\"collect\" id_pawn=\"0\" count=\"1\"",
          "collect goal names no pawn"},
+        // Values the game cannot play to an end: no moves, more than the moves
+        // button shows, health that no chains within them could deal.
+        {"<moves>20</moves>", "", "moves  lie outside 1 to 999"},
+        {"<moves>20</moves>", "<moves>1000</moves>", "moves 1000 lie outside 1 to 999"},
+        {"<moves>20</moves>", "<moves>2147483647</moves>", "moves 2147483647 lie outside"},
+        {"health=\"65\"", "health=\"1e308\"", "group health of 1e308 lies outside 0 to 1000000"},
+        {"health=\"65\"", "health=\"-5\"", "group health of -5 lies outside"},
+        {"health=\"65\"", "health=\"65\" max_health=\"nan\"", "group max_health of nan lies outside"},
+        {"<enemy id=\"1\"", "<enemy id=\"1\" health=\"999990\"", "health adds up to 1000055, above 1000000"},
     };
     loadDefinitions();
     for (const BadLevel& bad : cases) {
