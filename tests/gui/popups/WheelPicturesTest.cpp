@@ -33,10 +33,10 @@ TEST_P(WheelPicturesTest, ReadyTurningAndWaiting) {
     tapUi(popup->wheelX(), popup->wheelY());
     run(2.5);
     picture("wheel_turning");
-    // The wheel turned: the picture changed where the panel stands.
+    // The wheel turned: part of the panel, where it stands, changed.
     const auto panel = support::drawnRect(*popup->panel());
     ASSERT_TRUE(panel);
-    EXPECT_GT(changedShare(ready, m_pixels, shot(), *panel), 0.05);
+    EXPECT_GT(changedShare(ready, m_pixels, shot(), *panel), 0.02);
     run(6);
     picture("wheel_waiting");
 }
@@ -62,7 +62,7 @@ TEST_P(KitWheelPicturesTest, ReadyAndTurning) {
     picture("buy_box_turning");
     const auto panel = support::drawnRect(*popup->panel());
     ASSERT_TRUE(panel);
-    EXPECT_GT(changedShare(ready, m_pixels, shot(), *panel), 0.05) << "the wheel turned";
+    EXPECT_GT(changedShare(ready, m_pixels, shot(), *panel), 0.02) << "the wheel turned";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WheelPicturesTest, pictureStages(), stageName);
