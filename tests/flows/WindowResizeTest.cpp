@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -217,7 +218,12 @@ TEST_P(WindowResize, EveryControlStaysInTheWindowAndAnswersWhateverTheMomentOfTh
         m_driver.step(3);
         ASSERT_TRUE(m_driver.tapOn(*popup->closeButton()->container()));
         m_driver.advance(500);
-        EXPECT_FALSE(popup->active()) << name << " closed by its button in the narrow window";
+        // A closed popup may already be gone from the interface: look it up
+        // among what is there rather than through the old pointer.
+        const bool stillOpen =
+            std::any_of(m_player.gui()->elements().begin(), m_player.gui()->elements().end(),
+                        [&](const auto& element) { return element.get() == popup && popup->active(); });
+        EXPECT_FALSE(stillOpen) << name << " closed by its button in the narrow window";
     }
     ASSERT_TRUE(m_player.playOn(m_player.completedLevel()));
 
