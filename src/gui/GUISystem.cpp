@@ -222,6 +222,9 @@ void GUISystem::hideMenuScreen() {
 }
 
 void GUISystem::_destroy() {
+    // A level still under way hangs its board in the layers below and reads
+    // the screens as it goes: it goes while they are all still there.
+    if (m_gameSystem != nullptr) m_gameSystem->putAwayLevel();
     m_initialized = false;
     // The guide's arrow may hang in a screen's content: it comes home before the
     // screens go (the guide itself goes later, with the game).
