@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "runtime/HttpTransfers.h"
 #include "runtime/desktop/Files.h"
 
 namespace runtime::desktop {
@@ -59,8 +60,6 @@ std::optional<std::string> percentDecode(std::string_view p_text) {
     }
     return out;
 }
-
-bool holdsLineBreak(const std::string& p_text) { return p_text.find_first_of("\r\n") != std::string::npos; }
 
 std::size_t onBody(char* p_data, std::size_t p_size, std::size_t p_count, void* p_received) {
     auto& received = *static_cast<std::string*>(p_received);
@@ -141,11 +140,8 @@ std::uint64_t Http::send(HttpRequest p_request, std::shared_ptr<base::Life> p_re
     const std::uint64_t id = transfer->id;
     const std::string& url = transfer->request.url;
 
-    const bool badHeader =
-        std::any_of(transfer->request.headers.begin(), transfer->request.headers.end(),
-                    [](const auto& h) { return holdsLineBreak(h.first) || holdsLineBreak(h.second); });
-    if (badHeader || holdsLineBreak(url)) {
-        transfer->result = HttpResponse{0, {}, "line break in the request's address or headers"};
+    if (auto refused = refusedRequest(transfer->request)) {
+        transfer->result = std::move(refused);
     } else if (isWebAddress(url)) {
         startWeb(*transfer);
     } else if (!startsWithNoCase(url, "file:")) {
@@ -294,16 +290,6 @@ void Http::poll() {
     }
 }
 
-void Http::deliver(const std::vector<std::uint64_t>& p_ids) {
-    for (const std::uint64_t id : p_ids) {
-        const auto found = m_transfers.find(id);
-        if (found == m_transfers.end()) continue;
-        std::unique_ptr<Transfer> transfer = std::move(found->second);
-        m_transfers.erase(found);
-        const auto& life = transfer->receiver;
-        if (life && (life->destroyed || life->freed)) continue;
-        transfer->handler(*transfer->result);
-    }
-}
+void Http::deliver(const std::vector<std::uint64_t>& p_ids) { deliverTransfers(m_transfers, p_ids); }
 
 }  // namespace runtime::desktop
