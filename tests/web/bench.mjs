@@ -2,26 +2,30 @@
 // scripts/bench: one line "name value unit" a figure, as the desktop's
 // bench_game prints them. node tests/web/bench.mjs [STARTS]
 //
-// - the .wasm's size, plain and gzipped, and what the page fetched before its
-//   map was usable, against the whole content beside the page;
+// - the .wasm's size, plain and gzipped, and the content the page fetched
+//   before its map was usable, against the whole content beside the page;
 // - a returning player's start (the page reloaded after a first visit that
 //   went through the intro into the first level): the first picture (the
 //   first WebGL draw, from the page's navigation) and the usable map (the
 //   first screenshot after the loading ends that shows the map settled: unlike
 //   the loading screen, and like the next one);
 // - the game's own time a frame (the animation-frame callback: our code and
-//   the GL calls it makes, not the browser's drawing) in the first level's
-//   battle, as the first level is where a new player's first chain lands;
-// - the memory of the program (the WebAssembly memory, which never shrinks)
-//   and the page's script heap at the map and in the level.
+//   the GL calls it makes, not the browser's drawing) over 8 s of the first
+//   level's battle, drawing the longest chain read off the screen whenever
+//   the board takes one (the only level a new page reaches unaided);
+// - the memory of the program: its heap in use, the WebAssembly memory
+//   (which never shrinks) and the page's script heap, in the level and at
+//   the map.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { FIRST_CHAIN, calibrate, cellHues, chains, readBoard } from './board.mjs';
 import { Browser, BUILD, cellCentre } from './browser.mjs';
 import { decodePng } from './png.mjs';
 
 const starts = Number(process.argv[2] || 5);
+const BATTLE_MS = 8000;
 
 function say(name, value, unit) {
   console.log(`${name.padEnd(24)} ${typeof value === 'number' ? value.toFixed(1) : value} ${unit}`);
@@ -73,7 +77,7 @@ function watch() {
     try {
       callback(time);
     } finally {
-      window.__qm.frames.push(performance.now() - began);
+      window.__qm.frames.push([began, performance.now() - began]);
     }
   });
 }
@@ -96,6 +100,7 @@ async function lineTime(page, pattern) {
 
 async function memory(page) {
   return page.page.evaluate(() => ({
+    heap: (Module._qm_memory_in_use ? Module._qm_memory_in_use() : 0) / 1048576,
     wasm: (typeof HEAP8 !== 'undefined' ? HEAP8.length : 0) / 1048576,
     script: performance.memory ? performance.memory.usedJSHeapSize / 1048576 : 0,
   }));
@@ -105,8 +110,9 @@ async function memory(page) {
 async function start(page) {
   let fetched = 0;
   const count = (response) => {
-    const length = Number(response.headers()['content-length'] || 0);
-    fetched += length;
+    if (new URL(response.url()).pathname.startsWith('/content/')) {
+      fetched += Number(response.headers()['content-length'] || 0);
+    }
   };
   page.page.on('response', count);
   await page.reload();
@@ -142,11 +148,33 @@ try {
   await page.tap(230, 150);
   await page.wait(2000);
   const inLevel = await memory(page);
-  // The doctor's chain, then the battle's frames.
+  // The doctor's chain, then for BATTLE_MS the longest chain read off the
+  // screen whenever the board takes one, watching every frame.
+  const references = calibrate(cellHues(decodePng(await page.page.screenshot())));
   await page.page.evaluate(() => { window.__qm.frames = []; });
-  await page.drag([[3, 2], [3, 3], [3, 4]].map(([r, c]) => cellCentre(r, c)));
-  await page.wait(8000);
-  const frames = await page.page.evaluate(() => window.__qm.frames);
+  await page.drag(FIRST_CHAIN.map(([r, c]) => cellCentre(r, c)));
+  const end = Date.now() + BATTLE_MS;
+  let chainsPlayed = 1;
+  // A screenshot holds the page's frames up while it is taken: frames that
+  // began then are the screenshot's, not the game's, and are left out.
+  const shots = [];
+  const shoot = async () => {
+    const from = await page.page.evaluate(() => performance.now());
+    const picture = decodePng(await page.page.screenshot());
+    shots.push([from - 20, (await page.page.evaluate(() => performance.now())) + 50]);
+    return picture;
+  };
+  while (Date.now() < end && !page.seen(/"action":"win"/)) {
+    await page.tap(230, 150);  // a dialog of the doctor's, if one is up
+    await page.wait(600);
+    const found = chains(readBoard(cellHues(await shoot()), references));
+    if (found.length === 0) continue;
+    await page.drag(found[0].map(([r, c]) => cellCentre(r, c)));
+    chainsPlayed++;
+  }
+  const frames = (await page.page.evaluate(() => window.__qm.frames))
+    .filter(([began]) => !shots.some(([from, to]) => began >= from && began <= to))
+    .map(([, length]) => length);
   await page.wait(2000);
 
   const runs = [];
@@ -156,12 +184,12 @@ try {
   const usables = runs.map((r) => r.usable).filter((v) => v != null);
   say('first_picture', median(firsts), `ms median, worst ${Math.max(...firsts).toFixed(1)} ms (${firsts.length} runs)`);
   say('usable_map', median(usables), `ms median, worst ${Math.max(...usables).toFixed(1)} ms (${usables.length} runs)`);
-  say('fetched_to_map', median(runs.map((r) => r.fetched)) / 1048576, 'MiB (median)');
-  say('battle_frame_p50', percentile(frames, 0.5), `ms (${frames.length} frames, level 1)`);
+  say('content_to_map', median(runs.map((r) => r.fetched)) / 1048576, 'MiB of content fetched (median)');
+  say('battle_frame_p50', percentile(frames, 0.5), `ms (${frames.length} frames, ${chainsPlayed} chains drawn, level 1)`);
   say('battle_frame_p99', percentile(frames, 0.99), 'ms');
-  say('memory_wasm_in_level', inLevel.wasm, 'MiB');
-  say('memory_wasm_at_map', atMap.wasm, 'MiB');
-  say('memory_script_at_map', atMap.script, 'MiB');
+  say('heap_in_level', inLevel.heap, `MiB in use (WebAssembly memory ${inLevel.wasm.toFixed(0)} MiB)`);
+  say('heap_at_map', atMap.heap, `MiB in use after ${starts} starts (WebAssembly memory ${atMap.wasm.toFixed(0)} MiB)`);
+  say('script_heap_at_map', atMap.script, 'MiB');
 } finally {
   await browser.stop();
 }

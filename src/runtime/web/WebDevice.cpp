@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -180,6 +181,9 @@ void WebDevice::onFrameEnd() {
 using runtime::web::WebDevice;
 
 extern "C" {
+
+// The bytes the program holds on its heap now, for the page's measurements.
+EMSCRIPTEN_KEEPALIVE double qm_memory_in_use() { return static_cast<double>(mallinfo().uordblks); }
 
 EMSCRIPTEN_KEEPALIVE void qm_on_pointer(int p_phase, double p_x, double p_y, int p_id) {
     if (WebDevice* device = WebDevice::current()) device->webStage().onPointer(p_phase, p_x, p_y, p_id);
