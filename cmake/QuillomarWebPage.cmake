@@ -1,7 +1,7 @@
 # The browser's program: the page quillomar.html, quillomar.js and
 # quillomar.wasm in the build folder, beside the baked content/ they fetch.
 set(web ${CMAKE_SOURCE_DIR}/src/runtime/web)
-add_executable(quillomar webmain.cpp)
+add_executable(quillomar app/WebMain.cpp)
 set_target_properties(quillomar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_libraries(quillomar PRIVATE q_app q_gui q_runtime_web)
 quillomar_warnings(quillomar)
@@ -20,7 +20,7 @@ add_custom_command(TARGET quillomar POST_BUILD
 
 # The same program for node, to play the solver without a browser (node.js
 # stands in for the page): node build/web/quillomar-solver.js IS_SOLVER=1 LEVEL=...
-add_executable(quillomar-solver webmain.cpp)
+add_executable(quillomar-solver app/WebMain.cpp)
 set_target_properties(quillomar-solver PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_libraries(quillomar-solver PRIVATE q_app q_gui q_runtime_web)
 quillomar_warnings(quillomar-solver)
