@@ -1,11 +1,11 @@
-#include "runtime/desktop/DesktopPaymentStore.h"
+#include "runtime/ListPriceStore.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using runtime::ListPriceStore;
 using runtime::Purchase;
-using runtime::desktop::DesktopPaymentStore;
 
 struct Shop : base::Object {
     int renewals = 0;
@@ -16,8 +16,8 @@ struct Shop : base::Object {
 
 const std::vector<runtime::ProductOffer> CATALOGUE{{"21", "4.99", "USD"}, {"22", "9.99", "EUR"}, {"23", "50", "CHF"}};
 
-TEST(DesktopPaymentStore, QuotesListPricesAndPaysOnALaterFrameOutsideProduction) {
-    DesktopPaymentStore store(false);
+TEST(ListPriceStore, QuotesListPricesAndPaysOnALaterFrameOutsideProduction) {
+    ListPriceStore store(false);
     Shop shop;
     store.signalOnPricesRenewed.add(&shop, &Shop::onRenewed);
     store.signalOnPurchase.add(&shop, &Shop::onPurchase);
@@ -47,8 +47,8 @@ TEST(DesktopPaymentStore, QuotesListPricesAndPaysOnALaterFrameOutsideProduction)
     EXPECT_EQ(shop.purchases.size(), 2u) << "each purchase is reported once";
 }
 
-TEST(DesktopPaymentStore, InProductionShowsPricesButSellsNothing) {
-    DesktopPaymentStore store(true);
+TEST(ListPriceStore, InProductionShowsPricesButSellsNothing) {
+    ListPriceStore store(true);
     Shop shop;
     store.signalOnPurchase.add(&shop, &Shop::onPurchase);
     store.requestPrices(CATALOGUE);

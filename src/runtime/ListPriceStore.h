@@ -1,7 +1,7 @@
-// The money shop of a desktop build. It quotes the game's own list prices, so
-// every package tile shows a price. Outside production a purchase is paid at
-// once with a made-up receipt, for trying the shops out; in production the
-// desktop has no store and nothing can be bought.
+// The money shop of a device without a store of its own (the desktop, the
+// browser). It quotes the game's own list prices, so every package tile shows a
+// price. Outside production a purchase is paid at once with a made-up receipt,
+// for trying the shops out; in production nothing can be bought.
 #pragma once
 
 #include <map>
@@ -10,11 +10,11 @@
 
 #include "runtime/iPaymentStore.h"
 
-namespace runtime::desktop {
+namespace runtime {
 
-class DesktopPaymentStore : public iPaymentStore {
+class ListPriceStore : public iPaymentStore {
 public:
-    explicit DesktopPaymentStore(bool p_production);
+    explicit ListPriceStore(bool p_production);
 
     bool available() const override { return !m_production; }
     void requestPrices(const std::vector<ProductOffer>& p_products) override;
@@ -33,4 +33,4 @@ private:
     std::uint64_t m_receipts = 0;
 };
 
-}  // namespace runtime::desktop
+}  // namespace runtime

@@ -1,13 +1,14 @@
-// What a phone or a hosting page offers and a desktop has not: the social SDK,
-// the page bridge, push, attribution, video ads, the store. Each reports that it
-// is not available; the network counts as connected.
+// What a phone or a hosting page offers and a desktop or a plain browser page
+// has not: the social SDK, the page bridge, push, attribution, video ads, the
+// store. Each reports that it is not available; the network counts as
+// connected unless a device knows better.
 #pragma once
 
 #include "runtime/Device.h"
 
-namespace runtime::desktop {
+namespace runtime {
 
-class DesktopNativeServices : public iNativeServices {
+class AbsentNativeServices : public iNativeServices {
 public:
     iSocialSdk& socialSdk() override { return m_socialSdk; }
     iPageBridge& pageBridge() override { return m_pageBridge; }
@@ -31,4 +32,4 @@ private:
     iAttributionSdk m_attribution;
 };
 
-}  // namespace runtime::desktop
+}  // namespace runtime

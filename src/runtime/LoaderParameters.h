@@ -1,15 +1,17 @@
-// The loader parameters of a desktop run: NAME=VALUE arguments on the command
-// line, as a hosting page or a phone would hand them to the game, plus the
-// desktop's own settings (window size, DPI, random seed).
+// The loader parameters: NAME=VALUE arguments on a desktop's command line, or
+// the query of the page's address in a browser, as a hosting page or a phone
+// would hand them to the game, plus the devices' own settings (window size,
+// DPI, random seed).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace runtime::desktop {
+namespace runtime {
 
 class LoaderParameters {
 public:
@@ -30,14 +32,23 @@ public:
 
     static Outcome parse(const std::vector<std::string>& p_arguments);
     static Outcome parse(int p_argc, const char* const* p_argv);
+    // The known parameters of an address's query ("?LEVEL=...&SEED=3" or without
+    // the '?'), as NAME=VALUE arguments: percent escapes and '+' decoded, names
+    // this game does not take left out (a hosting page adds its own).
+    static std::vector<std::string> fromQuery(std::string_view p_query);
 
     static const std::vector<Known>& known();
     static std::string helpText();
     static std::string versionText();
 
+    // Whether the game runs in production: no ENVIRONMENT, or one other than
+    // development and test. Only outside it may a device without a store sell.
+    static bool production(const std::map<std::string, std::string>& p_values);
+    // The seed of the random source: SEED, else the clock's milliseconds.
+    static std::uint64_t seed(const std::map<std::string, std::string>& p_values, double p_epochSeconds);
     // A non-zero integer, as the solver switch is read.
     static bool isSet(const std::map<std::string, std::string>& p_values, const std::string& p_name);
     static std::optional<double> number(const std::map<std::string, std::string>& p_values, const std::string& p_name);
 };
 
-}  // namespace runtime::desktop
+}  // namespace runtime

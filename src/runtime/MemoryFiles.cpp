@@ -1,9 +1,9 @@
-#include "support/MemoryFiles.h"
+#include "runtime/MemoryFiles.h"
 
 #include <algorithm>
 #include <set>
 
-namespace support {
+namespace runtime {
 
 bool MemoryFiles::isSafePath(const std::string& p_path) {
     if (p_path.empty() || p_path.front() == '/' || p_path.find('\\') != std::string::npos) return false;
@@ -82,4 +82,4 @@ std::optional<std::string> MemoryFiles::readInstalled(const std::string& p_path)
     return found->second;
 }
 
-}  // namespace support
+}  // namespace runtime

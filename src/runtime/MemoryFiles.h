@@ -1,14 +1,15 @@
-// The virtual device's storage folder and installed files, in memory, with the
-// same path rules as the desktop's.
+// A storage folder and installed files in memory, with the same path rules as
+// the desktop's: the tests' virtual device keeps its files here, and the
+// browser keeps its own here between the writes to the page's database.
 #pragma once
 
 #include <map>
 
 #include "runtime/Device.h"
 
-namespace support {
+namespace runtime {
 
-class MemoryFiles : public runtime::iFiles {
+class MemoryFiles : public iFiles {
 public:
     std::optional<std::string> read(const std::string& p_path) const override;
     bool write(const std::string& p_path, const std::string& p_bytes) override;
@@ -35,4 +36,4 @@ private:
     bool m_writable = true;
 };
 
-}  // namespace support
+}  // namespace runtime

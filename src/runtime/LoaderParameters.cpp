@@ -1,4 +1,4 @@
-#include "runtime/desktop/LoaderParameters.h"
+#include "runtime/LoaderParameters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #define QUILLOMAR_VERSION "0.0.0"
 #endif
 
-namespace runtime::desktop {
+namespace runtime {
 
 namespace {
 
@@ -31,6 +31,32 @@ std::optional<double> parseNumber(std::string_view p_text) {
     const std::optional<double> value = base::readNumber(p_text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
+}
+
+int hexDigit(char p_c) {
+    if (p_c >= '0' && p_c <= '9') return p_c - '0';
+    if (p_c >= 'a' && p_c <= 'f') return p_c - 'a' + 10;
+    if (p_c >= 'A' && p_c <= 'F') return p_c - 'A' + 10;
+    return -1;
+}
+
+// A query's part as the browser's form encoding writes it; a '%' that starts no
+// escape stays as it is.
+std::string formDecode(std::string_view p_text) {
+    std::string out;
+    out.reserve(p_text.size());
+    for (std::size_t i = 0; i < p_text.size(); ++i) {
+        const char c = p_text[i];
+        if (c == '+') {
+            out += ' ';
+        } else if (c == '%' && i + 2 < p_text.size() && hexDigit(p_text[i + 1]) >= 0 && hexDigit(p_text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(p_text[i + 1]) * 16 + hexDigit(p_text[i + 2]));
+            i += 2;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 LoaderParameters::Outcome usageError(std::string p_line) {
@@ -121,6 +147,23 @@ LoaderParameters::Outcome LoaderParameters::parse(int p_argc, const char* const*
     return parse(arguments);
 }
 
+std::vector<std::string> LoaderParameters::fromQuery(std::string_view p_query) {
+    if (!p_query.empty() && p_query.front() == '?') p_query.remove_prefix(1);
+    p_query = p_query.substr(0, p_query.find('#'));
+    std::vector<std::string> arguments;
+    while (!p_query.empty()) {
+        const std::size_t amp = p_query.find('&');
+        const std::string_view part = p_query.substr(0, amp);
+        p_query = amp == std::string_view::npos ? std::string_view() : p_query.substr(amp + 1);
+        const std::size_t equals = part.find('=');
+        const std::string name = formDecode(part.substr(0, equals));
+        const auto& table = known();
+        if (std::none_of(table.begin(), table.end(), [&](const Known& k) { return k.name == name; })) continue;
+        arguments.push_back(name + "=" + (equals == std::string_view::npos ? "" : formDecode(part.substr(equals + 1))));
+    }
+    return arguments;
+}
+
 std::optional<double> LoaderParameters::number(const std::map<std::string, std::string>& p_values,
                                                const std::string& p_name) {
     const auto found = p_values.find(p_name);
@@ -128,9 +171,20 @@ std::optional<double> LoaderParameters::number(const std::map<std::string, std::
     return parseNumber(found->second);
 }
 
+bool LoaderParameters::production(const std::map<std::string, std::string>& p_values) {
+    const auto environment = p_values.find("ENVIRONMENT");
+    return environment == p_values.end() || (environment->second != "development" && environment->second != "test");
+}
+
+std::uint64_t LoaderParameters::seed(const std::map<std::string, std::string>& p_values, double p_epochSeconds) {
+    const auto given = number(p_values, "SEED");
+    return given ? static_cast<std::uint64_t>(std::llround(std::fabs(*given)))
+                 : static_cast<std::uint64_t>(p_epochSeconds * 1000.0);
+}
+
 bool LoaderParameters::isSet(const std::map<std::string, std::string>& p_values, const std::string& p_name) {
     const auto n = number(p_values, p_name);
     return n && std::trunc(*n) != 0;
 }
 
-}  // namespace runtime::desktop
+}  // namespace runtime

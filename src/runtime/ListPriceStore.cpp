@@ -1,11 +1,11 @@
-#include "runtime/desktop/DesktopPaymentStore.h"
+#include "runtime/ListPriceStore.h"
 
 #include <array>
 #include <chrono>
 #include <string_view>
 #include <utility>
 
-namespace runtime::desktop {
+namespace runtime {
 
 namespace {
 
@@ -26,9 +26,9 @@ constexpr std::array<CurrencySign, 6> SIGNS{{
 
 }  // namespace
 
-DesktopPaymentStore::DesktopPaymentStore(bool p_production) : m_production(p_production) {}
+ListPriceStore::ListPriceStore(bool p_production) : m_production(p_production) {}
 
-std::string DesktopPaymentStore::formatPrice(const std::string& p_price, const std::string& p_currency) {
+std::string ListPriceStore::formatPrice(const std::string& p_price, const std::string& p_currency) {
     if (p_price.empty()) return {};
     for (const CurrencySign& sign : SIGNS) {
         if (sign.code != p_currency) continue;
@@ -37,26 +37,26 @@ std::string DesktopPaymentStore::formatPrice(const std::string& p_price, const s
     return p_currency.empty() ? p_price : p_price + " " + p_currency;
 }
 
-void DesktopPaymentStore::requestPrices(const std::vector<ProductOffer>& p_products) {
+void ListPriceStore::requestPrices(const std::vector<ProductOffer>& p_products) {
     for (const ProductOffer& offer : p_products) {
         m_records[offer.productId] = PriceRecord{offer.price, formatPrice(offer.price, offer.currency), offer.currency};
     }
     m_renewalDue = true;
 }
 
-std::optional<PriceRecord> DesktopPaymentStore::price(const std::string& p_productId) const {
+std::optional<PriceRecord> ListPriceStore::price(const std::string& p_productId) const {
     const auto found = m_records.find(p_productId);
     if (found == m_records.end()) return std::nullopt;
     return found->second;
 }
 
-bool DesktopPaymentStore::buy(const std::string& p_productId) {
+bool ListPriceStore::buy(const std::string& p_productId) {
     if (!available() || !m_records.contains(p_productId)) return false;
     m_paid.push_back(p_productId);
     return true;
 }
 
-void DesktopPaymentStore::poll() {
+void ListPriceStore::poll() {
     if (std::exchange(m_renewalDue, false)) signalOnPricesRenewed.dispatch();
     // A purchase made by a listener below is paid at the next poll.
     const std::vector<std::string> paid = std::exchange(m_paid, {});
@@ -69,4 +69,4 @@ void DesktopPaymentStore::poll() {
     }
 }
 
-}  // namespace runtime::desktop
+}  // namespace runtime
