@@ -15,6 +15,7 @@
 #include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 namespace {
@@ -26,6 +27,21 @@ protected:
         if (IsSkipped()) return;
         progress->resources().setResource(3, 120);
         progress->resources().setResource(2, 40);
+    }
+
+    // The share of a stretch of the energy bar's middle row, from p_from to
+    // p_to of its length, that shows the golden fill.
+    double goldenShare(const gui::BuyEnergyPopup& p_shop, double p_from, double p_to) const {
+        const std::optional<support::StageRect> box = support::stageBounds(*p_shop.barEmpty()->content());
+        if (!box) return 0;
+        const int y = static_cast<int>(box->centreY());
+        int lit = 0, all = 0;
+        for (int x = static_cast<int>(box->left + box->width() * p_from); x < box->left + box->width() * p_to; ++x) {
+            const rendertest::Rgba c = pixel(x, y);
+            ++all;
+            if (c[0] > 200 && c[1] > 130 && c[2] < 120) ++lit;
+        }
+        return all > 0 ? static_cast<double>(lit) / all : 0;
     }
 };
 
@@ -57,8 +73,20 @@ TEST_P(ShopPicturesTest, StarterOffer) {
 TEST_P(ShopPicturesTest, EnergyShop) {
     progress->setCompleted_level(15);
     progress->resources().setResource(1, 3);
-    open<gui::BuyEnergyPopup>();
+    auto* shop = open<gui::BuyEnergyPopup>();
     picture("energy_shop");
+    // 3 of 5: the fill ends at three fifths of the groove (the icon covers its
+    // start, the label its middle; the rim marks each fifth).
+    EXPECT_GT(goldenShare(*shop, 0.24, 0.36), 0.7);
+    EXPECT_LT(goldenShare(*shop, 0.64, 0.76), 0.05);
+    EXPECT_LT(goldenShare(*shop, 0.84, 0.95), 0.05);
+
+    // Above the capacity the bar is full and the label tells the real amount.
+    progress->resources().setResource(1, 7);
+    picture("energy_shop_over");
+    EXPECT_EQ(shop->barLabel()->text(), "7 / " + std::to_string(progress->resources().energy_capacity()));
+    EXPECT_GT(goldenShare(*shop, 0.64, 0.76), 0.7);
+    EXPECT_GT(goldenShare(*shop, 0.84, 0.95), 0.7);
 }
 
 TEST_P(ShopPicturesTest, MissingResources) {

@@ -5,6 +5,7 @@
 // stay on their tags in every language.
 #include <gtest/gtest.h>
 
+#include "core/LocalizationSystem.h"
 #include "core/Session.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "game/progress/Progress.h"
@@ -14,7 +15,9 @@
 #include "gui/popups/BuyGoldPopup.h"
 #include "gui/popups/PackageFlights.h"
 #include "gui/popups/ShopFixture.h"
+#include "gui/popups/WelcomePopup.h"
 #include "gui/popups/container/PaymentMultiPackageWrap.h"
+#include "gui/popups/container/PaymentPackageRow.h"
 #include "gui/popups/container/PaymentPackageWrap.h"
 #include "gui/popups/container/PriceCaption.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
@@ -232,7 +235,11 @@ TEST_F(ShopsTest, APaidBundleFliesHomeAndCreditsOnceEvenWhenTheShopClosesUnderIt
     EXPECT_EQ(gui::OfferAtlas::users(), 0);
 }
 
-TEST_F(ShopsTest, InProductionATapPaysNothingAndCreditsNothing) {
+// The desktop game in production has no store: the gold shop and the starter
+// offer show what their packages hold, no price, and one line that says why;
+// gems, paid with gold, stay for sale. Nothing is paid or credited.
+TEST_F(ShopsTest, WithoutAStoreTheDesktopShowsNoPriceAndSaysWhy) {
+    core::Session::setPlatform("device");
     runtime::desktop::DesktopPaymentStore production(true);
     store = base::makeOwned<game::PackageStore>(production, [](const game::PaymentPackageDefinition& p) {
         return game::PackageStore::defaultProductId(p, false);
@@ -241,20 +248,49 @@ TEST_F(ShopsTest, InProductionATapPaysNothingAndCreditsNothing) {
     production.poll();
     bag->setPackageStore(store.get());
     auto* shop = open<gui::BuyGoldPopup>();
-    EXPECT_EQ(dynamic_cast<gui::PaymentPackageWrap*>(shop->tile(2))->buyButton()->caption()->text(), "$1.99");
-    std::vector<int> refused;
-    store->signalOnPurchaseFailed.add(this, [&refused](int p_id) { refused.push_back(p_id); });
-    shop->signalOnBuyPackage.add(this, [this](int p_id) { store->buy(p_id); });
+    std::vector<int> asked;
+    shop->signalOnBuyPackage.add(this, [&asked](int p_id) { asked.push_back(p_id); });
+    for (int id : {1, 2, 3, 12}) {
+        const auto* tile = dynamic_cast<const gui::PaymentPackageRow*>(shop->tile(id));
+        ASSERT_NE(tile, nullptr) << id;
+        EXPECT_FALSE(tile->buyButton()->visible()) << id;
+    }
+    ASSERT_NE(shop->notice(), nullptr);
+    EXPECT_EQ(shop->notice()->text(), core::LocalizationSystem::trans(gui::BuyGoldPopup::NOT_FOR_SALE));
     const int gold = progress->resources().gold();
     tapBuy(*shop, 2);
-    production.poll();
     flyHome();
-    EXPECT_EQ(refused, std::vector<int>{2});
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(progress->resources().gold(), gold);
+
+    progress->resources().setResource(3, 500);
+    auto* gems = open<gui::BuyGemsPopup>();
+    EXPECT_TRUE(dynamic_cast<const gui::PaymentPackageRow*>(gems->tile(6))->buyButton()->visible());
+
+    auto* offer = open<gui::OfferPopup>();
+    EXPECT_FALSE(offer->tile()->buyButton()->visible());
+    ASSERT_NE(offer->notice(), nullptr);
+    EXPECT_EQ(offer->notice()->text(), core::LocalizationSystem::trans(gui::OfferPopup::NOT_FOR_SALE));
+    EXPECT_EQ(open<gui::WelcomePopup>()->noticeText(),
+              core::LocalizationSystem::trans(gui::WelcomePopup::NOTICE_DESKTOP));
     // The store goes before the device's stand-in for it.
     popup = nullptr;
     bag->setPackageStore(nullptr);
     store = nullptr;
+}
+
+// Where the store sells, a desktop test build says that purchases are free,
+// and the shops show their prices and no line.
+TEST_F(ShopsTest, ADesktopThatSellsShowsPricesAndSaysPurchasesAreFree) {
+    core::Session::setPlatform("device");
+    auto* shop = open<gui::BuyGoldPopup>();
+    EXPECT_EQ(shop->notice(), nullptr);
+    EXPECT_TRUE(dynamic_cast<const gui::PaymentPackageRow*>(shop->tile(2))->buyButton()->visible());
+    EXPECT_EQ(open<gui::WelcomePopup>()->noticeText(),
+              core::LocalizationSystem::trans(gui::WelcomePopup::NOTICE_DESKTOP_TEST));
+    // A phone words it as before.
+    core::Session::setPlatform("localhost");
+    EXPECT_EQ(open<gui::WelcomePopup>()->noticeText(), core::LocalizationSystem::trans(gui::WelcomePopup::NOTICE));
 }
 
 TEST_F(ShopsTest, TheStarterOfferSellsOnceAShowingAndSharesItsPicturesWithTheGoldShop) {

@@ -42,6 +42,12 @@ protected:
         under->setPosition(160, 400);
         under->addToContainer(renderer->uiContainer());
     }
+    // The sum of a pixel's colours, from a fresh picture when asked.
+    int brightness(int p_x, int p_y, bool p_draw = false) {
+        if (p_draw) draw();
+        const rendertest::Rgba c = pixel(p_x, p_y);
+        return c[0] + c[1] + c[2];
+    }
     void save(const std::string& p_name) {
         savePicture(fmt::format("tutorial_{}_{}x{}", p_name, stageWidth, stageHeight));
     }
@@ -57,11 +63,25 @@ TEST_F(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain)
     tutorial->showTutorialStep(hand);
     run(3);
     save("level_dialog");
-    // The page has been typed; the band darkens the screen down to the board.
+    // The page has been typed; the band darkens the top behind the doctor and
+    // clears towards the board, where the hand draws.
     EXPECT_FALSE(tutorial->levelDialog()->shownText().empty());
-    const rendertest::Rgba band = pixel(stageWidth - 10, stageHeight * 45 / 100 - 30);
-    const rendertest::Rgba board = pixel(stageWidth - 10, stageHeight * 3 / 4);
-    EXPECT_LT(band[1], board[1] / 2);
+    const int board = brightness(stageWidth - 10, stageHeight * 3 / 4);
+    EXPECT_LT(brightness(stageWidth - 10, stageHeight * 5 / 100), board * 6 / 10);
+    EXPECT_GT(brightness(stageWidth - 10, stageHeight * 45 / 100 - 5), board * 8 / 10);
+}
+
+// Level 2's doctor points at the goals: they stay bright at the top while the
+// band, turned over, dims the board below them.
+TEST_F(TutorialPictureTest, TheGoalsDialogDimsTheBoardAndLeavesTheGoalsBright) {
+    brightScreen();
+    const int bright = brightness(20, 20, true);
+    ASSERT_TRUE(tutorial->showInGameDialog(2, 1));
+    run(3);
+    save("goals_dialog");
+    EXPECT_GT(brightness(20, stageHeight * 6 / 100), bright * 9 / 10) << "the goals' corner";
+    EXPECT_LT(brightness(20, stageHeight * 80 / 100), bright * 6 / 10) << "the board";
+    EXPECT_LT(brightness(stageWidth - 20, stageHeight * 95 / 100), bright * 6 / 10) << "the board's foot";
 }
 
 TEST_F(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
