@@ -167,11 +167,25 @@ private:
         }
         return nullptr;
     }
-    // The shadow a text casts: a see-through black copy of its words. No text
-    // meant to be read is drawn so.
+    // The shadow a text casts: a see-through black copy of its words, or a
+    // black copy beside the same words in another colour. No text meant to be
+    // read is drawn so.
     static bool isShadow(const ostrel::Node& p_node, const ostrel::Text& p_text) {
+        const auto black = [](const Rgb& p_tint) { return p_tint[0] < 0.05 && p_tint[1] < 0.05 && p_tint[2] < 0.05; };
         const auto [tint, alpha] = worldColour(p_node, p_text);
-        return tint[0] < 0.05 && tint[1] < 0.05 && tint[2] < 0.05 && alpha < 0.9;
+        if (!black(tint)) return false;
+        if (alpha < 0.9) return true;
+        // A label's words hang in a box of their own: the copy is a cousin.
+        const ostrel::Node* holder = p_node.parent() != nullptr ? p_node.parent()->parent() : nullptr;
+        if (holder == nullptr) return false;
+        for (const auto& box : holder->children()) {
+            for (const auto& words : box->children()) {
+                const ostrel::Text* other = textOf(*words);
+                if (words.get() == &p_node || other == nullptr || other->text() != p_text.text()) continue;
+                if (!black(worldColour(*words, *other).first)) return true;
+            }
+        }
+        return false;
     }
     static void collect(ostrel::Node& p_node, std::vector<ostrel::Node*>& p_found) {
         if (!p_node.visible() || !p_node.active()) return;
