@@ -12,9 +12,11 @@
 #include "gui/popups/MissingResourcesPopup.h"
 #include "gui/popups/ShopFixture.h"
 #include "gui/popups/UpgradeBoostPopup.h"
+#include "gui/popups/WelcomePopup.h"
 #include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
+#include "runtime/desktop/DesktopPaymentStore.h"
 #include "support/StageBounds.h"
 
 namespace guitest {
@@ -63,6 +65,26 @@ TEST_P(ShopPicturesTest, GoldShop) {
 TEST_P(ShopPicturesTest, GoldShopFullList) {
     open<gui::BuyGoldPopup>()->moreButton()->signalOnClick.dispatch();
     picture("gold_shop_full");
+}
+
+// The desktop game in production has no store: the gold shop and the offer
+// show what their packages hold, with one line instead of prices.
+TEST_P(ShopPicturesTest, WithoutAStore) {
+    core::Session::setPlatform("device");
+    core::Session::setUser_rate(0);
+    runtime::desktop::DesktopPaymentStore production(true);
+    game::PackageStore closed(production, [](const game::PaymentPackageDefinition& p) {
+        return game::PackageStore::defaultProductId(p, false);
+    });
+    bag->setPackageStore(&closed);
+    open<gui::BuyGoldPopup>();
+    picture("gold_shop_no_store");
+    open<gui::OfferPopup>();
+    picture("offer_no_store");
+    open<gui::WelcomePopup>();
+    picture("welcome_no_store");
+    popup = nullptr;
+    bag->setPackageStore(store.get());
 }
 
 TEST_P(ShopPicturesTest, StarterOffer) {
