@@ -1,5 +1,5 @@
-// The guide drawn with the game's own atlases, font and English texts on a tall
-// phone: a doctor speaking over a level with the hand on the board, and a story
+// The guide drawn with the game's own atlases, font and English texts on the
+// desktop window and a narrow phone: a doctor speaking over a level with the hand on the board, and a story
 // dialog over the dimmed map. The pictures go to screenshots/tutorial_*.png.
 #include <gtest/gtest.h>
 
@@ -10,11 +10,19 @@
 namespace guitest {
 namespace {
 
-class TutorialPictureTest : public TutorialFixture {
+struct Window {
+    int width;
+    int height;
+};
+std::string windowName(const ::testing::TestParamInfo<Window>& p_info) {
+    return fmt::format("{}x{}", p_info.param.width, p_info.param.height);
+}
+
+class TutorialPictureTest : public TutorialFixture, public ::testing::WithParamInterface<Window> {
 protected:
     TutorialPictureTest() {
-        stageWidth = 459;
-        stageHeight = 814;
+        stageWidth = GetParam().width;
+        stageHeight = GetParam().height;
         ownArt = false;
     }
     void SetUp() override {
@@ -54,7 +62,7 @@ protected:
     base::Owned<core::iSprite> under;
 };
 
-TEST_F(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain) {
+TEST_P(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain) {
     brightScreen();
     ASSERT_TRUE(tutorial->showInGameDialog(5, 1));
     game::iTutorial::Step hand;
@@ -73,7 +81,7 @@ TEST_F(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain)
 
 // Level 2's doctor points at the goals: they stay bright at the top while the
 // band, turned over, dims the board below them.
-TEST_F(TutorialPictureTest, TheGoalsDialogDimsTheBoardAndLeavesTheGoalsBright) {
+TEST_P(TutorialPictureTest, TheGoalsDialogDimsTheBoardAndLeavesTheGoalsBright) {
     brightScreen();
     const int bright = brightness(20, 20, true);
     ASSERT_TRUE(tutorial->showInGameDialog(2, 1));
@@ -84,7 +92,7 @@ TEST_F(TutorialPictureTest, TheGoalsDialogDimsTheBoardAndLeavesTheGoalsBright) {
     EXPECT_LT(brightness(stageWidth - 20, stageHeight * 95 / 100), bright * 6 / 10) << "the board's foot";
 }
 
-TEST_F(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
+TEST_P(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
     brightScreen();
     progress->setCompleted_level(5);
     ASSERT_TRUE(tutorial->showMenuDialog(0));
@@ -103,13 +111,19 @@ namespace guitest {
 namespace {
 
 // The longest page of all languages, the French food dialog, inside its bubble.
-TEST_F(TutorialPictureTest, TheLongestPageFitsItsBubble) {
+TEST_P(TutorialPictureTest, TheLongestPageFitsItsBubble) {
     brightScreen();
     localization->load("FR");
     ASSERT_TRUE(tutorial->showInGameDialog(9, 0));
-    run(4);
+    run(6);
     save("longest_page");
+    // Typed to its last sign.
+    EXPECT_EQ(tutorial->levelDialog()->shownText(), core::LocalizationSystem::trans("main41"));
 }
+
+// The desktop window and a narrow phone.
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialPictureTest, ::testing::Values(Window{459, 814}, Window{360, 800}),
+                         windowName);
 
 }  // namespace
 }  // namespace guitest
