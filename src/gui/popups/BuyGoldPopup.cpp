@@ -30,11 +30,13 @@ void BuyGoldPopup::_init() {
     if (!m_panelContainer) return;
     double listTop = -m_popupHeight / 2.0 + LIST_TOP;
     if (StoreNotice::closed(modules())) {
+        // Wrapped rather than shrunk: on a narrow phone it takes two lines.
         m_notice = addElement(StoreNotice::line(m_modules, StoreNotice::text(NOT_FOR_SALE), NOTICE_FONT_SIZE,
-                                                panelWidth() - 2 * PANEL_MARGIN, FontColor::ON_PALE));
+                                                panelWidth() - 2 * PANEL_MARGIN, FontColor::ON_PALE, true));
         m_notice->addToContainer(m_panelContainer.get());
-        m_notice->setPosition(0, listTop + NOTICE_HEIGHT / 2);
-        listTop += NOTICE_HEIGHT;
+        const double room = std::max(NOTICE_HEIGHT, m_notice->height() + NOTICE_GAP);
+        m_notice->setPosition(0, listTop + room / 2);
+        listTop += room;
     }
     buildList(listTop);
     for (auto& package : packages()) {

@@ -22,6 +22,7 @@ public:
     // The line over the list where gold cannot be bought, and the room it takes.
     static constexpr const char* NOT_FOR_SALE = "main953";
     static constexpr double NOTICE_HEIGHT = 24;
+    static constexpr double NOTICE_GAP = 8;
     static constexpr double NOTICE_FONT_SIZE = 0.8;
 
     explicit BuyGoldPopup(core::iGuiModules* p_modules) : ShopPopup(p_modules, NAME) {}
