@@ -1,5 +1,8 @@
 #include "gui/popups/StoreNotice.h"
 
+#include <algorithm>
+#include <sstream>
+
 #include "core/LocalizationSystem.h"
 #include "core/utils/SystemUtil.h"
 #include "game/shop/PackageStore.h"
@@ -25,7 +28,19 @@ base::Owned<core::ShadowLabel> StoreNotice::line(core::iGuiModules* p_modules, c
     label->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
     label->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     label->hideShadow();
-    if (p_wrap) label->setWidth(p_room);
+    // A word wider than the room would end the wrapped lines there: the font
+    // shrinks until the longest word fits.
+    if (p_wrap) {
+        double widest = 0;
+        std::istringstream words(p_text);
+        for (std::string word; words >> word;) {
+            label->setText(word);
+            label->render();
+            widest = std::max(widest, label->width());
+        }
+        if (widest > p_room) label->setFontSize(p_fontSize * p_room / widest * WORD_FIT);
+        label->setWidth(p_room);
+    }
     label->setText(p_text);
     if (!p_wrap && label->width() > p_room) label->setFontSize(p_fontSize * p_room / label->width());
     label->render();

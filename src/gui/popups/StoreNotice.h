@@ -20,6 +20,8 @@ class StoreNotice {
 public:
     // Said where a phone's store is out of reach.
     static constexpr const char* NO_STORE = "main443";
+    // How much of the room the longest word may take once shrunk to fit.
+    static constexpr double WORD_FIT = 0.96;
 
     // Whether the bag's store sells nothing on this device.
     static bool closed(const GuiRequirements* p_bag);

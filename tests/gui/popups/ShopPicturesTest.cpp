@@ -83,6 +83,15 @@ TEST_P(ShopPicturesTest, WithoutAStore) {
     picture("offer_no_store");
     open<gui::WelcomePopup>();
     picture("welcome_no_store");
+    // German words are the longest.
+    localization->load("DE");
+    // As the controller does before each opening: the offer's pictures again.
+    core::GfxLoader::load(gui::OfferAtlas::BITMAP);
+    finishLoading();
+    open<gui::BuyGoldPopup>();
+    picture("gold_shop_no_store_DE");
+    open<gui::OfferPopup>();
+    picture("offer_no_store_DE");
     popup = nullptr;
     bag->setPackageStore(store.get());
 }

@@ -5,6 +5,8 @@
 // stay on their tags in every language.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/LocalizationSystem.h"
 #include "core/Session.h"
 #include "core/render/ostrel/TextureManager.h"
@@ -15,6 +17,7 @@
 #include "gui/popups/BuyGoldPopup.h"
 #include "gui/popups/PackageFlights.h"
 #include "gui/popups/ShopFixture.h"
+#include "gui/popups/StoreNotice.h"
 #include "gui/popups/WelcomePopup.h"
 #include "gui/popups/container/PaymentMultiPackageWrap.h"
 #include "gui/popups/container/PaymentPackageRow.h"
@@ -277,6 +280,26 @@ TEST_F(ShopsTest, WithoutAStoreTheDesktopShowsNoPriceAndSaysWhy) {
     popup = nullptr;
     bag->setPackageStore(nullptr);
     store = nullptr;
+}
+
+// A wrapped line ends where a word does not fit its room: the offer's line
+// keeps every word in every language, its longest one shrunk to fit.
+TEST_F(ShopsTest, TheOffersLineShowsAllItsWordsInEveryLanguage) {
+    core::Session::setPlatform("device");
+    for (const char* language : {"CZ", "DE", "EN", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        const std::string text = core::LocalizationSystem::trans(gui::OfferPopup::NOT_FOR_SALE);
+        base::Owned<core::ShadowLabel> line = gui::StoreNotice::line(bag.get(), text, gui::OfferPopup::NOTICE_FONT_SIZE,
+                                                                     gui::OfferPopup::NOTICE_WIDTH, {1, 1, 1}, true);
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            auto alone = base::makeOwned<core::ShadowLabel>(bag.get(), word);
+            alone->setFontSize(line->fontSize());
+            alone->render();
+            EXPECT_LE(alone->width(), gui::OfferPopup::NOTICE_WIDTH) << language << " " << word;
+        }
+        EXPECT_LE(line->width(), gui::OfferPopup::NOTICE_WIDTH + 1) << language;
+    }
 }
 
 // Where the store sells, a desktop test build says that purchases are free,
