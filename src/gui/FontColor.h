@@ -29,6 +29,12 @@ struct FontColor {
     // Small text straight on a pale wall or a white card, where white letters
     // with their thin rim cannot be read.
     static constexpr Color ON_PALE{0.1, 0.15, 0.4};
+    // A quiet line on the blue page of a popup.
+    static constexpr Color ON_PAGE_FAINT{0.09, 0.22, 0.46};
+    // A caption on a tab that is not the open one: pale, over its dark blue.
+    static constexpr Color TAB_INACTIVE{0.72, 0.84, 1};
+    // An amount the player lacks, on a green button.
+    static constexpr Color LACKING{163 / 255.0, 31 / 255.0, 51 / 255.0};
 };
 
 }  // namespace gui

@@ -69,6 +69,7 @@ void GuiScreen::_destroy() {
     m_background = nullptr;
     signalOnEnd.removeAll();
     m_infinite = nullptr;
+    m_timeTag = nullptr;
     if (m_barBuilt) connectCounters(false);
     for (Counter* counter : {&m_gold, &m_gems, &m_energy}) counter->plus = nullptr;
     m_energyTime = nullptr;
@@ -176,6 +177,12 @@ void GuiScreen::buildResourceBar() {
     fitResourceBar(m_width, m_gold, m_gems, m_energy);
 
     const double barWidth = m_energy.bar->width();
+    const double artScale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    m_timeTag = render->createSprite();
+    m_timeTag->initialize(TIME_TAG);
+    m_timeTag->setScale(artScale, artScale);
+    m_timeTag->setVisible(false);
+    m_timeTag->addToContainer(m_energy.group.get());
     m_energyTime = base::makeOwned<core::Label>();
     m_energyTime->init(0, 0, m_energy.group.get(), "", render);
     m_energyTime->setFontSize(TIME_FONT_SIZE);
@@ -290,6 +297,7 @@ void GuiScreen::refreshEnergy() {
     if (resources.energy() < resources.energy_capacity()) {
         m_energyTime->setText(core::SystemUtil::convertTime2(resources.energyRemainingTime()));
         m_energyTime->setX(timeX - m_energyTime->width() / 2 - TIME_SHIFT_X);
+        placeTimeTag();
         return;
     }
     m_energyTime->setText("");
@@ -300,6 +308,14 @@ void GuiScreen::refreshEnergy() {
         m_energyTime->setText(core::SystemUtil::convertTime3(static_cast<double>(unlimited)));
         m_energyTime->setX(timeX - m_energyTime->width() / 2 - TIME_SHIFT_X);
     }
+    placeTimeTag();
+}
+
+void GuiScreen::placeTimeTag() {
+    if (!m_timeTag || !m_energyTime) return;
+    m_timeTag->setVisible(!m_energyTime->text().empty());
+    m_timeTag->setPosition(m_energyTime->x() + m_energyTime->width() / 2,
+                           m_energyTime->y() + m_energyTime->height() / 2);
 }
 
 }  // namespace gui

@@ -34,6 +34,9 @@ public:
     static constexpr const char* ENERGY_ICON = "Gr_Object_Resource_Energy_1.png";
     static constexpr const char* PLUS = "Gr_Ui_Resource_Plus.png";
     static constexpr const char* INFINITE = "icon_infinite.png";
+    // The dark tab under the time, which hangs below the counter over whatever
+    // the screen shows there.
+    static constexpr const char* TIME_TAG = "Gr_Ui_Bar_Menu_Time.png";
 
     // One counter of the resource bar.
     struct Counter {
@@ -105,6 +108,7 @@ private:
     void refreshCounters();
     void placeAmount(Counter& p_counter);
     void refreshEnergy();
+    void placeTimeTag();
     void onGold(int p_amount);
     void onGems(int p_amount);
     void onEnergy(int p_amount);
@@ -116,6 +120,7 @@ private:
     Counter m_gold, m_gems, m_energy;
     base::Owned<core::Label> m_energyTime;
     base::Owned<core::iSprite> m_infinite;
+    base::Owned<core::iSprite> m_timeTag;
     bool m_barBuilt = false;
     int m_refreshCountdown = 0;
 };

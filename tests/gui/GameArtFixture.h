@@ -11,12 +11,15 @@
 #include "clip/GClip.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "gui/GuiFixture.h"
+#include "gui/Legibility.h"
 
 namespace guitest {
 
 class GameArtFixture : public GuiFixture {
 protected:
     static constexpr const char* DEFINITIONS = "http://defs.test/";
+    // Every language the game has texts in.
+    static constexpr const char* LANGUAGES[] = {"EN", "CZ", "DE", "ES", "FR", "NO", "SK"};
 
     GameArtFixture() { ownArt = false; }
     void TearDown() override {
@@ -99,6 +102,19 @@ protected:
         }
     }
 
+    // How every text under the node reads on the stage as it is now.
+    std::vector<TextLook> readTexts(const ostrel::Node& p_root) {
+        return Legibility::read(p_root, stageWidth, stageHeight, [this] {
+            draw();
+            return m_pixels;
+        });
+    }
+    // On the desktop window every text under the element must read, as the
+    // stage shows it now.
+    void expectReadable(const core::iDisplayObject& p_element, const std::string& p_what) {
+        if (stageWidth != 459 || stageHeight != 814 || p_element.content() == nullptr) return;
+        EXPECT_TRUE(Legibility::allReadable(readTexts(*p_element.content()))) << p_what;
+    }
     // Draws the stage and saves it as screenshots/<name>.png.
     void savePicture(const std::string& p_name) {
         tick();

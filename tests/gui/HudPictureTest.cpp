@@ -156,6 +156,7 @@ protected:
         for (auto& display : displays) display->onUpdate(16);
         base::TweenClock::shared().advance(0.2);
         savePicture(fmt::format("hud_{}_{}x{}", p_disease, stageWidth, stageHeight));
+        expectReadable(*layer, fmt::format("hud {}", p_disease));
     }
 
     game::EnemyGroupList groups;

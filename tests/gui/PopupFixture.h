@@ -128,6 +128,7 @@ protected:
     }
     // Shows the popup when it is not yet, lets its pictures arrive and its
     // pop-in end, and saves it.
+    // On the desktop window every text of the popup must read.
     void picture(const std::string& p_name) {
         if (!this->popup->active()) this->popup->show(this->guiLayer());
         this->finishLoading();
@@ -135,6 +136,7 @@ protected:
         base::TweenClock::shared().advance(1);
         for (int t = 0; t < 3; ++t) this->tick(16);
         this->savePicture(p_name + "_" + std::to_string(this->stageWidth) + "x" + std::to_string(this->stageHeight));
+        this->expectReadable(*this->popup->container(), p_name);
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "core/LocalizationSystem.h"
 #include "core/Now.h"
 #include "core/Session.h"
+#include "core/platform/Platform.h"
 #include "core/utils/MathUtil.h"
 #include "runtime/Device.h"
 
@@ -34,6 +35,11 @@ bool isWebAddress(const std::string& p_url) {
 
 bool SystemUtil::isAndroid() { return Session::isAndroid(); }
 bool SystemUtil::isIOS() { return Session::isIOS(); }
+bool SystemUtil::isDesktop() {
+    return s_device != nullptr && s_device->system().os == runtime::OperatingSystem::Desktop && !isMobile() &&
+           Platform::IS_PLATFORM_DEVICE();
+}
+
 bool SystemUtil::isWindows() {
     return s_device != nullptr && s_device->system().osText.find("Windows") != std::string::npos;
 }

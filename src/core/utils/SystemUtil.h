@@ -27,6 +27,10 @@ public:
     static bool isIOS();
     static bool isWindows();
     static bool isMobile() { return isAndroid() || isIOS(); }
+    // The desktop game in its own window: neither a phone nor a canvas page.
+    // What only phones have (their stores, social kit and settings) is named
+    // as missing there.
+    static bool isDesktop();
     // "ios", "android" or "emulator".
     static std::string getDevicePlatform();
 

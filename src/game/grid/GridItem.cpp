@@ -137,6 +137,9 @@ void GridItem::showJumpAnimation() {
 void GridItem::showSleepAnimation() {
     if (m_gridItemGraphics) m_gridItemGraphics->showSleepAnimation();
 }
+void GridItem::rattle() {
+    if (m_gridItemGraphics) m_gridItemGraphics->rattle();
+}
 void GridItem::showShakeAnimation(int p_kind) {
     if (m_gridItemGraphics) m_gridItemGraphics->showShakeAnimation(p_kind);
 }

@@ -78,6 +78,7 @@ public:
     void showTapAnimation();
     void showJumpAnimation();
     void showSleepAnimation();
+    void rattle();
     void showShakeAnimation(int p_kind);
     void showShineAnimation();
     void showIdleAnimation();

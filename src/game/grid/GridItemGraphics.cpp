@@ -1,9 +1,12 @@
 #include "game/grid/GridItemGraphics.h"
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 #include "core/Switches.h"
 #include "core/render/iRenderSystem.h"
+#include "core/tweens/QMActuator.h"
 #include "core/utils/MathUtil.h"
 #include "game/grid/Grid.h"
 
@@ -216,6 +219,20 @@ void GridItemGraphics::showShineAnimation(bool p_once) {
 void GridItemGraphics::showSleepAnimation() {
     if (!m_puppet || !m_sleep_state) return;
     play(*m_sleep_state, true);
+}
+
+void GridItemGraphics::rattle() {
+    if (!m_puppet || !core::Switches::EFFECTS_ENABLED) return;
+    m_rattlePhase = 0;
+    core::QMActuator::create(this, RATTLE_SECONDS,
+                             {base::prop(&GridItemGraphics::rattlePhase, &GridItemGraphics::setRattlePhase, 1.0)});
+}
+
+void GridItemGraphics::setRattlePhase(double p_phase) {
+    m_rattlePhase = p_phase;
+    if (!m_puppet) return;
+    const double swing = std::sin(p_phase * RATTLE_SWINGS * 2 * std::numbers::pi);
+    m_puppet->setX(RATTLE_UNITS * swing * (1 - p_phase));
 }
 
 void GridItemGraphics::showShakeAnimation(int p_kind) {

@@ -29,6 +29,11 @@ public:
     static constexpr const char* BOOST_FOLDER = "BOOSTS/";
     static constexpr const char* BOOST_PAGE = "An_Boost";
     static constexpr const char* BOOST_DIE_CLIP = "An_Boost_2_die";
+    // The rattle of a caged monster the chain cannot take: a few swings that
+    // die down, in game units and seconds.
+    static constexpr double RATTLE_UNITS = 3;
+    static constexpr double RATTLE_SWINGS = 3;
+    static constexpr double RATTLE_SECONDS = 0.36;
 
     // The unit clip of a colour 5 to 9; "" for any other id.
     static std::string unitClipName(int p_colour);
@@ -60,6 +65,7 @@ public:
     // With p_once the glow's first pose, held still.
     void showShineAnimation(bool p_once = false);
     void showSleepAnimation();
+    void rattle();
     void showIdleAnimation(bool p_replay);
     void showShakeAnimation(int p_kind);
     void resetAnimation();
@@ -94,6 +100,8 @@ private:
     void onReturnToIdle(const std::string& p_state);
     void scalePuppet(core::iPuppet& p_puppet) const;
     void startIdleCountdown(int p_minSeconds, int p_maxSeconds);
+    double rattlePhase() const { return m_rattlePhase; }
+    void setRattlePhase(double p_phase);
 
     GridServices m_services;
     base::Owned<core::iPuppet> m_puppet;
@@ -111,6 +119,8 @@ private:
     std::optional<std::string> m_sleep_state;
     int m_poolID = 0;
     int m_boostId = 0;
+    // 0 to 1 through a rattle; 1 at rest.
+    double m_rattlePhase = 1;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/render/iRenderSystem.h"
 #include "core/tweens/QMActuator.h"
 #include "game/GameTurn.h"
+#include "game/definitions/obstacle/ObstacleDefinition.h"
 #include "game/grid/Grid.h"
 #include "game/grid/obstacles/GridObstacle.h"
 
@@ -109,7 +110,12 @@ void GridTile::onTick(int p_delta) {
         stopTween();
         if (m_item) m_item->setVisible(true);
         if (finalStop && m_item) {
-            m_item->showTapAnimation();
+            // A unit dropped in under its jail lands asleep, in its cage.
+            if (isType(ObstacleDefinition::TYPE_JAIL) && isTotal()) {
+                m_item->showSleepAnimation();
+            } else {
+                m_item->showTapAnimation();
+            }
             if (m_services.sounds != nullptr) m_services.sounds->requestLandingClick();
         }
         return;
@@ -247,6 +253,9 @@ void GridTile::showShineAnimation() {
 }
 void GridTile::showSleepAnimation() {
     if (m_item) m_item->showSleepAnimation();
+}
+void GridTile::rattle() {
+    if (m_item) m_item->rattle();
 }
 void GridTile::resetAnimation() {
     if (m_item) m_item->resetAnimation();

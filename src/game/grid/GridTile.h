@@ -117,6 +117,8 @@ public:
     void showShakeAnimation(int p_kind);
     void showShineAnimation();
     void showSleepAnimation();
+    // The item shakes in its place: the chain cannot take it.
+    void rattle();
     void resetAnimation();
     void resetJumpAnimation();
     void playGoalCompletedAnimation();

@@ -103,6 +103,20 @@ bool PlayerInput::canAddToSnake(const GridTile& p_tile) const {
     return chain.canAdd(p_tile) && canAdd(p_tile, last.get());
 }
 
+bool PlayerInput::refusedByCage(const GridTile& p_tile) const {
+    if (!p_tile.isType(ObstacleDefinition::TYPE_JAIL) || !p_tile.isTotal()) return false;
+    if (m_grid->isTileLocked(p_tile.r(), p_tile.c())) return false;
+    const GridSnake& chain = snake();
+    return chain.size() == 0 || chain.canAdd(p_tile);
+}
+
+void PlayerInput::rattleRefused(const GridTilePtr& p_tile, int p_r, int p_c) {
+    if (!refusedByCage(*p_tile)) return;
+    if (m_rattledCell && m_rattledCell->r == p_r && m_rattledCell->c == p_c) return;
+    m_rattledCell = Cell{p_r, p_c};
+    p_tile->rattle();
+}
+
 bool PlayerInput::canRemoveFromSnake(const GridTile& p_tile) const {
     const GridSnake& chain = snake();
     return chain.canRemove(p_tile) && canAdd(p_tile, chain.getLastTile().get());
@@ -177,6 +191,7 @@ void PlayerInput::onMouseDown(double p_x, double p_y) {
     const double distance = base::maths::hypot(x - sx, y - sy);
     int c = static_cast<int>(sx) / Grid::tileSize;
     int r = static_cast<int>(sy) / Grid::tileSize;
+    if (m_rattledCell && (m_rattledCell->r != r || m_rattledCell->c != c)) m_rattledCell.reset();
     GridTilePtr found = m_id_def != 0 ? m_grid->getTileOnPosition(r, c, m_id_def) : nullptr;
     if (snake().size() > 0 && distance >= Grid::tileSize / 2.0) return;
     if (m_coolDownToAdd <= 0 || m_coolDownToRemove <= 0) {
@@ -194,7 +209,10 @@ void PlayerInput::onMouseDown(double p_x, double p_y) {
     if (!tutorialAllows(r, c)) tile = nullptr;
     if (!tile) return;
     if (BoostBase::isRewardOrBox(*tile)) return;
-    if (!canAdd(*tile, snake().getLastTile().get())) return;
+    if (!canAdd(*tile, snake().getLastTile().get())) {
+        rattleRefused(tile, r, c);
+        return;
+    }
     if (beginsChain) {
         m_id_def = tile->connectID();
         const int level = m_services.level->definition().id_def();
@@ -239,6 +257,7 @@ void PlayerInput::onMouseMove(double p_x, double p_y) {
 
 bool PlayerInput::onMouseUp(double, double) {
     m_placing = false;
+    m_rattledCell.reset();
     m_visibleTrail = true;
     if (m_stream) m_stream->stop();
     const std::size_t n = snake().size();

@@ -115,6 +115,8 @@ public:
     bool canAdd(const GridTile& p_tile, const GridTile* p_last) const;
     bool canAddToSnake(const GridTile& p_tile) const;
     bool canRemoveFromSnake(const GridTile& p_tile) const;
+    // A caged tile the chain would otherwise take: the chain is refused there.
+    bool refusedByCage(const GridTile& p_tile) const;
 
     // Refills and the trail.
     void onTick(int p_delta) override;
@@ -169,6 +171,8 @@ private:
     void onPraise();
     double streamY(double p_y) const;
     void setAlpha(double p_value, int p_id, bool p_withObstacles = false);
+    // The cage rattles once each time the pointer reaches it.
+    void rattleRefused(const GridTilePtr& p_tile, int p_r, int p_c);
 
     // Refills.
     void startFirstRefill();
@@ -207,6 +211,8 @@ private:
     int m_coolDownToAdd = 0;
     int m_coolDownToRemove = 0;
     Mode m_mode = Mode::None;
+    // The cell of the cage that rattled last, until the pointer leaves it.
+    std::optional<Cell> m_rattledCell;
     bool m_visibleTrail = true;
     int m_shuffleCount = 0;
     // Whether the move being played costs a turn; a free one ends with its first refill.

@@ -28,6 +28,9 @@ public:
     // Names every money package of the catalogue to the store, with its list
     // price; the quotes arrive on signalOnPricesRenewed.
     void requestPrices(const PaymentPackageDefinitions& p_packages);
+    // Whether this device's store sells at all; where it does not, no package
+    // paid with money can be bought and none shows a price.
+    bool open() const { return m_store != nullptr && m_store->available(); }
     // The current quote of a package, none before the store gave one.
     std::optional<runtime::PriceRecord> price(int p_packageId) const;
     // Starts paying for a package; false when the store cannot sell it (no

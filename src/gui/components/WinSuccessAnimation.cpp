@@ -2,6 +2,7 @@
 
 #include "base/Tween.h"
 #include "core/LocalizationSystem.h"
+#include "core/render/CoreScreen.h"
 #include "gui/FontColor.h"
 
 namespace gui {
@@ -16,8 +17,21 @@ WinSuccessAnimation::WinSuccessAnimation(core::iGuiModules* p_modules) : Dynamic
     m_caption = addLabel("caption");
     m_caption->setFontSize(CAPTION_FONT_SIZE);
     m_caption->setFontColor(FontColor::H1.r, FontColor::H1.g, FontColor::H1.b);
+    m_caption->setTextAlign(core::ShadowLabel::TEXT_ALIGN_CENTER);
+    m_caption->setVerticalAlign(core::ShadowLabel::VERTICAL_ALIGN_MIDDLE);
     m_caption->setText(core::LocalizationSystem::trans(CAPTION));
+    placeCaption();
     m_caption->setVisible(false);
+}
+
+void WinSuccessAnimation::placeCaption() {
+    const double artScale =
+        m_modules != nullptr && m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
+    const double bannerScale = artScale * WinSuccessPuppet::SCALE;
+    const double room = BAND_WIDTH_PX * bannerScale * CAPTION_ROOM;
+    if (m_caption->width() > room) m_caption->setFontSize(CAPTION_FONT_SIZE * room / m_caption->width());
+    m_caption->render();
+    m_caption->setPosition(BANNER_X, BANNER_Y - BAND_RISE_PX * bannerScale);
 }
 
 void WinSuccessAnimation::handleOnLoaded() {

@@ -20,12 +20,13 @@ void BuyEnergyPopup::_init() {
     if (render == nullptr) return;
     const double top = -m_popupHeight / 2.0;
 
-    // The bar: empty, fill from the left, icon and "energy / capacity".
+    // The bar: empty, fill from the left, frame, icon and "energy / capacity".
     m_barEmpty = addPanelSprite(BAR_EMPTY, 0, top + BAR_TOP);
     m_barWidth = m_barEmpty->width();
     m_barLeft = -m_barWidth / 2;
     m_barFill = addPanelSprite(BAR_FILL, 0, top + BAR_TOP);
     m_fillScaleY = artScale();
+    m_barFrame = addPanelSprite(BAR_FRAME, 0, top + BAR_TOP);
     m_barIcon = addPanelSprite(BAR_ICON, m_barLeft, top + BAR_TOP, 0.8);
     m_barLabel = base::makeOwned<core::Label>();
     m_barLabel->init(0, 0, m_panelContainer.get(), "", render);
@@ -149,6 +150,7 @@ void BuyEnergyPopup::_destroy() {
     m_doctor = nullptr;
     m_barEmpty = nullptr;
     m_barFill = nullptr;
+    m_barFrame = nullptr;
     m_barIcon = nullptr;
     m_barLabel = nullptr;
     Popup::_destroy();

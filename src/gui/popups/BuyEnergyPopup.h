@@ -36,7 +36,8 @@ public:
     static constexpr double DOCTOR_BOTTOM = 12;
     static constexpr double BAR_FONT_SIZE = 0.9;
     static constexpr const char* BAR_EMPTY = "Gr_Ui_Bar_EssenceUPG_Bottom.png";
-    static constexpr const char* BAR_FILL = "Gr_Ui_Bar_EssenceUPG_Top.png";
+    static constexpr const char* BAR_FILL = "Gr_Ui_Bar_Energy.png";
+    static constexpr const char* BAR_FRAME = "Gr_Ui_Bar_EssenceUPG_Top.png";
     static constexpr const char* BAR_ICON = "Gr_Object_Resource_Energy_1.png";
     static constexpr int GOLD = 3;
     static constexpr unsigned KEY_BACK_DEVICE = 16777238;
@@ -71,6 +72,7 @@ public:
     EnergyRow* row(int p_id) const;
     core::Label* barLabel() const { return m_barLabel.get(); }
     core::iSprite* barFill() const { return m_barFill.get(); }
+    core::iSprite* barEmpty() const { return m_barEmpty.get(); }
     double barWidth() const { return m_barWidth; }
 
     base::Signal<const PurchaseRequest&> signalOnBtnBuy;
@@ -88,6 +90,7 @@ private:
     DoctorBubble* m_doctor = nullptr;
     base::Owned<core::iSprite> m_barEmpty;
     base::Owned<core::iSprite> m_barFill;
+    base::Owned<core::iSprite> m_barFrame;
     base::Owned<core::iSprite> m_barIcon;
     base::Owned<core::Label> m_barLabel;
     double m_barWidth = 0;

@@ -10,7 +10,9 @@
 #include "game/StatsSystem.h"
 #include "game/progress/Progress.h"
 #include "game/shop/PackageStore.h"
+#include "gui/FontColor.h"
 #include "gui/popups/OfferAtlas.h"
+#include "gui/popups/StoreNotice.h"
 #include "gui/popups/container/PaymentMultiPackageWrap.h"
 #include "gui/popups/container/PaymentPackageWrap.h"
 
@@ -26,7 +28,17 @@ void BuyGoldPopup::_init() {
     m_holdsAtlas = true;
     ShopPopup::_init();
     if (!m_panelContainer) return;
-    buildList(-m_popupHeight / 2.0 + LIST_TOP);
+    double listTop = -m_popupHeight / 2.0 + LIST_TOP;
+    if (StoreNotice::closed(modules())) {
+        // Wrapped rather than shrunk: on a narrow phone it takes two lines.
+        m_notice = addElement(StoreNotice::line(m_modules, StoreNotice::text(NOT_FOR_SALE), NOTICE_FONT_SIZE,
+                                                panelWidth() - 2 * PANEL_MARGIN, FontColor::ON_PALE, true));
+        m_notice->addToContainer(m_panelContainer.get());
+        const double room = std::max(NOTICE_HEIGHT, m_notice->height() + NOTICE_GAP);
+        m_notice->setPosition(0, listTop + room / 2);
+        listTop += room;
+    }
+    buildList(listTop);
     for (auto& package : packages()) {
         if (package->packType != game::PaymentPackageDefinition::PACK_TYPE_GOLD) continue;
         if (package->category == MULTIPACK) {
@@ -126,6 +138,7 @@ void BuyGoldPopup::_destroy() {
         bag->packageStore()->signalOnPricesRenewed.removeReceiver(this);
     }
     m_more = nullptr;
+    m_notice = nullptr;
     ShopPopup::_destroy();
     // A shop let go without hiding still gives the atlas back.
     if (std::exchange(m_holdsAtlas, false)) OfferAtlas::release();

@@ -19,6 +19,11 @@ public:
     static constexpr double MORE_GAP = 4;
     static constexpr int LAST_POSITION = 5;
     static constexpr int MINI_LAST_BASIC = 3;
+    // The line over the list where gold cannot be bought, and the room it takes.
+    static constexpr const char* NOT_FOR_SALE = "main953";
+    static constexpr double NOTICE_HEIGHT = 24;
+    static constexpr double NOTICE_GAP = 8;
+    static constexpr double NOTICE_FONT_SIZE = 0.8;
 
     explicit BuyGoldPopup(core::iGuiModules* p_modules) : ShopPopup(p_modules, NAME) {}
 
@@ -26,6 +31,8 @@ public:
     void layout();
     bool fullMode() const { return m_full; }
     PaymentButtonMore* moreButton() const { return m_more; }
+    // The line that says gold cannot be bought here; none where it can.
+    core::ShadowLabel* notice() const { return m_notice; }
     // The list's length after the last layout.
     double listLength() const { return m_length; }
 
@@ -40,6 +47,7 @@ private:
     void onPricesRenewed();
 
     PaymentButtonMore* m_more = nullptr;
+    core::ShadowLabel* m_notice = nullptr;
     bool m_full = false;
     bool m_holdsAtlas = false;
     double m_length = 0;

@@ -16,6 +16,7 @@
 #include "game/progress/Progress.h"
 #include "gui/FlyingResource.h"
 #include "gui/FlyingResources.h"
+#include "gui/FontColor.h"
 
 namespace gui {
 
@@ -48,6 +49,8 @@ void CardDetailPopup::_init() {
     m_title = base::makeOwned<core::Label>();
     m_title->init(0, TITLE_Y, m_contentContainer.get(), "", render);
     m_title->setFontSize(TITLE_FONT_SIZE);
+    // The set's name stands on the pale wallpaper: in ink it reads.
+    m_title->setColor(FontColor::ON_PALE);
 
     m_btnNext = addSideArrow("next", ARROW, m_width - ARROW_INSET, m_height / 2 - 40, false);
     m_btnPrev = addSideArrow("prev", ARROW, ARROW_INSET, m_height / 2 - 40, true);

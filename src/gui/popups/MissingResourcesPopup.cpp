@@ -6,6 +6,7 @@
 #include "game/progress/ProgressDoctor.h"
 #include "game/progress/ProgressDoctors.h"
 #include "game/progress/ProgressResources.h"
+#include "gui/FontColor.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -83,7 +84,7 @@ void MissingResourcesPopup::setResources(int p_theory, int p_experience, int p_g
         if (enough) {
             m_price->setColor(255, 255, 255);
         } else {
-            m_price->setColor(220, 70, 15);
+            m_price->setFontColor(FontColor::LACKING.r, FontColor::LACKING.g, FontColor::LACKING.b);
         }
     }
     if (p_experience > 0 && m_experience != nullptr && m_experienceIcon) {

@@ -5,8 +5,10 @@
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
 #include "core/render/iRenderSystem.h"
+#include "core/utils/SystemUtil.h"
 #include "gui/FontColor.h"
 #include "gui/popups/PanelSize.h"
+#include "gui/popups/StoreNotice.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -30,7 +32,7 @@ void WelcomePopup::_init() {
     m_notice->setLineSpace(NOTICE_LINE_SPACE);
     m_notice->setColor(FontColor::TEXT);
     const int wrap = m_popupWidth - NOTICE_MARGIN;
-    core::Label::setText(core::LocalizationSystem::trans(NOTICE), wrap, *m_notice);
+    core::Label::setText(noticeText(), wrap, *m_notice);
     // A title that wraps in a narrow language pushes the notice down.
     const double top =
         std::max(title()->y() + title()->height() / 2.0 + NOTICE_GAP, title()->y() + title()->height() + 0.0);
@@ -45,6 +47,11 @@ void WelcomePopup::_init() {
     m_continue->setColor(FontColor::BUTTON_TEXT);
     m_continue->setPosition(0, m_popupHeight / 2.0 - CONTINUE_BOTTOM);
     m_continue->signalOnMouseClick.add(this, &WelcomePopup::onBtnClose);
+}
+
+std::string WelcomePopup::noticeText() const {
+    if (!core::SystemUtil::isDesktop()) return core::LocalizationSystem::trans(NOTICE);
+    return core::LocalizationSystem::trans(StoreNotice::closed(modules()) ? NOTICE_DESKTOP : NOTICE_DESKTOP_TEST);
 }
 
 void WelcomePopup::_destroy() {

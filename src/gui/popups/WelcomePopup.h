@@ -21,6 +21,11 @@ public:
     static constexpr double PANEL_Y = 0.545;
     static constexpr const char* TITLE = "main2";
     static constexpr const char* NOTICE = "main1";
+    // The desktop has no device settings to turn purchases off in: it says
+    // instead that nothing can be bought there, or, in a test build, that a
+    // purchase costs nothing.
+    static constexpr const char* NOTICE_DESKTOP = "main951";
+    static constexpr const char* NOTICE_DESKTOP_TEST = "main952";
     static constexpr const char* CONTINUE = "main3";
     static constexpr const char* CONTINUE_FACE = "btn_green_small.png";
     static constexpr double CONTINUE_BOTTOM = 45;
@@ -44,6 +49,8 @@ public:
     // The tutorial's layers hide while the popup shows.
     void show(core::iDisplayObject* p_parent) override;
     void hide(bool p_withFade = false) override;
+    // The notice as this device words it.
+    std::string noticeText() const;
 
     core::Label* notice() const { return m_notice.get(); }
     core::Button* continueButton() const { return m_continue; }

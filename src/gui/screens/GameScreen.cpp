@@ -17,6 +17,7 @@
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressPowerUps.h"
 #include "game/progress/ProgressResources.h"
+#include "gui/FontColor.h"
 #include "gui/popups/BuyMovesPopup.h"
 #include "gui/popups/PowerUpsPopup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
@@ -43,6 +44,11 @@ GameScreen::GameScreen(core::iDisplayObject* p_guiContainer, core::iDisplayObjec
       m_combo(base::makeOwned<LevelCombo>(*this)),
       m_scenery(base::makeOwned<LevelScenery>(*this)),
       m_notices(base::makeOwned<LevelNotices>(*this)) {}
+
+void GameScreen::inkOnPaper(core::ShadowLabel& p_label) {
+    p_label.setFontColor(FontColor::ON_PALE.r, FontColor::ON_PALE.g, FontColor::ON_PALE.b);
+    p_label.hideShadow();
+}
 
 double GameScreen::gameWidth() const {
     const core::CoreScreen* metrics = m_modules->screen();
@@ -106,6 +112,7 @@ void GameScreen::buildPermanentHud() {
 
     m_lblMoves = addLabel("moves_caption");
     m_lblMoves->setFontSize(CAPTION_FONT_SIZE);
+    inkOnPaper(*m_lblMoves);
     m_lblMoves->addToContainer(content);
     m_btnMoves = addButton("moves", MOVES_BLUE, content);
     m_btnMoves->setFaceScale(MOVES_ICON_SCALE, MOVES_ICON_SCALE);
@@ -116,6 +123,7 @@ void GameScreen::buildPermanentHud() {
 
     m_lblGoals = addLabel("goals_caption");
     m_lblGoals->setFontSize(CAPTION_FONT_SIZE);
+    inkOnPaper(*m_lblGoals);
     m_lblGoals->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
     m_lblGoals->setText(core::LocalizationSystem::trans("main6"));
     m_lblGoals->addToContainer(content);

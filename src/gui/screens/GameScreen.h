@@ -43,6 +43,9 @@ class WinSuccessAnimation;
 
 class GameScreen : public iGameScreen {
 public:
+    // The corner panels are pale paper: their texts are written in ink, without a
+    // shadow, where white letters would fade into it.
+    static void inkOnPaper(core::ShadowLabel& p_label);
     static constexpr const char* NAME = "game_screen";
     // Layout, in interface units.
     static constexpr double PANEL_SCALE = 1.25;  // times the art scale

@@ -96,5 +96,45 @@ TEST_F(EffectsPictureTest, FireworksStarsAndPlasmaShowTogether) {
     EXPECT_GT(edgeViolet, 200) << "the plasma creeps in at the edges";
 }
 
+// The plasma of a long chain is light at the screen's edges: bright at the
+// edge, fading within a few fingers' width, never a flood of colour.
+TEST_F(EffectsPictureTest, ThePlasmaGlowsAlongTheEdgesAndFadesInwards) {
+    auto plasma = base::makeOwned<game::PlasmaEffect>(services, WIDTH, HEIGHT, WIDTH / 2.0, HEIGHT / 2.0,
+                                                      core::TextureManager::getTexture("particle.png"));
+    const game::GridColor green = *game::GridTile::getColorPlasmaByItem(5);
+    plasma->start(10, green.r, green.g, green.b);
+    for (int tick = 0; tick < 60; ++tick) {
+        plasma->onUpdate(16);
+        layer->update(16);
+    }
+    draw();
+    const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/plasma.png";
+    EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
+    // Mean green, and the share of full green, in a band of the left and right
+    // edges from p_from to p_to pixels inside, away from the corners.
+    const auto band = [this](int p_from, int p_to) {
+        double sum = 0;
+        int count = 0, full = 0;
+        for (int y = 80; y < HEIGHT - 80; ++y) {
+            for (int d = p_from; d < p_to; ++d) {
+                for (const int x : {d, WIDTH - 1 - d}) {
+                    const int g = pixel(x, y)[1];
+                    sum += g;
+                    full += g >= 250 ? 1 : 0;
+                    ++count;
+                }
+            }
+        }
+        return std::pair{sum / count, static_cast<double>(full) / count};
+    };
+    const auto [edge, edgeFull] = band(0, 8);
+    const double inner = band(24, 32).first;
+    const double deep = band(60, 70).first;
+    EXPECT_GT(edge, 60) << "the edges glow";
+    EXPECT_LT(edgeFull, 0.2) << "the glow is no flat wash of colour";
+    EXPECT_LT(inner, edge * 0.8) << "the glow fades inwards";
+    EXPECT_LT(deep, 20) << "the middle of the screen stays clear";
+}
+
 }  // namespace
 }  // namespace effectstest

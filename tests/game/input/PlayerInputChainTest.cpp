@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "InputFixture.h"
+#include "base/Tween.h"
+#include "game/grid/GridItem.h"
+#include "game/grid/GridItemGraphics.h"
 
 namespace inputtest {
 namespace {
@@ -99,6 +103,51 @@ TEST_F(PlayerInputChainTest, ADiagonalDragPicksTheOnlyAddableNeighbourOfTheQuadr
         EXPECT_EQ(chainLength(), test.expected);
         input->onMouseUp(0, 0);
     }
+}
+
+// A caged tile refuses the chain, and its cage rattles once each time the
+// pointer reaches it while the chain could otherwise take it.
+TEST_F(PlayerInputChainTest, ACageRefusesTheChainAndRattlesEachTimeThePointerReachesIt) {
+    drawn();
+    start(GREEN,
+          "<obstacles><obstacle r=\"3\" c=\"3\" id_obstacle=\"5\" level=\"1\"/>"
+          "<obstacle r=\"0\" c=\"6\" id_obstacle=\"5\" level=\"1\"/></obstacles>");
+    for (int tick = 0; tick < 400 && events.empty(); ++tick) input->onUpdate(16);
+    ASSERT_TRUE(input->waiting());
+    // How far a clip is off its place a moment after the pointer came.
+    const auto swing = [this](int p_r, int p_c) {
+        const core::iPuppet* clip = input->grid().grid()[p_r][p_c]->item()->graphics()->puppet();
+        if (clip == nullptr) {
+            ADD_FAILURE() << "no clip at " << p_r << ", " << p_c;
+            return 0.0;
+        }
+        base::TweenClock::shared().advance(game::GridItemGraphics::RATTLE_SECONDS / 4);
+        const double x = clip->x();
+        base::TweenClock::shared().advance(game::GridItemGraphics::RATTLE_SECONDS);
+        EXPECT_DOUBLE_EQ(clip->x(), 0) << "a rattle ends where it began";
+        return std::abs(x);
+    };
+    // A chain cannot start on a cage.
+    press(0, 6);
+    EXPECT_EQ(chainLength(), 0);
+    EXPECT_GT(swing(0, 6), 1);
+    input->onMouseUp(0, 0);
+
+    press(3, 1);
+    drag(3, 2);
+    drag(3, 3);
+    EXPECT_EQ(chainLength(), 2);
+    EXPECT_GT(swing(3, 3), 1);
+    drag(3, 3);  // still there: no second rattle
+    EXPECT_EQ(swing(3, 3), 0);
+    drag(2, 2);
+    drag(3, 3);  // back again from the new head
+    EXPECT_EQ(chainLength(), 3);
+    EXPECT_GT(swing(3, 3), 1);
+    drag(1, 3);
+    drag(0, 4);
+    drag(0, 6);  // out of the head's reach: not what held the chain back
+    EXPECT_EQ(swing(0, 6), 0);
 }
 
 TEST_F(PlayerInputChainTest, RewardsAndBoxesBeginNoChain) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "InputFixture.h"
+#include "game/grid/GridItem.h"
+#include "game/grid/GridItemGraphics.h"
 #include "game/grid/GridOperations.h"
 #include "game/progress/ProgressRewards.h"
 
@@ -55,6 +57,20 @@ TEST_F(PlayerInputRefillTest, TheFirstBoardStartsAtOnceAndFastLaterRefillsWaitAn
     EXPECT_EQ(host.resets.back(), true);
     for (int tick = 0; tick < 400 && events.size() < 2; ++tick) input->onUpdate(16);
     EXPECT_EQ(events, (Events{"ready", "ready"}));
+}
+
+// The first board drops every unit into place, the jailed ones too: they
+// land asleep in their cages, not with the landing tap that wakes a unit.
+TEST_F(PlayerInputRefillTest, AUnitDroppedUnderAJailLandsAsleep) {
+    drawn();
+    start(GREEN, "<obstacles><obstacle r=\"3\" c=\"2\" id_obstacle=\"5\" level=\"1\"/></obstacles>");
+    for (int tick = 0; tick < 400 && events.empty(); ++tick) input->onUpdate(16);
+    ASSERT_EQ(events, Events{"ready"});
+    const auto stateAt = [this](int p_r, int p_c) {
+        return input->grid().grid()[p_r][p_c]->item()->graphics()->state();
+    };
+    EXPECT_EQ(stateAt(3, 2), "blocked");
+    EXPECT_EQ(stateAt(3, 3), "tap");
 }
 
 TEST_F(PlayerInputRefillTest, TheGemCountdownFallsWithEveryBoardButTheFirst) {

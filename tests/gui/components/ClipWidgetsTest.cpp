@@ -12,6 +12,7 @@
 #include "gui/components/WinScreenPuppet.h"
 #include "gui/components/WinSuccessAnimation.h"
 #include "ostrel/DesaturateFilter.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 namespace {
@@ -117,6 +118,51 @@ TEST_F(ClipWidgetsTest, TheSuccessBannerPlaysOnceWithItsCaptionAndReportsItsEnd)
     finishLoading();
     early = nullptr;
     base::TweenClock::shared().advance(2);
+}
+
+// The caption of a won level reads on the banner's gold band, in every
+// language: its box lies inside the band and the band shows beside its words.
+TEST_F(ClipWidgetsTest, TheSuccessCaptionSitsOnTheBannersGoldBandInEveryLanguage) {
+    loadGameArt();
+    useGameTexts();
+    installPage(gui::WinSuccessPuppet::NAME);
+    base::Owned<core::iDisplayObject> screen = renderSystem->createContainer();
+    const core::iScreen& metrics = *renderer->screen();
+    screen->setScaleX(1 / metrics.guiScale());
+    screen->setScaleY(1 / metrics.guiScale());
+    guiLayer()->add(screen.get());
+    const auto golden = [this](double p_x, double p_y) {
+        const rendertest::Rgba c = pixel(static_cast<int>(p_x), static_cast<int>(p_y));
+        return c[0] > 200 && c[1] > 140 && c[2] < 130;
+    };
+    for (const char* language : LANGUAGES) {
+        localization->load(language);
+        auto banner = base::makeOwned<gui::WinSuccessAnimation>(bag.get());
+        banner->init();
+        banner->addToContainer(screen.get());
+        banner->setPosition(metrics.appWidth() * metrics.guiScale() / 2, metrics.appHeight() * metrics.guiScale() / 2);
+        finishLoading();
+        // Half a second in the banner stands unrolled with its caption on it.
+        base::TweenClock::shared().advance(0.5);
+        seconds(0.5);
+        ASSERT_TRUE(banner->caption()->visible());
+        savePicture(std::string("win_success_") + language);
+        const auto clip = support::stageBounds(*banner->banner()->puppet()->content());
+        const auto words = support::stageBounds(*banner->caption()->front()->content());
+        ASSERT_TRUE(clip && words) << language;
+        // The band: x 24 to 216 and y 10 to 60 of the 240 x 76 banner.
+        const double bandLeft = clip->left + clip->width() * 24 / 240,
+                     bandRight = clip->left + clip->width() * 216 / 240;
+        const double bandTop = clip->top + clip->height() * 10 / 76, bandBottom = clip->top + clip->height() * 60 / 76;
+        EXPECT_GE(words->left, bandLeft) << language;
+        EXPECT_LE(words->right, bandRight) << language;
+        EXPECT_GE(words->top, bandTop - 2) << language;
+        EXPECT_LE(words->bottom, bandBottom + 2) << language;
+        EXPECT_TRUE(golden(words->left - 3, words->centreY())) << language;
+        EXPECT_TRUE(golden(words->right + 3, words->centreY())) << language;
+        banner = nullptr;
+        base::Reaper::collect();
+    }
 }
 
 TEST_F(ClipWidgetsTest, TheUnlockBurstWaitsForPlayAndReportsItsOneRun) {

@@ -73,8 +73,12 @@ protected:
         run(0.5);
     }
 
-    // The desktop in "production": no store to pay at.
-    runtime::ListPriceStore production{true};
+    // A store that quotes its prices but cannot take a payment now, as a
+    // phone's store out of reach does.
+    struct RefusingStore : runtime::ListPriceStore {
+        RefusingStore() : ListPriceStore(false) {}
+        bool buy(const std::string&) override { return false; }
+    } refusing;
     base::Owned<game::PackageStore> store;
     std::vector<int> requested;
 };
@@ -150,7 +154,7 @@ TEST_F(ShopFlowTest, APhonesFirstShopWaitsBehindTheWelcomeAndAGemPackageIsShownB
 }
 
 TEST_F(ShopFlowTest, AMoneyPackageTheStoreRefusesCreditsNothingAndShowsTheNoConnectionNotice) {
-    store = base::makeOwned<game::PackageStore>(production, [](const game::PaymentPackageDefinition& p) {
+    store = base::makeOwned<game::PackageStore>(refusing, [](const game::PaymentPackageDefinition& p) {
         return game::PackageStore::defaultProductId(p, false);
     });
     store->requestPrices(*definitions->paymentPackageDefinitions());

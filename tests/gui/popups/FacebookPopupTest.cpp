@@ -2,8 +2,11 @@
 // out while it waits, and the signed-in and signed-out looks.
 #include <gtest/gtest.h>
 
+#include "core/Session.h"
+#include "core/Switches.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/login/FacebookSession.h"
+#include "core/utils/SystemUtil.h"
 #include "gui/popups/SocialFixture.h"
 #include "gui/popups/facebook_popup/FacebookPopup.h"
 
@@ -38,6 +41,27 @@ protected:
     int logins = 0;
     int logouts = 0;
 };
+
+// The desktop game in production has no account to sign in with: the popup
+// says so in one line where the login button stood, promises no gems and
+// never starts a login that could only fail. A development desktop signs in
+// with its test account and shows the button.
+TEST_F(FacebookPopupTest, ADesktopWithoutALoginSaysSoAndStartsNone) {
+    core::Switches::ENVIRONMENT = core::Switches::PRODUCTION;
+    FacebookPopup* login = openLogin();
+    EXPECT_FALSE(login->loginButton()->visible());
+    EXPECT_FALSE(login->info()->visible());
+    EXPECT_EQ(login->status()->text(), core::LocalizationSystem::trans(FacebookPopup::NO_LOGIN_DESKTOP));
+    tapOn(*login->loginButton());
+    EXPECT_EQ(logins, 0);
+    EXPECT_FALSE(login->waitingForFBLogin);
+    savePicture("facebook_desktop_459x814");
+
+    core::Switches::ENVIRONMENT = core::Switches::DEVELOPMENT;
+    login->hide();
+    login->show(guiLayer());
+    EXPECT_TRUE(login->loginButton()->visible());
+}
 
 TEST_F(FacebookPopupTest, OneLoginAtATimeNothingClosesItWhileItWaitsAndFiveSecondsEndTheWait) {
     FacebookPopup* login = openLogin();

@@ -6,7 +6,9 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
+#include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
+#include "core/Session.h"
 #include "core/SoundsSystem.h"
 #include "core/server/NetworkSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -184,6 +186,20 @@ TEST_F(MetaPopupsTest, SettingsSendThePushSwitchAloneAndTheSoundSwitchesWithTheB
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_FALSE(saved[0].contains("selected_boosts"));
     EXPECT_EQ(saved[0].value("push_notifications_on", -1), push ? 0 : 1);
+}
+
+// The desktop that never reached the game server has no player id: its
+// settings say so in one line, and show the id once there is one.
+TEST_F(MetaPopupsTest, ADesktopWithoutAPlayerIdSaysSoInTheSettings) {
+    core::Session::setPlatform("device");
+    core::Session::setPID("");
+    auto* settings = open<gui::SettingsPopup>();
+    EXPECT_EQ(settings->playerId()->text(), core::LocalizationSystem::trans(gui::SettingsPopup::NO_PLAYER_ID_DESKTOP));
+    settings->hide();
+    core::Session::setPID("4711");
+    settings->show(guiLayer());
+    EXPECT_EQ(settings->playerId()->text(),
+              core::LocalizationSystem::trans(gui::SettingsPopup::PLAYER_ID_TEXT) + " 4711");
 }
 
 TEST_F(MetaPopupsTest, TheSoundToggleFlipsTheEffectsAndSendsTheBoostsAlong) {

@@ -12,9 +12,12 @@
 #include "gui/popups/MissingResourcesPopup.h"
 #include "gui/popups/ShopFixture.h"
 #include "gui/popups/UpgradeBoostPopup.h"
+#include "gui/popups/WelcomePopup.h"
 #include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
+#include "runtime/ListPriceStore.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 namespace {
@@ -26,6 +29,21 @@ protected:
         if (IsSkipped()) return;
         progress->resources().setResource(3, 120);
         progress->resources().setResource(2, 40);
+    }
+
+    // The share of a stretch of the energy bar's middle row, from p_from to
+    // p_to of its length, that shows the golden fill.
+    double goldenShare(const gui::BuyEnergyPopup& p_shop, double p_from, double p_to) const {
+        const std::optional<support::StageRect> box = support::stageBounds(*p_shop.barEmpty()->content());
+        if (!box) return 0;
+        const int y = static_cast<int>(box->centreY());
+        int lit = 0, all = 0;
+        for (int x = static_cast<int>(box->left + box->width() * p_from); x < box->left + box->width() * p_to; ++x) {
+            const rendertest::Rgba c = pixel(x, y);
+            ++all;
+            if (c[0] > 200 && c[1] > 130 && c[2] < 120) ++lit;
+        }
+        return all > 0 ? static_cast<double>(lit) / all : 0;
     }
 };
 
@@ -49,6 +67,35 @@ TEST_P(ShopPicturesTest, GoldShopFullList) {
     picture("gold_shop_full");
 }
 
+// The desktop game in production has no store: the gold shop and the offer
+// show what their packages hold, with one line instead of prices.
+TEST_P(ShopPicturesTest, WithoutAStore) {
+    core::Session::setPlatform("device");
+    core::Session::setUser_rate(0);
+    runtime::ListPriceStore production(true);
+    game::PackageStore closed(production, [](const game::PaymentPackageDefinition& p) {
+        return game::PackageStore::defaultProductId(p, false);
+    });
+    bag->setPackageStore(&closed);
+    open<gui::BuyGoldPopup>();
+    picture("gold_shop_no_store");
+    open<gui::OfferPopup>();
+    picture("offer_no_store");
+    open<gui::WelcomePopup>();
+    picture("welcome_no_store");
+    // German words are the longest.
+    localization->load("DE");
+    // As the controller does before each opening: the offer's pictures again.
+    core::GfxLoader::load(gui::OfferAtlas::BITMAP);
+    finishLoading();
+    open<gui::BuyGoldPopup>();
+    picture("gold_shop_no_store_DE");
+    open<gui::OfferPopup>();
+    picture("offer_no_store_DE");
+    popup = nullptr;
+    bag->setPackageStore(store.get());
+}
+
 TEST_P(ShopPicturesTest, StarterOffer) {
     open<gui::OfferPopup>();
     picture("offer");
@@ -57,8 +104,20 @@ TEST_P(ShopPicturesTest, StarterOffer) {
 TEST_P(ShopPicturesTest, EnergyShop) {
     progress->setCompleted_level(15);
     progress->resources().setResource(1, 3);
-    open<gui::BuyEnergyPopup>();
+    auto* shop = open<gui::BuyEnergyPopup>();
     picture("energy_shop");
+    // 3 of 5: the fill ends at three fifths of the groove (the icon covers its
+    // start, the label its middle; the rim marks each fifth).
+    EXPECT_GT(goldenShare(*shop, 0.24, 0.36), 0.7);
+    EXPECT_LT(goldenShare(*shop, 0.64, 0.76), 0.05);
+    EXPECT_LT(goldenShare(*shop, 0.84, 0.95), 0.05);
+
+    // Above the capacity the bar is full and the label tells the real amount.
+    progress->resources().setResource(1, 7);
+    picture("energy_shop_over");
+    EXPECT_EQ(shop->barLabel()->text(), "7 / " + std::to_string(progress->resources().energy_capacity()));
+    EXPECT_GT(goldenShare(*shop, 0.64, 0.76), 0.7);
+    EXPECT_GT(goldenShare(*shop, 0.84, 0.95), 0.7);
 }
 
 TEST_P(ShopPicturesTest, MissingResources) {

@@ -5,6 +5,9 @@
 // stay on their tags in every language.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "core/LocalizationSystem.h"
 #include "core/Session.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "game/progress/Progress.h"
@@ -14,7 +17,10 @@
 #include "gui/popups/BuyGoldPopup.h"
 #include "gui/popups/PackageFlights.h"
 #include "gui/popups/ShopFixture.h"
+#include "gui/popups/StoreNotice.h"
+#include "gui/popups/WelcomePopup.h"
 #include "gui/popups/container/PaymentMultiPackageWrap.h"
+#include "gui/popups/container/PaymentPackageRow.h"
 #include "gui/popups/container/PaymentPackageWrap.h"
 #include "gui/popups/container/PriceCaption.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
@@ -232,7 +238,11 @@ TEST_F(ShopsTest, APaidBundleFliesHomeAndCreditsOnceEvenWhenTheShopClosesUnderIt
     EXPECT_EQ(gui::OfferAtlas::users(), 0);
 }
 
-TEST_F(ShopsTest, InProductionATapPaysNothingAndCreditsNothing) {
+// The desktop game in production has no store: the gold shop and the starter
+// offer show what their packages hold, no price, and one line that says why;
+// gems, paid with gold, stay for sale. Nothing is paid or credited.
+TEST_F(ShopsTest, WithoutAStoreTheDesktopShowsNoPriceAndSaysWhy) {
+    core::Session::setPlatform("device");
     runtime::ListPriceStore production(true);
     store = base::makeOwned<game::PackageStore>(production, [](const game::PaymentPackageDefinition& p) {
         return game::PackageStore::defaultProductId(p, false);
@@ -241,20 +251,69 @@ TEST_F(ShopsTest, InProductionATapPaysNothingAndCreditsNothing) {
     production.poll();
     bag->setPackageStore(store.get());
     auto* shop = open<gui::BuyGoldPopup>();
-    EXPECT_EQ(dynamic_cast<gui::PaymentPackageWrap*>(shop->tile(2))->buyButton()->caption()->text(), "$1.99");
-    std::vector<int> refused;
-    store->signalOnPurchaseFailed.add(this, [&refused](int p_id) { refused.push_back(p_id); });
-    shop->signalOnBuyPackage.add(this, [this](int p_id) { store->buy(p_id); });
+    std::vector<int> asked;
+    shop->signalOnBuyPackage.add(this, [&asked](int p_id) { asked.push_back(p_id); });
+    for (int id : {1, 2, 3, 12}) {
+        const auto* tile = dynamic_cast<const gui::PaymentPackageRow*>(shop->tile(id));
+        ASSERT_NE(tile, nullptr) << id;
+        EXPECT_FALSE(tile->buyButton()->visible()) << id;
+    }
+    ASSERT_NE(shop->notice(), nullptr);
+    EXPECT_EQ(shop->notice()->text(), core::LocalizationSystem::trans(gui::BuyGoldPopup::NOT_FOR_SALE));
     const int gold = progress->resources().gold();
     tapBuy(*shop, 2);
-    production.poll();
     flyHome();
-    EXPECT_EQ(refused, std::vector<int>{2});
+    EXPECT_TRUE(asked.empty());
     EXPECT_EQ(progress->resources().gold(), gold);
+
+    progress->resources().setResource(3, 500);
+    auto* gems = open<gui::BuyGemsPopup>();
+    EXPECT_TRUE(dynamic_cast<const gui::PaymentPackageRow*>(gems->tile(6))->buyButton()->visible());
+
+    auto* offer = open<gui::OfferPopup>();
+    EXPECT_FALSE(offer->tile()->buyButton()->visible());
+    ASSERT_NE(offer->notice(), nullptr);
+    EXPECT_EQ(offer->notice()->text(), core::LocalizationSystem::trans(gui::OfferPopup::NOT_FOR_SALE));
+    EXPECT_EQ(open<gui::WelcomePopup>()->noticeText(),
+              core::LocalizationSystem::trans(gui::WelcomePopup::NOTICE_DESKTOP));
     // The store goes before the device's stand-in for it.
     popup = nullptr;
     bag->setPackageStore(nullptr);
     store = nullptr;
+}
+
+// A wrapped line ends where a word does not fit its room: the offer's line
+// keeps every word in every language, its longest one shrunk to fit.
+TEST_F(ShopsTest, TheOffersLineShowsAllItsWordsInEveryLanguage) {
+    core::Session::setPlatform("device");
+    for (const char* language : {"CZ", "DE", "EN", "ES", "FR", "NO", "SK"}) {
+        localization->load(language);
+        const std::string text = core::LocalizationSystem::trans(gui::OfferPopup::NOT_FOR_SALE);
+        base::Owned<core::ShadowLabel> line = gui::StoreNotice::line(bag.get(), text, gui::OfferPopup::NOTICE_FONT_SIZE,
+                                                                     gui::OfferPopup::NOTICE_WIDTH, {1, 1, 1}, true);
+        std::istringstream words(text);
+        for (std::string word; words >> word;) {
+            auto alone = base::makeOwned<core::ShadowLabel>(bag.get(), word);
+            alone->setFontSize(line->fontSize());
+            alone->render();
+            EXPECT_LE(alone->width(), gui::OfferPopup::NOTICE_WIDTH) << language << " " << word;
+        }
+        EXPECT_LE(line->width(), gui::OfferPopup::NOTICE_WIDTH + 1) << language;
+    }
+}
+
+// Where the store sells, a desktop test build says that purchases are free,
+// and the shops show their prices and no line.
+TEST_F(ShopsTest, ADesktopThatSellsShowsPricesAndSaysPurchasesAreFree) {
+    core::Session::setPlatform("device");
+    auto* shop = open<gui::BuyGoldPopup>();
+    EXPECT_EQ(shop->notice(), nullptr);
+    EXPECT_TRUE(dynamic_cast<const gui::PaymentPackageRow*>(shop->tile(2))->buyButton()->visible());
+    EXPECT_EQ(open<gui::WelcomePopup>()->noticeText(),
+              core::LocalizationSystem::trans(gui::WelcomePopup::NOTICE_DESKTOP_TEST));
+    // A phone words it as before.
+    core::Session::setPlatform("localhost");
+    EXPECT_EQ(open<gui::WelcomePopup>()->noticeText(), core::LocalizationSystem::trans(gui::WelcomePopup::NOTICE));
 }
 
 TEST_F(ShopsTest, TheStarterOfferSellsOnceAShowingAndSharesItsPicturesWithTheGoldShop) {

@@ -34,8 +34,10 @@ protected:
         prerequisites->setProgress(progress.get());
         network = base::makeOwned<core::NetworkSystem>(nullptr, *http, device->clock());
         network->init(server.gameUrl(), core::BUILD_VERSION);
-        // The packets go out as a device build's do.
+        // The packets go out as a device build's do. A development build, whose
+        // desktop signs in with its test account, so that a login can be asked for.
         core::Session::setPlatform("device");
+        core::Switches::ENVIRONMENT = core::Switches::DEVELOPMENT;
         auto* packages = bag->packageStore();
         flying = nullptr;
         bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
@@ -57,6 +59,7 @@ protected:
         server.stop();
         for (const std::string& problem : m_refused) ADD_FAILURE() << "the server refused a packet: " << problem;
         prerequisites.reset();
+        core::Switches::ENVIRONMENT = core::Switches::PRODUCTION;
         ShopFixture::TearDown();
     }
 

@@ -38,9 +38,11 @@ TEST_F(CollectionPicturesTest, CardsAndASet) {
     cards->init();
     cards->show(guiLayer());
     picture("cards_collection");
+    expectReadable(*cards->container(), "cards");
     tapOn(cards->categories().front()->cardItems().front()->picture());
     base::TweenClock::shared().advance(1);
     picture("cards_set");
+    expectReadable(*cards->detailPopup()->container(), "set");
     cards->detailPopup()->showNextCard();
     base::TweenClock::shared().advance(1);
     picture("cards_set_locked_page");
@@ -68,9 +70,11 @@ TEST_F(CollectionPicturesTest, Doctors) {
     doctors->init();
     doctors->show(guiLayer());
     picture("doctors_training");
+    expectReadable(*doctors->container(), "doctors");
     tapOn(doctors->card(1)->btnBoosts());
     EXPECT_TRUE(doctors->card(1)->boostsShown());
     picture("doctors_boosts");
+    expectReadable(*doctors->container(), "boosts");
     tapOn(doctors->card(1)->boostsCard()->boostButton(1)->button());
     picture("doctors_boost_locked");
     tapOn(doctors->card(1)->btnDoctor());

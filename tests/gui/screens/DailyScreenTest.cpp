@@ -91,6 +91,7 @@ TEST_F(DailyScreenTest, WithoutVideosThePlainClaimStandsAloneAndPaysOnce) {
     run(*screen, 1500);
     device->runFrames(90);
     savePicture("daily_screen_459x814");
+    expectReadable(*screen->container(), "daily");
 
     core::Button& claim = *screen->plainBox()->button()->button();
     tapOn(claim);

@@ -91,6 +91,7 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
     for (int disease = 1; disease <= 5; ++disease) {
         start(disease);
         savePicture("game_screen_" + std::to_string(disease) + "_" + size());
+        expectReadable(*screen->container(), "level screen");
         EXPECT_EQ(screen->conditionLabels().size(), 4u);
         EXPECT_NE(screen->backgroundAnimation(), nullptr) << disease;
     }

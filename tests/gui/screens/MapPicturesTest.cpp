@@ -29,6 +29,7 @@ protected:
         steps(40);
         base::TweenClock::shared().advance(1);
         savePicture(p_prefix + std::to_string(p_disease) + "_first");
+        expectReadable(*map->container(), p_prefix + std::to_string(p_disease));
         map->scrollToLevel(false, true, false, false);
         steps(40);
         savePicture(p_prefix + std::to_string(p_disease) + "_last");

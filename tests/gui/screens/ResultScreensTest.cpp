@@ -96,6 +96,7 @@ TEST_F(ResultScreensTest, APickedBoxFliesIntoTheRowAndEveryRewardIsCreditedOnce)
     ASSERT_NE(win->rewardLabel(ProgressResources::ID_GEMS, "resource"), nullptr);
     EXPECT_EQ(win->rewardLabel(ProgressResources::ID_GEMS, "resource")->text(), "4");
     savePicture("win_screen_pick_459x814");
+    expectReadable(*win->container(), "won level");
 
     tapOn(*win->boxPlace(2));
     ASSERT_EQ(win->opening(), 3);

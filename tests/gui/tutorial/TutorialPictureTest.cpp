@@ -1,5 +1,5 @@
-// The guide drawn with the game's own atlases, font and English texts on a tall
-// phone: a doctor speaking over a level with the hand on the board, and a story
+// The guide drawn with the game's own atlases, font and English texts on the
+// desktop window and a narrow phone: a doctor speaking over a level with the hand on the board, and a story
 // dialog over the dimmed map. The pictures go to screenshots/tutorial_*.png.
 #include <gtest/gtest.h>
 
@@ -10,11 +10,19 @@
 namespace guitest {
 namespace {
 
-class TutorialPictureTest : public TutorialFixture {
+struct Window {
+    int width;
+    int height;
+};
+std::string windowName(const ::testing::TestParamInfo<Window>& p_info) {
+    return fmt::format("{}x{}", p_info.param.width, p_info.param.height);
+}
+
+class TutorialPictureTest : public TutorialFixture, public ::testing::WithParamInterface<Window> {
 protected:
     TutorialPictureTest() {
-        stageWidth = 459;
-        stageHeight = 814;
+        stageWidth = GetParam().width;
+        stageHeight = GetParam().height;
         ownArt = false;
     }
     void SetUp() override {
@@ -42,13 +50,19 @@ protected:
         under->setPosition(160, 400);
         under->addToContainer(renderer->uiContainer());
     }
+    // The sum of a pixel's colours, from a fresh picture when asked.
+    int brightness(int p_x, int p_y, bool p_draw = false) {
+        if (p_draw) draw();
+        const rendertest::Rgba c = pixel(p_x, p_y);
+        return c[0] + c[1] + c[2];
+    }
     void save(const std::string& p_name) {
         savePicture(fmt::format("tutorial_{}_{}x{}", p_name, stageWidth, stageHeight));
     }
     base::Owned<core::iSprite> under;
 };
 
-TEST_F(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain) {
+TEST_P(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain) {
     brightScreen();
     ASSERT_TRUE(tutorial->showInGameDialog(5, 1));
     game::iTutorial::Step hand;
@@ -57,14 +71,28 @@ TEST_F(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain)
     tutorial->showTutorialStep(hand);
     run(3);
     save("level_dialog");
-    // The page has been typed; the band darkens the screen down to the board.
+    // The page has been typed; the band darkens the top behind the doctor and
+    // clears towards the board, where the hand draws.
     EXPECT_FALSE(tutorial->levelDialog()->shownText().empty());
-    const rendertest::Rgba band = pixel(stageWidth - 10, stageHeight * 45 / 100 - 30);
-    const rendertest::Rgba board = pixel(stageWidth - 10, stageHeight * 3 / 4);
-    EXPECT_LT(band[1], board[1] / 2);
+    const int board = brightness(stageWidth - 10, stageHeight * 3 / 4);
+    EXPECT_LT(brightness(stageWidth - 10, stageHeight * 5 / 100), board * 6 / 10);
+    EXPECT_GT(brightness(stageWidth - 10, stageHeight * 45 / 100 - 5), board * 8 / 10);
 }
 
-TEST_F(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
+// Level 2's doctor points at the goals: they stay bright at the top while the
+// band, turned over, dims the board below them.
+TEST_P(TutorialPictureTest, TheGoalsDialogDimsTheBoardAndLeavesTheGoalsBright) {
+    brightScreen();
+    const int bright = brightness(20, 20, true);
+    ASSERT_TRUE(tutorial->showInGameDialog(2, 1));
+    run(3);
+    save("goals_dialog");
+    EXPECT_GT(brightness(20, stageHeight * 6 / 100), bright * 9 / 10) << "the goals' corner";
+    EXPECT_LT(brightness(20, stageHeight * 80 / 100), bright * 6 / 10) << "the board";
+    EXPECT_LT(brightness(stageWidth - 20, stageHeight * 95 / 100), bright * 6 / 10) << "the board's foot";
+}
+
+TEST_P(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
     brightScreen();
     progress->setCompleted_level(5);
     ASSERT_TRUE(tutorial->showMenuDialog(0));
@@ -83,13 +111,19 @@ namespace guitest {
 namespace {
 
 // The longest page of all languages, the French food dialog, inside its bubble.
-TEST_F(TutorialPictureTest, TheLongestPageFitsItsBubble) {
+TEST_P(TutorialPictureTest, TheLongestPageFitsItsBubble) {
     brightScreen();
     localization->load("FR");
     ASSERT_TRUE(tutorial->showInGameDialog(9, 0));
-    run(4);
+    run(6);
     save("longest_page");
+    // Typed to its last sign.
+    EXPECT_EQ(tutorial->levelDialog()->shownText(), core::LocalizationSystem::trans("main41"));
 }
+
+// The desktop window and a narrow phone.
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialPictureTest, ::testing::Values(Window{459, 814}, Window{360, 800}),
+                         windowName);
 
 }  // namespace
 }  // namespace guitest

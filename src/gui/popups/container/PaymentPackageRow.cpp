@@ -24,9 +24,15 @@ core::Button* PaymentPackageRow::addBuyButton(const char* p_face, double p_faceS
 }
 
 void PaymentPackageRow::askStorePrice() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
-        updatePrice(bag->packageStore()->price(m_package->id_def()));
+    GuiRequirements* bag = modules();
+    if (bag == nullptr || bag->packageStore() == nullptr) return;
+    // Where no store sells, the tile shows what the package holds and no price
+    // that could not be paid; its shop says why in a line of its own.
+    if (!bag->packageStore()->open()) {
+        m_buy->setVisible(false);
+        return;
     }
+    updatePrice(bag->packageStore()->price(m_package->id_def()));
 }
 
 int PaymentPackageRow::packageId() const { return m_package ? m_package->id_def() : 0; }

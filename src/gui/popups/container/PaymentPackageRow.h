@@ -33,7 +33,8 @@ protected:
 
     // The buy button, captioned as unknown until a price is known; its owner places it.
     core::Button* addBuyButton(const char* p_face, double p_faceScale, double p_fontSize);
-    // Shows the store's quote, where the store has one.
+    // Shows the store's quote, where the store has one; where the device's store
+    // sells nothing, the buy button goes.
     void askStorePrice();
     void _destroy() override;
 

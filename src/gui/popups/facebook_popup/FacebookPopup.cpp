@@ -5,8 +5,10 @@
 #include "core/Session.h"
 #include "core/login/FacebookSession.h"
 #include "core/platform/Platform.h"
+#include "core/platform/PlatformSettings.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
+#include "core/utils/SystemUtil.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "gui/FontColor.h"
 #include "gui/popups/ButtonCaption.h"
@@ -82,11 +84,21 @@ void FacebookPopup::show(core::iDisplayObject* p_parent) {
     refreshState();
 }
 
+bool FacebookPopup::loginAvailable() {
+    return !core::SystemUtil::isDesktop() || core::PlatformSettings::desktopIdentity().has_value();
+}
+
 void FacebookPopup::refreshState() {
     if (m_login == nullptr || m_logout == nullptr) return;
     const bool in = signedIn();
-    m_login->setVisible(!in);
+    m_login->setVisible(!in && loginAvailable());
     m_logout->setVisible(in);
+    if (!in && !loginAvailable()) {
+        // No gems to promise for a login that cannot be had.
+        if (m_info) m_info->setVisible(false);
+        setStatus(core::LocalizationSystem::trans(NO_LOGIN_DESKTOP), m_login->y());
+        return;
+    }
     if (!in) {
         setStatus("");
         return;
@@ -97,7 +109,7 @@ void FacebookPopup::refreshState() {
 }
 
 void FacebookPopup::onLogin(core::Button*) {
-    if (waitingForFBLogin) return;
+    if (waitingForFBLogin || !loginAvailable()) return;
     setStatus(core::LocalizationSystem::trans(WAITING_TEXT));
     m_waitMs = WAIT_MS;
     setWaiting(true);
@@ -144,10 +156,13 @@ void FacebookPopup::centre(core::Label& p_label, double p_y) {
     p_label.setPosition(-p_label.width() / 2.0, p_y - p_label.height() / 2.0);
 }
 
-void FacebookPopup::setStatus(const std::string& p_text) {
+void FacebookPopup::setStatus(const std::string& p_text) { setStatus(p_text, m_statusY); }
+
+void FacebookPopup::setStatus(const std::string& p_text, double p_y) {
     if (!m_status) return;
-    m_status->setText(p_text);
-    centre(*m_status, m_statusY);
+    core::Label::setText(p_text, base::truncate(m_popupWidth - STATUS_MARGIN), *m_status);
+    m_status->hAlignCenter();
+    centre(*m_status, p_y);
 }
 
 void FacebookPopup::localize() {

@@ -24,6 +24,9 @@ public:
     static constexpr const char* SIGNED_IN_TEXT = "main105";
     static constexpr const char* WAITING_TEXT = "main537";
     static constexpr const char* FAILED_TEXT = "main538";
+    // A desktop without a test account to sign in with has no login at all: it
+    // says so where the login button would stand, rather than wait and fail.
+    static constexpr const char* NO_LOGIN_DESKTOP = "main956";
     static constexpr int WAIT_MS = 5000;
     static constexpr int HEIGHT_MARGIN = 15;
     static constexpr double HEADING_FONT_SIZE = 1.1;
@@ -41,11 +44,14 @@ public:
     static constexpr double BUTTON_BOTTOM = 42;
     static constexpr double STATUS_FONT_SIZE = 0.8;
     static constexpr double STATUS_ABOVE_BUTTON = 36;
+    static constexpr double STATUS_MARGIN = 60;
 
     explicit FacebookPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
 
     void show(core::iDisplayObject* p_parent) override;
     // Signed out or signed in, as the social session stands.
+    // Whether a login can be asked for here at all.
+    static bool loginAvailable();
     void refreshState();
     // A pending login ended without success; nothing when none is pending.
     void connectingFailed();
@@ -75,6 +81,8 @@ private:
     void onLogin(core::Button*);
     void onLogout(core::Button*);
     void setStatus(const std::string& p_text);
+    // Wrapped within the popup, centred on that height.
+    void setStatus(const std::string& p_text, double p_y);
     void setWaiting(bool p_waiting);
     void centre(core::Label& p_label, double p_y);
 

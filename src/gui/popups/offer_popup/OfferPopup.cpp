@@ -8,9 +8,11 @@
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PaymentPackageDefinitions.h"
 #include "game/shop/PackageStore.h"
+#include "gui/FontColor.h"
 #include "gui/popups/OfferAtlas.h"
 #include "gui/popups/PackageFlights.h"
 #include "gui/popups/PanelSize.h"
+#include "gui/popups/StoreNotice.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -59,6 +61,13 @@ void OfferPopup::_init() {
         tile->setPosition(0, m_popupHeight / 2.0 - PaymentMultiPackageWrap::HEIGHT - TILE_BOTTOM);
         tile->signalOnBuy.add(this, &OfferPopup::onBuyTap);
         m_tile = addElement(std::move(tile));
+        // Where the offer cannot be bought, the line stands where its button would.
+        if (StoreNotice::closed(bag) && m_tile->buyButton() != nullptr) {
+            m_notice = addElement(StoreNotice::line(m_modules, StoreNotice::text(NOT_FOR_SALE), NOTICE_FONT_SIZE,
+                                                    NOTICE_WIDTH, FontColor::H1_OFFER, true));
+            m_notice->addToContainer(m_tile->container());
+            m_notice->setPosition(m_tile->buyButton()->x(), m_tile->buyButton()->y());
+        }
     }
     // The close button stays above the tile.
     placeCloseButton();
@@ -129,6 +138,7 @@ void OfferPopup::_destroy() {
     destroyChildren();
     m_tile = nullptr;
     m_badgeText = nullptr;
+    m_notice = nullptr;
     Popup::_destroy();
     if (std::exchange(m_holdsAtlas, false)) OfferAtlas::release();
 }

@@ -32,6 +32,10 @@ public:
     static constexpr double BADGE_TEXT_DEGREES = -15;
     static constexpr double BADGE_FONT_SIZE = 1.5;
     static constexpr double TILE_BOTTOM = 14;
+    // Where the offer cannot be bought: the words in its button's place.
+    static constexpr const char* NOT_FOR_SALE = "main954";
+    static constexpr double NOTICE_FONT_SIZE = 0.8;
+    static constexpr double NOTICE_WIDTH = 96;
     static constexpr double FLIGHT_LEFT = 80;
     static constexpr unsigned KEY_BACK_DEVICE = 16777238;
     static constexpr unsigned KEY_ESCAPE = 27;
@@ -47,6 +51,7 @@ public:
     void consumePackage(int p_packageId, const std::vector<game::PaymentPackageDefinition::Reward>& p_rewards);
 
     PaymentMultiPackageWrap* tile() const { return m_tile; }
+    core::ShadowLabel* notice() const { return m_notice; }
     core::iSprite* badge() const { return m_badge.get(); }
 
     base::Signal<int> signalOnBuyPackage;
@@ -64,6 +69,7 @@ private:
     base::Owned<core::iSprite> m_badge;
     core::ShadowLabel* m_badgeText = nullptr;
     PaymentMultiPackageWrap* m_tile = nullptr;
+    core::ShadowLabel* m_notice = nullptr;
     bool m_holdsAtlas = false;
     bool m_waitingForPrices = false;
 };

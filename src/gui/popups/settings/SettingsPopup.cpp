@@ -58,7 +58,9 @@ void SettingsPopup::_init() {
     }
     m_playerId->setFontSize(0.8);
     m_build->setFontSize(0.6);
-    m_build->setAlpha(0.5);
+    // Faint beside the player id, yet readable: a deep blue on the blue page
+    // rather than a see-through white.
+    m_build->setColor(FontColor::ON_PAGE_FAINT);
     placeCloseButton();
 }
 
@@ -128,7 +130,11 @@ void SettingsPopup::hide(bool p_withFade) {
 
 void SettingsPopup::showPlayerId() {
     if (!m_playerId) return;
-    m_playerId->setText(core::LocalizationSystem::trans(PLAYER_ID_TEXT) + " " + core::Session::PID());
+    if (core::Session::PID().empty() && core::SystemUtil::isDesktop()) {
+        m_playerId->setText(core::LocalizationSystem::trans(NO_PLAYER_ID_DESKTOP));
+    } else {
+        m_playerId->setText(core::LocalizationSystem::trans(PLAYER_ID_TEXT) + " " + core::Session::PID());
+    }
     centre(*m_playerId, m_idY);
 }
 

@@ -21,6 +21,9 @@ public:
     static constexpr const char* FACEBOOK_TEXT = "Facebook";
     static constexpr const char* LANGUAGES_TEXT = "main110";
     static constexpr const char* PLAYER_ID_TEXT = "main450";
+    // A desktop that never reached the game server has no player id yet: it
+    // says so rather than show the label alone.
+    static constexpr const char* NO_PLAYER_ID_DESKTOP = "main955";
     static constexpr const char* SUPPORT_FACE = "btn_blue_big.png";
     static constexpr const char* WIDE_FACE = "btn_green_long.png";
     static constexpr const char* TOGGLE_FACE = "btn_round_blue.png";

@@ -47,7 +47,8 @@ public:
     static constexpr double PIP_STEP = 26;
     static constexpr double UPGRADE_BOTTOM = 36;
     static constexpr double LARGE_ICON_SIZE = 60;
-    static constexpr core::TextColor INCREASE_COLOUR{79 / 255.0, 157 / 255.0, 1};
+    // The palette's light blue: it reads on the dark blue well.
+    static constexpr core::TextColor INCREASE_COLOUR{166 / 255.0, 236 / 255.0, 1};
     static constexpr core::TextColor BADGE_COLOUR{0.1, 0.15, 0.4};
 
     DoctorBoostsCard(GuiRequirements* p_modules, double p_width, double p_height);

@@ -113,9 +113,10 @@ void DoctorCard::_init() {
     m_btnBoosts = tab("tabBoosts", TAB_BOOSTS, m_popupWidth / 4.0);
     m_btnDoctor->signalOnMouseClick.add(this, &DoctorCard::onBtnDoctor);
     m_btnBoosts->signalOnMouseClick.add(this, &DoctorCard::onBtnBoosts);
+    // The shade lies over the tab behind, under its caption, which stays legible.
     m_iconShadow = render->createSprite();
     m_iconShadow->initialize(TAB_SHADOW);
-    m_iconShadow->addToContainer(m_btnBoosts->container());
+    m_iconShadow->addToContainer(m_btnBoosts->faceContainer());
     m_iconShadow->setScale(-art, art);
     m_iconShadow->setMouseEnabled(false);
 
@@ -229,8 +230,8 @@ void DoctorCard::show(int p_doctorId, double p_x, double p_y) {
     }
     m_doctorCard->drawUpgradePrice();
     // The tab left open at the last visit stays open, its caption lit.
-    m_btnDoctor->setColor(boostsShown() ? FontColor::BUTTON_UNACTIVE_TEXT : FontColor::BUTTON_TEXT);
-    m_btnBoosts->setColor(boostsShown() ? FontColor::BUTTON_TEXT : FontColor::BUTTON_UNACTIVE_TEXT);
+    m_btnDoctor->setColor(boostsShown() ? FontColor::TAB_INACTIVE : FontColor::BUTTON_TEXT);
+    m_btnBoosts->setColor(boostsShown() ? FontColor::BUTTON_TEXT : FontColor::TAB_INACTIVE);
 
     const auto& slots =
         m_doctor != nullptr ? m_doctor->boosts() : std::vector<std::shared_ptr<game::DoctorBoostDefinition>>{};
@@ -310,9 +311,9 @@ void DoctorCard::showBoostsTab() {
     m_boostCard->setVisible(true);
     m_buttonsContainer->add(m_btnBoosts->container());
     m_boostCard->refresh();
-    m_iconShadow->addToContainer(m_btnDoctor->container());
+    m_iconShadow->addToContainer(m_btnDoctor->faceContainer());
     m_iconShadow->setScale(-std::abs(m_iconShadow->scaleX()), m_iconShadow->scaleY());
-    m_btnDoctor->setColor(FontColor::BUTTON_UNACTIVE_TEXT);
+    m_btnDoctor->setColor(FontColor::TAB_INACTIVE);
     m_btnBoosts->setColor(FontColor::BUTTON_TEXT);
     m_buttonsContainer->add(m_iconNotificationDoctor.get());
     m_buttonsContainer->add(m_iconNotificationBoost.get());
@@ -322,10 +323,10 @@ void DoctorCard::showTrainingTab() {
     m_boostCard->setVisible(false);
     m_doctorCard->setVisible(true);
     m_buttonsContainer->add(m_btnDoctor->container());
-    m_iconShadow->addToContainer(m_btnBoosts->container());
+    m_iconShadow->addToContainer(m_btnBoosts->faceContainer());
     m_iconShadow->setScale(std::abs(m_iconShadow->scaleX()), m_iconShadow->scaleY());
     m_btnDoctor->setColor(FontColor::BUTTON_TEXT);
-    m_btnBoosts->setColor(FontColor::BUTTON_UNACTIVE_TEXT);
+    m_btnBoosts->setColor(FontColor::TAB_INACTIVE);
     m_buttonsContainer->add(m_iconNotificationDoctor.get());
     m_buttonsContainer->add(m_iconNotificationBoost.get());
 }

@@ -29,6 +29,7 @@ void LevelGoalRows::build() {
         if (!goal) continue;
         auto label = base::makeOwned<core::ShadowLabel>(screen.m_modules);
         label->setFontSize(ROW_FONT_SIZE);
+        GameScreen::inkOnPaper(*label);
         label->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
         label->setText(std::to_string(goal->count));
         label->addToContainer(content);
