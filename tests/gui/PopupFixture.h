@@ -127,7 +127,7 @@ protected:
         Fixture::TearDown();
     }
     // Shows the popup when it is not yet, lets its pictures arrive and its
-    // pop-in end, and saves it.
+    // pop-in end, saves it and looks that it shows the panel and its buttons.
     void picture(const std::string& p_name) {
         if (!this->popup->active()) this->popup->show(this->guiLayer());
         this->finishLoading();
@@ -135,6 +135,7 @@ protected:
         base::TweenClock::shared().advance(1);
         for (int t = 0; t < 3; ++t) this->tick(16);
         this->savePicture(p_name + "_" + std::to_string(this->stageWidth) + "x" + std::to_string(this->stageHeight));
+        this->expectShows(*this->popup, *this->popup->panel());
     }
 
 private:

@@ -38,6 +38,7 @@
 #include "ostrel/Node.h"
 #include "runtime/desktop/Http.h"
 #include "support/ProcessReset.h"
+#include "support/ShownOnStage.h"
 #include "support/VirtualDevice.h"
 
 namespace support {
@@ -169,48 +170,10 @@ public:
         if (!rect) return std::nullopt;
         return std::pair{(rect->left + rect->right) / 2, (rect->top + rect->bottom) / 2};
     }
-    // The box round what a node and its children take taps on, in device
-    // pixels of the stage; with p_drawnOnly, round what they draw (a hit area
-    // of alpha 0 draws nothing). None while it is not shown.
-    struct StageRect {
-        double left, top, right, bottom;
-    };
+    // The box round what a node and its children take taps on, or draw.
+    using StageRect = support::StageRect;
     std::optional<StageRect> rectOnStage(const ostrel::Node& p_node, bool p_drawnOnly = false) const {
-        const ostrel::Node* node = &p_node;
-        const ostrel::Engine* engine = ostrel::Engine::current();
-        if (node == nullptr || engine == nullptr || !node->shownInTree()) return std::nullopt;
-        const ostrel::Camera* camera = nullptr;
-        for (auto it = engine->cameras().rbegin(); it != engine->cameras().rend() && camera == nullptr; ++it) {
-            const ostrel::Camera* candidate = *it;
-            const bool live = candidate->active() && candidate->node() != nullptr && candidate->node()->shownInTree();
-            if (live && candidate->shows(node->effectiveCameraGroup())) camera = candidate;
-        }
-        if (camera == nullptr) return std::nullopt;
-        double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
-        const std::function<void(const ostrel::Node&)> walk = [&](const ostrel::Node& p_node) {
-            if (!p_node.visible() || !p_node.active()) return;
-            if (p_drawnOnly && p_node.alpha() <= 0) return;
-            const ostrel::Affine world = p_node.worldTransform();
-            for (const auto& component : p_node.components()) {
-                const std::optional<ostrel::Rect> bounds = component->bounds();
-                if (!bounds) continue;
-                for (const auto& [x, y] : {std::pair{bounds->x, bounds->y},
-                                           {bounds->x + bounds->width, bounds->y},
-                                           {bounds->x, bounds->y + bounds->height},
-                                           {bounds->x + bounds->width, bounds->y + bounds->height}}) {
-                    left = std::min(left, world.applyX(x, y));
-                    right = std::max(right, world.applyX(x, y));
-                    top = std::min(top, world.applyY(x, y));
-                    bottom = std::max(bottom, world.applyY(x, y));
-                }
-            }
-            for (const auto& child : p_node.children()) walk(*child);
-        };
-        walk(*node);
-        if (left > right) return std::nullopt;
-        const ostrel::Affine toPixels = camera->worldToPixels(engine->surfaceWidth(), engine->surfaceHeight());
-        return StageRect{toPixels.applyX(left, top), toPixels.applyY(left, top), toPixels.applyX(right, bottom),
-                         toPixels.applyY(right, bottom)};
+        return support::rectOnStage(p_node, p_drawnOnly);
     }
     // A tap on the middle of what a display object shows; false while it is not shown.
     bool tapOn(const core::iDisplayObject& p_object) {
