@@ -1,11 +1,14 @@
 // The guide drawn with the game's own atlases, font and English texts on a tall
 // phone: a doctor speaking over a level with the hand on the board, and a story
-// dialog over the dimmed map. The pictures go to screenshots/tutorial_*.png.
+// dialog over the dimmed map, each with its portrait, bubble and page drawn
+// inside the window. The pictures go to screenshots/tutorial_*.png.
 #include <gtest/gtest.h>
 
 #include "EmbeddedFiles.h"
 #include "TutorialFixture.h"
+#include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
+#include "core/render/iText.h"
 
 namespace guitest {
 namespace {
@@ -45,6 +48,23 @@ protected:
     void save(const std::string& p_name) {
         savePicture(fmt::format("tutorial_{}_{}x{}", p_name, stageWidth, stageHeight));
     }
+    // The picture shows the dialog's portrait and bubble inside the window,
+    // and its page typed inside the bubble.
+    void expectDialog(const gui::HeroDialog* p_dialog) {
+        ASSERT_NE(p_dialog, nullptr);
+        EXPECT_GT(support::coloursIn(shot(), wholeStage()), 8u) << "the picture is blank";
+        EXPECT_TRUE(drawn(*p_dialog->portrait())) << "the portrait";
+        EXPECT_TRUE(drawn(*p_dialog->bubble())) << "the bubble";
+        EXPECT_FALSE(p_dialog->shownText().empty());
+        const auto bubble = support::drawnRect(*p_dialog->bubble());
+        const auto page = support::drawnRect(*p_dialog->textLabel()->textObject());
+        ASSERT_TRUE(bubble && page) << "the page is shown";
+        EXPECT_TRUE(page->left >= bubble->left && page->right <= bubble->right && page->top >= bubble->top &&
+                    page->bottom <= bubble->bottom)
+            << "the page (" << page->left << ", " << page->top << ")-(" << page->right << ", " << page->bottom
+            << ") inside the bubble (" << bubble->left << ", " << bubble->top << ")-(" << bubble->right << ", "
+            << bubble->bottom << ")";
+    }
     base::Owned<core::iSprite> under;
 };
 
@@ -57,6 +77,7 @@ TEST_F(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain)
     tutorial->showTutorialStep(hand);
     run(3);
     save("level_dialog");
+    expectDialog(tutorial->levelDialog());
     // The page has been typed; the band darkens the screen down to the board.
     EXPECT_FALSE(tutorial->levelDialog()->shownText().empty());
     const rendertest::Rgba band = pixel(stageWidth - 10, stageHeight * 45 / 100 - 30);
@@ -70,9 +91,11 @@ TEST_F(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
     ASSERT_TRUE(tutorial->showMenuDialog(0));
     run(3);
     save("map_dialog");
+    expectDialog(tutorial->menuDialog());
     tapTop();
     run(3);
     save("map_dialog_watson");
+    expectDialog(tutorial->menuDialog());
     EXPECT_EQ(stats.orders("dialog"), (std::vector<int>{3, 4}));
 }
 
@@ -89,6 +112,7 @@ TEST_F(TutorialPictureTest, TheLongestPageFitsItsBubble) {
     ASSERT_TRUE(tutorial->showInGameDialog(9, 0));
     run(4);
     save("longest_page");
+    expectDialog(tutorial->levelDialog());
 }
 
 }  // namespace
