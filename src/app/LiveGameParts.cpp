@@ -15,6 +15,7 @@
 #include "gui/FlyingResources.h"
 #include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
+#include "gui/GuiScreen.h"
 #include "gui/develop/DevelopScreen.h"
 #include "gui/tutorial/Tutorial.h"
 #include "runtime/Device.h"

@@ -193,6 +193,7 @@ void TweenClock::launch(Owned<Tween> p_tween, void* p_target, std::shared_ptr<Li
     tween.m_clock = this;
     if (p_overwrite && p_target != nullptr && !p_values.empty()) {
         std::vector<ListenerKey> keys;
+        keys.reserve(p_values.size());
         for (const TweenValue& value : p_values) keys.push_back(value.key);
         for (auto* list : {&m_tweens, &m_joining}) {
             for (std::size_t i = 0; i < list->size(); ++i) {

@@ -16,6 +16,7 @@
 #include "Player.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "support/Pixels.h"
+#include "support/ShownOnStage.h"
 
 namespace flows {
 namespace {
@@ -54,18 +55,12 @@ protected:
     // not those of the map's room, which scrolls past the window's edges.
     std::vector<const core::Button*> shownButtons() {
         std::vector<const core::Button*> buttons;
-        const std::function<void(const core::GuiElement&)> walk = [&](const core::GuiElement& p_element) {
-            for (const auto& child : p_element.elements()) {
-                if (const auto* button = dynamic_cast<const core::Button*>(child.get())) buttons.push_back(button);
-                walk(*child);
-            }
-        };
         gui::GUISystem* gui = m_player.gui();
         for (const auto& element : gui->elements()) {
-            if (element->active()) walk(*element);
+            if (element->active()) support::addShownButtons(*element, buttons);
         }
         if (gui::MenuScreen* map = m_player.map(); map != nullptr && map->active()) {
-            walk(*map);
+            support::addShownButtons(*map, buttons);
             for (const core::Button* button :
                  {map->btnDoctors(), map->btnCards(), map->btnGifts(), map->btnSettings(), map->btnOffer()}) {
                 if (button != nullptr) buttons.push_back(button);
@@ -102,6 +97,7 @@ protected:
         EXPECT_NEAR(static_cast<double>(stage.height()) / stage.width(),
                     static_cast<double>(GetParam().height) / GetParam().width, 0.01);
         EXPECT_TRUE(stage.width() == windowWidth || stage.height() == windowHeight);
+        const support::Picture picture = support::pictureOf(stage, pixels);
         const std::vector<const core::Button*> buttons = shownButtons();
         EXPECT_GE(buttons.size(), 3u) << "the screen on top shows its buttons";
         for (const core::Button* button : buttons) {
@@ -110,22 +106,7 @@ protected:
             SCOPED_TRACE(button->name());
             // The energy counter stands one unit past the right edge in every window.
             const double SLACK = 1 + m_driver.main().renderer()->screen()->appScale();
-            EXPECT_GE(rect->left, -SLACK);
-            EXPECT_GE(rect->top, -SLACK);
-            EXPECT_LE(rect->right, stage.width() + SLACK);
-            EXPECT_LE(rect->bottom, stage.height() + SLACK);
-            int drawn = 0, all = 0;
-            for (int y = static_cast<int>(rect->top) + 1; y < static_cast<int>(rect->bottom) - 1; ++y) {
-                for (int x = static_cast<int>(rect->left) + 1; x < static_cast<int>(rect->right) - 1; ++x) {
-                    const int windowX = x + stage.left(), windowY = y + stage.top();
-                    if (windowX < 0 || windowY < 0 || windowX >= windowWidth || windowY >= windowHeight) continue;
-                    const support::Rgba colour = support::pixelAt(pixels, windowWidth, windowX, windowY);
-                    drawn += colour[0] + colour[1] + colour[2] > 0 ? 1 : 0;
-                    ++all;
-                }
-            }
-            EXPECT_GT(all, 0);
-            EXPECT_GT(drawn, all / 4) << "the button is drawn where it stands";
+            EXPECT_TRUE(support::drawnInside(picture, *rect, SLACK)) << "the button is drawn where it stands";
         }
     }
 

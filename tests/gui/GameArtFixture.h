@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "EmbeddedFiles.h"
 #include "base/Tween.h"
@@ -12,6 +15,7 @@
 #include "core/render/ostrel/TextureManager.h"
 #include "gui/GuiFixture.h"
 #include "gui/Legibility.h"
+#include "support/ShownOnStage.h"
 
 namespace guitest {
 
@@ -123,6 +127,70 @@ protected:
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
         EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
+    }
+
+    // The picture last drawn, and the same over a box of the stage.
+    support::Picture shot() const { return support::pictureOf(device->virtualStage(), m_pixels); }
+    support::StageRect wholeStage() const { return {0, 0, double(stageWidth), double(stageHeight)}; }
+    // The picture shows the part inside the window and drawn where it stands.
+    ::testing::AssertionResult drawn(const core::iDisplayObject& p_part) const {
+        const std::optional<support::StageRect> box = support::drawnRect(p_part);
+        if (!box) return ::testing::AssertionFailure() << "it is not shown";
+        // Art is cut to whole units: a box may stand a unit past the edge.
+        return support::drawnInside(shot(), *box, 1 + renderer->screen()->appScale());
+    }
+    // Whether two pictures of one part differ: the share of its pixels that
+    // changed by more than a rounding.
+    static double changedShare(const std::vector<std::uint8_t>& p_before, const std::vector<std::uint8_t>& p_after,
+                               const support::Picture& p_frame, const support::StageRect& p_box) {
+        int changed = 0, all = 0;
+        for (int y = std::max(0, int(p_box.top)); y < std::min(p_frame.stageHeight, int(p_box.bottom)); ++y) {
+            for (int x = std::max(0, int(p_box.left)); x < std::min(p_frame.stageWidth, int(p_box.right)); ++x) {
+                const int wx = x + p_frame.stageLeft, wy = y + p_frame.stageTop;
+                const bool same = support::nearColour(support::pixelAt(p_before, p_frame.windowWidth, wx, wy),
+                                                      support::pixelAt(p_after, p_frame.windowWidth, wx, wy), 8);
+                changed += same ? 0 : 1;
+                ++all;
+            }
+        }
+        return all == 0 ? 0 : double(changed) / all;
+    }
+    // How a face meets the window: a popup's panel stands in it; a screen's
+    // background covers it.
+    enum class Face { Inside, Covers };
+    // The picture last drawn is no flat fill, and shows the face of a screen
+    // or popup drawn in the window, and each of its shown buttons inside the
+    // window and drawn; a button wholly past the edges is on a page or a row
+    // scrolled away.
+    void expectShows(const core::GuiElement& p_root, const core::iDisplayObject& p_face, Face p_fit = Face::Inside) {
+        EXPECT_GT(support::coloursIn(shot(), wholeStage()), 8u) << "the picture is blank";
+        const std::optional<support::StageRect> face = support::drawnRect(p_face);
+        ASSERT_TRUE(face) << p_root.name() << " is shown";
+        const support::StageRect inWindow{std::max(0.0, face->left), std::max(0.0, face->top),
+                                          std::min(double(stageWidth), face->right),
+                                          std::min(double(stageHeight), face->bottom)};
+        EXPECT_TRUE(support::drawnInside(shot(), inWindow)) << "the face of " << p_root.name();
+        if (p_fit == Face::Covers) {
+            EXPECT_TRUE(face->left <= 1 && face->top <= 1 && face->right >= stageWidth - 1 &&
+                        face->bottom >= stageHeight - 1)
+                << p_root.name() << " covers the window";
+        } else {
+            // Across, as its lists scroll up and down under a mask.
+            EXPECT_GT(inWindow.right - inWindow.left, 0.9 * (face->right - face->left))
+                << "the face of " << p_root.name() << " stands in the window";
+        }
+        std::vector<const core::Button*> buttons;
+        support::addShownButtons(p_root, buttons);
+        int shown = 0;
+        for (const core::Button* button : buttons) {
+            const std::optional<support::StageRect> box = support::drawnRect(*button->container());
+            if (box && (box->right <= 0 || box->left >= stageWidth || box->bottom <= 0 || box->top >= stageHeight)) {
+                continue;
+            }
+            EXPECT_TRUE(drawn(*button->container())) << "the button " << button->name();
+            ++shown;
+        }
+        EXPECT_GT(shown, 0) << p_root.name() << " shows its buttons";
     }
 };
 

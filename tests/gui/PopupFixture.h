@@ -127,7 +127,7 @@ protected:
         Fixture::TearDown();
     }
     // Shows the popup when it is not yet, lets its pictures arrive and its
-    // pop-in end, and saves it.
+    // pop-in end, saves it and looks that it shows the panel and its buttons.
     // On the desktop window every text of the popup must read.
     void picture(const std::string& p_name) {
         if (!this->popup->active()) this->popup->show(this->guiLayer());
@@ -137,6 +137,7 @@ protected:
         for (int t = 0; t < 3; ++t) this->tick(16);
         this->savePicture(p_name + "_" + std::to_string(this->stageWidth) + "x" + std::to_string(this->stageHeight));
         this->expectReadable(*this->popup->container(), p_name);
+        this->expectShows(*this->popup, *this->popup->panel());
     }
 
 private:

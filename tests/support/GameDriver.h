@@ -40,6 +40,7 @@
 #include "ostrel/Node.h"
 #include "runtime/desktop/Http.h"
 #include "support/ProcessReset.h"
+#include "support/ShownOnStage.h"
 #include "support/StageBounds.h"
 #include "support/VirtualDevice.h"
 

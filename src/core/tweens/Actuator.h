@@ -80,13 +80,12 @@ private:
     };
     template <class R, class F, class... A>
     static Handler makeHandler(R* p_receiver, F p_callable, A... p_args) {
-        return Handler{base::lifeOf(p_receiver), [p_receiver, p_callable, p_args...]() {
-                           if constexpr (std::is_member_function_pointer_v<F>) {
-                               (p_receiver->*p_callable)(p_args...);
-                           } else {
-                               p_callable(p_args...);
-                           }
-                       }};
+        if constexpr (std::is_member_function_pointer_v<F>) {
+            return Handler{base::lifeOf(p_receiver),
+                           [p_receiver, p_callable, p_args...]() { (p_receiver->*p_callable)(p_args...); }};
+        } else {
+            return Handler{base::lifeOf(p_receiver), [p_callable, p_args...]() { p_callable(p_args...); }};
+        }
     }
 
     Actuator(void* p_target, std::shared_ptr<base::Life> p_life, double p_duration,

@@ -26,7 +26,7 @@ namespace game {
 
 class DefinitionsSystem;
 class Enemy;
-class EnemyFormationDefinition;
+struct EnemyFormationDefinition;
 class GameLevel;
 struct GameTurn;
 struct GraphicContainers;

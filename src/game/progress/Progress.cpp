@@ -57,12 +57,8 @@ const Json& member(const Json& p_object, const char* p_key) {
 }  // namespace
 
 Progress::Progress(DefinitionsSystem& p_definitions, iProgressServices& p_services,
-                   core::LocalizationSystem* p_localization, iResourceEffects* p_effects, double p_assetsScale)
-    : m_definitions(p_definitions),
-      m_services(p_services),
-      m_localization(p_localization),
-      m_effects(p_effects),
-      m_assetsScale(p_assetsScale) {}
+                   core::LocalizationSystem* p_localization, iResourceEffects* p_effects)
+    : m_definitions(p_definitions), m_services(p_services), m_localization(p_localization), m_effects(p_effects) {}
 
 Progress::~Progress() { destroy(); }
 
@@ -76,7 +72,7 @@ bool Progress::isNewerVersion(const std::string& p_version) {
 }
 
 void Progress::init() {
-    m_resources = std::make_unique<ProgressResources>(m_definitions, &m_services, m_store, m_effects, m_assetsScale);
+    m_resources = std::make_unique<ProgressResources>(m_definitions, &m_services, m_store, m_effects);
     m_completed_level = m_energy_1 = m_wheel_spin = m_free_turn_cooldown = 0;
     m_boosts = std::make_unique<ProgressBoosts>(m_definitions, m_store);
     m_doctors = std::make_unique<ProgressDoctors>(m_definitions, m_store);

@@ -53,8 +53,7 @@ public:
     };
 
     Progress(DefinitionsSystem& p_definitions, iProgressServices& p_services,
-             core::LocalizationSystem* p_localization = nullptr, iResourceEffects* p_effects = nullptr,
-             double p_assetsScale = 0.5);
+             core::LocalizationSystem* p_localization = nullptr, iResourceEffects* p_effects = nullptr);
     ~Progress() override;
 
     // --- iProgressSystem ---
@@ -163,7 +162,6 @@ private:
     iProgressServices& m_services;
     core::LocalizationSystem* m_localization;
     iResourceEffects* m_effects;
-    double m_assetsScale;
     ProgressStore m_store;
 
     std::unique_ptr<ProgressResources> m_resources;

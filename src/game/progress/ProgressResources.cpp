@@ -45,8 +45,8 @@ const char* statName(int p_id) {
 }  // namespace
 
 ProgressResources::ProgressResources(const DefinitionsSystem& p_definitions, iProgressServices* p_services,
-                                     ProgressStore& p_store, iResourceEffects* p_effects, double p_assetsScale)
-    : m_definitions(&p_definitions), m_services(p_services), m_store(p_store), m_assetsScale(p_assetsScale) {
+                                     ProgressStore& p_store, iResourceEffects* p_effects)
+    : m_definitions(&p_definitions), m_services(p_services), m_store(p_store) {
     setEffects(p_effects);
 }
 

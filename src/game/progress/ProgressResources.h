@@ -43,9 +43,9 @@ public:
     static constexpr const char* KEY_RESOURCES = "resources";
     static constexpr const char* KEY_BOXES = "boxes";
 
-    // p_effects and p_assetsScale draw the pick-up pictures; without effects none are shown.
+    // p_effects draws the pick-up pictures; without effects none are shown.
     ProgressResources(const DefinitionsSystem& p_definitions, iProgressServices* p_services, ProgressStore& p_store,
-                      iResourceEffects* p_effects = nullptr, double p_assetsScale = 0.5);
+                      iResourceEffects* p_effects = nullptr);
 
     // --- amounts ---
     void addResource(int p_id, int p_delta, const std::optional<core::ReasonStat>& p_reason);
@@ -121,7 +121,6 @@ private:
     ProgressStore& m_store;
     iResourceEffects* m_effects = nullptr;
     std::shared_ptr<base::Life> m_effectsLife;
-    double m_assetsScale;
     std::array<int, RESOURCE_COUNT> m_dataResources{};
     int m_energy_capacity = MAX_ENERGY_CAPACITY;
     int m_energy_collected = 0;

@@ -11,7 +11,7 @@
 #include "base/Object.h"
 
 namespace game {
-class DiseaseInfoButtonDefinition;
+struct DiseaseInfoButtonDefinition;
 class DoctorBoostDefinition;
 class PrerequisiteDefinition;
 }  // namespace game

@@ -112,7 +112,7 @@ void PowerUpButton::showTaunt() { playOnce(TAUNT); }
 void PowerUpButton::playOnce(const std::string& p_state) {
     if (!m_clip || m_destroyed) return;
     m_clip->setState(p_state, false);
-    m_clip->addOnEndCallback(this, [this, p_state](core::iPuppet& p_clip) {
+    m_clip->addOnEndCallback(this, [p_state](core::iPuppet& p_clip) {
         if (p_clip.state() != p_state) return;
         p_clip.removeEndCallback();
         p_clip.setState(IDLE, true);

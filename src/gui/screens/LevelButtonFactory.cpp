@@ -5,9 +5,9 @@
 
 namespace gui {
 
-LevelButtonFactory::LevelButtonFactory(GuiRequirements* p_modules, core::iDisplayObject* p_container,
+LevelButtonFactory::LevelButtonFactory(GuiRequirements* p_modules,
                                        std::shared_ptr<game::DiseaseDefinition> p_definition)
-    : m_modules(p_modules), m_container(p_container), m_definition(std::move(p_definition)) {
+    : m_modules(p_modules), m_definition(std::move(p_definition)) {
     if (m_modules == nullptr || m_modules->definitionsSystem() == nullptr) return;
     if (game::NPCDefinitions* npcs = m_modules->definitionsSystem()->npcDefinitions()) {
         for (const auto& npc : npcs->all()) levelsWithNpcMap.insert(npc->level);

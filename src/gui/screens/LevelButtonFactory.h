@@ -18,8 +18,7 @@ public:
     static constexpr const char* HEART_INACTIVE = "Gr_Ui_Map_Level_Heart_Inactive.png";
     static constexpr const char* HEART_DONE = "Gr_Ui_Map_Level_Heart_Done.png";
 
-    LevelButtonFactory(GuiRequirements* p_modules, core::iDisplayObject* p_container,
-                       std::shared_ptr<game::DiseaseDefinition> p_definition);
+    LevelButtonFactory(GuiRequirements* p_modules, std::shared_ptr<game::DiseaseDefinition> p_definition);
 
     // A button with its faces named, not yet initialised.
     base::Owned<LevelButton> create(int p_level) const;
@@ -27,7 +26,6 @@ public:
 
 private:
     GuiRequirements* m_modules;
-    core::iDisplayObject* m_container;
     std::shared_ptr<game::DiseaseDefinition> m_definition;
     std::set<int> levelsWithNpcMap;
 };

@@ -10,7 +10,7 @@
 #include "gui/GuiScreen.h"
 
 namespace game {
-class DiseaseInfoButtonDefinition;
+struct DiseaseInfoButtonDefinition;
 }
 
 namespace gui {

@@ -73,6 +73,7 @@ public:
     double fontSize() const;
     core::iSprite* bubble() const { return m_bubble.get(); }
     core::iSprite* portrait() const { return m_doctor.get(); }
+    const core::Label* textLabel() const { return m_text.get(); }
 
     base::Signal<> signalOnEnd;
 

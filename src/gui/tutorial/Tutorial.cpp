@@ -84,6 +84,7 @@ constexpr std::array<std::pair<int, int>, 4> L1S2_CELLS{{{2, 2}, {3, 2}, {4, 3},
 template <std::size_t N>
 std::vector<game::GridTilePtr> tilesAt(const game::Grid* p_grid, const std::array<std::pair<int, int>, N>& p_cells) {
     std::vector<game::GridTilePtr> tiles;
+    tiles.reserve(N);
     for (const auto& [r, c] : p_cells)
         tiles.push_back(p_grid != nullptr ? p_grid->getTileOnPosition(r, c, 0) : nullptr);
     return tiles;

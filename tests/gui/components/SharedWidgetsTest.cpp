@@ -177,6 +177,8 @@ TEST_F(SharedWidgetsTest, APictureOfTheSharedWidgets) {
     greyed->setData(2, "Ann", "", false, nullptr, false);
     device->runFrames(20);
     savePicture("shared_widgets");
+    EXPECT_GT(support::coloursIn(shot(), wholeStage()), 8u) << "the picture is blank";
+    for (const auto& widget : keep) EXPECT_TRUE(drawn(*widget->container())) << widget->name();
 }
 
 }  // namespace

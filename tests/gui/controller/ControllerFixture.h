@@ -130,8 +130,22 @@ protected:
     }
     // The no-connection notice is up.
     bool noticeShown() const { return gui->infoPopup() != nullptr && gui->infoPopup()->active(); }
+    // Saves the picture and looks that it shows every screen and popup on
+    // top and their buttons.
     void picture(const std::string& p_name) {
         savePicture("controller_" + p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+        int shown = 0;
+        for (const auto& each : gui->elements()) {
+            if (!each->active() || each->container() == nullptr || !support::drawnRect(*each->container())) continue;
+            SCOPED_TRACE(each->name());
+            if (const auto* popup = dynamic_cast<const gui::Popup*>(each.get()); popup != nullptr) {
+                expectShows(*each, *popup->panel());
+            } else {
+                expectShows(*each, *each->container(), Face::Covers);
+            }
+            ++shown;
+        }
+        EXPECT_GT(shown, 0) << "a screen or popup is shown";
     }
 
     RecordingStats stats;

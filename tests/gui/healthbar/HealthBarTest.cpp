@@ -189,14 +189,18 @@ TEST_F(HealthBarTest, RocksAndJittersWithinItsRangeAndStopsOnRequest) {
 
 TEST_F(HealthBarTest, ADestroyedBarNoLongerFollowsItsWave) {
     game::HealthBarData& shown = wave(1, 100, 100);
+    const std::size_t others = shown.signalOnChangeTargetHP.numListeners();
     bar->setData(&shown);
     shown.setTargetHealth(40);
+    const double ratio = bar->targetRatio();
     bar->destroy();
+    EXPECT_EQ(bar->container(), nullptr) << "a destroyed bar draws nothing";
+    EXPECT_EQ(shown.signalOnChangeTargetHP.numListeners(), others);
     shown.setCurrentHealth(20);
     shown.setTargetHealth(10);
     base::TweenClock::shared().advance(1);
     bar->onTick(16);
-    SUCCEED();
+    EXPECT_EQ(bar->targetRatio(), ratio) << "the wave's later health reaches the bar no more";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/gui/components/Label.h"
+#include "core/render/iText.h"
 #include "gui/GameArtFixture.h"
 #include "gui/popups/RewardEventPopup.h"
 
@@ -122,6 +124,9 @@ TEST_F(EventPopupTest, APictureOfACardWithAllItsParts) {
     EXPECT_LT(card->caption()->y() + card->caption()->height(), card->box()->y());
     device->runFrames(30);  // the light turns
     savePicture("event_card");
+    expectShows(*card, *card->container(), Face::Covers);
+    EXPECT_TRUE(drawn(*card->picture())) << "the doctor's portrait";
+    EXPECT_TRUE(drawn(*card->caption()->textObject())) << "the caption";
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ TEST_F(NpcInfoPopupTest, Picture) {
     progress->setCompleted_level(info.npc->level);
     open(info);
     savePicture("npc_info_459x814");
+    expectShows(*popup, *popup->panel());
 }
 
 }  // namespace

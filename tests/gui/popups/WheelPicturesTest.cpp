@@ -3,6 +3,9 @@
 // The pictures go to <build>/screenshots/.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "game/WheelSystem.h"
 #include "gui/popups/WheelFixture.h"
 #include "gui/popups/buy_box_popup/ButtonBuy.h"
@@ -26,9 +29,14 @@ protected:
 TEST_P(WheelPicturesTest, ReadyTurningAndWaiting) {
     open();
     picture("wheel_ready");
+    const std::vector<std::uint8_t> ready = m_pixels;
     tapUi(popup->wheelX(), popup->wheelY());
     run(2.5);
     picture("wheel_turning");
+    // The wheel turned: part of the panel, where it stands, changed.
+    const auto panel = support::drawnRect(*popup->panel());
+    ASSERT_TRUE(panel);
+    EXPECT_GT(changedShare(ready, m_pixels, shot(), *panel), 0.02);
     run(6);
     picture("wheel_waiting");
 }
@@ -47,10 +55,14 @@ TEST_P(KitWheelPicturesTest, ReadyAndTurning) {
     progress->resources().addResource(2, 500, std::nullopt);
     open();
     picture("buy_box_ready");
+    const std::vector<std::uint8_t> ready = m_pixels;
     const gui::ButtonBuy& buy = *popup->buyButton();
     tapUi(popup->width() / 2 + buy.container()->x(), popup->panel()->y() + buy.container()->y());
     run(2);
     picture("buy_box_turning");
+    const auto panel = support::drawnRect(*popup->panel());
+    ASSERT_TRUE(panel);
+    EXPECT_GT(changedShare(ready, m_pixels, shot(), *panel), 0.02) << "the wheel turned";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WheelPicturesTest, pictureStages(), stageName);

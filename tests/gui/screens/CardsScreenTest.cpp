@@ -200,7 +200,7 @@ using NarrowCardsScreenTest = OnANarrowPhone<CardsScreenTest>;
 
 TEST_F(NarrowCardsScreenTest, OnANarrowPhoneARowOfThreeTilesStaysOnTheScreen) {
     gui::CardsScreen& cards = open();
-    picture("cards_collection");
+    picture("cards_collection", cards);
     ASSERT_LT(cards.width(), 260);
     const double width = worldWidth(cards.width());
     for (const int index : {0, 2}) {

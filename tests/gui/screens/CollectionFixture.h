@@ -86,8 +86,10 @@ protected:
             p_screen.onUpdate(50);
         }
     }
-    void picture(const std::string& p_name) {
+    // Saves the picture and looks that it shows the screen and its buttons.
+    void picture(const std::string& p_name, const core::GuiElement& p_screen) {
         savePicture(p_name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight));
+        expectShows(p_screen, *p_screen.container(), Face::Covers);
     }
 
     RecordingGuide guide;

@@ -37,15 +37,15 @@ TEST_F(CollectionPicturesTest, CardsAndASet) {
     auto cards = base::makeOwned<gui::CardsScreen>(bag.get());
     cards->init();
     cards->show(guiLayer());
-    picture("cards_collection");
+    picture("cards_collection", *cards);
     expectReadable(*cards->container(), "cards");
     tapOn(cards->categories().front()->cardItems().front()->picture());
     base::TweenClock::shared().advance(1);
-    picture("cards_set");
+    picture("cards_set", *cards);
     expectReadable(*cards->detailPopup()->container(), "set");
     cards->detailPopup()->showNextCard();
     base::TweenClock::shared().advance(1);
-    picture("cards_set_locked_page");
+    picture("cards_set_locked_page", *cards);
     cards = nullptr;
 }
 
@@ -56,7 +56,7 @@ TEST_F(CollectionPicturesTest, ACompletedSet) {
     cards->show(guiLayer());
     tapOn(cards->categories().front()->cardItems().at(1)->picture());
     base::TweenClock::shared().advance(1);
-    picture("cards_set_complete");
+    picture("cards_set_complete", *cards);
     cards = nullptr;
 }
 
@@ -69,17 +69,17 @@ TEST_F(CollectionPicturesTest, Doctors) {
     auto doctors = base::makeOwned<gui::DoctorsScreen>(bag.get());
     doctors->init();
     doctors->show(guiLayer());
-    picture("doctors_training");
+    picture("doctors_training", *doctors);
     expectReadable(*doctors->container(), "doctors");
     tapOn(doctors->card(1)->btnBoosts());
     EXPECT_TRUE(doctors->card(1)->boostsShown());
-    picture("doctors_boosts");
+    picture("doctors_boosts", *doctors);
     expectReadable(*doctors->container(), "boosts");
     tapOn(doctors->card(1)->boostsCard()->boostButton(1)->button());
-    picture("doctors_boost_locked");
+    picture("doctors_boost_locked", *doctors);
     tapOn(doctors->card(1)->btnDoctor());
     tapOn(doctors->card(1)->upgradeCard()->btnInfo());
-    picture("doctors_info");
+    picture("doctors_info", *doctors);
     doctors = nullptr;
 }
 

@@ -347,7 +347,7 @@ using NarrowDoctorsScreenTest = OnANarrowPhone<DoctorsScreenTest>;
 
 TEST_F(NarrowDoctorsScreenTest, OnANarrowPhoneThePanelAndItsCloseButtonStayOnTheScreen) {
     gui::DoctorsScreen& doctors = open();
-    picture("doctors_training");
+    picture("doctors_training", doctors);
     ASSERT_LT(doctors.width(), 260);
     const double width = worldWidth(doctors.width());
     for (core::Button* button : {doctors.currentCard()->btnClose(), doctors.currentCard()->btnUpgrade()}) {

@@ -1,11 +1,13 @@
 // The level screen over a level of each disease, and the pause popup over it,
-// on a tall phone, a small phone and a tablet:
+// on a tall phone, a small phone and a tablet: the background over the whole
+// window, and the screen's buttons and goals drawn inside it. The pictures go to
 // <build>/screenshots/game_screen_<disease>_<w>x<h>.png and pause_<w>x<h>.png.
 #include <gtest/gtest.h>
 
 #include "game/GraphicContainers.h"
 #include "game/level/LevelFixture.h"
 #include "gui/LevelPopupFixture.h"
+#include "gui/popups/pause_popup/PausePopup.h"
 #include "gui/screens/GameScreen.h"
 
 namespace guitest {
@@ -26,6 +28,15 @@ protected:
         LevelPopupFixture::TearDown();
     }
     std::string size() const { return std::to_string(stageWidth) + "x" + std::to_string(stageHeight); }
+    // The picture shows the level's background over the window, the screen's
+    // panel and buttons, and each goal's icon.
+    void expectScreen() {
+        EXPECT_TRUE(support::drawnInside(shot(), wholeStage())) << "the background";
+        expectShows(*screen, *screen->container());
+        for (const core::iSprite* icon : screen->conditionSprites()) {
+            EXPECT_TRUE(drawn(*icon)) << "a goal's icon";
+        }
+    }
 
     // A level of that disease on the screen; the headless level keeps its own
     // layers, the screen draws into layers of the stage.
@@ -94,6 +105,7 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
         expectReadable(*screen->container(), "level screen");
         EXPECT_EQ(screen->conditionLabels().size(), 4u);
         EXPECT_NE(screen->backgroundAnimation(), nullptr) << disease;
+        expectScreen();
     }
     // A chain long enough for the banner over a germ: the banner keeps clear of
     // the slot row that replaces the power-ups while the chain is drawn.
@@ -102,12 +114,15 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
     screen->showComboLbl(1.5);
     device->runFrames(3);
     savePicture("game_screen_combo_" + size());
+    expectScreen();
 
     screen->onBtnPause();
     base::TweenClock::shared().advance(1);
     device->runFrames(3);
     savePicture("pause_" + size());
     EXPECT_TRUE(screen->isPausePopupActive());
+    ASSERT_NE(screen->pausePopup(), nullptr);
+    expectShows(*screen->pausePopup(), *screen->pausePopup()->panel());
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreenPictureTest, pictureStages(), stageName);

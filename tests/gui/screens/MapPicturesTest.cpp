@@ -1,5 +1,6 @@
 // Each ward's room as a player sees it on a tall and on a narrow phone, at its
-// first and at its last level. The pictures go to
+// first and at its last level: the room over the whole window, the menu bar's
+// buttons and the level scrolled to drawn inside it. The pictures go to
 // <build>/screenshots/map[_narrow]_<ward>_<end>.png, to be looked at.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 
 #include "base/Tween.h"
 #include "gui/GuiFixture.h"
+#include "gui/screens/LevelButton.h"
 #include "gui/screens/MapFixture.h"
 
 namespace guitest {
@@ -19,6 +21,13 @@ protected:
         stageHeight = 814;
     }
 
+    // The picture shows the room, its buttons and the level scrolled to.
+    void expectRoomWith(int p_level) {
+        expectShows(*map, *map->mapContainer(), Face::Covers);
+        const gui::LevelButton* button = map->levelButton(p_level);
+        ASSERT_NE(button, nullptr) << p_level;
+        EXPECT_TRUE(drawn(*button->container())) << "the button of level " << p_level;
+    }
     // A player in the middle of the ward, at both ends of its room.
     void showWard(int p_disease, const std::string& p_prefix) {
         constexpr int FIRST_LEVELS[] = {1, 16, 36, 61};
@@ -30,9 +39,11 @@ protected:
         base::TweenClock::shared().advance(1);
         savePicture(p_prefix + std::to_string(p_disease) + "_first");
         expectReadable(*map->container(), p_prefix + std::to_string(p_disease));
+        expectRoomWith(map->diseaseDefinition()->start_level);
         map->scrollToLevel(false, true, false, false);
         steps(40);
         savePicture(p_prefix + std::to_string(p_disease) + "_last");
+        expectRoomWith(map->diseaseDefinition()->end_level);
         // The room fills the height and is wider than the screen.
         EXPECT_LT(map->mapStartX(), 0);
         EXPECT_EQ(map->mapHeight(), renderer->screen()->appHeight());

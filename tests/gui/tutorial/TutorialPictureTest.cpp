@@ -1,11 +1,15 @@
 // The guide drawn with the game's own atlases, font and English texts on the
-// desktop window and a narrow phone: a doctor speaking over a level with the hand on the board, and a story
-// dialog over the dimmed map. The pictures go to screenshots/tutorial_*.png.
+// desktop window and a narrow phone: a doctor speaking over a level with the
+// hand on the board, and a story dialog over the dimmed map, each with its
+// portrait, bubble and page drawn inside the window. The pictures go to
+// screenshots/tutorial_*.png.
 #include <gtest/gtest.h>
 
 #include "EmbeddedFiles.h"
 #include "TutorialFixture.h"
+#include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
+#include "core/render/iText.h"
 
 namespace guitest {
 namespace {
@@ -59,6 +63,23 @@ protected:
     void save(const std::string& p_name) {
         savePicture(fmt::format("tutorial_{}_{}x{}", p_name, stageWidth, stageHeight));
     }
+    // The picture shows the dialog's portrait and bubble inside the window,
+    // and its page typed inside the bubble.
+    void expectDialog(const gui::HeroDialog* p_dialog) {
+        ASSERT_NE(p_dialog, nullptr);
+        EXPECT_GT(support::coloursIn(shot(), wholeStage()), 8u) << "the picture is blank";
+        EXPECT_TRUE(drawn(*p_dialog->portrait())) << "the portrait";
+        EXPECT_TRUE(drawn(*p_dialog->bubble())) << "the bubble";
+        EXPECT_FALSE(p_dialog->shownText().empty());
+        const auto bubble = support::drawnRect(*p_dialog->bubble());
+        const auto page = support::drawnRect(*p_dialog->textLabel()->textObject());
+        ASSERT_TRUE(bubble && page) << "the page is shown";
+        EXPECT_TRUE(page->left >= bubble->left && page->right <= bubble->right && page->top >= bubble->top &&
+                    page->bottom <= bubble->bottom)
+            << "the page (" << page->left << ", " << page->top << ")-(" << page->right << ", " << page->bottom
+            << ") inside the bubble (" << bubble->left << ", " << bubble->top << ")-(" << bubble->right << ", "
+            << bubble->bottom << ")";
+    }
     base::Owned<core::iSprite> under;
 };
 
@@ -71,6 +92,7 @@ TEST_P(TutorialPictureTest, ADoctorSpeaksOverTheLevelWhileTheHandTracesTheChain)
     tutorial->showTutorialStep(hand);
     run(3);
     save("level_dialog");
+    expectDialog(tutorial->levelDialog());
     // The page has been typed; the band darkens the top behind the doctor and
     // clears towards the board, where the hand draws.
     EXPECT_FALSE(tutorial->levelDialog()->shownText().empty());
@@ -98,9 +120,11 @@ TEST_P(TutorialPictureTest, AStoryPageOverTheDimmedMap) {
     ASSERT_TRUE(tutorial->showMenuDialog(0));
     run(3);
     save("map_dialog");
+    expectDialog(tutorial->menuDialog());
     tapTop();
     run(3);
     save("map_dialog_watson");
+    expectDialog(tutorial->menuDialog());
     EXPECT_EQ(stats.orders("dialog"), (std::vector<int>{3, 4}));
 }
 
@@ -119,6 +143,7 @@ TEST_P(TutorialPictureTest, TheLongestPageFitsItsBubble) {
     save("longest_page");
     // Typed to its last sign.
     EXPECT_EQ(tutorial->levelDialog()->shownText(), core::LocalizationSystem::trans("main41"));
+    expectDialog(tutorial->levelDialog());
 }
 
 // The desktop window and a narrow phone.

@@ -17,7 +17,8 @@ bool PlainContainer::isAncestorOf(const PlainContainer& p_other) const {
 
 bool PlainContainer::addChild(const std::shared_ptr<PlainContainer>& p_child, int p_index) {
     if (!p_child || p_child.get() == this || p_child->isAncestorOf(*this)) return false;
-    const std::shared_ptr<PlainContainer> keep = p_child;  // survives leaving its old parent
+    // The copy survives leaving its old parent, which may hold the only other one.
+    const std::shared_ptr<PlainContainer> keep = p_child;  // NOLINT(performance-unnecessary-copy-initialization)
     keep->removeFromParent();
     keep->m_parent = this;
     if (p_index < 0 || static_cast<std::size_t>(p_index) >= m_children.size()) {

@@ -10,8 +10,6 @@ namespace game {
 
 namespace {
 
-constexpr int CELLS = GRID_SIZE * GRID_SIZE;
-
 // Flood fill order: left, right, up, down, up-left, up-right, down-left, down-right.
 constexpr int GROW_DR[8] = {0, 0, -1, 1, -1, -1, 1, 1};
 constexpr int GROW_DC[8] = {-1, 1, 0, 0, -1, 1, -1, 1};

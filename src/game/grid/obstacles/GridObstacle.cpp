@@ -280,8 +280,7 @@ void GridObstacle::flash(core::iDisplayObject& p_target) {
     if (!tween) return;
     tween->resetAfterStop();
     tween->repeat(1);
-    base::Ref<core::QMActuator> handle = tween;
-    core::QMActuator::create(this, 2 * FLASH_SECONDS, {}, false)->onComplete(this, [handle] {
+    core::QMActuator::create(this, 2 * FLASH_SECONDS, {}, false)->onComplete(this, [handle = tween] {
         if (core::QMActuator* running = handle.live()) running->remove(false);
     });
 }

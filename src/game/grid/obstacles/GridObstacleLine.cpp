@@ -112,8 +112,7 @@ void GridObstacleLine::showHitEffect(Side p_side) {
     if (tween) {
         tween->resetAfterStop();
         tween->repeat(1);
-        base::Ref<core::QMActuator> handle = tween;
-        core::QMActuator::create(this, 2 * FLASH_SECONDS, {}, false)->onComplete(this, [handle] {
+        core::QMActuator::create(this, 2 * FLASH_SECONDS, {}, false)->onComplete(this, [handle = tween] {
             if (core::QMActuator* running = handle.live()) running->remove(false);
         });
     }

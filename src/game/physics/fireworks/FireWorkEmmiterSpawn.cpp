@@ -13,10 +13,7 @@ FireWorkEmmiterSpawn::FireWorkEmmiterSpawn(base::Ref<core::GParticlesComponent> 
                                            double p_b)
     : m_layer(std::move(p_layer)),
       m_sparks(std::move(p_sparks)),
-      m_trailModule(std::make_shared<FireWorkTrailModule>(p_r, p_g, p_b)),
-      m_r(p_r),
-      m_g(p_g),
-      m_b(p_b) {}
+      m_trailModule(std::make_shared<FireWorkTrailModule>(p_r, p_g, p_b)) {}
 
 // A module dropped with its emitter leaves no trail behind in the layer.
 FireWorkEmmiterSpawn::~FireWorkEmmiterSpawn() { removeTrails(); }

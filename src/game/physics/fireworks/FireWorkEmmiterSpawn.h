@@ -41,7 +41,6 @@ private:
     base::Ref<core::GParticlesComponent> m_layer;
     std::shared_ptr<ostrel::ParticlePool> m_sparks;
     std::shared_ptr<FireWorkTrailModule> m_trailModule;
-    double m_r, m_g, m_b;
     // Keyed by the pooled particle object: a particle object that comes back
     // from the pool to this emitter takes up its old trail again.
     std::map<const ostrel::Particle*, base::Ref<ostrel::ParticleEmitter>> m_emmiters;

@@ -159,6 +159,7 @@ void BuyBoxPopup::onBuyBox() {
     }
     const auto boxes = candidates();
     std::vector<double> weights;
+    weights.reserve(boxes.size());
     for (const auto& box : boxes) weights.push_back(box->grade ? box->grade->chance_wheel : 0);
     const int index = boxes.empty() ? -1 : core::MathUtil::randomIndexByWeights(weights);
     if (index < 0 || index >= static_cast<int>(boxes.size())) {

@@ -368,6 +368,7 @@ void WheelPopup::onBtnRotateWheelComplete() {
     }
 
     std::vector<RewardEntry> pieces;
+    pieces.reserve(static_cast<std::size_t>(std::max(0, prize->amount)));
     for (int i = 0; i < prize->amount; ++i) pieces.push_back({prize->id, 1, 0, prize->powerUpId});
     const double centreX = m_width / 2.0, centreY = m_height / 2.0 + PANEL_DROP;
     const double aboveY = centreY - PRIZE_HOME_ABOVE * fitScale();

@@ -111,7 +111,6 @@ private:
     base::Owned<core::Label> m_lbl_price_theory;
     base::Owned<core::Label> m_lbl_price_theory_shadow;
     core::Button* m_btnUpgrade = nullptr;
-    double m_fillScaleY = 1;
 };
 
 }  // namespace gui

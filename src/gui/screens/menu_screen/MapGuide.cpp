@@ -24,7 +24,6 @@ namespace gui {
 namespace {
 constexpr const char* NEW_LEVEL_SOUND = "sfx_ui_level_new_01";
 constexpr const char* SCENE = "scene";
-constexpr int DOOR_STEP = 14;
 constexpr int LEVEL_STEP = 2;
 constexpr int CARDS_STEP = 4;
 constexpr int DOCTORS_STEP = 11;

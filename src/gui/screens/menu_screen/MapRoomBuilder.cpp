@@ -94,7 +94,7 @@ void MapRoomBuilder::createLevelButtons() {
     MenuScreen& screen = *m_screen;
     GuiRequirements* bag = screen.modules();
     const game::DiseaseDefinition& disease = *screen.m_diseaseDefinition;
-    LevelButtonFactory factory(bag, screen.m_btnContainer.get(), screen.m_diseaseDefinition);
+    LevelButtonFactory factory(bag, screen.m_diseaseDefinition);
     const int completed = screen.completedLevel();
     game::PrerequisitesSystem* prerequisites = bag->prerequisitesSystem();
     for (int level = disease.start_level; level <= disease.end_level; ++level) {
