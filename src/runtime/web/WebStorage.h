@@ -54,6 +54,10 @@ private:
         void commitFrame() override { m_owner.commit(); }
         bool writesKept() const override { return m_owner.kept(); }
         std::optional<std::string> damageReport() const override;
+        // Without the page's database, or while it refuses the changes, they last only while the page is open.
+        SaveTrouble saveTrouble() const override {
+            return !m_owner.kept() || m_owner.m_commitFailing ? SaveTrouble::CannotWrite : SaveTrouble::None;
+        }
 
         std::map<std::string, std::string> items;
         mutable std::optional<std::string> damage;

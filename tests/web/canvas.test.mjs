@@ -1,0 +1,136 @@
+// The canvas page in Chromium, as a player of the social network's canvas
+// build has it: the page's network logs him in and the game connects as that
+// user; the gift box lists his gifts, and the gifts he sends and the friends
+// he invites go through the network's own dialogs, all by real clicks.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { Browser } from './browser.mjs';
+import { CanvasServer, FRIENDS, GIFTS, INVITABLE, PLAYER } from './canvas-server.mjs';
+
+// Where the game's controls lie on a 459 x 814 page whose top 32 pixels are
+// the network's bar: the daily reward's button, the map's gift button, the
+// gift box's first card and two buttons, and the friend lists' first cards
+// and button.
+const CLAIM = [229, 388];
+const GIFTS_BUTTON = [311, 775];
+const FIRST_GIFT = [260, 219];
+const INVITE = [132, 718];
+const SEND_GIFTS = [325, 718];
+const FIRST_FRIEND = [135, 268];
+const SECOND_FRIEND = [322, 268];
+const SEND = [228, 720];
+
+let browser;
+let server;
+before(async () => {
+  server = await CanvasServer.start();
+  browser = await Browser.start();
+});
+after(async () => {
+  await browser?.stop();
+  server?.close();
+});
+
+async function until(condition, timeout, what, page) {
+  await page.waitFor(condition, timeout, what);
+}
+
+// The page's dialog of that name, once it is open: its texts and the names it lists.
+async function openDialog(page, label) {
+  const dialog = page.page.locator(`[role="dialog"][aria-label="${label}"]`);
+  await dialog.waitFor({ timeout: 30_000 });
+  return {
+    locator: dialog,
+    title: await dialog.locator('h2').textContent(),
+    paragraphs: await dialog.locator('.dn-body > p').allTextContents(),
+    people: await dialog.locator('.dn-people .dn-name').allTextContents(),
+  };
+}
+
+test('the canvas page logs its user in and carries gifts and invitations to its network', async () => {
+  const query = new URLSearchParams({ PLATFORM: 'facebook', ...server.parameters });
+  const page = await browser.open('?' + query.toString());
+
+  // The network asks once whether the game may know its user; the game
+  // connects as that user, with the token the network gave.
+  await page.page.locator('[role="dialog"][aria-label="Log in"]').waitFor({ timeout: 60_000 });
+  await page.screenshot('canvas-login-dialog');
+  await page.page.click('[data-action="login"]');
+  await until(() => server.actions('app:connect').length > 0, 60_000, 'the connect', page);
+  const [connect] = server.actions('app:connect');
+  const token = await page.page.evaluate(() => window.devNetwork.state.token);
+  assert.match(token, /^dev-[0-9a-f]{32}$/);
+  assert.equal(connect.data.platform, 'facebook');
+  assert.equal(connect.data.fbid, PLAYER.fbid);
+  assert.equal(connect.data.access_token, token);
+  assert.equal(connect.data.pid, '');
+  assert.equal(connect.data.did, '');
+  assert.equal(connect.data.with_load, 1);
+  assert.equal(connect.packet.platform, 'facebook');
+  assert.equal(await page.page.locator('.dn-bar').textContent(), 'Test networkAda TesterSign out');
+  // The game's log reaches the page's console through the bridge.
+  await page.waitForLog(/^\[Appl\] connected, PID: 7001$/, 30_000);
+
+  // The returning player's daily reward, then the map.
+  await until(() => server.actions('game:act_get_friends').length > 0, 30_000, 'the friends', page);
+  await page.wait(8000);
+  await page.tap(...CLAIM);
+  await page.wait(4000);
+  await page.screenshot('canvas-map');
+
+  // The gift box lists the server's gifts; a tap collects the first.
+  await page.tap(...GIFTS_BUTTON);
+  await until(() => server.actions('game:act_get_gifts').length > 0, 30_000, 'the gift list', page);
+  await page.wait(2500);
+  await page.screenshot('canvas-gift-box');
+  await page.tap(...FIRST_GIFT);
+  await until(() => server.actions('game:act_collect_gift').length > 0, 40_000, 'the collected gift', page);
+  assert.deepEqual(server.actions('game:act_collect_gift')[0].data,
+    { id_friend: GIFTS[0].id_friend, type: GIFTS[0].type });
+
+  // Sending gifts: the friends who play; Cyril had one within the day and
+  // cannot be chosen, Bea can. The network's gift dialog names her.
+  const friendLists = server.actions('game:act_get_friends').length;
+  await page.tap(...SEND_GIFTS);
+  await until(() => server.actions('game:act_get_friends').length > friendLists, 40_000, 'the friends to send to', page);
+  await page.wait(2500);
+  await page.tap(...SECOND_FRIEND);
+  await page.wait(500);
+  await page.tap(...FIRST_FRIEND);
+  await page.wait(800);
+  await page.screenshot('canvas-send-gifts');
+  await page.tap(...SEND);
+  const gift = await openDialog(page, 'Send gift');
+  await page.screenshot('canvas-gift-dialog');
+  assert.equal(gift.title, 'A gift for you!');
+  assert.deepEqual(gift.people, [`${FRIENDS[0].name} ${FRIENDS[0].lastname}`]);
+  assert.match(gift.paragraphs.join(' '), /^Here's a little something/);
+  assert.match(await gift.locator.locator('.dn-note').textContent(), /^Gift \d+$/);
+  page.mark('gift');
+  await gift.locator.locator('[data-action="send"]').click();
+  await page.waitForLog(/^Test network: send gift request-1 sent to 1 friend$/, 10_000, { after: 'gift' });
+  assert.ok(!page.seen(/is not registered by the game/), 'the game took the dialog\'s answer');
+  await until(() => server.actions('game:act_send_gifts').length > 0, 40_000, 'the gifts sent', page);
+  assert.deepEqual(server.actions('game:act_send_gifts')[0].data, { friends: String(FRIENDS[0].id_friend) });
+
+  // Inviting: the friends who do not play, from the server; the network's
+  // invite dialog names the chosen one and the player.
+  await page.wait(1500);
+  await page.tap(...INVITE);
+  await until(() => server.actions('game:act_get_invitable').length > 0, 40_000, 'the invitable friends', page);
+  await page.wait(2500);
+  await page.tap(...FIRST_FRIEND);
+  await page.wait(800);
+  await page.screenshot('canvas-invite');
+  await page.tap(...SEND);
+  const invite = await openDialog(page, 'Invite');
+  await page.screenshot('canvas-invite-dialog');
+  assert.equal(invite.title, 'Join me in Quillomar!');
+  assert.deepEqual(invite.people, [INVITABLE[0].firstname]);
+  assert.match(await invite.locator.locator('.dn-note').textContent(), new RegExp(`player ${PLAYER.pid}\\.$`));
+  page.mark('invite');
+  await invite.locator.locator('[data-action="cancel"]').click();
+  await page.waitForLog(/^Test network: invite cancelled$/, 10_000, { after: 'invite' });
+  assert.ok(!page.seen(/is not registered by the game/), 'the game took the dialog\'s answer');
+});
