@@ -17,10 +17,10 @@ import { deflateSync } from 'node:zlib';
 // id and the full name the network gives.
 export const PLAYER = { pid: '7001', fbid: '100000000000101' };
 export const FRIENDS = [
-  { id_friend: 7002, fbid: '100000000000102', name: 'Bea', lastname: 'Quill', level: 1, colour: [200, 70, 60] },
+  { id_friend: 7002, fbid: '100000000000102', name: 'Bea', lastname: 'Quill', level: 5, colour: [200, 70, 60] },
   { id_friend: 7003, fbid: '100000000000103', name: 'Cyril', lastname: 'Marsh', level: 2, colour: [60, 120, 200],
     giftAgo: 3600 },
-  { id_friend: 7004, fbid: '100000000000104', name: 'Dana', lastname: 'Holm', level: 1, colour: [70, 160, 80] },
+  { id_friend: 7004, fbid: '100000000000104', name: 'Dana', lastname: 'Holm', level: 4, colour: [70, 160, 80] },
 ];
 export const INVITABLE = [
   { id: '100000000000105', firstname: 'Emil Roe', colour: [180, 140, 40] },

@@ -78,6 +78,8 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
   await page.tap(...CLAIM);
   await page.wait(4000);
   await page.screenshot('canvas-map');
+  // The friends' pictures stand framed on their levels' buttons.
+  assert.ok(!page.seen(/chyba textura: Gr_Ui_Icon_Menu_Friend/), 'the friend frame is drawn');
 
   // The gift box lists the server's gifts; a tap collects the first.
   await page.tap(...GIFTS_BUTTON);
