@@ -1,7 +1,7 @@
 # The browser's program: the page quillomar.html, quillomar.js and
 # quillomar.wasm in the build folder, beside the baked content/ they fetch.
 set(web ${CMAKE_SOURCE_DIR}/src/runtime/web)
-add_executable(quillomar webmain.cpp)
+add_executable(quillomar app/WebMain.cpp)
 set_target_properties(quillomar PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_libraries(quillomar PRIVATE q_app q_gui q_runtime_web)
 quillomar_warnings(quillomar)

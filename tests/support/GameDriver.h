@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "MainLIVE.h"
+#include "app/MainLIVE.h"
 #include "base/Object.h"
 #include "core/Debug.h"
 #include "core/Duration.h"

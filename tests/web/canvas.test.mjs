@@ -135,4 +135,15 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
   await invite.locator.locator('[data-action="cancel"]').click();
   await page.waitForLog(/^Test network: invite cancelled$/, 10_000, { after: 'invite' });
   assert.ok(!page.seen(/is not registered by the game/), 'the game took the dialog\'s answer');
+
+  // The network remembers that its user let the game know him: after a
+  // reload it signs him in without asking, with a new token.
+  const connects = server.actions('app:connect').length;
+  await page.reload();
+  await until(() => server.actions('app:connect').length > connects, 60_000, 'the connect after the reload', page);
+  const again = server.actions('app:connect')[connects];
+  assert.equal(again.data.fbid, PLAYER.fbid);
+  assert.notEqual(again.data.access_token, token);
+  assert.equal(again.data.access_token, await page.page.evaluate(() => window.devNetwork.state.token));
+  assert.equal(await page.page.locator('[role="dialog"]').count(), 0, 'no login dialog');
 });

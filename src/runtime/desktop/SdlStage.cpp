@@ -48,18 +48,22 @@ std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints,
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    m_window = SDL_CreateWindow(p_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, p_widthPoints,
-                                p_heightPoints, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_window =
+        SDL_CreateWindow(p_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, p_widthPoints, p_heightPoints,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (m_window == nullptr) {
         std::string reason = std::string("no window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return reason;
     }
+    // Smaller, the game's texts cannot be read; a smaller first size grows to it.
+    // The window shows only once it carries its least size, so that the window
+    // manager never sees it without.
+    SDL_SetWindowMinimumSize(m_window, Letterbox::MIN_WINDOW_WIDTH, Letterbox::MIN_WINDOW_HEIGHT);
+    SDL_ShowWindow(m_window);
     m_context = SDL_GL_CreateContext(m_window);
     if (m_context == nullptr) return std::string("no OpenGL ES 2 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(m_window, m_context);
-    // Smaller, the game's texts cannot be read; a smaller first size grows to it.
-    SDL_SetWindowMinimumSize(m_window, Letterbox::MIN_WINDOW_WIDTH, Letterbox::MIN_WINDOW_HEIGHT);
     keepGlDriverLoaded();
     // 60 frames a second are paced by the loop; vsync only smooths them.
     SDL_GL_SetSwapInterval(1);

@@ -2,7 +2,7 @@
 // the loader parameters, and the saved game from the page's database.
 #include <cstdio>
 
-#include "MainLIVE.h"
+#include "app/MainLIVE.h"
 #include "runtime/web/WebDevice.h"
 
 namespace {
