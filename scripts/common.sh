@@ -47,6 +47,11 @@ quillomar_deb_src() {
 # drives the browser in the tests, and the libraries compiled for WebAssembly.
 quillomar_web_setup() {
     quillomar_install_packages "$ROOT/scripts/packages.txt" "$ROOT/scripts/packages-web.txt"
+    # Debian's node comes without npm, which is a package of its own; a node
+    # from elsewhere may bring its own npm and refuse Debian's.
+    if ! command -v npm >/dev/null; then
+        DEBIAN_FRONTEND=noninteractive quillomar_sudo apt-get install -y -qq --no-install-recommends npm
+    fi
     if [[ ! -d "$ROOT/tests/web/node_modules/playwright-core" ]]; then
         (cd "$ROOT/tests/web" && npm ci --no-audit --no-fund --loglevel=error)
     fi
@@ -64,8 +69,13 @@ quillomar_build_web() {
     cmake --build --preset web -j "$jobs"
 }
 
+# How many compilers to run: QUILLOMAR_JOBS if set, else all cores but one.
 quillomar_jobs() {
     local n
+    if [[ -n "${QUILLOMAR_JOBS:-}" ]]; then
+        echo "$QUILLOMAR_JOBS"
+        return
+    fi
     n=$(nproc)
     echo $((n > 2 ? n - 1 : 1))
 }

@@ -20,6 +20,11 @@ int main() {
         std::fprintf(stderr, "quillomar: %s\n", reason.c_str());
         return 1;
     }
-    g_device->run([] { g_game = base::makeOwned<app::MainLIVE>(*g_device); });
+    g_device->run([] { g_game = base::makeOwned<app::MainLIVE>(*g_device); },
+                  [](int) {
+                      g_game = nullptr;
+                      base::Reaper::collect();
+                      g_device.reset();
+                  });
     return 0;
 }

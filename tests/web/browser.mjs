@@ -37,7 +37,8 @@ function chromiumPath() {
 }
 
 export class Browser {
-  static async start() {
+  // precise: the page's script heap is measured exactly (for the bench).
+  static async start({ precise = false } = {}) {
     const self = new Browser();
     self.server = await serve(BUILD, 0);
     self.profile = mkdtempSync(join(tmpdir(), 'quillomar-chromium-'));
@@ -45,7 +46,8 @@ export class Browser {
       executablePath: chromiumPath(),
       // Software GL, and none of the browser's own traffic on a closed network.
       args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+        '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
+        ...(precise ? ['--enable-precise-memory-info'] : [])],
     });
     mkdirSync(SHOTS, { recursive: true });
     return self;
@@ -55,8 +57,11 @@ export class Browser {
     return `http://127.0.0.1:${this.server.address().port}/${PAGE}`;
   }
 
-  async open(query = '') {
-    const context = await this.browser.newContext({ viewport: VIEW, deviceScaleFactor: 1 });
+  // A new visitor's page (a profile of its own); init runs in the page before
+  // its own scripts.
+  async open(query = '', { init, viewport = VIEW, deviceScaleFactor = 1 } = {}) {
+    const context = await this.browser.newContext({ viewport, deviceScaleFactor });
+    if (init) await context.addInitScript(init);
     const page = await context.newPage();
     const game = new GamePage(page, this.address + query);
     await game.load();

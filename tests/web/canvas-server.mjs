@@ -8,9 +8,10 @@
 // It also serves a developer trying the canvas page by hand:
 // node tests/web/canvas-server.mjs [PORT [PAGE_PORT]] (8090, and 8080 for the
 // page that scripts/play-web serves) prints the page's address.
-import { createServer } from 'node:http';
 import { pathToFileURL } from 'node:url';
 import { deflateSync } from 'node:zlib';
+
+import { GameServer } from './game-server.mjs';
 
 // The test world: the player's social id is the page's test user's; friends
 // who play are known by player id and social id, those who do not by social
@@ -66,12 +67,14 @@ export function solidPng([r, g, b], size = 80) {
     chunk('IDAT', deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
 }
 
-export class CanvasServer {
+export class CanvasServer extends GameServer {
   static async start(port = 0) {
-    const self = new CanvasServer();
-    self.packets = [];
-    self.server = createServer((request, response) => self.answer(request, response));
-    await new Promise((done) => self.server.listen(port, '127.0.0.1', done));
+    const self = new CanvasServer(true);
+    self.nextPid = Number(PLAYER.pid);
+    await new Promise((done, fail) => {
+      self.server.once('error', fail);
+      self.server.listen(port, '127.0.0.1', done);
+    });
     return self;
   }
 
@@ -79,95 +82,46 @@ export class CanvasServer {
     return `http://127.0.0.1:${this.server.address().port}`;
   }
 
-  // The loader parameters that point the game here.
-  get parameters() {
-    return { SERVER_URL: `${this.origin}/server`, STATS_URL: `${this.origin}/stats/`, API_URL: `${this.origin}/api/` };
-  }
-
   picture(name) {
     return `${this.origin}/pictures/${name}.png`;
   }
 
   // Every action taken so far of that name, with its packet, oldest first.
-  actions(name) {
+  sent(name) {
     return this.packets.flatMap((packet) =>
       (packet.actions || []).filter((action) => action.action === name).map((action) => ({ packet, ...action })));
   }
 
-  close() {
-    this.server.close();
-  }
-
-  answer(request, response) {
-    const cors = {
-      'Access-Control-Allow-Origin': request.headers.origin || '*',
-      'Access-Control-Allow-Methods': 'GET, POST, OPTIONS',
-      'Access-Control-Allow-Headers': 'Content-Type',
-      'Access-Control-Max-Age': '600',
-    };
-    if (request.method === 'OPTIONS') {
-      response.writeHead(204, cors);
-      response.end();
+  handle(request, response) {
+    const picture = /^\/pictures\/([0-9]+)\.png$/.exec(request.url.split('?')[0]);
+    if (request.method !== 'GET' || !picture) {
+      super.handle(request, response);
       return;
     }
-    const path = request.url.split('?')[0];
-    const picture = /^\/pictures\/([a-z0-9]+)\.png$/.exec(path);
-    if (request.method === 'GET' && picture) {
-      const who = [...FRIENDS, ...INVITABLE].find((f) => String(f.fbid || f.id) === picture[1]);
-      response.writeHead(200, { ...cors, 'Content-Type': 'image/png' });
-      response.end(solidPng(who ? who.colour : [120, 120, 120]));
-      return;
-    }
-    let body = '';
-    request.setEncoding('utf8');
-    request.on('data', (part) => { body += part; });
-    request.on('end', () => {
-      let reply = {};
-      if (path === '/server') {
-        try {
-          reply = this.reply(JSON.parse(body));
-        } catch (error) {
-          reply = { id: 0, result: 7, message: `unreadable packet: ${error.message}`, output: [] };
-        }
-      }
-      response.writeHead(200, { ...cors, 'Content-Type': 'application/json; charset=utf-8' });
-      response.end(JSON.stringify(reply));
-    });
+    const who = [...FRIENDS, ...INVITABLE].find((f) => String(f.fbid || f.id) === picture[1]);
+    response.writeHead(200, { 'Access-Control-Allow-Origin': request.headers.origin || '*', 'Content-Type': 'image/png' });
+    response.end(solidPng(who ? who.colour : [120, 120, 120]));
   }
 
-  reply(packet) {
-    this.packets.push(packet);
+  answer(action, data, packet) {
     const now = Math.floor(Date.now() / 1000);
-    const output = [];
-    for (const { action, data } of packet.actions || []) {
-      const entry = this.entry(action, now, data || {});
-      if (entry) output.push({ action, ...entry });
-    }
-    return { id: packet.id, result: 1, refresh: { server_time: now }, output };
-  }
-
-  entry(action, now, data) {
     switch (action) {
-      case 'app:connect':
-        // A linked social player who has played before: the load is the
-        // server's copy of the progress, in the form of the export, with the
-        // first levels won, and names the player id of the linked account.
-        return {
-          token: 'session-7001',
-          pid: PLAYER.pid,
-          load: {
-            ...(data.progress || {}),
-            last_level: WON_LEVELS,
-            levels: Array.from({ length: WON_LEVELS }, (_, i) => ({
-              id_level: i + 1, moves: 0, win_cnt: 1, fail_cnt: 0, exit_cnt: 0, restart_cnt: 0, result: 'win',
-            })),
-            result: 1,
-            game: { pid_fb: PLAYER.pid },
-            settings: {},
-          },
-        };
+      case 'app:connect': {
+        // The social user's account, linked (the load names its player id)
+        // and with the first levels won on the server.
+        const reply = super.answer(action, data, packet);
+        reply.load.game = { pid_fb: String(reply.pid) };
+        if (data.with_load === 1) {
+          reply.load.last_level = WON_LEVELS;
+          reply.load.levels = Array.from({ length: WON_LEVELS }, (_, i) => ({
+            id_level: i + 1, moves: 0, win_cnt: 1, fail_cnt: 0, exit_cnt: 0, restart_cnt: 0, result: 'win',
+          }));
+        }
+        return reply;
+      }
       case 'game:act_get_friends':
         return {
+          action,
           friends: FRIENDS.map((f) => ({
             id_friend: f.id_friend, fbid: f.fbid, name: f.name, middlename: '', lastname: f.lastname,
             pictureurl: this.picture(f.fbid), level: f.level, active_player: 1, reward: 0,
@@ -175,18 +129,20 @@ export class CanvasServer {
           })),
         };
       case 'game:act_get_invitable':
-        return { friends: INVITABLE.map((f) => ({ firstname: f.firstname, id: f.id, pictureurl: this.picture(f.id) })) };
+        return { action, friends: INVITABLE.map((f) => ({ firstname: f.firstname, id: f.id, pictureurl: this.picture(f.id) })) };
       case 'game:act_get_gifts':
-        return { gifts: GIFTS.map((g) => ({ ...g, pictureurl: this.picture(FRIENDS.find((f) => f.id_friend === g.id_friend).fbid) })) };
+        return {
+          action,
+          gifts: GIFTS.map((g) => ({ ...g, pictureurl: this.picture(FRIENDS.find((f) => f.id_friend === g.id_friend).fbid) })),
+        };
       default:
-        return null;
+        return super.answer(action, data, packet);
     }
   }
 }
 
 if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const server = await CanvasServer.start(Number(process.argv[2] || 8090));
-  const query = new URLSearchParams({ PLATFORM: 'facebook', ...server.parameters });
   console.log(`The test game server answers on ${server.origin}; open`);
-  console.log(`http://127.0.0.1:${process.argv[3] || 8080}/quillomar.html?${query}`);
+  console.log(`http://127.0.0.1:${process.argv[3] || 8080}/quillomar.html?PLATFORM=facebook&${server.query}`);
 }

@@ -29,7 +29,7 @@ before(async () => {
 });
 after(async () => {
   await browser?.stop();
-  server?.close();
+  await server?.stop();
 });
 
 async function until(condition, timeout, what, page) {
@@ -49,16 +49,15 @@ async function openDialog(page, label) {
 }
 
 test('the canvas page logs its user in and carries gifts and invitations to its network', async () => {
-  const query = new URLSearchParams({ PLATFORM: 'facebook', ...server.parameters });
-  const page = await browser.open('?' + query.toString());
+  const page = await browser.open(`?PLATFORM=facebook&${server.query}`);
 
   // The network asks once whether the game may know its user; the game
   // connects as that user, with the token the network gave.
   await page.page.locator('[role="dialog"][aria-label="Log in"]').waitFor({ timeout: 60_000 });
   await page.screenshot('canvas-login-dialog');
   await page.page.click('[data-action="login"]');
-  await until(() => server.actions('app:connect').length > 0, 60_000, 'the connect', page);
-  const [connect] = server.actions('app:connect');
+  await until(() => server.sent('app:connect').length > 0, 60_000, 'the connect', page);
+  const [connect] = server.sent('app:connect');
   const token = await page.page.evaluate(() => window.devNetwork.state.token);
   assert.match(token, /^dev-[0-9a-f]{32}$/);
   assert.equal(connect.data.platform, 'facebook');
@@ -73,7 +72,7 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
   await page.waitForLog(/^\[Appl\] connected, PID: 7001$/, 30_000);
 
   // The returning player's daily reward, then the map.
-  await until(() => server.actions('game:act_get_friends').length > 0, 30_000, 'the friends', page);
+  await until(() => server.sent('game:act_get_friends').length > 0, 30_000, 'the friends', page);
   await page.wait(8000);
   await page.tap(...CLAIM);
   await page.wait(4000);
@@ -83,19 +82,19 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
 
   // The gift box lists the server's gifts; a tap collects the first.
   await page.tap(...GIFTS_BUTTON);
-  await until(() => server.actions('game:act_get_gifts').length > 0, 30_000, 'the gift list', page);
+  await until(() => server.sent('game:act_get_gifts').length > 0, 30_000, 'the gift list', page);
   await page.wait(2500);
   await page.screenshot('canvas-gift-box');
   await page.tap(...FIRST_GIFT);
-  await until(() => server.actions('game:act_collect_gift').length > 0, 40_000, 'the collected gift', page);
-  assert.deepEqual(server.actions('game:act_collect_gift')[0].data,
+  await until(() => server.sent('game:act_collect_gift').length > 0, 40_000, 'the collected gift', page);
+  assert.deepEqual(server.sent('game:act_collect_gift')[0].data,
     { id_friend: GIFTS[0].id_friend, type: GIFTS[0].type });
 
   // Sending gifts: the friends who play; Cyril had one within the day and
   // cannot be chosen, Bea can. The network's gift dialog names her.
-  const friendLists = server.actions('game:act_get_friends').length;
+  const friendLists = server.sent('game:act_get_friends').length;
   await page.tap(...SEND_GIFTS);
-  await until(() => server.actions('game:act_get_friends').length > friendLists, 40_000, 'the friends to send to', page);
+  await until(() => server.sent('game:act_get_friends').length > friendLists, 40_000, 'the friends to send to', page);
   await page.wait(2500);
   await page.tap(...SECOND_FRIEND);
   await page.wait(500);
@@ -113,14 +112,14 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
   await gift.locator.locator('[data-action="send"]').click();
   await page.waitForLog(/^Test network: send gift request-1 sent to 1 friend$/, 10_000, { after: 'gift' });
   assert.ok(!page.seen(/is not registered by the game/), 'the game took the dialog\'s answer');
-  await until(() => server.actions('game:act_send_gifts').length > 0, 40_000, 'the gifts sent', page);
-  assert.deepEqual(server.actions('game:act_send_gifts')[0].data, { friends: String(FRIENDS[0].id_friend) });
+  await until(() => server.sent('game:act_send_gifts').length > 0, 40_000, 'the gifts sent', page);
+  assert.deepEqual(server.sent('game:act_send_gifts')[0].data, { friends: String(FRIENDS[0].id_friend) });
 
   // Inviting: the friends who do not play, from the server; the network's
   // invite dialog names the chosen one and the player.
   await page.wait(1500);
   await page.tap(...INVITE);
-  await until(() => server.actions('game:act_get_invitable').length > 0, 40_000, 'the invitable friends', page);
+  await until(() => server.sent('game:act_get_invitable').length > 0, 40_000, 'the invitable friends', page);
   await page.wait(2500);
   await page.tap(...FIRST_FRIEND);
   await page.wait(800);
@@ -138,10 +137,10 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
 
   // The network remembers that its user let the game know him: after a
   // reload it signs him in without asking, with a new token.
-  const connects = server.actions('app:connect').length;
+  const connects = server.sent('app:connect').length;
   await page.reload();
-  await until(() => server.actions('app:connect').length > connects, 60_000, 'the connect after the reload', page);
-  const again = server.actions('app:connect')[connects];
+  await until(() => server.sent('app:connect').length > connects, 60_000, 'the connect after the reload', page);
+  const again = server.sent('app:connect')[connects];
   assert.equal(again.data.fbid, PLAYER.fbid);
   assert.notEqual(again.data.access_token, token);
   assert.equal(again.data.access_token, await page.page.evaluate(() => window.devNetwork.state.token));

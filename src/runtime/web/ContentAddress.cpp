@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "runtime/HttpTransfers.h"
+
 namespace runtime::web {
 
 namespace {
@@ -36,20 +38,13 @@ std::string escape(const std::string& p_segment) {
 
 std::optional<std::vector<std::string>> ContentAddress::segments(const std::string& p_address) {
     std::string_view rest(p_address);
-    if (rest.size() >= 5 && std::equal(rest.begin(), rest.begin() + 5, "file:", [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == b;
-        })) {
-        rest.remove_prefix(5);
-        if (rest.substr(0, 2) == "//") {
-            rest.remove_prefix(2);
-            const std::size_t slash = rest.find('/');
-            if (slash == std::string_view::npos) return std::nullopt;
-            const std::string_view host = rest.substr(0, slash);
-            if (!host.empty() && host != "localhost") return std::nullopt;
-            rest.remove_prefix(slash);
-        }
+    if (startsWithNoCase(rest, "file:")) {
+        const auto path = fileAddressPath(rest);
+        if (!path) return std::nullopt;
+        rest = *path;
+    } else {
+        rest = rest.substr(0, rest.find_first_of("?#"));
     }
-    rest = rest.substr(0, rest.find_first_of("?#"));
     if (rest.empty() || rest.front() != '/') return std::nullopt;
     std::vector<std::string> parts;
     std::string part;

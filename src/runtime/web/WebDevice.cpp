@@ -1,17 +1,19 @@
 #include "runtime/web/WebDevice.h"
 
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-#include "base/Random.h"
 #include "runtime/FrameRunner.h"
 #include "runtime/LoaderParameters.h"
 #include "runtime/OpenableAddress.h"
+#include "runtime/RunStart.h"
 #include "runtime/web/Browser.h"
 
 namespace runtime::web {
@@ -67,7 +69,7 @@ std::unique_ptr<WebDevice> WebDevice::create(std::string& p_reason) {
     device->m_payments = std::make_unique<ListPriceStore>(LoaderParameters::production(parameters));
     device->signalOnFrameEnd.add(device.get(), &WebDevice::onFrameEnd);
 
-    base::Random::shared().seed(LoaderParameters::seed(parameters, device->m_clock.epochSeconds()));
+    device->m_fixedClock = startRun(parameters, device->m_clock);
 
     SystemInfo& system = device->m_system;
     system.runtimeVersion = "WEB 13,9";
@@ -118,13 +120,20 @@ void WebDevice::quit(int p_status) {
     if (!m_quitStatus) m_quitStatus = p_status;
 }
 
-void WebDevice::run(std::function<void()> p_start) {
+void WebDevice::run(std::function<void()> p_start, std::function<void(int)> p_end) {
     m_start = std::move(p_start);
+    m_end = std::move(p_end);
     m_storage.open([this] {
         if (auto start = std::move(m_start)) {
             FrameRunner::guarded(*this, "start", start);
         }
-        emscripten_request_animation_frame_loop(&WebDevice::onAnimationFrame, this);
+        // The solver draws nothing and moves a fixed tick a frame: its frames
+        // follow each other as fast as the page lets them, and run under node too.
+        if (m_fixedClock) {
+            emscripten_set_timeout_loop(&WebDevice::onAnimationFrame, 0, this);
+        } else {
+            emscripten_request_animation_frame_loop(&WebDevice::onAnimationFrame, this);
+        }
     });
 }
 
@@ -133,12 +142,25 @@ int WebDevice::onAnimationFrame(double p_time, void* p_device) {
     if (device.m_quitStatus) return EM_FALSE;
     const double elapsed = device.m_lastFrame ? p_time - *device.m_lastFrame : FRAME_MS;
     device.m_lastFrame = p_time;
-    device.frame(std::clamp(elapsed, 0.0, MAX_FRAME_MS));
+    device.frame(device.m_fixedClock ? device.m_fixedClock->step() : std::clamp(elapsed, 0.0, MAX_FRAME_MS));
     if (device.m_quitStatus) {
         std::printf("The game has ended (status %d)\n", *device.m_quitStatus);
+        // Ended outside the frame, which belongs to the device being ended.
+        emscripten_set_timeout(&WebDevice::onEnded, 0, p_device);
         return EM_FALSE;
     }
     return EM_TRUE;
+}
+
+void WebDevice::onEnded(void* p_device) {
+    auto& device = *static_cast<WebDevice*>(p_device);
+    const int status = device.m_quitStatus.value_or(0);
+    const bool leave = device.m_fixedClock != nullptr;
+    // This may free the device.
+    if (auto end = std::move(device.m_end)) end(status);
+    // The solver's process (under node) ends with the game's status; a page
+    // stays as it is.
+    if (leave) emscripten_force_exit(status);
 }
 
 void WebDevice::frame(double p_milliseconds) {
@@ -160,6 +182,9 @@ void WebDevice::onFrameEnd() {
 using runtime::web::WebDevice;
 
 extern "C" {
+
+// The bytes the program holds on its heap now, for the page's measurements.
+EMSCRIPTEN_KEEPALIVE double qm_memory_in_use() { return static_cast<double>(mallinfo().uordblks); }
 
 EMSCRIPTEN_KEEPALIVE void qm_on_pointer(int p_phase, double p_x, double p_y, int p_id) {
     if (WebDevice* device = WebDevice::current()) device->webStage().onPointer(p_phase, p_x, p_y, p_id);

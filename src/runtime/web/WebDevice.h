@@ -13,6 +13,7 @@
 
 #include "runtime/Device.h"
 #include "runtime/DisplayList.h"
+#include "runtime/FixedStepClock.h"
 #include "runtime/ListPriceStore.h"
 #include "runtime/web/WebBitmaps.h"
 #include "runtime/web/WebHttp.h"
@@ -39,12 +40,17 @@ public:
     static std::unique_ptr<WebDevice> create(std::string& p_reason);
     ~WebDevice() override;
 
-    // Reads the saved game, then calls p_start and runs frames until quit().
-    void run(std::function<void()> p_start);
+    // Reads the saved game, then calls p_start and runs frames until quit();
+    // then p_end gets the game's status, outside any frame, and may free the
+    // device.
+    void run(std::function<void()> p_start, std::function<void(int)> p_end);
 
     const SystemInfo& system() const override { return m_system; }
     const std::map<std::string, std::string>& parameters() const override { return m_parameters; }
-    iClock& clock() override { return m_clock; }
+    iClock& clock() override {
+        if (m_fixedClock) return *m_fixedClock;
+        return m_clock;
+    }
     iStage& stage() override { return m_stage; }
     iFiles& files() override { return m_storage.files(); }
     iSecureStore& secureStore() override { return m_storage.store(); }
@@ -72,6 +78,7 @@ private:
 
     WebDevice() = default;
     static int onAnimationFrame(double p_time, void* p_device);  // true to go on
+    static void onEnded(void* p_device);
     void frame(double p_milliseconds);
     void onFrameEnd();
 
@@ -79,6 +86,7 @@ private:
     std::map<std::string, std::string> m_parameters;
     SystemInfo m_system;
     Clock m_clock;
+    std::unique_ptr<FixedStepClock> m_fixedClock;  // the solver's
     WebStage m_stage;
     WebStorage m_storage;
     WebHttp m_http;
@@ -88,6 +96,7 @@ private:
     WebNativeServices m_native;
     std::unique_ptr<ListPriceStore> m_payments;
     std::function<void()> m_start;
+    std::function<void(int)> m_end;
     std::optional<double> m_lastFrame;
     std::optional<int> m_quitStatus;
 };

@@ -27,12 +27,6 @@ namespace {
 // The one client; the page's callbacks find it here.
 WebHttp* g_client = nullptr;
 
-bool startsWithNoCase(const std::string& p_text, std::string_view p_prefix) {
-    return p_text.size() >= p_prefix.size() &&
-           std::equal(p_prefix.begin(), p_prefix.end(), p_text.begin(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
 }  // namespace
 
 WebHttp::WebHttp() = default;
@@ -48,19 +42,15 @@ WebHttp::~WebHttp() {
 
 std::uint64_t WebHttp::send(HttpRequest p_request, std::shared_ptr<base::Life> p_receiver, Handler p_handler) {
     g_client = this;
-    auto transfer = std::make_unique<Transfer>();
-    transfer->id = m_nextId++;
-    transfer->issuedAt = m_polls;
-    transfer->request = std::move(p_request);
-    transfer->receiver = std::move(p_receiver);
-    transfer->handler = std::move(p_handler);
+    auto transfer =
+        newTransfer<Transfer>(m_nextId++, m_polls, std::move(p_request), std::move(p_receiver), std::move(p_handler));
     const std::uint64_t id = transfer->id;
     const std::string& url = transfer->request.url;
     Transfer& added = *m_transfers.emplace(id, std::move(transfer)).first->second;
 
     if (auto refused = refusedRequest(added.request)) {
         added.result = std::move(refused);
-    } else if (startsWithNoCase(url, "http://") || startsWithNoCase(url, "https://")) {
+    } else if (isWebAddress(url)) {
         start(added, url);
     } else if (startsWithNoCase(url, "file:")) {
         if (const auto address = m_content.pageAddress(url)) {

@@ -15,14 +15,14 @@ WebPageBridge* g_bridge = nullptr;
 
 }  // namespace
 
-WebPageBridge::WebPageBridge() { g_bridge = this; }
+WebPageBridge::WebPageBridge() : m_available(qm_page_available() != 0) { g_bridge = this; }
 
 WebPageBridge::~WebPageBridge() {
     if (g_bridge == this) g_bridge = nullptr;
 }
 
 bool WebPageBridge::call(const std::string& p_function, const std::vector<std::string>& p_jsonArguments) {
-    if (!PageCalls::isFunctionName(p_function)) return false;
+    if (!m_available || !PageCalls::isFunctionName(p_function)) return false;
     const std::optional<std::string> arguments = PageCalls::list(p_jsonArguments);
     if (!arguments) {
         std::fprintf(stderr, "The page function %s was not called: an argument is not JSON\n", p_function.c_str());
@@ -32,7 +32,7 @@ bool WebPageBridge::call(const std::string& p_function, const std::vector<std::s
 }
 
 bool WebPageBridge::addCallback(const std::string& p_name) {
-    if (!PageCalls::isFunctionName(p_name) || p_name.find('.') != std::string::npos) return false;
+    if (!m_available || !PageCalls::isFunctionName(p_name) || p_name.find('.') != std::string::npos) return false;
     m_calls.registerName(p_name);
     qm_page_register(p_name.c_str());
     return true;

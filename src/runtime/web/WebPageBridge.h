@@ -18,8 +18,8 @@ public:
     WebPageBridge(const WebPageBridge&) = delete;
     WebPageBridge& operator=(const WebPageBridge&) = delete;
 
-    // Every browser page can host the game.
-    bool available() const override { return true; }
+    // Every browser page can host the game; node, running the solver, cannot.
+    bool available() const override { return m_available; }
     // False when the page has no function of that name, or it failed.
     bool call(const std::string& p_function, const std::vector<std::string>& p_jsonArguments) override;
     bool addCallback(const std::string& p_name) override;
@@ -30,6 +30,7 @@ public:
     void deliver();
 
 private:
+    bool m_available = false;
     PageCalls m_calls;
 };
 

@@ -84,6 +84,12 @@ void WebStorage::Store::removeItem(const std::string& p_key) {
 
 std::optional<std::string> WebStorage::Store::damageReport() const { return std::exchange(damage, std::nullopt); }
 
+SaveTrouble WebStorage::Store::saveTrouble() const {
+    if (!m_owner.kept()) return SaveTrouble::CannotWrite;
+    // Refused writes wait in memory and go with a later frame's, as on a full disk.
+    return m_owner.commitFailing() ? SaveTrouble::DiskFull : SaveTrouble::None;
+}
+
 bool WebStorage::Folder::write(const std::string& p_path, const std::string& p_bytes) {
     if (!MemoryFiles::write(p_path, p_bytes)) return false;
     if (!m_owner.kept()) return false;

@@ -32,6 +32,8 @@ public:
     // has failed, on a later turn of the page.
     void open(std::function<void()> p_ready);
     bool kept() const { return m_kept; }
+    // A write the database refused (mostly its quota): the changes wait.
+    bool commitFailing() const { return m_commitFailing; }
     // The frame's changes go to the database (one batch in flight at a time).
     void commit();
 
@@ -54,10 +56,7 @@ private:
         void commitFrame() override { m_owner.commit(); }
         bool writesKept() const override { return m_owner.kept(); }
         std::optional<std::string> damageReport() const override;
-        // Without the page's database, or while it refuses the changes, they last only while the page is open.
-        SaveTrouble saveTrouble() const override {
-            return !m_owner.kept() || m_owner.m_commitFailing ? SaveTrouble::CannotWrite : SaveTrouble::None;
-        }
+        SaveTrouble saveTrouble() const override;
 
         std::map<std::string, std::string> items;
         mutable std::optional<std::string> damage;

@@ -217,6 +217,9 @@ mergeInto(LibraryManager.library, {
   },
 
   // --- the hosting page's bridge ---
+  // A page that can host the game: node, which runs the solver, has none.
+  qm_page_available: function () { return typeof document !== 'undefined' && typeof window.dispatchEvent === 'function' ? 1 : 0; },
+
   // A page function by its name, dotted names reaching into objects
   // ("console.log"); the arguments come as one JSON list.
   qm_page_call: function (nameText, listText) {
