@@ -48,6 +48,24 @@ async function openDialog(page, label) {
   };
 }
 
+// Opens a friend list from the gift box, taps its cards and its button, and
+// gives the network's dialog that opens.
+async function chooseAndSend(page, button, listAction, cards, label, shot) {
+  const lists = server.sent(listAction).length;
+  await page.tap(...button);
+  await until(() => server.sent(listAction).length > lists, 40_000, `the list of ${listAction}`, page);
+  await page.wait(2500);
+  for (const card of cards) {
+    await page.tap(...card);
+    await page.wait(600);
+  }
+  await page.screenshot(shot);
+  await page.tap(...SEND);
+  const dialog = await openDialog(page, label);
+  await page.screenshot(shot + '-dialog');
+  return dialog;
+}
+
 test('the canvas page logs its user in and carries gifts and invitations to its network', async () => {
   const page = await browser.open(`?PLATFORM=facebook&${server.query}`);
 
@@ -92,18 +110,8 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
 
   // Sending gifts: the friends who play; Cyril had one within the day and
   // cannot be chosen, Bea can. The network's gift dialog names her.
-  const friendLists = server.sent('game:act_get_friends').length;
-  await page.tap(...SEND_GIFTS);
-  await until(() => server.sent('game:act_get_friends').length > friendLists, 40_000, 'the friends to send to', page);
-  await page.wait(2500);
-  await page.tap(...SECOND_FRIEND);
-  await page.wait(500);
-  await page.tap(...FIRST_FRIEND);
-  await page.wait(800);
-  await page.screenshot('canvas-send-gifts');
-  await page.tap(...SEND);
-  const gift = await openDialog(page, 'Send gift');
-  await page.screenshot('canvas-gift-dialog');
+  const gift = await chooseAndSend(page, SEND_GIFTS, 'game:act_get_friends', [SECOND_FRIEND, FIRST_FRIEND],
+    'Send gift', 'canvas-send-gifts');
   assert.equal(gift.title, 'A gift for you!');
   assert.deepEqual(gift.people, [`${FRIENDS[0].name} ${FRIENDS[0].lastname}`]);
   assert.match(gift.paragraphs.join(' '), /^Here's a little something/);
@@ -118,15 +126,7 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
   // Inviting: the friends who do not play, from the server; the network's
   // invite dialog names the chosen one and the player.
   await page.wait(1500);
-  await page.tap(...INVITE);
-  await until(() => server.sent('game:act_get_invitable').length > 0, 40_000, 'the invitable friends', page);
-  await page.wait(2500);
-  await page.tap(...FIRST_FRIEND);
-  await page.wait(800);
-  await page.screenshot('canvas-invite');
-  await page.tap(...SEND);
-  const invite = await openDialog(page, 'Invite');
-  await page.screenshot('canvas-invite-dialog');
+  const invite = await chooseAndSend(page, INVITE, 'game:act_get_invitable', [FIRST_FRIEND], 'Invite', 'canvas-invite');
   assert.equal(invite.title, 'Join me in Quillomar!');
   assert.deepEqual(invite.people, [INVITABLE[0].firstname]);
   assert.match(await invite.locator.locator('.dn-note').textContent(), new RegExp(`player ${PLAYER.pid}\\.$`));
