@@ -12,10 +12,12 @@ target_link_options(quillomar PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=128MB
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   --js-library ${web}/browser.js)
-set_property(TARGET quillomar APPEND PROPERTY LINK_DEPENDS ${web}/browser.js ${web}/quillomar.html)
-# The page that holds the canvas and loads the program.
+set_property(TARGET quillomar APPEND PROPERTY LINK_DEPENDS ${web}/browser.js ${web}/quillomar.html ${web}/dev-network.js)
+# The page that holds the canvas and loads the program, and the development
+# social network it hosts the game for.
 add_custom_command(TARGET quillomar POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/quillomar.html ${CMAKE_BINARY_DIR}/quillomar.html
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/dev-network.js ${CMAKE_BINARY_DIR}/dev-network.js
   VERBATIM)
 
 # The same program for node, to play the solver without a browser (node.js

@@ -117,7 +117,10 @@ void SocialActions::onPageCall(const std::string& p_name, const std::vector<std:
 
 void SocialActions::onPageLogin(const std::string& p_userId, const std::string& p_token) {
     FacebookSession::pageLogin(p_userId, p_token);
-    if (m_app.m_handshake) {
+    // A page that logs its user in while the game still loads: the start-up's
+    // own connect carries that user, with the progress it has loaded by then;
+    // before it the progress is not even made, so there is none to send.
+    if (m_app.m_started && m_app.m_handshake) {
         m_app.m_handshake->connect(Session::platform(), "", "", p_userId, p_token, Session::token(), true);
     }
     if (m_app.m_guiSystem && !m_app.isDestroyed()) m_app.m_guiSystem->onConnectFBConfirmed(false);

@@ -270,6 +270,32 @@ TEST_F(LoginFlow, TheCanvasPageLogsThePlayerInThroughItsBridge) {
     EXPECT_EQ(log.count("game.onFBCanceled"), 1);
 }
 
+// A page whose user is signed in already hands the login over as soon as the
+// game listens, long before its data is in: the start-up then connects as
+// that user, at once and once.
+TEST_F(LoginFlow, ACanvasLoginDuringTheLoadingConnectsWhenTheStartUpDoes) {
+    support::VirtualDevice& device = makeDevice(withGraphics({{"SERVER_URL", SERVER}, {"PLATFORM", "1"}}));
+    support::FakePageBridge& page = device.scriptedNative().pageBridge();
+    page.on = true;
+    holdTheServerButNotThePictures(device);
+    start(device);
+    ASSERT_FALSE(main->application()->initialized());
+    page.pageCalls(core::Application::PAGE_LOGIN, {R"("5550003")", R"("early-token")"});
+    const std::optional<Json> connect = awaitSent(device, "app:connect");
+    ASSERT_TRUE(connect);
+    EXPECT_EQ((*connect)["fbid"], "5550003");
+    EXPECT_EQ((*connect)["access_token"], "early-token");
+    EXPECT_EQ((*connect)["platform"], "facebook");
+    // The connect carries the progress as the start-up loaded it.
+    ASSERT_GE(log.index("game.initProgress"), 0);
+    EXPECT_GT(log.index("progress.exportData"), log.index("game.initProgress"));
+    EXPECT_EQ(log.count("gui.onConnectFBConfirmed 0"), 1);
+    device.runFrames(30, TICK_FRAME_MS);
+    int connects = 0;
+    for (const Json& action : sentActions(device)) connects += action.value("action", std::string()) == "app:connect";
+    EXPECT_EQ(connects, 1);
+}
+
 // A page that hands its user in at start has the game connect as that user at once.
 TEST_F(LoginFlow, ACanvasUserHandedInAtStartConnectsAtOnce) {
     support::VirtualDevice& device = makeDevice(

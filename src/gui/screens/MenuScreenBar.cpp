@@ -127,6 +127,8 @@ void MenuScreen::refreshAvatars() {
             }
         }
     }
+    // A friend's picture sits in a frame of the popups' atlas.
+    if (!byLevel.empty()) bag->parsePopupsUI();
     const int completed = completedLevel();
     for (const auto& button : m_lvlButtons) {
         button->hideAvatar();

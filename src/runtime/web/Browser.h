@@ -15,6 +15,12 @@ void qm_screen_pixels(int* p_widthHeight);
 int qm_online();
 int qm_open_url(const char* p_url);
 
+// 1 in a page that can host the game (a browser's, not node's).
+int qm_page_available();
+// 1 when the page has the function and it returned without throwing.
+int qm_page_call(const char* p_function, const char* p_jsonList);
+void qm_page_register(const char* p_name);
+
 void qm_storage_open();
 void qm_storage_commit(const char* p_data, int p_size);
 

@@ -165,6 +165,7 @@ void WebDevice::onEnded(void* p_device) {
 
 void WebDevice::frame(double p_milliseconds) {
     FrameRunner::guarded(*this, "input", [&] { m_stage.deliver(); });
+    FrameRunner::guarded(*this, "page", [&] { m_native.page().deliver(); });
     FrameRunner::guarded(*this, "sound", [&] { m_sound->pump(); });
     m_stage.beginFrame();
     FrameRunner::step(*this, p_milliseconds);

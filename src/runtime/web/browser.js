@@ -167,11 +167,14 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('webglcontextrestored', function () { QM.call('qm_on_context', [1]); });
   },
 
-  // The window's size in CSS pixels and the device pixel ratio.
+  // The size in CSS pixels of the canvas's place on the page, the window's
+  // unless the page names an element (Module.stageBox, the canvas's
+  // positioned parent), and the device pixel ratio.
   qm_stage_window__deps: ['$QM'],
   qm_stage_window: function (out) {
-    HEAPF64[out >> 3] = window.innerWidth;
-    HEAPF64[(out >> 3) + 1] = window.innerHeight;
+    var box = Module['stageBox'];
+    HEAPF64[out >> 3] = box ? box.clientWidth : window.innerWidth;
+    HEAPF64[(out >> 3) + 1] = box ? box.clientHeight : window.innerHeight;
     HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
   },
 
@@ -211,6 +214,60 @@ mergeInto(LibraryManager.library, {
   qm_open_url: function (url) {
     var opened = window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
     return opened === null ? 0 : 1;
+  },
+
+  // --- the hosting page's bridge ---
+  // A page that can host the game: node, which runs the solver, has none.
+  qm_page_available: function () { return typeof document !== 'undefined' && typeof window.dispatchEvent === 'function' ? 1 : 0; },
+
+  // A page function by its name, dotted names reaching into objects
+  // ("console.log"); the arguments come as one JSON list.
+  qm_page_call: function (nameText, listText) {
+    var path = UTF8ToString(nameText).split('.');
+    var owner = window;
+    for (var i = 0; i + 1 < path.length && owner; i++) owner = owner[path[i]];
+    var f = owner ? owner[path[path.length - 1]] : null;
+    if (typeof f !== 'function') return 0;
+    try {
+      f.apply(owner, JSON.parse(UTF8ToString(listText)));
+      return 1;
+    } catch (e) {
+      console.error('The page function ' + path.join('.') + ' failed: ' + (e && e.message ? e.message : e));
+      return 0;
+    }
+  },
+
+  // The game's name becomes a function of window.quillomar; its arguments go
+  // to the game as JSON, whatever the page passes (undefined as null). It
+  // answers false when the game does not take the call.
+  qm_page_register__deps: ['$QM'],
+  qm_page_register: function (nameText) {
+    var name = UTF8ToString(nameText);
+    var game = window.quillomar = window.quillomar || {};
+    game.registered = game.registered || [];
+    game[name] = function () {
+      var list = [];
+      for (var i = 0; i < arguments.length; i++) list.push(arguments[i] === undefined ? null : arguments[i]);
+      var text;
+      try {
+        text = JSON.stringify(list);
+      } catch (e) {
+        return false;
+      }
+      var nameAt = QM.text(name);
+      var listAt = QM.text(text);
+      try {
+        return Module['_qm_on_page_call'](nameAt, listAt) === 1;
+      } finally {
+        _free(nameAt);
+        _free(listAt);
+      }
+    };
+    if (game.registered.indexOf(name) < 0) game.registered.push(name);
+    // Told after the game's call has returned, so the page never acts inside it.
+    setTimeout(function () {
+      window.dispatchEvent(new CustomEvent('quillomar:registered', {detail: {name: name}}));
+    }, 0);
   },
 
   // --- storage: the database "quillomar" with the tables "store" and "files" ---
