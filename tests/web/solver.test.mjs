@@ -1,6 +1,7 @@
-// One game on both builds: the solver built for node plays a handed-in level
-// move for move as the desktop's solver does, and prints the same lines, for
-// levels of every kind of germ and several seeds.
+// One game on both builds: the game's maths built for node prints the table
+// recorded from the desktop's, bit for bit, and the solver built for node plays
+// a handed-in level move for move as the desktop's solver does, and prints the
+// same lines, for levels of every kind of germ and several seeds.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
@@ -55,6 +56,15 @@ function nodeSolver(args) {
   // This node's own fetch clashes with the program's; it runs without it.
   return run(process.execPath, ['--no-experimental-fetch', join(BUILD, 'quillomar-solver.js'), ...args], {});
 }
+
+test('the maths built for node prints the recorded table', () => {
+  const table = run(process.execPath, ['--no-experimental-fetch',
+    join(BUILD, 'tools/maths_table/quillomar-maths-table.js')], {});
+  assert.equal(table.status, 0, table.error?.message ?? table.output.slice(-2000));
+  const recorded = readFileSync(join(ROOT, 'tests/base/fixtures/maths-table.txt'), 'utf8');
+  assert.ok(recorded.split('\n').length > 100);
+  assert.equal(table.output, recorded);
+});
 
 const CASES = [
   { level: 2, seed: 4 },
