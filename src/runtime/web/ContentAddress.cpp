@@ -80,7 +80,10 @@ std::optional<std::string> ContentAddress::pageAddress(const std::string& p_file
     for (const auto& root : m_roots) {
         if (parts->size() <= root.size() || !std::equal(root.begin(), root.end(), parts->begin())) continue;
         std::string address;
-        for (const std::string& part : *parts) address += (address.empty() ? "" : "/") + escape(part);
+        for (const std::string& part : *parts) {
+            if (!address.empty()) address += '/';
+            address += escape(part);
+        }
         return address;
     }
     return std::nullopt;
