@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
 #include "core/render/iDisplayObject.h"
@@ -173,6 +174,9 @@ private:
     std::unique_ptr<GridMoveSimulator> m_moveSimulator;
     base::Owned<GridEffectClip> m_effectClips;
     int m_tweenSpeed = 3;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::Grid", &resetLayout};
 };
 
 }  // namespace game
