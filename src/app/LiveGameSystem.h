@@ -3,8 +3,8 @@
 // running program.
 #pragma once
 
-#include "LiveGameParts.h"
-#include "ProgressServices.h"
+#include "app/LiveGameParts.h"
+#include "app/ProgressServices.h"
 #include "game/GameSystem.h"
 
 namespace app {

@@ -1,4 +1,4 @@
-#include "EmbeddedAssets.h"
+#include "app/EmbeddedAssets.h"
 
 #include <array>
 

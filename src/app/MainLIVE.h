@@ -3,7 +3,7 @@
 // "production" unless the parameters say otherwise.
 #pragma once
 
-#include "Main.h"
+#include "app/Main.h"
 
 namespace app {
 

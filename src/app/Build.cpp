@@ -1,4 +1,4 @@
-#include "Build.h"
+#include "app/Build.h"
 
 #include <fmt/format.h>
 

@@ -1,5 +1,5 @@
 // Starts the game on the desktop.
-#include "MainLIVE.h"
+#include "app/MainLIVE.h"
 #include "runtime/DisplayList.h"
 #include "runtime/desktop/DesktopDevice.h"
 

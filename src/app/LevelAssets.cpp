@@ -1,4 +1,4 @@
-#include "LevelAssets.h"
+#include "app/LevelAssets.h"
 
 #include <string_view>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "LiveGameParts.h"
+#include "app/LiveGameParts.h"
 
 #include "core/Renderer.h"
 #include "core/Switches.h"

@@ -1,9 +1,9 @@
-#include "Main.h"
+#include "app/Main.h"
 
 #include <exception>
 
-#include "Build.h"
 #include "EmbeddedFiles.h"
+#include "app/Build.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/ProcessState.h"

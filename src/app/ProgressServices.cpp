@@ -1,4 +1,4 @@
-#include "ProgressServices.h"
+#include "app/ProgressServices.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
-#include "MainLIVE.h"
+#include "app/MainLIVE.h"
 
-#include "LiveGameSystem.h"
+#include "app/LiveGameSystem.h"
 #include "core/server/stats/Compress.h"
 #include "game/StatsSystem.h"
 #include "game/definitions/DefinitionsSystem.h"

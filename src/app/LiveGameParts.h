@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "LevelAssets.h"
+#include "app/LevelAssets.h"
 #include "base/Object.h"
 #include "core/AppServices.h"
 #include "game/iGameSystemParts.h"
