@@ -370,7 +370,9 @@ void Main::loadGlobalAtlases() {
     core::GfxLoader::loadInMenu();
 }
 
-void Main::parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml) {
+void Main::parseAtlas(const char* p_mark, const std::string& p_name, const std::string& p_page,
+                      std::string_view p_xml) {
+    core::Duration::start(p_mark);
     // A solver run fetches no pictures: there is nothing to register.
     if (Switches::isGRAPHIC_ON) {
         // A page that did not come ends the start-up on the error screen, as the
@@ -378,6 +380,7 @@ void Main::parseAtlas(const std::string& p_name, const std::string& p_page, std:
         core::TextureManager::loadAtlas(p_name, core::GfxLoader::getGfx(p_page), embeddedFile(p_xml));
     }
     core::GfxLoader::unloadGfx(p_page);
+    core::Duration::end(p_mark);
 }
 
 void Main::onGfxLoaded() {
@@ -399,18 +402,14 @@ core::StartupStages Main::frameStages() {
         {PARSE_GLOBAL,
          [this] {
              m_stages.parseGlobal = m_frames;
-             core::Duration::start("parse_global");
-             parseAtlas("global.png", GLOBAL_PAGE, "exports/ATLASES/global.xml");
-             core::Duration::end("parse_global");
+             parseAtlas("parse_global", "global.png", GLOBAL_PAGE, "exports/ATLASES/global.xml");
          },
          DEFINITIONS,
          {}},
         {PARSE_UI,
          [this] {
              m_stages.parseUi = m_frames;
-             core::Duration::start("parse_ui");
-             parseAtlas("ui.png", UI_PAGE, "exports/ATLASES/ui.xml");
-             core::Duration::end("parse_ui");
+             parseAtlas("parse_ui", "ui.png", UI_PAGE, "exports/ATLASES/ui.xml");
          },
          PARSE_GLOBAL,
          {}},

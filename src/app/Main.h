@@ -99,8 +99,9 @@ private:
     void onPreLoaderGFXLoaded();
     void onAtlasLoaded();
     void loadGlobalAtlases();
-    // Registers an atlas from its fetched page and compiled-in XML, then lets the page go.
-    void parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml);
+    // Registers an atlas from its fetched page and compiled-in XML, then lets the
+    // page go, inside the timing mark p_mark.
+    void parseAtlas(const char* p_mark, const std::string& p_name, const std::string& p_page, std::string_view p_xml);
     void onGfxLoaded();
     core::StartupStages frameStages();
     void requestGlobalAtlases();

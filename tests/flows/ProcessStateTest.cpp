@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "AppFakes.h"
-#include "Main.h"
+#include "app/Main.h"
 #include "clip/GClipConfig.h"
 #include "core/AppTimer.h"
 #include "core/Session.h"
