@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "ostrel/Texture.h"
 
@@ -159,6 +160,9 @@ private:
     static inline bool s_stepping = false;
     // Each init starts a new generation: a download of an older one is dropped.
     static inline std::uint64_t s_generation = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::GfxLoader", &reset};
 };
 
 }  // namespace core

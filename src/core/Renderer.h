@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/iRenderer.h"
 #include "core/render/CoreScreen.h"
@@ -112,6 +113,12 @@ private:
     base::Owned<iDisplayObject> m_game, m_gui, m_ui, m_tutorial, m_effects, m_loading;
 
     static inline base::Ref<ostrel::Camera> s_mainCamera;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Renderer", [] {
+                                                                    STATS_OVERLAY.reset();
+                                                                    s_mainCamera.reset();
+                                                                }};
 };
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/ProcessState.h"
 #include "core/render/iSprite.h"
 #include "gui/QMGuiElement.h"
 
@@ -48,6 +49,9 @@ private:
     base::Owned<core::iSprite> m_avatar;
     base::Owned<core::iSprite> m_avatar_holder;
     std::uint64_t m_request = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"gui::PlayerAvatar", &reset};
 };
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 // area above the board placed anew inside it, where it fades and grows in.
 #pragma once
 
+#include "base/ProcessState.h"
 #include "ostrel/particles/iParticleModule.h"
 
 namespace game {
@@ -46,6 +47,9 @@ private:
 
     double m_r, m_g, m_b;
     int m_totalLifeTime;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::DebrisModule", &reset};
 };
 
 }  // namespace game
