@@ -28,6 +28,7 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "core/render/Texture.h"
 #include "ostrel/Texture.h"
 
 namespace runtime {

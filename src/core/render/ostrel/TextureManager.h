@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/render/Texture.h"
 #include "ostrel/Texture.h"
 
 namespace ostrel {
