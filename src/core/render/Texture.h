@@ -13,4 +13,10 @@ namespace core {
 
 using TexturePtr = std::shared_ptr<ostrel::Texture>;
 
+// Its size in pixels.
+int textureWidth(const ostrel::Texture& p_texture);
+int textureHeight(const ostrel::Texture& p_texture);
+// Released textures draw nothing ever again (their store or page let them go).
+bool textureReleased(const ostrel::Texture& p_texture);
+
 }  // namespace core

@@ -10,7 +10,6 @@
 #include "game/grid/Grid.h"
 #include "game/physics/debris/DebrisModule.h"
 #include "game/physics/debris/DebrisParticle.h"
-#include "ostrel/Node.h"
 
 namespace game {
 

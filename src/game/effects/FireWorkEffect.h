@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/AbstractClass.h"
+#include "core/render/Texture.h"
 #include "core/render/particles/ParticleEmitter.h"
 #include "core/render/particles/ParticlePool.h"
 #include "core/tweens/Actuators.h"
 #include "game/effects/EffectServices.h"
-#include "ostrel/Texture.h"
 
 namespace game {
 

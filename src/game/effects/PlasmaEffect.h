@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "core/AbstractClass.h"
+#include "core/render/Texture.h"
 #include "core/render/particles/ParticleEmitter.h"
 #include "game/effects/EffectServices.h"
-#include "ostrel/Texture.h"
 
 namespace game {
 

@@ -4,7 +4,6 @@
 
 #include "core/render/iRenderSystem.h"
 #include "game/physics/plasma/StreamModule.h"
-#include "ostrel/Node.h"
 
 namespace game {
 

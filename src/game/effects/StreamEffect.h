@@ -13,12 +13,12 @@
 #include <optional>
 
 #include "core/AbstractClass.h"
+#include "core/render/Texture.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/ostrel/GParticlesComponent.h"
 #include "core/render/particles/ParticleEmitter.h"
 #include "game/effects/EffectServices.h"
 #include "game/grid/GridTile.h"
-#include "ostrel/Texture.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 
 #include "clip/Symbol.h"
 #include "core/render/iPuppet.h"
+#include "core/render/ostrel/PuppetOstrel.h"
 
 namespace core {
 
@@ -19,5 +20,7 @@ bool filterPuppetPart(iPuppet& p_clip, const std::string& p_name, FilterPtr p_fi
     part->filter = std::move(p_filter);
     return true;
 }
+
+void disposePuppetResources(const std::string& p_id) { PuppetOstrel::disposeResources(p_id); }
 
 }  // namespace core

@@ -24,7 +24,7 @@
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
 #include "gui/tutorial/iTutorial.h"
-#include "ostrel/Node.h"
+#include "core/render/HitArea.h"
 
 namespace gui {
 
@@ -280,7 +280,7 @@ BoxesScreen::Kit BoxesScreen::makeKit(int p_position, int p_boxId) {
     if (core::iSprite* face = kit.button->face()) {
         face->setAlpha(0);
         // The kit is tapped through its invisible square.
-        if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+        core::setHitWhenTransparent(*face, true);
     }
     kit.button->setUserData(std::to_string(p_position) + "_" + std::to_string(p_boxId));
     kit.button->signalOnMouseClick.add(this, &BoxesScreen::onKitClick);
