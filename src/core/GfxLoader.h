@@ -26,9 +26,9 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
 #include "base/Object.h"
 #include "base/Signal.h"
-#include <functional>
 
 #include "core/render/Texture.h"
 

@@ -15,8 +15,8 @@
 #include "base/Signal.h"
 #include "core/iRenderer.h"
 #include "core/render/CoreScreen.h"
-#include "core/render/iDisplayObject.h"
 #include "core/render/Viewport.h"
+#include "core/render/iDisplayObject.h"
 
 namespace ostrel {
 class Camera;

@@ -15,7 +15,6 @@
 #include "core/render/iSprite.h"
 #include "core/render/iText.h"
 
-
 namespace core {
 
 class iRenderSystem : public base::Object {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/AbstractClass.h"
+#include "core/render/ParticlePreset.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/iParticle.h"
 #include "core/render/iSprite.h"
-#include "core/render/ParticlePreset.h"
 
 namespace core {
 class iRenderSystem;

@@ -3,9 +3,9 @@
 #include "EmbeddedFiles.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
+#include "core/render/ParticlePreset.h"
 #include "gui/FlyingResource.h"
 #include "gui/components/ClipSource.h"
-#include "core/render/ParticlePreset.h"
 
 namespace gui {
 

@@ -1,8 +1,8 @@
 #include "gui/components/WheelButton.h"
 
+#include "core/render/HitArea.h"
 #include "core/server/NetworkSystem.h"
 #include "game/progress/Progress.h"
-#include "core/render/HitArea.h"
 
 namespace gui {
 

@@ -4,9 +4,9 @@
 
 #include "base/Tween.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Filters.h"
 #include "core/render/iRenderSystem.h"
 #include "core/utils/MathUtil.h"
-#include "core/render/Filters.h"
 
 namespace gui {
 

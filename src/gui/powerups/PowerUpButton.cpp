@@ -2,11 +2,11 @@
 
 #include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Filters.h"
 #include "core/render/iRenderSystem.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressPowerUps.h"
 #include "gui/FontColor.h"
-#include "core/render/Filters.h"
 
 namespace gui {
 

@@ -3,8 +3,8 @@
 #include "core/friends/AvatarSprite.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/CoreScreen.h"
-#include "core/render/iRenderSystem.h"
 #include "core/render/HitArea.h"
+#include "core/render/iRenderSystem.h"
 
 namespace gui {
 

@@ -1,12 +1,12 @@
 #include "game/grid/effects/EffectClip.h"
 
 #include "core/Switches.h"
+#include "core/render/PuppetParts.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/iParticle.h"
 #include "core/render/iRenderSystem.h"
 #include "game/grid/GridEffectClip.h"
 #include "game/units/iParticlePresets.h"
-#include "core/render/PuppetParts.h"
 
 namespace game {
 
@@ -51,9 +51,8 @@ base::Owned<core::iParticle> EffectClip::particles(const GridServices& p_service
 }
 
 void EffectClip::tint(core::iPuppet& p_clip, const GridColor& p_colour) {
-    core::filterPuppetPart(p_clip, GLOW,
-                           core::colorMatrixFilter({p_colour.r, 0, 0, 0, 0, 0, p_colour.g, 0, 0, 0, 0, 0, p_colour.b, 0,
-                                                    0, 0, 0, 0, 1, 0}));
+    core::filterPuppetPart(p_clip, GLOW, core::colorMatrixFilter({p_colour.r, 0, 0, 0, 0, 0, p_colour.g, 0, 0, 0, 0, 0,
+                                                                  p_colour.b, 0, 0, 0, 0, 0, 1,          0}));
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "gui/popups/buy_box_popup/WheelReward.h"
 
-#include "core/render/PuppetParts.h"
 #include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/PuppetParts.h"
 #include "core/render/iRenderSystem.h"
 #include "gui/components/TreasureBox.h"
 

@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "base/Numbers.h"
-#include "core/render/Viewport.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Viewport.h"
 #include "core/render/iRenderSystem.h"
 #include "gui/FontColor.h"
 

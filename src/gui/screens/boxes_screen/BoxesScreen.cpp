@@ -10,6 +10,7 @@
 #include "core/Now.h"
 #include "core/SoundsSystem.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/HitArea.h"
 #include "core/render/iRenderSystem.h"
 #include "core/server/NetworkSystem.h"
 #include "core/utils/MathUtil.h"
@@ -24,7 +25,6 @@
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
 #include "gui/tutorial/iTutorial.h"
-#include "core/render/HitArea.h"
 
 namespace gui {
 

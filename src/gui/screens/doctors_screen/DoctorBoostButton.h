@@ -9,7 +9,6 @@
 #include "core/gui/components/Button.h"
 #include "core/gui/components/Label.h"
 #include "core/render/Filters.h"
-#include "core/render/Filters.h"
 #include "core/render/iSprite.h"
 #include "gui/QMGuiElement.h"
 

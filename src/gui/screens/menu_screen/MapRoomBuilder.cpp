@@ -4,6 +4,7 @@
 
 #include "core/Switches.h"
 #include "core/gui/components/Button.h"
+#include "core/render/HitArea.h"
 #include "core/render/iRenderSystem.h"
 #include "game/PrerequisitesSystem.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
@@ -12,7 +13,6 @@
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/LevelButtonFactory.h"
 #include "gui/screens/MenuScreen.h"
-#include "core/render/HitArea.h"
 
 namespace gui {
 

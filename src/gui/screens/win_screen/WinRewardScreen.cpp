@@ -1,10 +1,10 @@
 #include "gui/screens/win_screen/WinRewardScreen.h"
 
-#include "core/render/PuppetParts.h"
 #include "core/GfxLoader.h"
 #include "core/Metadata.h"
 #include "core/Switches.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/PuppetParts.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/BoxDefinitions.h"
 #include "game/definitions/DefinitionsSystem.h"
