@@ -5,7 +5,9 @@
 # compile: the header is simply not there.
 
 function(quillomar_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+  # After the groups, which would turn them on again: what a compiler of a
+  # build warns of beyond the others' (QUILLOMAR_COMPILER_WARNINGS).
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter ${QUILLOMAR_COMPILER_WARNINGS})
   if(QUILLOMAR_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

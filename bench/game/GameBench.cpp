@@ -29,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "MainLIVE.h"
+#include "app/MainLIVE.h"
 #include "base/Object.h"
 #include "core/AppTimer.h"
 #include "core/Application.h"

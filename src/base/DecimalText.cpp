@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "base/BigInteger.h"
+#include "base/BitCast.h"
 
 namespace base {
 
@@ -41,7 +42,7 @@ struct Parts {
 };
 
 Parts partsOf(double p_value) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(p_value);
+    const std::uint64_t bits = base::bitCast<std::uint64_t>(p_value);
     Parts parts;
     parts.biased = static_cast<int>((bits >> MANTISSA_BITS) & 0x7FF);
     const std::uint64_t fraction = bits & (HIDDEN_BIT - 1);
@@ -177,10 +178,10 @@ std::optional<double> nearestDouble(const BigInteger& p_mantissa, bool p_sticky,
         ++lowest;
     }
     if (mantissa == 0) return std::nullopt;
-    if (mantissa < HIDDEN_BIT) return std::bit_cast<double>(mantissa);
+    if (mantissa < HIDDEN_BIT) return base::bitCast<double>(mantissa);
     const int biased = lowest + EXPONENT_BIAS;
     if (biased >= MAX_BIASED) return std::nullopt;
-    return std::bit_cast<double>((static_cast<std::uint64_t>(biased) << MANTISSA_BITS) | (mantissa - HIDDEN_BIT));
+    return base::bitCast<double>((static_cast<std::uint64_t>(biased) << MANTISSA_BITS) | (mantissa - HIDDEN_BIT));
 }
 
 char lower(char p_c) { return p_c >= 'A' && p_c <= 'Z' ? static_cast<char>(p_c - 'A' + 'a') : p_c; }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "base/Numbers.h"
 
 namespace base::json {
@@ -62,10 +64,44 @@ bool flag(const Json& p_object, std::string_view p_key, bool p_fallback) {
     return v != nullptr ? toFlag(*v, p_fallback) : p_fallback;
 }
 
-std::optional<Json> parse(std::string_view p_text) {
-    Json value = Json::parse(p_text.begin(), p_text.end(), nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+bool nestsDeeperThan(std::string_view p_text, int p_limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < p_text.size(); ++i) {
+        const char c = p_text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > p_limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+std::optional<Json> parse(std::string_view p_text, std::string* p_why) {
+    if (nestsDeeperThan(p_text)) {
+        if (p_why != nullptr) *p_why = fmt::format("nested deeper than {} levels", MAX_DEPTH);
+        return std::nullopt;
+    }
+    if (p_why == nullptr) {
+        Json value = Json::parse(p_text.begin(), p_text.end(), nullptr, false);
+        if (value.is_discarded()) return std::nullopt;
+        return value;
+    }
+    try {
+        return Json::parse(p_text.begin(), p_text.end());
+    } catch (const Json::exception& p_error) {
+        *p_why = p_error.what();
+        return std::nullopt;
+    }
 }
 
 std::string dump(const Json& p_value) { return p_value.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -28,8 +28,18 @@ std::string text(const Json& p_object, std::string_view p_key, std::string_view 
 bool toFlag(const Json& p_value, bool p_fallback = false);
 bool flag(const Json& p_object, std::string_view p_key, bool p_fallback = false);
 
-// Parses without throwing; nullopt on malformed text.
-std::optional<Json> parse(std::string_view p_text);
+// The deepest nesting of arrays and objects a text from outside may have. The
+// value's copy, comparison and printing recurse once a level, so a deeper text
+// would end the game on the stack; none of ours comes near it.
+constexpr int MAX_DEPTH = 256;
+
+// Whether arrays and objects nest more than p_limit deep, counted outside
+// strings. Exact for well-formed text; text it misreads does not parse anyway.
+bool nestsDeeperThan(std::string_view p_text, int p_limit = MAX_DEPTH);
+
+// Parses without throwing; nullopt on malformed text, text nested deeper than
+// MAX_DEPTH included, with the reason in p_why when given.
+std::optional<Json> parse(std::string_view p_text, std::string* p_why = nullptr);
 // Compact text, whole numbers without ".0", key order as stored.
 std::string dump(const Json& p_value);
 // A number as JSON: whole values become integers so they print without ".0".

@@ -1,11 +1,11 @@
 #include "base/Maths.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
+#include "base/BitCast.h"
 #include "base/DoubleDouble.h"
 
 namespace base::maths {
@@ -164,7 +164,7 @@ constexpr int SMALLEST_NORMAL_EXPONENT = -1022;
 constexpr int RESCALE_BITS = 600;
 
 double powerOfTwo(int p_exponent) {
-    return std::bit_cast<double>(static_cast<std::uint64_t>(p_exponent + EXPONENT_BIAS) << MANTISSA_BITS);
+    return base::bitCast<double>(static_cast<std::uint64_t>(p_exponent + EXPONENT_BIAS) << MANTISSA_BITS);
 }
 
 // v x 2^k. Below the normal doubles the result is rounded twice, one ulp at
@@ -196,7 +196,7 @@ int reduceMedium(double p_size, DD& p_rest) {
 // Any larger |x|: x = m 2^e times the bits of 2/pi that matter, in whole
 // numbers, so nothing is lost to the size of x.
 int reduceLarge(double p_size, DD& p_rest) {
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(p_size);
+    const std::uint64_t bits = base::bitCast<std::uint64_t>(p_size);
     const std::uint64_t mantissa =
         (bits & ((std::uint64_t{1} << MANTISSA_BITS) - 1)) | (std::uint64_t{1} << MANTISSA_BITS);
     const int exponent = static_cast<int>(bits >> MANTISSA_BITS) - EXPONENT_BIAS - MANTISSA_BITS;

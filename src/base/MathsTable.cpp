@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
 
+#include "base/BitCast.h"
 #include "base/Maths.h"
 #include "base/Numbers.h"
 
@@ -21,7 +21,7 @@ constexpr double RADIANS_PER_DEGREE = 3.141592653589793 / 180;
 // as machines differ in them.
 std::string shown(double p_value) {
     if (std::isnan(p_value)) return "nan";
-    return fmt::format("{:016x} {}", std::bit_cast<std::uint64_t>(p_value), numberToText(p_value));
+    return fmt::format("{:016x} {}", base::bitCast<std::uint64_t>(p_value), numberToText(p_value));
 }
 
 std::vector<double> angles() {

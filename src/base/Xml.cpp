@@ -35,10 +35,35 @@ bool flag(const pugi::xml_node& p_node, const char* p_attribute, bool p_fallback
     return textToNumber(v, 0) != 0;
 }
 
+bool nestsDeeperThan(const pugi::xml_node& p_root, int p_limit) {
+    // Walked without recursion, so the check itself holds at any depth.
+    pugi::xml_node node = p_root.first_child();
+    int depth = 1;
+    while (node) {
+        if (depth > p_limit) return true;
+        if (const pugi::xml_node child = node.first_child()) {
+            node = child;
+            ++depth;
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            --depth;
+            if (!node || node == p_root) return false;
+        }
+        node = node.next_sibling();
+    }
+    return false;
+}
+
 ParseResult parse(pugi::xml_document& p_document, std::string_view p_text) {
     const pugi::xml_parse_result result = p_document.load_buffer(p_text.data(), p_text.size());
-    if (result) return {true, {}};
-    return {false, fmt::format("{} at byte {}", result.description(), result.offset)};
+    if (!result) return {false, fmt::format("{} at byte {}", result.description(), result.offset)};
+    if (nestsDeeperThan(p_document)) {
+        p_document.reset();
+        return {false, fmt::format("elements nested deeper than {} levels", MAX_DEPTH)};
+    }
+    return {true, {}};
 }
 
 }  // namespace base::xml

@@ -17,7 +17,15 @@ std::string text(const pugi::xml_node& p_node, const char* p_attribute, std::str
 bool flag(const pugi::xml_node& p_node, const char* p_attribute, bool p_fallback = false);
 bool has(const pugi::xml_node& p_node, const char* p_attribute);
 
-// Parses a whole document; nullopt and a readable reason on malformed text.
+// The deepest nesting of elements a file from outside may have. Parsing does
+// not recurse, but readers of a tree may; none of our files comes near it.
+constexpr int MAX_DEPTH = 256;
+
+// Whether nodes nest more than p_limit deep below p_root (its children are at 1).
+bool nestsDeeperThan(const pugi::xml_node& p_root, int p_limit = MAX_DEPTH);
+
+// Parses a whole document; not ok and a readable reason on malformed text, a
+// document nested deeper than MAX_DEPTH included (the document is then emptied).
 struct ParseResult {
     bool ok = false;
     std::string error;

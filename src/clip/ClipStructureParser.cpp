@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string>
 
 #include "base/Json.h"
 #include "base/Numbers.h"
@@ -116,6 +117,11 @@ std::shared_ptr<ClipStructureData> ClipStructureParser::readStructureData(std::s
                                                                           const std::string& p_name) {
     Known& known = knownStructures();
     if (const auto it = known.find(p_name); it != known.end()) return it->second;
+    if (base::json::nestsDeeperThan(p_text)) {
+        throw GClipError(
+            "parse_error", 0,
+            "nested deeper than " + std::to_string(base::json::MAX_DEPTH) + " levels\njson: " + std::string(p_text));
+    }
     Json root;
     try {
         root = Json::parse(p_text);

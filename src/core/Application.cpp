@@ -116,8 +116,8 @@ std::string Application::chooseLanguage() const {
     const std::string saved = Session::getS("settings");
     if (saved.empty()) return language;
     // Settings an older build or a broken write left unreadable count as none.
-    const Json settings = Json::parse(saved, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
+    const Json settings = base::json::parse(saved).value_or(Json());
+    if (!settings.is_object()) {
         Debug::warning("[Appl] saved settings are unreadable; using the device language");
         return language;
     }

@@ -463,17 +463,20 @@ void GameSystem::onSolveStartClick() {
     if (m_services.sounds != nullptr) m_services.sounds->setMute(true);
     // The solver's game takes the level's layers: a level being played is put
     // away first, without a result, and the solver before it goes with its game.
-    m_solver.reset();
-    if (m_game) {
-        m_game = nullptr;
-        m_currentLevel = nullptr;
-        m_endingLevel = false;
-        m_timeToEnd = 0;
-    }
+    putAwayLevel();
     m_solver = m_parts->createSolver();
     if (!m_solver) return;
     if (core::Switches::isGRAPHIC_ON && m_guiSystem != nullptr) m_guiSystem->hideMenuScreen();
     m_solver->start(levels->loaded_level(), parameterInt(m_params, "HERO_ID"), parameterInt(m_params, "HERO_LEVEL"));
+}
+
+void GameSystem::putAwayLevel() {
+    m_solver.reset();
+    if (!m_game) return;
+    m_game = nullptr;
+    m_currentLevel = nullptr;
+    m_endingLevel = false;
+    m_timeToEnd = 0;
 }
 
 void GameSystem::refuseSolverLevel(const std::string& p_fault) {

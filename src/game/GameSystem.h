@@ -94,6 +94,9 @@ public:
     // The GUI hands the level over; the game system ends it.
     void onBtnPlay(base::Owned<GameLevel> p_level, bool p_restart, int p_moves);
     void onBtnRestartLevel();
+    // The running level (or the solver's) goes now, without a result: the
+    // program is closing and the level's layers go next.
+    void putAwayLevel();
     void onBuyPackage(int p_packageId);
     void consumePackage(const PackageRecord& p_record, bool p_confirm = true);
     void onTesterPlayLevel(int p_levelId);

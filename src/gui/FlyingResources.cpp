@@ -22,6 +22,12 @@ FlyingResource* FlyingResources::createFlyingResource() {
     return m_flights.back().get();
 }
 
+void FlyingResources::leave(core::iDisplayObject& p_layer) {
+    for (const auto& flight : m_flights) {
+        if (core::iDisplayObject* shown = flight->container()) p_layer.remove(shown);
+    }
+}
+
 std::size_t FlyingResources::numFlights() const {
     return static_cast<std::size_t>(
         std::count_if(m_flights.begin(), m_flights.end(), [](const auto& p_f) { return !p_f->isDestroyed(); }));

@@ -52,6 +52,9 @@ public:
 
     // A new reward flight, kept here until it is home (or this is destroyed).
     FlyingResource* createFlyingResource();
+    // The flights shown in p_layer step out of it: its owner is about to let
+    // it go, and they fly on unseen and are credited all the same.
+    void leave(core::iDisplayObject& p_layer);
     std::size_t numFlights() const;
     // Icons, counts and trails showing now.
     std::size_t numShown() const { return m_shown.size(); }

@@ -222,7 +222,13 @@ void GUISystem::hideMenuScreen() {
 }
 
 void GUISystem::_destroy() {
+    // A level still under way hangs its board in the layers below and reads
+    // the screens as it goes: it goes while they are all still there.
+    if (m_gameSystem != nullptr) m_gameSystem->putAwayLevel();
     m_initialized = false;
+    // The guide's arrow may hang in a screen's content: it comes home before the
+    // screens go (the guide itself goes later, with the game).
+    if (m_tutorial != nullptr) m_tutorial->stopTutorialStep();
     // Pending delays stop without running their handlers.
     m_actuators = nullptr;
     m_shops = nullptr;
@@ -489,6 +495,9 @@ bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->men
 int GUISystem::currentDisease() const { return m_menuScreen ? m_menuScreen->currentDisease() : 1; }
 
 game::GraphicContainers& GUISystem::createContainers() {
+    // Layers of a level still under way give way to the new ones: the level
+    // screen lets go of what it hung in them first.
+    if (m_containers && m_gameScreen != nullptr) m_gameScreen->endGame();
     if (m_services.renderSystem != nullptr) {
         m_containers = base::makeOwned<game::GraphicContainers>(
             *m_services.renderSystem, m_middleContainer.get(),

@@ -10,6 +10,7 @@
 #include "core/server/NetworkSystem.h"
 #include "core/utils/SystemUtil.h"
 #include "game/progress/Progress.h"
+#include "gui/FlyingResources.h"
 
 namespace gui {
 
@@ -83,6 +84,9 @@ void GuiScreen::_destroy() {
         counter->group = nullptr;
     }
     m_contentContainer = nullptr;
+    if (GuiRequirements* bag = modules(); bag != nullptr && bag->flyingResources() != nullptr && m_topContainer) {
+        bag->flyingResources()->leave(*m_topContainer);
+    }
     m_topContainer = nullptr;
     m_bgContainer = nullptr;
     QMGuiElement::_destroy();

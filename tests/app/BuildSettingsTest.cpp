@@ -2,7 +2,7 @@
 // what does not fit is logged and changes nothing.
 #include <gtest/gtest.h>
 
-#include "Build.h"
+#include "app/Build.h"
 #include "core/Debug.h"
 #include "core/Session.h"
 #include "core/platform/PlatformSettings.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "EmbeddedAssets.h"
 #include "EmbeddedFiles.h"
+#include "app/EmbeddedAssets.h"
 #include "runtime/desktop/SdlBitmaps.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Build.h"
-#include "Main.h"
+#include "app/Build.h"
+#include "app/Main.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Now.h"

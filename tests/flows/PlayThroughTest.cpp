@@ -118,6 +118,54 @@ TEST(PlayThrough, ANewPlayerPlaysOnThroughTheMapWithRestartsInBetween) {
     }
 }
 
+// The player quits in the middle of a level whose board holds obstacles and
+// starts again: the board goes before the layers that show it (a board torn
+// down after them once logged its pictures' nodes as already disposed), and
+// the map comes back with the progress the level left untouched.
+TEST(PlayThrough, QuittingDuringALevelTakesItsBoardDownBeforeItsLayers) {
+    GameDriver::Options options;
+    options.prepare = veteranSave;
+    GameDriver driver(options);
+    Player player(driver);
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_TRUE(player.playOn(player.completedLevel()));
+    const int completed = player.completedLevel();
+    ASSERT_TRUE(player.tapLevel(completed + 1));
+    gui::SelectBoostsPopup* choice = nullptr;
+    ASSERT_TRUE(driver.waitUntil(
+        [&] {
+            for (const auto& element : player.gui()->elements()) {
+                auto* popup = dynamic_cast<gui::SelectBoostsPopup*>(element.get());
+                if (popup != nullptr && popup->active()) choice = popup;
+            }
+            return choice != nullptr;
+        },
+        Player::PATIENCE_FRAMES));
+    driver.advance(1000);
+    ASSERT_TRUE(driver.tapOn(*choice->playButton()->container()));
+    ASSERT_TRUE(player.waitForLevel(completed + 1));
+    game::Game* level = player.game()->game();
+    auto* input = dynamic_cast<game::PlayerInput*>(&level->playerInput());
+    ASSERT_NE(input, nullptr);
+    // The first turn has placed the germs' orders and waits for a chain.
+    ASSERT_TRUE(
+        driver.waitUntil([&] { return !level->locked() && input->state() == game::iPlayerInput::State::Waiting; },
+                         Player::PATIENCE_FRAMES));
+    int obstacles = 0;
+    for (int row = 0; row < game::Grid::HEIGHT; ++row) {
+        for (int column = 0; column < game::Grid::WIDTH; ++column) {
+            obstacles += input->grid().getObstacle(row, column) != nullptr ? 1 : 0;
+        }
+    }
+    ASSERT_GT(obstacles, 0) << "the level shows its obstacles";
+
+    driver.relaunch();
+    EXPECT_FALSE(driver.logged("already disposed"));
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_TRUE(player.playOn(completed));
+    EXPECT_EQ(player.completedLevel(), completed);
+}
+
 // The canvas build, inside its page, with no social user handed in: the road
 // starts as on a device.
 TEST(PlayThrough, TheCanvasBuildInItsPagePlaysTheFirstLevels) {

@@ -263,13 +263,19 @@ TEST_F(SavingFaultsTest, AFirstRunKilledAtAnyMomentStartsAgainAsANewPlayerOrGoes
         // The first kill comes after the first start has read and written
         // everything, before its frame ends and the store commits.
         const bool beforeTheFrameEnds = kill == 0;
-        const int delay =
-            beforeTheFrameEnds ? -1 : std::uniform_int_distribution<int>(0, LONGEST_FIRST_RUN_DELAY_US)(random);
+        // The second ends of itself after a few saved frames, however slow
+        // the machine, so that one run surely goes on.
+        const bool afterSomeFrames = kill == 1;
+        const int delay = beforeTheFrameEnds || afterSomeFrames
+                              ? -1
+                              : std::uniform_int_distribution<int>(0, LONGEST_FIRST_RUN_DELAY_US)(random);
         ASSERT_TRUE(killWhile(
             [&] {
                 game::Progress& playing = startOnStore();
                 if (beforeTheFrameEnds) ::_exit(0);
                 m_store->commitFrame();
+                for (int frame = 0; afterSomeFrames && frame < 3; ++frame) playFrame(playing);
+                if (afterSomeFrames) ::_exit(0);
                 for (;;) playFrame(playing);
             },
             delay));
@@ -286,7 +292,7 @@ TEST_F(SavingFaultsTest, AFirstRunKilledAtAnyMomentStartsAgainAsANewPlayerOrGoes
         EXPECT_EQ(loaded.resources().gems(), loaded.completed_level()) << "kill " << kill;
         if (loaded.completed_level() > 0) ++wentOn;
     }
-    EXPECT_GT(wentOn, 0) << "no kill came after the first frames were saved";
+    EXPECT_GT(wentOn, 0) << "the run that saved some frames did not go on";
 }
 
 TEST_F(SavingFaultsTest, AKillAtAnyMomentOfTheDailyClaimsLeavesEachClaimPaidOrStillToClaim) {

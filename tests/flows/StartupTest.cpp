@@ -2,7 +2,7 @@
 // stages, the order in which a tick reaches its listeners, input, a restart
 // from inside a click and the solver's windowless start.
 #include "AppFakes.h"
-#include "EmbeddedAssets.h"
+#include "app/EmbeddedAssets.h"
 #include "clip/ClipStructureParser.h"
 #include "core/GfxLoader.h"
 #include "core/render/RenderSystem.h"

@@ -112,7 +112,9 @@ TEST_F(FlyingRewardsTest, GoldIsCreditedOnceAtThePopOutAlsoWhenItsLayerIsGone) {
     EXPECT_EQ(reward->alpha(), 0);
     EXPECT_TRUE(reward->countLabel()->visible());
 
-    layer = nullptr;  // the screen closes and takes its layer along
+    // The screen closes: its flights step out of its layer, which goes.
+    flying->leave(*layer);
+    layer = nullptr;
     ticks(200);
     EXPECT_EQ(progress->resources().gold(), gold);
     ticks(64);
@@ -124,6 +126,7 @@ TEST_F(FlyingRewardsTest, GoldIsCreditedOnceAtThePopOutAlsoWhenItsLayerIsGone) {
     EXPECT_EQ(flying->numFlights(), 0u);
     EXPECT_EQ(progress->resources().gold(), gold + 30);
     EXPECT_EQ(credits.calls.size(), 1u);
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("already disposed"), std::string::npos) << line;
 }
 
 TEST_F(FlyingRewardsTest, ATapSendsAGemHomeAtOnceButTheCreditStillComesFirst) {

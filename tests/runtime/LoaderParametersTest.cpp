@@ -1,8 +1,8 @@
-#include "runtime/desktop/LoaderParameters.h"
+#include "runtime/LoaderParameters.h"
 
 #include <gtest/gtest.h>
 
-using runtime::desktop::LoaderParameters;
+using runtime::LoaderParameters;
 
 TEST(LoaderParameters, ReadsNameValuePairs) {
     const auto outcome = LoaderParameters::parse(
@@ -60,6 +60,29 @@ TEST(LoaderParameters, MalformedArgumentEndsWithOneLineAndStatusTwo) {
         EXPECT_EQ(outcome.error.find('\n'), std::string::npos) << argument;
         EXPECT_TRUE(outcome.out.empty());
     }
+}
+
+TEST(LoaderParameters, PageQueryGivesTheKnownParametersDecoded) {
+    // A hosting page adds its own names; escapes and '+' read as the browser writes them.
+    const auto arguments = LoaderParameters::fromQuery(
+        "?fb_source=bookmark&ENVIRONMENT=development&LEVEL=eJz%2B%2Fw%3D%3D&FBTOKEN=a+b%20c&SEED=7&PLATFORM&bad=%zz#"
+        "top");
+    EXPECT_EQ(arguments, (std::vector<std::string>{"ENVIRONMENT=development", "LEVEL=eJz+/w==", "FBTOKEN=a b c",
+                                                   "SEED=7", "PLATFORM="}));
+    const auto outcome = LoaderParameters::parse(arguments);
+    ASSERT_FALSE(outcome.exitStatus);
+    EXPECT_EQ(LoaderParameters::number(outcome.values, "SEED"), 7.0);
+    EXPECT_TRUE(LoaderParameters::fromQuery("").empty());
+    EXPECT_EQ(LoaderParameters::fromQuery("DPI=%4"), std::vector<std::string>{"DPI=%4"});
+}
+
+TEST(LoaderParameters, OnlyDevelopmentAndTestLeaveProductionAndSeedsComeFromSeedOrTheClock) {
+    EXPECT_TRUE(LoaderParameters::production({}));
+    EXPECT_TRUE(LoaderParameters::production({{"ENVIRONMENT", "staging"}}));
+    EXPECT_FALSE(LoaderParameters::production({{"ENVIRONMENT", "development"}}));
+    EXPECT_FALSE(LoaderParameters::production({{"ENVIRONMENT", "test"}}));
+    EXPECT_EQ(LoaderParameters::seed({{"SEED", "-7"}}, 5), 7u);
+    EXPECT_EQ(LoaderParameters::seed({{"SEED", ""}}, 1.5), 1500u);
 }
 
 TEST(LoaderParameters, WindowSidesAtTheEdgesOfTheirRangeAreTaken) {

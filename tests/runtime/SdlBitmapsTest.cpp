@@ -1,3 +1,4 @@
+#include "runtime/ImageHeader.h"
 #include "runtime/desktop/SdlBitmaps.h"
 
 #include <SDL2/SDL.h>
@@ -90,12 +91,12 @@ TEST(SdlBitmaps, ReadsTheDeclaredSizeBeforeDecoding) {
     std::string jpeg = "\xFF\xD8\xFF\xE0";
     jpeg += std::string("\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00", 16);
     jpeg += std::string("\xFF\xC0\x00\x11\x08\x23\x28\x23\x28\x03", 10);
-    const auto size = SdlBitmaps::headerSize(jpeg);
+    const auto size = runtime::imageHeaderSize(jpeg);
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 9000);
     EXPECT_EQ(size->height, 9000);
     EXPECT_FALSE(SdlBitmaps().decode(jpeg + "\xFF\xD9"));
-    const auto png = SdlBitmaps::headerSize(withDeclaredSize(encode(false), 8192, 4096));
+    const auto png = runtime::imageHeaderSize(withDeclaredSize(encode(false), 8192, 4096));
     ASSERT_TRUE(png);
     EXPECT_EQ(png->width, 8192);
     EXPECT_EQ(png->height, 4096);

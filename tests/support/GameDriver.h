@@ -19,7 +19,9 @@
 #include <utility>
 #include <vector>
 
-#include "MainLIVE.h"
+#include <gtest/gtest.h>
+
+#include "app/MainLIVE.h"
 #include "base/Object.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
@@ -86,11 +88,13 @@ public:
         launch();
     }
 
+    // The program's own teardown runs here too, so a warning it logs counts.
     ~GameDriver() {
         m_main = nullptr;
         base::Reaper::collect();
         m_device.reset();
         resetProcess();
+        expectNoDisposedNodeWarning();
     }
 
     // The player quits and starts the game again: the program is destroyed and a
@@ -245,6 +249,14 @@ public:
     }
 
 private:
+    // A display object used after the node under it went with an ancestor is
+    // a teardown out of order; ordinary play never logs one.
+    void expectNoDisposedNodeWarning() const {
+        for (const auto& line : m_log) {
+            if (line.find("lready disposed") != std::string::npos) ADD_FAILURE() << "logged: " << line;
+        }
+    }
+
     void launch() {
         core::Debug::setOutput([this](const std::string& p_line) { m_log.push_back(p_line); });
         core::Switches::isGRAPHIC_ON = m_graphics;

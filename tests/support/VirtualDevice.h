@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "runtime/Device.h"
-#include "runtime/desktop/DesktopPaymentStore.h"
+#include "runtime/ListPriceStore.h"
+#include "runtime/MemoryFiles.h"
 #include "runtime/desktop/SdlBitmaps.h"
-#include "support/MemoryFiles.h"
 #include "support/MemorySecureStore.h"
 #include "support/RecordingDisplayList.h"
 #include "support/ScriptedHttp.h"
@@ -79,13 +79,13 @@ public:
 
     // --- what a test controls or reads ---
     VirtualStage& virtualStage() { return m_stage; }
-    MemoryFiles& memoryFiles() { return m_files; }
+    runtime::MemoryFiles& memoryFiles() { return m_files; }
     MemorySecureStore& memoryStore() { return m_store; }
     SoundRecorder& recorder() { return m_sound; }
     ScriptedHttp& scriptedHttp() { return m_scriptedHttp; }
     ScriptedNativeServices& scriptedNative() { return m_native; }
     // Quotes list prices and pays on the next frame, as a development build does.
-    runtime::desktop::DesktopPaymentStore& payments() { return m_payments; }
+    runtime::ListPriceStore& payments() { return m_payments; }
     runtime::SystemInfo& systemInfo() { return m_system; }
     // Replaces the scripted HTTP (a real client against the fake server).
     void useHttp(std::unique_ptr<runtime::iHttp> p_http) { m_http = std::move(p_http); }
@@ -105,7 +105,7 @@ private:
     runtime::SystemInfo m_system;
     VirtualClock m_clock;
     VirtualStage m_stage;
-    MemoryFiles m_files;
+    runtime::MemoryFiles m_files;
     MemorySecureStore m_store;
     ScriptedHttp m_scriptedHttp;
     std::unique_ptr<runtime::iHttp> m_http;
@@ -114,7 +114,7 @@ private:
     RecordingDisplayList m_recordingList;
     std::unique_ptr<runtime::iDisplayList> m_displayList;
     ScriptedNativeServices m_native{m_clock};
-    runtime::desktop::DesktopPaymentStore m_payments{false};
+    runtime::ListPriceStore m_payments{false};
     std::string m_contentRoot;
     std::deque<std::vector<std::function<void()>>> m_input;
     std::vector<std::string> m_opened;

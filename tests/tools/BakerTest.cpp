@@ -11,6 +11,7 @@
 #include "BakeError.h"
 #include "EmbeddedFiles.h"
 #include "Files.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,15 +47,14 @@ std::string write(const fs::path& p_file, const std::string& p_text) {
 // A copy of the fixture content, baked into a folder of its own.
 class BakerTest : public ::testing::Test {
 protected:
+    // A folder of this run's own, so that runs of the same test side by side
+    // do not bake into one another's.
     void SetUp() override {
-        m_root = fs::temp_directory_path() /
-                 ("quillomar-bake-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
+        m_root = m_folder.path();
+        for (const auto& entry : fs::directory_iterator(m_root)) fs::remove_all(entry.path());
         fs::copy(fs::path(std::getenv("QUILLOMAR_SOURCE_DIR")) / "tests/tools/fixtures/content", m_root / "content",
                  fs::copy_options::recursive);
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     baker::Baker bake(const std::string& p_out = "out") {
         baker::Baker baker({m_root / "content", m_root / p_out, m_root / (p_out + "_embedded.cpp")});
@@ -64,6 +64,7 @@ protected:
     fs::path out(const std::string& p_path) const { return m_root / "out" / p_path; }
     fs::path source(const std::string& p_path) const { return m_root / "content" / p_path; }
 
+    support::TempFolder m_folder;
     fs::path m_root;
 };
 

@@ -1,5 +1,5 @@
 // Writes the C++ source that compiles the listed baked files into the program,
-// with the look-up that src/EmbeddedFiles.h declares.
+// with the look-up that src/embedded/EmbeddedFiles.h declares.
 #pragma once
 
 #include <filesystem>

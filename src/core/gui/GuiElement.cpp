@@ -53,7 +53,7 @@ void GuiElement::_destroy() {
 void GuiElement::destroyChildren() {
     std::vector<base::Owned<GuiElement>> children = std::move(m_elements);
     m_elements.clear();
-    for (auto& child : children) child = nullptr;
+    for (auto child = children.rbegin(); child != children.rend(); ++child) *child = nullptr;
 }
 
 void GuiElement::replaceContainer(base::Owned<iDisplayObject> p_container) { m_container = std::move(p_container); }

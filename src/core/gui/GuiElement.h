@@ -152,8 +152,10 @@ public:
 protected:
     void _afterInit() override;
     void _destroy() override;
-    // Destroys the child elements now, in list order; subclasses call it before
-    // releasing containers that hold the children's nodes.
+    // Destroys the child elements now, the newest first: a child may hang in a
+    // container of one made before it (a sign on a button's face, rows in a
+    // list), never the other way. Subclasses call it before releasing
+    // containers that hold the children's nodes.
     void destroyChildren();
     // A new container in place of the one made at construction (buttons).
     void replaceContainer(base::Owned<iDisplayObject> p_container);

@@ -1,7 +1,9 @@
 #include "core/server/NetworkSystem.h"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "base/Json.h"
 #include "base/Numbers.h"
@@ -259,13 +261,13 @@ void NetworkSystem::handleReply(const std::string& p_text) {
         Debug::error("[Netw] response is null");
         return;
     }
-    Json reply;
-    try {
-        reply = Json::parse(p_text);
-    } catch (const Json::parse_error& p_error) {
-        Debug::trace(std::string(p_error.what()) + " " + p_text);
+    std::string why;
+    std::optional<Json> parsed = base::json::parse(p_text, &why);
+    if (!parsed) {
+        Debug::trace(why + " " + p_text);
         return;
     }
+    const Json reply = std::move(*parsed);
 
     const Json* result = base::json::find(reply, "result");
     const int code = result != nullptr && result->is_number() ? base::json::toInt(*result) : 0;

@@ -287,6 +287,10 @@ void Grid::addEnemyOrder(int p_r, int p_c, std::shared_ptr<const iEnemyOrderDefi
 
 void Grid::onObstacleDestroyedStart(const GridTilePtr& p_tile) {
     if (m_destroyed || !p_tile) return;
+    if (const std::shared_ptr<GridObstacle>& dying = p_tile->obstaclePtr()) {
+        std::erase_if(m_dyingObstacles, [](const auto& p_obstacle) { return p_obstacle.expired(); });
+        m_dyingObstacles.push_back(dying);
+    }
     if (const GridObstacle* obstacle = p_tile->obstacle()) {
         const auto& kind = obstacle->obstacleDefinition().boxDefinition;
         if (obstacle->isType(ObstacleDefinition::TYPE_BOX)) m_level->collectBoxCondition();
@@ -402,6 +406,11 @@ void Grid::_destroy() {
     snakePositions.clear();
     m_inputs.clear();
     m_obstaclesChecker = nullptr;
+    // Their pictures hang in the tiles' layers, which go next.
+    for (const auto& held : m_dyingObstacles) {
+        if (const std::shared_ptr<GridObstacle> obstacle = held.lock()) obstacle->destroy();
+    }
+    m_dyingObstacles.clear();
     for (auto& row : m_grid) {
         for (auto& tile : row) {
             if (tile) tile->destroy();

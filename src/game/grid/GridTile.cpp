@@ -153,6 +153,7 @@ void GridTile::removeObstacle(bool p_withDestroy, double p_delay) {
         m_staticTile = *m_staticBeforeOrder;
         m_staticBeforeOrder.reset();
     }
+    if (!p_withDestroy && obstacle && !borrowed && obstacle->dying()) m_dyingObstacles.push_back(obstacle);
     if (!p_withDestroy || !obstacle || borrowed) return;
     if (p_delay <= 0) {
         obstacle->destroy();

@@ -176,7 +176,8 @@ private:
     base::Owned<GridItem> m_item;
     std::shared_ptr<GridObstacle> m_obstacle;
     bool m_obstacleBorrowed = false;
-    // An obstacle removed with a delay, destroyed when its timer ends.
+    // An obstacle removed with a delay, destroyed when its timer ends, or one
+    // taken off while it dies: both go with the tile whose layer shows them.
     std::vector<std::shared_ptr<GridObstacle>> m_dyingObstacles;
     base::Owned<core::iDisplayObject> m_container;
     base::Owned<core::iDisplayObject> m_containerTile;

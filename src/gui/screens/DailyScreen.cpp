@@ -11,6 +11,7 @@
 #include "core/server/NetworkStatus.h"
 #include "game/StatsSystem.h"
 #include "game/progress/Progress.h"
+#include "gui/FlyingResources.h"
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
 
@@ -44,6 +45,10 @@ void DailyScreen::_destroy() {
     signalOnFunctionClose.removeAll();
     signalOnNoConnection.removeAll();
     m_bg = nullptr;
+    // The claimed rewards may still be flying in the centre.
+    if (GuiRequirements* bag = modules(); bag != nullptr && bag->flyingResources() != nullptr && m_centerContainer) {
+        bag->flyingResources()->leave(*m_centerContainer);
+    }
     m_centerContainer = nullptr;
     GuiScreen::_destroy();
 }

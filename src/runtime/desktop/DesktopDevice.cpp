@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "base/Random.h"
 #include "runtime/FrameRunner.h"
+#include "runtime/LoaderParameters.h"
+#include "runtime/RunStart.h"
 #include "runtime/desktop/Files.h"
 #include "runtime/desktop/Http.h"
-#include "runtime/desktop/LoaderParameters.h"
 #include "runtime/desktop/SdlSound.h"
 #include "runtime/desktop/SdlStage.h"
 #include "runtime/desktop/SecureStore.h"
@@ -63,18 +63,10 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     device->m_parameters = std::move(outcome.values);
     const auto& parameters = device->m_parameters;
     const bool solver = LoaderParameters::isSet(parameters, "IS_SOLVER");
-    // Only development and test builds may buy without a store.
-    const auto environment = parameters.find("ENVIRONMENT");
-    const bool production =
-        environment == parameters.end() || (environment->second != "development" && environment->second != "test");
-    device->m_payments = std::make_unique<DesktopPaymentStore>(production);
+    device->m_payments = std::make_unique<ListPriceStore>(LoaderParameters::production(parameters));
     device->signalOnFrameEnd.add(device.get(), &DesktopDevice::onFrameEnd);
 
-    const auto seed = LoaderParameters::number(parameters, "SEED");
-    base::Random::seedAll(seed ? static_cast<std::uint64_t>(std::llround(std::fabs(*seed)))
-                               : static_cast<std::uint64_t>(device->m_clock.epochSeconds() * 1000.0));
-    // The solver's game follows its parameters, not the machine's speed.
-    if (solver) device->m_fixedClock = std::make_unique<FixedStepClock>(device->m_clock);
+    device->m_fixedClock = startRun(parameters, device->m_clock);
 
     const std::string folder = programFolder();
     device->m_contentRoot = findContentRoot(folder).value_or(folder + "/content");

@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "runtime/AbsentNativeServices.h"
 #include "runtime/Device.h"
 #include "runtime/FixedStepClock.h"
+#include "runtime/ListPriceStore.h"
 #include "runtime/desktop/DesktopClock.h"
-#include "runtime/desktop/DesktopNativeServices.h"
-#include "runtime/desktop/DesktopPaymentStore.h"
 #include "runtime/desktop/SdlBitmaps.h"
 #include "runtime/desktop/UrlOpener.h"
 
@@ -91,9 +91,9 @@ private:
     std::unique_ptr<SdlStage> m_stage;
     std::unique_ptr<SdlSound> m_sound;
     SdlBitmaps m_bitmaps;
-    DesktopNativeServices m_native;
+    AbsentNativeServices m_native;
     UrlOpener m_opener;
-    std::unique_ptr<DesktopPaymentStore> m_payments;
+    std::unique_ptr<ListPriceStore> m_payments;
     std::unique_ptr<iFiles> m_files;
     std::unique_ptr<iSecureStore> m_secureStore;
     std::unique_ptr<iHttp> m_http;

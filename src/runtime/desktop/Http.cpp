@@ -7,6 +7,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "runtime/HttpTransfers.h"
 #include "runtime/desktop/Files.h"
 
 namespace runtime::desktop {
@@ -30,18 +31,6 @@ namespace {
 
 constexpr const char* USER_AGENT = "Quillomar/13.9.5";
 
-bool startsWithNoCase(const std::string& p_text, std::string_view p_prefix) {
-    if (p_text.size() < p_prefix.size()) return false;
-    for (std::size_t i = 0; i < p_prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(p_text[i])) != p_prefix[i]) return false;
-    }
-    return true;
-}
-
-bool isWebAddress(const std::string& p_url) {
-    return startsWithNoCase(p_url, "http://") || startsWithNoCase(p_url, "https://");
-}
-
 std::optional<std::string> percentDecode(std::string_view p_text) {
     std::string out;
     out.reserve(p_text.size());
@@ -59,8 +48,6 @@ std::optional<std::string> percentDecode(std::string_view p_text) {
     }
     return out;
 }
-
-bool holdsLineBreak(const std::string& p_text) { return p_text.find_first_of("\r\n") != std::string::npos; }
 
 std::size_t onBody(char* p_data, std::size_t p_size, std::size_t p_count, void* p_received) {
     auto& received = *static_cast<std::string*>(p_received);
@@ -104,19 +91,9 @@ void Http::allowFileRoot(const std::string& p_root) {
 }
 
 std::optional<fs::path> Http::fileFor(const std::string& p_url, const std::vector<fs::path>& p_roots) {
-    if (!startsWithNoCase(p_url, "file:")) return std::nullopt;
-    std::string_view rest(p_url);
-    rest.remove_prefix(5);
-    rest = rest.substr(0, rest.find_first_of("?#"));
-    if (rest.substr(0, 2) == "//") {
-        rest.remove_prefix(2);
-        const std::size_t slash = rest.find('/');
-        if (slash == std::string_view::npos) return std::nullopt;
-        const std::string_view host = rest.substr(0, slash);
-        if (!host.empty() && host != "localhost") return std::nullopt;
-        rest.remove_prefix(slash);
-    }
-    const auto decoded = percentDecode(rest);
+    const auto rest = fileAddressPath(p_url);
+    if (!rest) return std::nullopt;
+    const auto decoded = percentDecode(*rest);
     if (!decoded || decoded->empty() || decoded->front() != '/' || decoded->find('\0') != std::string::npos) {
         return std::nullopt;
     }
@@ -132,20 +109,13 @@ std::optional<fs::path> Http::fileFor(const std::string& p_url, const std::vecto
 }
 
 std::uint64_t Http::send(HttpRequest p_request, std::shared_ptr<base::Life> p_receiver, Handler p_handler) {
-    auto transfer = std::make_unique<Transfer>();
-    transfer->id = m_nextId++;
-    transfer->issuedAt = m_polls;
-    transfer->request = std::move(p_request);
-    transfer->receiver = std::move(p_receiver);
-    transfer->handler = std::move(p_handler);
+    auto transfer =
+        newTransfer<Transfer>(m_nextId++, m_polls, std::move(p_request), std::move(p_receiver), std::move(p_handler));
     const std::uint64_t id = transfer->id;
     const std::string& url = transfer->request.url;
 
-    const bool badHeader =
-        std::any_of(transfer->request.headers.begin(), transfer->request.headers.end(),
-                    [](const auto& h) { return holdsLineBreak(h.first) || holdsLineBreak(h.second); });
-    if (badHeader || holdsLineBreak(url)) {
-        transfer->result = HttpResponse{0, {}, "line break in the request's address or headers"};
+    if (auto refused = refusedRequest(transfer->request)) {
+        transfer->result = std::move(refused);
     } else if (isWebAddress(url)) {
         startWeb(*transfer);
     } else if (!startsWithNoCase(url, "file:")) {
@@ -294,16 +264,6 @@ void Http::poll() {
     }
 }
 
-void Http::deliver(const std::vector<std::uint64_t>& p_ids) {
-    for (const std::uint64_t id : p_ids) {
-        const auto found = m_transfers.find(id);
-        if (found == m_transfers.end()) continue;
-        std::unique_ptr<Transfer> transfer = std::move(found->second);
-        m_transfers.erase(found);
-        const auto& life = transfer->receiver;
-        if (life && (life->destroyed || life->freed)) continue;
-        transfer->handler(*transfer->result);
-    }
-}
+void Http::deliver(const std::vector<std::uint64_t>& p_ids) { deliverTransfers(m_transfers, p_ids); }
 
 }  // namespace runtime::desktop

@@ -20,7 +20,7 @@ protected:
         AssetsCache::setEnabled(true);
         AssetsCache::setAssetsFromPackageEnabled(true);
     }
-    support::MemoryFiles& files() { return device->memoryFiles(); }
+    runtime::MemoryFiles& files() { return device->memoryFiles(); }
     void package(const std::string& p_path, const std::string& p_bytes) {
         files().install(p_path, p_bytes);
         AssetsCache::assetsFromPackage()[p_path] = "assets/" + p_path;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetFixture.h"
+#include "core/gui/components/NormalSprite.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/ostrel/SpriteOstrel.h"
 
@@ -187,6 +188,17 @@ TEST_F(ButtonTest, TheCaptionHasItsOwnFontUnitAndIsMadeOnce) {
     EXPECT_DOUBLE_EQ(button->caption()->front()->size(), 0.33);
     button->setText("AB");
     EXPECT_EQ(caption->text(), "AB");
+}
+
+TEST_F(ButtonTest, ElementsHungOnTheButtonGoBeforeTheContainersThatHoldThem) {
+    core::Button* button = makeButton();
+    base::Ref<core::GuiElement> badge = button->addLabel("badge");
+    core::NormalSprite* sign = button->addSprite("sign", "face");
+    sign->addToContainer(button->faceContainer());
+    button->setLabel("AB");
+    root = nullptr;
+    EXPECT_TRUE(badge.isDestroyed());
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("already disposed"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -199,5 +199,18 @@ TEST_F(GuiElementTest, ANotificationReachingADestroyedParentIsDropped) {
     EXPECT_EQ(recorder.heard, std::vector<std::string>{"sprite"});
 }
 
+TEST_F(GuiElementTest, AChildHungInAnOlderSiblingGoesBeforeIt) {
+    auto root = base::makeOwned<core::GuiElement>(&modules);
+    root->addToContainer(renderer->uiContainer());
+    core::GuiElement* list = root->addElement(base::makeOwned<core::GuiElement>(&modules));
+    list->addToContainer(root->container());
+    core::NormalSprite* row = root->addSprite("row", "face");
+    row->addToContainer(list->container());
+    base::Ref<core::GuiElement> rowRef = row;
+    root = nullptr;
+    EXPECT_TRUE(rowRef.isDestroyed());
+    for (const std::string& line : log.lines) EXPECT_EQ(line.find("already disposed"), std::string::npos) << line;
+}
+
 }  // namespace
 }  // namespace widgettest

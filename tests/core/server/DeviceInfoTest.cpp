@@ -2,7 +2,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/server/tracking/native_device/NativeDeviceInfo.h"
-#include "support/MemoryFiles.h"
+#include "runtime/MemoryFiles.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr const char* BUILD_PROP =
     "ro.opengles.version\n";
 
 // Storage that also gives the operating system's files, as a phone would.
-class PhoneFiles : public support::MemoryFiles {
+class PhoneFiles : public runtime::MemoryFiles {
 public:
     std::optional<std::string> readSystemFile(const std::string& p_path) const override {
         const auto it = system.find(p_path);

@@ -6,7 +6,7 @@
 #include "game/definitions/PaymentPackageDefinitions.h"
 #include "game/progress/GameDataFixture.h"
 #include "game/shop/PackageStore.h"
-#include "runtime/desktop/DesktopPaymentStore.h"
+#include "runtime/ListPriceStore.h"
 
 namespace gametest {
 namespace {
@@ -65,7 +65,7 @@ TEST_F(PackageStoreTest, APurchaseOutsideProductionIsPaidOnceOnTheNextFrame) {
 }
 
 TEST_F(PackageStoreTest, InProductionTheDesktopSellsNothing) {
-    runtime::desktop::DesktopPaymentStore production(true);
+    runtime::ListPriceStore production(true);
     base::Owned<game::PackageStore> store = storeOver(production);
     production.poll();
     // The tiles still show their prices.

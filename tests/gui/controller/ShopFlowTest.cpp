@@ -23,7 +23,7 @@
 #include "gui/popups/container/iPaymentPackageWrap.h"
 #include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
-#include "runtime/desktop/DesktopPaymentStore.h"
+#include "runtime/ListPriceStore.h"
 
 namespace guitest {
 namespace {
@@ -74,7 +74,7 @@ protected:
     }
 
     // The desktop in "production": no store to pay at.
-    runtime::desktop::DesktopPaymentStore production{true};
+    runtime::ListPriceStore production{true};
     base::Owned<game::PackageStore> store;
     std::vector<int> requested;
 };

@@ -18,7 +18,7 @@
 #include "gui/popups/container/PaymentPackageWrap.h"
 #include "gui/popups/container/PriceCaption.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
-#include "runtime/desktop/DesktopPaymentStore.h"
+#include "runtime/ListPriceStore.h"
 
 namespace guitest {
 namespace {
@@ -233,7 +233,7 @@ TEST_F(ShopsTest, APaidBundleFliesHomeAndCreditsOnceEvenWhenTheShopClosesUnderIt
 }
 
 TEST_F(ShopsTest, InProductionATapPaysNothingAndCreditsNothing) {
-    runtime::desktop::DesktopPaymentStore production(true);
+    runtime::ListPriceStore production(true);
     store = base::makeOwned<game::PackageStore>(production, [](const game::PaymentPackageDefinition& p) {
         return game::PackageStore::defaultProductId(p, false);
     });

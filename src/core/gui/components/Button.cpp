@@ -43,6 +43,9 @@ void Button::initButton(iDisplayObject* p_parentContainer, const std::string& p_
 
 void Button::_destroy() {
     signalOnMouseClick.removeAll();
+    // Child elements (a label or a sign on the face) hang in the containers
+    // below, so they go before them.
+    destroyChildren();
     m_caption = nullptr;
     m_face = nullptr;
     if (iPuppet* clip = m_animation.live()) clip->destroy();

@@ -195,11 +195,13 @@ bool GridObstacle::hitTotal(int p_step, bool p_full) {
     const bool withGraphics = core::Switches::isGRAPHIC_ON;
     if (m_totalPower == 0) {
         m_selfHold = self;
+        m_tileHold = parent();
         if (auto tile = parent()) signalOnObstacleDestroyedStart.dispatch(tile);
         if (!withGraphics) {
             onDestructionEnd();
             // Nothing more is drawn: the obstacle goes now.
             m_selfHold = nullptr;
+            m_tileHold = nullptr;
             destroy();
             return true;
         }
@@ -253,7 +255,8 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
     }
     if (m_totalPower == 0) {
         if (auto tile = parent(); tile && tile->item() != nullptr) tile->item()->showIdleAnimation();
-        // The hold may be the last owner: it goes once the obstacle is done.
+        // The holds may be the last owners: they go once the obstacle is done.
+        const std::shared_ptr<GridTile> heldTile = std::move(m_tileHold);
         const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
         destroy();
         return;
@@ -411,7 +414,8 @@ void GridObstacle::fadeIn() {
 }
 
 void GridObstacle::_destroy() {
-    // Letting go of the hold may free the obstacle: only after the last line.
+    // Letting go of the holds may free the obstacle and its tile: only after the last line.
+    const std::shared_ptr<GridTile> heldTile = std::move(m_tileHold);
     const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
     m_enemyOrder = nullptr;
     signalOnObstacleDestroyed.removeAll();

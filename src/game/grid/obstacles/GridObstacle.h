@@ -60,6 +60,8 @@ public:
     bool isDurable() const { return m_totalPower == -1; }
     bool canMove() const;
     int totalPower() const { return m_totalPower; }
+    // Destroyed by the level, its hit effect still to come.
+    bool dying() const { return m_selfHold != nullptr; }
     int level() const;
     void setLevel(int p_level);
     bool isActive() const;
@@ -143,8 +145,11 @@ private:
     std::optional<EnemyOrderParams> m_orderParams;
     std::shared_ptr<base::Life> m_actionReceiver;
     std::function<void()> m_actionCallback;
-    // Held from the start of the destruction until the hit effect has run.
+    // Held from the start of the destruction until the hit effect has run,
+    // with the tile whose layer shows the obstacle: the level may take the
+    // tile off the board meanwhile, and its layer must outlive the pictures.
     std::shared_ptr<GridObstacle> m_selfHold;
+    std::shared_ptr<GridTile> m_tileHold;
     core::iDisplayObject* m_flashTarget = nullptr;
     double m_flashLevel = 1;
 };

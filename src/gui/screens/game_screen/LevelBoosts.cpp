@@ -151,13 +151,13 @@ void LevelBoosts::endLevel() {
     stopPlasma();
     m_powerUpsPanel = HudPart<iPowerUpsPanel>{};
     m_boostSlots.clear();
-}
-
-void LevelBoosts::_destroy() {
-    endLevel();
+    // Both rows hang in the level's layers, which go after the level: the
+    // next level makes its own.
     m_boostsContainer = nullptr;
     m_powerUpsContainer = nullptr;
 }
+
+void LevelBoosts::_destroy() { endLevel(); }
 
 // --- the power-up panel's presses ------------------------------------------------
 
