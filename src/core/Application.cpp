@@ -222,7 +222,7 @@ void Application::init(Setup p_setup) {
     m_services.ads = m_ads.get();
 
     m_particleNode = base::makeOwned<NodeOstrel>();
-    m_particles = m_particleNode->content()->addComponent<GParticlesComponent>();
+    m_particles = GParticlesComponent::attachTo(*m_particleNode);
     m_services.particles = m_particles.get();
     if (m_setup.renderer != nullptr && m_setup.renderer->effectsContainer() != nullptr) {
         m_setup.renderer->effectsContainer()->add(m_particleNode.get());

@@ -16,9 +16,15 @@
 #include "base/Signal.h"
 #include "core/iRenderer.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Viewport.h"
 #include "core/render/iDisplayObject.h"
-#include "ostrel/Camera.h"
-#include "ostrel/Engine.h"
+
+namespace ostrel {
+class Camera;
+class Engine;
+class Node;
+struct PixelRect;
+}  // namespace ostrel
 
 namespace core {
 
@@ -53,7 +59,7 @@ public:
     void frame(double p_milliseconds, bool p_draw = true);
 
     // The main camera's zoom and visible world, for drag controllers.
-    static std::optional<ostrel::Camera::Viewport> getViewport();
+    static std::optional<Viewport> getViewport();
 
     // Hangs an engine node under the scene node, or takes it back.
     void add(base::Owned<ostrel::Node> p_node);

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "base/ProcessState.h"
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
 class DebrisParticle;
 
-class DebrisModule : public ostrel::iParticleModule {
+class DebrisModule : public core::iParticleModule {
 public:
     static constexpr double NO_ATTACK = 1;
     // A unit's hit sets the factor to this.
@@ -33,8 +33,8 @@ public:
     // Draws the growing time all specks of this module share.
     DebrisModule(double p_r, double p_g, double p_b);
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     int totalLifeTime() const { return m_totalLifeTime; }
 
