@@ -6,10 +6,6 @@
 
 #include "core/render/particles/iParticleModule.h"
 
-namespace ostrel {
-class Particle;
-}
-
 namespace game {
 
 class ModuleEnemyMovement : public core::iParticleModule {
