@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -124,8 +123,6 @@ protected:
         tick();
         draw();
         const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/" + p_name + ".png";
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
         EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
     }
 

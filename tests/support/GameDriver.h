@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -205,8 +204,6 @@ public:
         m_main->setDrawFrames(true);
         step();
         m_main->setDrawFrames(false);
-        std::error_code error;
-        std::filesystem::create_directories(std::filesystem::path(p_path).parent_path(), error);
         return gl->savePng(p_path.c_str());
     }
     // A picture's place in the build folder: screenshots/<name>.png.

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <algorithm>
+#include <filesystem>
 
 namespace support {
 
@@ -91,6 +92,10 @@ std::vector<std::uint8_t> GlTestContext::readPixels() const {
 }
 
 bool GlTestContext::savePng(const char* p_path) const {
+    // Each test runs alone, in any order: the first to save makes the folder.
+    const std::filesystem::path folder = std::filesystem::path(p_path).parent_path();
+    std::error_code error;
+    if (!folder.empty()) std::filesystem::create_directories(folder, error);
     std::vector<std::uint8_t> pixels = readPixels();
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_RGBA32);

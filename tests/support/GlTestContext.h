@@ -23,6 +23,7 @@ public:
     // RGBA rows, top row first.
     std::vector<std::uint8_t> readPixels() const;
     // Writes the surface as a PNG (for looking at a test's picture).
+    // Saves the picture as PNG, making its folder if it is missing.
     bool savePng(const char* p_path) const;
 
 private:

@@ -2,7 +2,6 @@
 // particle layer of the effects layer with the baked art, and saved as a picture.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -78,7 +77,6 @@ TEST_F(EffectsPictureTest, FireworksStarsAndPlasmaShowTogether) {
     }
     draw();
     const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/effects.png";
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
 
     int burstLit = 0, edgeViolet = 0, starsLit = 0;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -83,7 +82,6 @@ protected:
     }
     void save(const std::string& p_name) {
         const std::string path = support::VirtualDevice::buildFolder() + "/screenshots/" + p_name + ".png";
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         EXPECT_TRUE(device->virtualStage().gl()->savePng(path.c_str()));
     }
 
