@@ -7,15 +7,15 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "ostrel/particles/ParticleSystem.h"
+#include "core/render/particles/ModularParticleSystem.h"
 
 namespace {
 
-struct Drift : ostrel::iParticleModule {
+struct Drift : core::iParticleModule {
     double width, height;
     Drift(double p_width, double p_height) : width(p_width), height(p_height) {}
     bool spawns() const override { return false; }
-    void update(ostrel::ParticleEmitter&, ostrel::Particle& p, double p_ms) override {
+    void update(core::ParticleEmitter&, core::Particle& p, double p_ms) override {
         if (p.density > 0 && !p.fixed) {
             p.velocityX = std::clamp(p.velocityX + p.fluidX / (p.density * 0.9 + 0.1), -2.0, 2.0);
             p.velocityY = std::clamp(p.velocityY + p.fluidY / (p.density * 0.9 + 0.1), -2.0, 2.0);
@@ -27,16 +27,16 @@ struct Drift : ostrel::iParticleModule {
 
 void fluidStep(benchmark::State& p_state, double p_width, double p_height) {
     const int count = static_cast<int>(p_state.range(0));
-    ostrel::ParticleSystem system;
+    core::ModularParticleSystem system;
     system.setNeighbourInteraction(true);
     system.layGrid(0, 0, p_width, p_height, 20);
-    auto pool = std::make_shared<ostrel::ParticlePoolOf<ostrel::Particle>>(count);
-    ostrel::ParticleEmitter* emitter = system.addEmitter(base::makeOwned<ostrel::ParticleEmitter>(pool));
+    auto pool = std::make_shared<core::ParticlePoolOf<core::Particle>>(count);
+    core::ParticleEmitter* emitter = system.addEmitter(base::makeOwned<core::ParticleEmitter>(pool));
     emitter->setNeighbourInteraction(true);
     emitter->addModule(std::make_shared<Drift>(p_width, p_height));
     emitter->burst(count);
     base::Random random(11);
-    for (ostrel::Particle* p : emitter->particles()) {
+    for (core::Particle* p : emitter->particles()) {
         p->x = random.between(0, p_width);
         p->y = random.between(0, p_height);
     }
@@ -47,7 +47,7 @@ void fluidStep(benchmark::State& p_state, double p_width, double p_height) {
     }
     p_state.counters["particles"] = static_cast<double>(emitter->particles().size());
     double density = 0;
-    for (const ostrel::Particle* p : emitter->particles()) density += p->density;
+    for (const core::Particle* p : emitter->particles()) density += p->density;
     p_state.counters["density"] = density / count;
 }
 

@@ -39,9 +39,11 @@ function(quillomar_layer_root name dir)
   set(QUILLOMAR_LAYER_ROOT ${root} PARENT_SCOPE)
 endfunction()
 
-# quillomar_layer(NAME DIR dir DEPS a b c [EXCLUDE regex] [HIDE sub ...])
+# quillomar_layer(NAME DIR dir DEPS a b c [PRIVATE_DEPS d e] [EXCLUDE regex] [HIDE sub ...])
+# The roots of DEPS reach the layers above; those of PRIVATE_DEPS only this one,
+# whose headers then name nothing of them that a layer above must see.
 function(quillomar_layer name)
-  cmake_parse_arguments(L "" "DIR;EXCLUDE" "DEPS;PUBLIC_LIBS;HIDE" ${ARGN})
+  cmake_parse_arguments(L "" "DIR;EXCLUDE" "DEPS;PRIVATE_DEPS;PUBLIC_LIBS;HIDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/src/${L_DIR}/*.cpp)
   if(L_EXCLUDE)
@@ -58,6 +60,9 @@ function(quillomar_layer name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${QUILLOMAR_LAYER_ROOT})
   target_link_libraries(${name} PUBLIC ${L_DEPS} ${L_PUBLIC_LIBS})
+  if(L_PRIVATE_DEPS)
+    target_link_libraries(${name} PRIVATE ${L_PRIVATE_DEPS})
+  endif()
   quillomar_warnings(${name})
 endfunction()
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/ProcessState.h"
 #include "runtime/Device.h"
 
 // One compiled-in file, by its path in the baked content.
@@ -371,4 +372,7 @@ public:
 
 private:
     static inline std::optional<std::map<std::string, std::string>> m_json;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"app::EmbeddedAssets", &clearStatic};
 };

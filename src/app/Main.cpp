@@ -6,6 +6,7 @@
 #include "app/Build.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
+#include "base/ProcessState.h"
 #include "base/Tween.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
@@ -19,10 +20,8 @@
 #include "core/friends/Friend.h"
 #include "core/gui/GuiHelper.h"
 #include "core/login/FacebookSession.h"
-#include "core/login/FacebookSystem.h"
 #include "core/platform/NCommon.h"
 #include "core/platform/Platform.h"
-#include "core/push/PushNotificationSystem.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "core/server/NetworkStatus.h"
 #include "core/server/stats/AppStatsSystem.h"
@@ -68,10 +67,16 @@ constexpr const char* GLOBAL_PAGE = "exports/ATLASES/global";
 // The page that several interface clips share.
 constexpr const char* AN_UI_PAGE = "exports/ANIMATION/UI/An_Ui/An_Ui";
 
+// The frame stages of the start-up.
+constexpr const char* GLOBAL_ATLASES = "global atlases";
+constexpr const char* DEFINITIONS = "definitions";
+constexpr const char* PARSE_GLOBAL = "parse global";
+constexpr const char* PARSE_UI = "parse ui";
+
 }  // namespace
 
 Main::Main(runtime::iDevice& p_device, Classes p_classes, std::string p_environment, std::string p_platform)
-    : m_device(p_device), m_classes(std::move(p_classes)) {
+    : m_device(p_device), m_classes(std::move(p_classes)), m_startup(frameStages()) {
     core::Duration::init(p_device.clock());
     core::Duration::start("Main");
     core::Now::init(p_device.clock());
@@ -356,7 +361,7 @@ void Main::onAtlasLoaded() {
     report("preloader", true);
     m_stages.preloaderLoaded = m_frames;
     core::Duration::start("======== 0.3");
-    m_loadGfxInNextTick = true;
+    m_startup.schedule(GLOBAL_ATLASES);
 }
 
 void Main::loadGlobalAtlases() {
@@ -365,7 +370,9 @@ void Main::loadGlobalAtlases() {
     core::GfxLoader::loadInMenu();
 }
 
-void Main::parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml) {
+void Main::parseAtlas(const char* p_mark, const std::string& p_name, const std::string& p_page,
+                      std::string_view p_xml) {
+    core::Duration::start(p_mark);
     // A solver run fetches no pictures: there is nothing to register.
     if (Switches::isGRAPHIC_ON) {
         // A page that did not come ends the start-up on the error screen, as the
@@ -373,14 +380,64 @@ void Main::parseAtlas(const std::string& p_name, const std::string& p_page, std:
         core::TextureManager::loadAtlas(p_name, core::GfxLoader::getGfx(p_page), embeddedFile(p_xml));
     }
     core::GfxLoader::unloadGfx(p_page);
+    core::Duration::end(p_mark);
 }
 
 void Main::onGfxLoaded() {
     if (!Switches::isSOLVER) core::Duration::end("loadGlobalAtlases");
-    m_parse_ui = true;
+    m_startup.schedule(PARSE_UI);
     core::Duration::end("======== 0.3");
     core::Duration::start("======== 0.6");
     m_application->setTargetBar(0.6);
+}
+
+// In the order each frame looks at them: the pictures are asked for once the
+// preloader's have come; when they are in, "ui" is registered, the next frame
+// "global" and the frame after that the definition files are asked for.
+core::StartupStages Main::frameStages() {
+    auto withApplication = [this] { return static_cast<bool>(m_application); };
+    return core::StartupStages({
+        {GLOBAL_ATLASES, [this] { requestGlobalAtlases(); }, "", withApplication},
+        {DEFINITIONS, [this] { requestDefinitions(); }, "", withApplication},
+        {PARSE_GLOBAL,
+         [this] {
+             m_stages.parseGlobal = m_frames;
+             parseAtlas("parse_global", "global.png", GLOBAL_PAGE, "exports/ATLASES/global.xml");
+         },
+         DEFINITIONS,
+         {}},
+        {PARSE_UI,
+         [this] {
+             m_stages.parseUi = m_frames;
+             parseAtlas("parse_ui", "ui.png", UI_PAGE, "exports/ATLASES/ui.xml");
+         },
+         PARSE_GLOBAL,
+         {}},
+    });
+}
+
+void Main::requestGlobalAtlases() {
+    m_stages.globalAtlasesRequested = m_frames;
+    if (Switches::isSOLVER) {
+        // No pictures: the atlases count as come.
+        onGfxLoaded();
+        return;
+    }
+    report("assets", true);
+    core::Duration::start("loadGlobalAtlases");
+    loadGlobalAtlases();
+}
+
+void Main::requestDefinitions() {
+    m_stages.definitions = m_frames;
+    core::Duration::end("======== 0.6");
+    core::Duration::start("======== 0.8");
+    m_application->setTargetBar(0.8);
+    report("assets", false);
+    report("definitions", true);
+    core::Duration::start("loadDefinitions");
+    m_application->signalOnDefinitionsLoaded.addOnce(this, &Main::onDefinitionsLoaded);
+    m_application->loadDefinitions();
 }
 
 void Main::onFrame(double p_milliseconds) {
@@ -392,45 +449,7 @@ void Main::onFrame(double p_milliseconds) {
     // frame's own time, also while the game is paused.
     base::TweenClock::shared().advance(p_milliseconds / 1000.0);
 
-    if (m_loadGfxInNextTick && m_application) {
-        m_loadGfxInNextTick = false;
-        m_stages.globalAtlasesRequested = m_frames;
-        if (!Switches::isSOLVER) {
-            report("assets", true);
-            core::Duration::start("loadGlobalAtlases");
-            loadGlobalAtlases();
-        } else {
-            onGfxLoaded();
-        }
-    }
-    if (m_loadDefinitions && m_application) {
-        m_loadDefinitions = false;
-        m_stages.definitions = m_frames;
-        core::Duration::end("======== 0.6");
-        core::Duration::start("======== 0.8");
-        m_application->setTargetBar(0.8);
-        report("assets", false);
-        report("definitions", true);
-        core::Duration::start("loadDefinitions");
-        m_application->signalOnDefinitionsLoaded.addOnce(this, &Main::onDefinitionsLoaded);
-        m_application->loadDefinitions();
-    }
-    if (m_parse_global) {
-        m_parse_global = false;
-        m_stages.parseGlobal = m_frames;
-        core::Duration::start("parse_global");
-        parseAtlas("global.png", GLOBAL_PAGE, "exports/ATLASES/global.xml");
-        core::Duration::end("parse_global");
-        m_loadDefinitions = true;
-    }
-    if (m_parse_ui) {
-        m_parse_ui = false;
-        m_stages.parseUi = m_frames;
-        core::Duration::start("parse_ui");
-        parseAtlas("ui.png", UI_PAGE, "exports/ATLASES/ui.xml");
-        core::Duration::end("parse_ui");
-        m_parse_global = true;
-    }
+    m_startup.run();
 
     drawOverlays();
     if (m_renderer) m_renderer->frame(p_milliseconds, m_drawFrames);
@@ -547,26 +566,18 @@ void Main::_destroy() {
     m_device.stage().signalOnKey.removeReceiver(this);
     m_device.stage().signalOnPointer.removeReceiver(this);
     m_device.stage().signalOnResize.removeReceiver(this);
-    core::SystemUtil::reset();
-    core::NetworkStatus::reset();
     if (m_statsSystem) m_statsSystem->destroy();
     m_statsSystem.reset();
     m_application = nullptr;
     m_preLoaderScreen = nullptr;
-    // The pictures go before the engine that holds them; the loader forgets
-    // this device.
+    // The pictures go before the engine that holds them.
     core::TextureManager::dispose();
-    core::GfxLoader::reset();
     m_renderer = nullptr;
     m_errorScreen = nullptr;
     m_console = nullptr;
     m_params.clear();
     // The program ends here: nothing process-wide keeps pointing at this device.
-    core::Debug::setPageConsole(nullptr);
-    core::PushNotificationSystem::reset();
-    core::Friend::reset();
-    core::NCommon::reset();
-    core::FacebookSystem::resetProcess();
+    base::ProcessState::reset();
     base::Object::_destroy();
 }
 

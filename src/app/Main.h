@@ -14,10 +14,12 @@
 #include <string_view>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "core/Application.h"
 #include "core/Console.h"
 #include "core/ErrorScreen.h"
 #include "core/Renderer.h"
+#include "core/StartupStages.h"
 #include "core/gui/iPreLoaderScreen.h"
 #include "runtime/Device.h"
 
@@ -97,9 +99,13 @@ private:
     void onPreLoaderGFXLoaded();
     void onAtlasLoaded();
     void loadGlobalAtlases();
-    // Registers an atlas from its fetched page and compiled-in XML, then lets the page go.
-    void parseAtlas(const std::string& p_name, const std::string& p_page, std::string_view p_xml);
+    // Registers an atlas from its fetched page and compiled-in XML, then lets the
+    // page go, inside the timing mark p_mark.
+    void parseAtlas(const char* p_mark, const std::string& p_name, const std::string& p_page, std::string_view p_xml);
     void onGfxLoaded();
+    core::StartupStages frameStages();
+    void requestGlobalAtlases();
+    void requestDefinitions();
     void onFrame(double p_milliseconds);
     void drawOverlays();
     void registerFont();
@@ -141,12 +147,20 @@ private:
     bool m_restartPending = false;
     bool m_drawFrames = true;
 
-    bool m_loadGfxInNextTick = false;
-    bool m_parse_ui = false;
-    bool m_parse_global = false;
-    bool m_loadDefinitions = false;
+    // The frame-staged first half of the start-up; it survives a restart.
+    core::StartupStages m_startup;
     Stages m_stages;
     int m_frames = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{
+        "app::Main", [] {
+            PLATFORM = PLATFORM_DEVICE;
+            for (std::string* address : {&STATS_URL, &SERVER_URL, &API_URL, &DEFINITIONS_URL, &ASSETS_URL})
+                address->clear();
+            ASSETS_VERSION = "1";
+            s_instance = nullptr;
+        }};
 };
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "base/Maths.h"
+#include "base/ProcessState.h"
 
 namespace base {
 
@@ -186,6 +187,11 @@ TweenClock& TweenClock::shared() {
     static TweenClock s_clock;
     return s_clock;
 }
+
+namespace {
+// A new process starts with no tween running on the shared clock.
+const ProcessState::Part TWEEN_CLOCK_STATE{"base::TweenClock", [] { TweenClock::shared().stopAll(); }};
+}  // namespace
 
 void TweenClock::launch(Owned<Tween> p_tween, void* p_target, std::shared_ptr<Life> p_life, double p_duration,
                         std::vector<TweenValue> p_values, bool p_overwrite) {

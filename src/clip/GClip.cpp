@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "base/ProcessState.h"
 #include "base/Random.h"
 #include "clip/Atlas.h"
 #include "clip/ClipErrors.h"
@@ -36,6 +37,13 @@ Caches& caches() {
     static Caches instance;
     return instance;
 }
+
+// A new process starts with empty caches. They are forgotten undisposed: the
+// engine whose store holds their textures may be gone already.
+const base::ProcessState::Part CACHES_STATE{"clip::GClip", [] {
+                                                caches() = Caches{};
+                                                ClipStructureParser::knownStructures().clear();
+                                            }};
 
 template <class Map>
 typename Map::mapped_type take(Map& p_map, std::string_view p_key) {

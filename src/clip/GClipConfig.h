@@ -2,6 +2,8 @@
 // developer overlays.
 #pragma once
 
+#include "base/ProcessState.h"
+
 namespace clip {
 
 struct ClipBounds {
@@ -21,6 +23,15 @@ struct GClipConfig {
     static inline bool visibleBounds = false;
     static inline bool visibleAdditionPivots = false;
     static inline ClipBounds defaultBoundsRect{};
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"clip::GClipConfig", [] {
+                                                                    yDown = true;
+                                                                    useExactTime = false;
+                                                                    debugPivots = visibleBounds =
+                                                                        visibleAdditionPivots = false;
+                                                                    defaultBoundsRect = {};
+                                                                }};
 };
 
 }  // namespace clip

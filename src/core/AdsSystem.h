@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "base/ProcessState.h"
 #include "core/AbstractClass.h"
 #include "core/iAdsSystem.h"
 #include "core/iRewardedVideoSdk.h"
@@ -51,6 +52,13 @@ private:
     bool m_initialized = false;
     std::string m_credentialsToken;
     base::Signal<int> m_signalAdCompleted;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::AdsSystem", [] {
+                                                                    CREDENTIALS_IOS = {};
+                                                                    CREDENTIALS_ANDROID = {};
+                                                                    CREDENTIALS_ANDROID_DEVELOPMENT = {};
+                                                                }};
 };
 
 }  // namespace core

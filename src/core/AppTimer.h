@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 
 namespace runtime {
@@ -47,6 +48,9 @@ private:
     bool m_paused = true;
     // Shared, so a listener that destroys the timer mid-dispatch leaves the walk whole.
     std::shared_ptr<base::Signal<int>> m_onTick;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::AppTimer", [] { tick = 0; }};
 };
 
 }  // namespace core

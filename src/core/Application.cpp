@@ -67,9 +67,15 @@ constexpr const char* SOUNDS_BEFORE_CHAIN[] = {"mus_intro",
 constexpr const char* SOUNDS_AFTER_CHAIN[] = {"sfx_unit_connect_multiplier_01", "sfx_unit_pt_attack_01",
                                               "sfx_boost_boom_long_01", "sfx_unit_die_01", "sfx_enemy_eggs_die_01"};
 
+// The tick stages of the start-up.
+constexpr const char* SOCIAL_LOGIN = "social login";
+constexpr const char* GUI = "gui";
+constexpr const char* PROGRESS = "progress";
+constexpr const char* CONNECT = "connect";
+
 }  // namespace
 
-Application::Application(runtime::iDevice& p_device) : m_device(p_device) {
+Application::Application(runtime::iDevice& p_device) : m_device(p_device), m_startup(tickStages()) {
     s_system = p_device.system();
     m_appTimer = base::makeOwned<AppTimer>(p_device.clock());
     m_appTimer->init();
@@ -81,6 +87,40 @@ Application::Application(runtime::iDevice& p_device) : m_device(p_device) {
 }
 
 Application::~Application() = default;
+
+// In the order each tick looks at them: once the definition files are in, the
+// progress is made, the next tick the game and the GUI hear that all is
+// loaded, the tick after that the social login starts. The connect stage
+// follows in that same tick once the login is ready, or in the first tick after
+// a phone's social kit answers.
+StartupStages Application::tickStages() {
+    return StartupStages({
+        {SOCIAL_LOGIN,
+         [this] {
+             Debug::info("[Appl] start init FB manager");
+             Duration::start("initFBManager");
+             m_social->initFBManager();
+             Duration::end("initFBManager");
+         },
+         "",
+         {}},
+        {GUI,
+         [this] {
+             Debug::info("[Appl] init develop screen");
+             if (m_gameSystem) m_gameSystem->onAllLoaded();
+         },
+         SOCIAL_LOGIN,
+         {}},
+        {PROGRESS,
+         [this] {
+             Duration::print("[Appl] init progress");
+             if (m_gameSystem) m_gameSystem->initProgress();
+         },
+         GUI,
+         {}},
+        {CONNECT, [this] { m_handshake->connectStage(); }, "", {}},
+    });
+}
 
 void Application::reportStage(iStatsSystem* p_stats, const std::string& p_stage, bool p_start) {
     if (p_stats == nullptr) return;
@@ -182,7 +222,7 @@ void Application::init(Setup p_setup) {
     m_services.ads = m_ads.get();
 
     m_particleNode = base::makeOwned<NodeOstrel>();
-    m_particles = m_particleNode->content()->addComponent<GParticlesComponent>();
+    m_particles = GParticlesComponent::attachTo(*m_particleNode);
     m_services.particles = m_particles.get();
     if (m_setup.renderer != nullptr && m_setup.renderer->effectsContainer() != nullptr) {
         m_setup.renderer->effectsContainer()->add(m_particleNode.get());
@@ -262,34 +302,12 @@ void Application::onDefinitionsLoaded() {
     Debug::info("[Appl] all loaded");
     Duration::print("all loaded");
     m_appTimer->s_onTick().add(m_sounds.get(), &SoundsSystem::onTick);
-    m_init_progress = true;
+    m_startup.schedule(PROGRESS);
 }
 
 void Application::onTick(int p_milliseconds) {
-    if (m_initFBManager) {
-        m_initFBManager = false;
-        Debug::info("[Appl] start init FB manager");
-        Duration::start("initFBManager");
-        m_social->initFBManager();
-        Duration::end("initFBManager");
-    }
-    if (m_init_gui) {
-        m_init_gui = false;
-        Debug::info("[Appl] init develop screen");
-        if (m_gameSystem) m_gameSystem->onAllLoaded();
-        m_initFBManager = true;
-    }
-    if (m_init_progress) {
-        m_init_progress = false;
-        Duration::print("[Appl] init progress");
-        if (m_gameSystem) m_gameSystem->initProgress();
-        m_init_gui = true;
-    }
-    if (m_connect) {
-        m_connect = false;
-        m_handshake->connectStage();
-    }
-    // The handlers above may have restarted or destroyed the application.
+    m_startup.run();
+    // The stages may have restarted or destroyed the application.
     if (isDestroyed()) return;
     if (m_started) {
         if (m_network) m_network->onTick(p_milliseconds);
@@ -306,7 +324,7 @@ void Application::onTick(int p_milliseconds) {
 
 void Application::onLoginInitialized() {
     if (m_started) return;
-    m_connect = true;
+    m_startup.schedule(CONNECT);
     Duration::end("======== 0.8");
     Duration::start("======== 0.9");
     setTargetBar(0.9);

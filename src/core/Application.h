@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/AppServices.h"
 #include "core/AppTimer.h"
 #include "core/LocalizationSystem.h"
 #include "core/SoundsSystem.h"
+#include "core/StartupStages.h"
 #include "core/VideoOffAdsSystem.h"
 #include "core/definitions/iDefinitionsSystem.h"
 #include "core/friends/AvatarGraphics.h"
@@ -142,6 +144,7 @@ private:
     friend class ServerHandshake;
     friend class SocialActions;
 
+    StartupStages tickStages();
     void onDefinitionsLoaded();
     // The social login is ready (or there is none): the connect stage follows.
     void onLoginInitialized();
@@ -186,12 +189,13 @@ private:
     bool m_started = false;
     bool m_initialized = false;
     bool m_finished = false;
-    bool m_init_progress = false;
-    bool m_init_gui = false;
-    bool m_initFBManager = false;
-    bool m_connect = false;
+    // The tick-staged second half of the start-up.
+    StartupStages m_startup;
 
     static inline runtime::SystemInfo s_system;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Application", [] { s_system = {}; }};
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "runtime/Device.h"
 
 namespace core {
@@ -44,6 +45,9 @@ private:
     double m_x = 0;
     double m_y = 0;
     double m_scale = 1;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Console", [] { s_instance = nullptr; }};
 };
 
 }  // namespace core

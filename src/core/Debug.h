@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "base/Numbers.h"
+#include "base/ProcessState.h"
 
 namespace runtime {
 class iHttp;
@@ -115,6 +116,9 @@ private:
     static inline std::function<void(const std::string&)> s_output;
     static inline std::function<std::string()> s_platform;
     static inline std::function<void(const std::string&, const std::string&)> s_pageConsole;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Debug", &reset};
 };
 
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "base/ProcessState.h"
+
 namespace runtime {
 class iClock;
 }
@@ -32,6 +34,9 @@ private:
 
     static inline runtime::iClock* s_clock = nullptr;
     static inline std::map<std::string, double> m_dict;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Duration", &reset};
 };
 
 }  // namespace core

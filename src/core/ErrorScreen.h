@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "runtime/Device.h"
 
@@ -85,6 +86,9 @@ private:
     // The restart label's place, in units; set by a fatal error.
     double m_restartX = 0;
     double m_restartY = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::ErrorScreen", [] { s_instance = nullptr; }};
 };
 
 }  // namespace core

@@ -286,7 +286,7 @@ bool GfxLoader::release(const std::string& p_path) {
     return true;
 }
 
-ostrel::Texture::Reload GfxLoader::reloadOf(const BitmapPtr& p_bitmap) {
+std::function<GfxLoader::BitmapPtr()> GfxLoader::reloadOf(const BitmapPtr& p_bitmap) {
     if (p_bitmap == nullptr) return nullptr;
     for (const auto& [path, bitmap] : m_gfx) {
         if (bitmap != p_bitmap) continue;

@@ -26,9 +26,12 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
-#include "ostrel/Texture.h"
+
+#include "core/render/Texture.h"
 
 namespace runtime {
 class iBitmaps;
@@ -93,10 +96,10 @@ public:
     // How a texture made from this bitmap gets its pixels back after a lost
     // context: its file, kept compressed, decoded again. None for clip pages,
     // whose bitmaps the loader keeps for the clips made from them.
-    static ostrel::Texture::Reload reloadOf(const BitmapPtr& p_bitmap);
+    static std::function<BitmapPtr()> reloadOf(const BitmapPtr& p_bitmap);
 
     // The texture made from the path's bitmap (which is then let go), or none.
-    static ostrel::TexturePtr getTexture(const std::string& p_path);
+    static TexturePtr getTexture(const std::string& p_path);
     static void disposeTexture(const std::string& p_path);
 
     // The fixed sets. A level's pictures are those of its disease; the diseases
@@ -148,7 +151,7 @@ private:
     static inline std::string m_current;
     static inline std::map<std::string, BitmapPtr> m_gfx;
     static inline std::map<std::string, std::shared_ptr<const std::string>> m_files;  // as fetched, but clip pages
-    static inline std::map<std::string, ostrel::TexturePtr> m_textures;
+    static inline std::map<std::string, TexturePtr> m_textures;
     static inline std::map<std::string, int> m_parsed;
     static inline std::map<std::string, int> m_claims;  // clip page -> owners
     static inline bool s_menuSetHeld = false;           // the map's set holds its one claim
@@ -159,6 +162,9 @@ private:
     static inline bool s_stepping = false;
     // Each init starts a new generation: a download of an older one is dropped.
     static inline std::uint64_t s_generation = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::GfxLoader", &reset};
 };
 
 }  // namespace core

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 
 namespace core {
@@ -72,6 +73,9 @@ private:
     Callback m_callback;
     std::string m_current_lang;
     bool m_parsed = false;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::LocalizationSystem", [] { m_data.reset(); }};
 };
 
 }  // namespace core

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/ProcessState.h"
+
 namespace runtime {
 class iClock;
 }
@@ -29,6 +31,9 @@ public:
 
 private:
     static inline runtime::iClock* s_clock = nullptr;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Now", &reset};
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "base/ProcessState.h"
 #include "runtime/Device.h"
 
 namespace core {
@@ -37,6 +38,12 @@ public:
 private:
     static inline std::vector<iPlainOverlay*> s_overlays;
     static inline double s_scale = 1;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::PlainOverlays", [] {
+                                                                    s_overlays.clear();
+                                                                    s_scale = 1;
+                                                                }};
 };
 
 }  // namespace core

@@ -8,6 +8,8 @@
 #include "core/Switches.h"
 #include "core/render/iRenderSystem.h"
 #include "core/render/ostrel/NodeOstrel.h"
+#include "ostrel/Camera.h"
+#include "ostrel/Engine.h"
 
 namespace core {
 
@@ -110,11 +112,19 @@ void Renderer::onKey(const runtime::KeyEvent& p_event) {
     }
 }
 
-std::optional<ostrel::Camera::Viewport> Renderer::getViewport() {
+std::optional<Viewport> Renderer::getViewport() {
     const ostrel::Camera* camera = s_mainCamera.live();
     if (camera == nullptr) return std::nullopt;
-    return camera->viewport();
+    const ostrel::Camera::Viewport view = camera->viewport();
+    Viewport out;
+    out.zoom = view.zoom;
+    out.offsetX = view.offsetX;
+    out.offsetY = view.offsetY;
+    out.world = {view.world.x, view.world.y, view.world.width, view.world.height};
+    return out;
 }
+
+std::optional<Viewport> mainViewport() { return Renderer::getViewport(); }
 
 void Renderer::add(base::Owned<ostrel::Node> p_node) {
     ostrel::Node* scene = m_scene ? m_scene->content() : nullptr;

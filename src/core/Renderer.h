@@ -12,12 +12,19 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/iRenderer.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Viewport.h"
 #include "core/render/iDisplayObject.h"
-#include "ostrel/Camera.h"
-#include "ostrel/Engine.h"
+
+namespace ostrel {
+class Camera;
+class Engine;
+class Node;
+struct PixelRect;
+}  // namespace ostrel
 
 namespace core {
 
@@ -52,7 +59,7 @@ public:
     void frame(double p_milliseconds, bool p_draw = true);
 
     // The main camera's zoom and visible world, for drag controllers.
-    static std::optional<ostrel::Camera::Viewport> getViewport();
+    static std::optional<Viewport> getViewport();
 
     // Hangs an engine node under the scene node, or takes it back.
     void add(base::Owned<ostrel::Node> p_node);
@@ -112,6 +119,12 @@ private:
     base::Owned<iDisplayObject> m_game, m_gui, m_ui, m_tutorial, m_effects, m_loading;
 
     static inline base::Ref<ostrel::Camera> s_mainCamera;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Renderer", [] {
+                                                                    STATS_OVERLAY.reset();
+                                                                    s_mainCamera.reset();
+                                                                }};
 };
 
 }  // namespace core

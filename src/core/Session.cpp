@@ -31,37 +31,55 @@ base::json::Json& freshDeskData() {
     return s_data;
 }
 
+// Every address of the session by its name.
+const std::map<std::string, std::string*>& addresses() {
+    static const std::map<std::string, std::string*> ADDRESSES = {
+        {"PATH_SERVER_DEV", &Session::PATH_SERVER_DEV},
+        {"PATH_SERVER_TEST", &Session::PATH_SERVER_TEST},
+        {"PATH_SERVER_LIVE", &Session::PATH_SERVER_LIVE},
+        {"PATH_STATS_DEV", &Session::PATH_STATS_DEV},
+        {"PATH_STATS_TEST", &Session::PATH_STATS_TEST},
+        {"PATH_STATS_LIVE", &Session::PATH_STATS_LIVE},
+        {"PATH_API_DEV", &Session::PATH_API_DEV},
+        {"PATH_API_TEST", &Session::PATH_API_TEST},
+        {"PATH_API_LIVE", &Session::PATH_API_LIVE},
+        {"PATH_SERVER_LOCALHOST", &Session::PATH_SERVER_LOCALHOST},
+        {"PATH_STATS_LOCALHOST", &Session::PATH_STATS_LOCALHOST},
+        {"PATH_API_LOCALHOST", &Session::PATH_API_LOCALHOST},
+        {"PATH_DEFINITIONS_LOCALHOST", &Session::PATH_DEFINITIONS_LOCALHOST},
+        {"PATH_ASSETS_LOCALHOST", &Session::PATH_ASSETS_LOCALHOST},
+        {"PATH_DEFINITIONS_DEVICE", &Session::PATH_DEFINITIONS_DEVICE},
+        {"PATH_ASSETS_DEVICE", &Session::PATH_ASSETS_DEVICE},
+        {"GOOGLE_RATE_URL", &Session::GOOGLE_RATE_URL},
+        {"FRESH_DESK_URL", &Session::FRESH_DESK_URL},
+        {"APP_LINK_URL_DEV", &Session::APP_LINK_URL_DEV},
+        {"APP_LINK_URL_TEST", &Session::APP_LINK_URL_TEST},
+        {"APP_LINK_URL_LIVE", &Session::APP_LINK_URL_LIVE},
+    };
+    return ADDRESSES;
+}
+
+std::map<std::string, std::string> addressValues() {
+    std::map<std::string, std::string> values;
+    for (const auto& [name, field] : addresses()) values[name] = *field;
+    return values;
+}
+
+// The built-in addresses, as the program starts with them, and their way back.
+const std::map<std::string, std::string> BUILT_IN_ADDRESSES = addressValues();
+const base::ProcessState::Part ADDRESSES_STATE{"core::Session addresses", [] {
+                                                   for (const auto& [name, field] : addresses())
+                                                       *field = BUILT_IN_ADDRESSES.at(name);
+                                               }};
+
 }  // namespace
 
 const nlohmann::ordered_json& Session::fresh_desk_data() { return freshDeskData(); }
 void Session::setFresh_desk_data(const nlohmann::ordered_json& p_value) { freshDeskData() = p_value; }
 
 bool Session::setAddress(const std::string& p_name, const std::string& p_value) {
-    static const std::map<std::string, std::string*> ADDRESSES = {
-        {"PATH_SERVER_DEV", &PATH_SERVER_DEV},
-        {"PATH_SERVER_TEST", &PATH_SERVER_TEST},
-        {"PATH_SERVER_LIVE", &PATH_SERVER_LIVE},
-        {"PATH_STATS_DEV", &PATH_STATS_DEV},
-        {"PATH_STATS_TEST", &PATH_STATS_TEST},
-        {"PATH_STATS_LIVE", &PATH_STATS_LIVE},
-        {"PATH_API_DEV", &PATH_API_DEV},
-        {"PATH_API_TEST", &PATH_API_TEST},
-        {"PATH_API_LIVE", &PATH_API_LIVE},
-        {"PATH_SERVER_LOCALHOST", &PATH_SERVER_LOCALHOST},
-        {"PATH_STATS_LOCALHOST", &PATH_STATS_LOCALHOST},
-        {"PATH_API_LOCALHOST", &PATH_API_LOCALHOST},
-        {"PATH_DEFINITIONS_LOCALHOST", &PATH_DEFINITIONS_LOCALHOST},
-        {"PATH_ASSETS_LOCALHOST", &PATH_ASSETS_LOCALHOST},
-        {"PATH_DEFINITIONS_DEVICE", &PATH_DEFINITIONS_DEVICE},
-        {"PATH_ASSETS_DEVICE", &PATH_ASSETS_DEVICE},
-        {"GOOGLE_RATE_URL", &GOOGLE_RATE_URL},
-        {"FRESH_DESK_URL", &FRESH_DESK_URL},
-        {"APP_LINK_URL_DEV", &APP_LINK_URL_DEV},
-        {"APP_LINK_URL_TEST", &APP_LINK_URL_TEST},
-        {"APP_LINK_URL_LIVE", &APP_LINK_URL_LIVE},
-    };
-    const auto it = ADDRESSES.find(p_name);
-    if (it == ADDRESSES.end()) return false;
+    const auto it = addresses().find(p_name);
+    if (it == addresses().end()) return false;
     *it->second = p_value;
     return true;
 }

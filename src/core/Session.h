@@ -10,6 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/ProcessState.h"
 #include "runtime/Device.h"
 
 namespace core {
@@ -135,6 +136,9 @@ private:
     static inline bool s_needUpdate = false;
     static inline std::string s_freshDeskUrl;
     static inline bool s_disabled = false;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Session", &reset};
 };
 
 }  // namespace core

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/ProcessState.h"
+
 namespace runtime {
 class iFiles;
 }
@@ -33,6 +35,9 @@ private:
     static inline runtime::iFiles* s_files = nullptr;
     static inline bool s_enabled = false;
     static inline std::string s_mainDirectory;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::SessionData", &reset};
 };
 
 }  // namespace core

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 
 namespace runtime {
@@ -104,6 +105,12 @@ private:
     std::vector<std::string> m_soundsBuffer;
     int m_time_to_next_play = 0;
     bool m_listening = false;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::SoundsSystem", [] {
+                                                                    inMenu = false;
+                                                                    isPlayingAttackSound = false;
+                                                                }};
 };
 
 }  // namespace core

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "base/ProcessState.h"
+
 namespace core {
 
 struct Switches {
@@ -24,7 +26,9 @@ struct Switches {
     static inline bool EFFECTS_ENABLED = true;
     static inline bool GAME_ENABLED = true;
     // Reads the definition files from the second set ("B/" under their
-    // address); nothing sets it.
+    // address). Nothing in the program sets it: it stays so that a build can
+    // serve that set by turning it on, and the application honours it
+    // whenever it asks for the definitions.
     static inline bool AB = false;
     // A level file handed to the program at start; "" while none.
     static inline std::string LEVEL_DATA;
@@ -48,6 +52,9 @@ struct Switches {
         LEVEL_DATA.clear();
         LEVEL_GIVEN = false;
     }
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Switches", &reset};
 };
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Numbers.h"
+#include "base/ProcessState.h"
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/Renderer.h"
@@ -66,16 +67,28 @@ bool GameSystem::developScreenShown() const { return m_developScreen && m_develo
 
 core::iProgressSystem* GameSystem::progress() { return m_progress.get(); }
 
-base::Signal<>& GameSystem::signalOnReset() {
-    // Once it has fired nobody can listen again; a fresh, empty signal answers.
+namespace {
+
+// Once a signal has fired nobody can listen again; an empty one of its own answers.
+base::Signal<>& spentReset() {
     static base::Signal<> spent;
-    return m_signalOnReset ? *m_signalOnReset : spent;
+    return spent;
+}
+base::Signal<>& spentVideo() {
+    static base::Signal<> spent;
+    return spent;
 }
 
-base::Signal<>& GameSystem::signalOnVideo() {
-    static base::Signal<> spent;
-    return m_signalOnVideo ? *m_signalOnVideo : spent;
-}
+const base::ProcessState::Part SPENT_SIGNALS_STATE{"game::GameSystem", [] {
+                                                       spentReset().removeAll();
+                                                       spentVideo().removeAll();
+                                                   }};
+
+}  // namespace
+
+base::Signal<>& GameSystem::signalOnReset() { return m_signalOnReset ? *m_signalOnReset : spentReset(); }
+
+base::Signal<>& GameSystem::signalOnVideo() { return m_signalOnVideo ? *m_signalOnVideo : spentVideo(); }
 
 void GameSystem::initSystem(const std::map<std::string, std::string>& p_parameters, core::iGuiSystem* p_gui,
                             const core::AppServices& p_services) {

@@ -1,7 +1,6 @@
 #include "game/StatsSystem.h"
 
-#include <md5.h>
-
+#include "base/Digest.h"
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "base/Random.h"
@@ -25,15 +24,6 @@ namespace {
 
 Json orNull(const std::optional<std::string>& p_value) { return p_value ? Json(*p_value) : Json(nullptr); }
 
-std::string md5Hex(const std::string& p_text) {
-    MD5_CTX context;
-    MD5Init(&context);
-    MD5Update(&context, reinterpret_cast<const std::uint8_t*>(p_text.data()), p_text.size());
-    char hex[MD5_DIGEST_STRING_LENGTH];
-    MD5End(&context, hex);
-    return hex;
-}
-
 }  // namespace
 
 StatsSystem::StatsSystem(runtime::iDevice& p_device)
@@ -49,8 +39,8 @@ StatsSystem::~StatsSystem() = default;
 std::size_t StatsSystem::buffered() const { return m_statsBuffer->count(); }
 
 void StatsSystem::generateNewSession() {
-    m_dwhToken =
-        md5Hex(base::numberToText(core::Now::microtime()) + "|" + base::numberToText(base::Random::shared().next()));
+    m_dwhToken = base::md5Hex(base::numberToText(core::Now::microtime()) + "|" +
+                              base::numberToText(base::Random::shared().next()));
 }
 
 void StatsSystem::setPlatformSource(std::function<std::string()> p_exactPlatform,

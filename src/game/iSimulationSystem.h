@@ -2,6 +2,7 @@
 // implements it.
 #pragma once
 
+#include "base/ProcessState.h"
 #include "core/AbstractClass.h"
 
 namespace game {
@@ -15,6 +16,9 @@ public:
     virtual void setScale(double p_scale) = 0;
     virtual void setOffset(double p_x, double p_y) = 0;
     virtual void onTick(int p_milliseconds) = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::iSimulationSystem", [] { RUNNING = false; }};
 };
 
 }  // namespace game

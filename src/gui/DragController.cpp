@@ -8,7 +8,7 @@
 namespace gui {
 
 DragController::DragController(core::iDisplayObject* p_element, int p_min, int p_max,
-                               std::optional<ostrel::Camera::Viewport> p_viewport, int p_viewBottom, int p_type,
+                               std::optional<core::Viewport> p_viewport, int p_viewBottom, int p_type,
                                int p_maxDistanceFromStart, int p_maxDistanceFromEnd)
     : _element(p_element),
       _type(p_type),

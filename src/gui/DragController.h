@@ -13,8 +13,8 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "core/render/Viewport.h"
 #include "core/render/iDisplayObject.h"
-#include "ostrel/Camera.h"
 
 namespace gui {
 
@@ -31,9 +31,9 @@ public:
     // p_min is the start offset (the content rests at most at -p_min), p_max the
     // content's extent, p_viewBottom the window's length on the vertical axis;
     // the viewport's right edge is the window's length on the horizontal axis.
-    DragController(core::iDisplayObject* p_element, int p_min, int p_max,
-                   std::optional<ostrel::Camera::Viewport> p_viewport, int p_viewBottom, int p_type,
-                   int p_maxDistanceFromStart = DEFAULT_REACH, int p_maxDistanceFromEnd = DEFAULT_REACH);
+    DragController(core::iDisplayObject* p_element, int p_min, int p_max, std::optional<core::Viewport> p_viewport,
+                   int p_viewBottom, int p_type, int p_maxDistanceFromStart = DEFAULT_REACH,
+                   int p_maxDistanceFromEnd = DEFAULT_REACH);
 
     // The pointer's coordinate on the axis where the press landed.
     void onMouseDown(double p_dragStart);
@@ -91,7 +91,7 @@ private:
     int _type;
     int _min;
     int _max = 0;
-    std::optional<ostrel::Camera::Viewport> _viewport;
+    std::optional<core::Viewport> _viewport;
     int _viewBottom;
     // The pointer's coordinate at the last press or applied move.
     double _om = 0;

@@ -22,7 +22,7 @@ void ImageFrame::handleOnLoaded() {
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
     const std::array<core::iSprite*, 4> sides = {m_top.get(), m_left.get(), m_right.get(), m_bottom.get()};
     for (std::size_t i = 0; i < sides.size(); ++i) {
-        if (ostrel::TexturePtr texture = core::GfxLoader::getTexture(PATHS[i])) sides[i]->setTextureDirect(texture);
+        if (core::TexturePtr texture = core::GfxLoader::getTexture(PATHS[i])) sides[i]->setTextureDirect(texture);
         sides[i]->setScale(scale, scale);
     }
     // The sides stand outside the top's width; top and bottom are flush with

@@ -21,7 +21,7 @@ LockedLevelImageFrame::LockedLevelImageFrame(core::iGuiModules* p_modules) : Dyn
 
 void LockedLevelImageFrame::handleOnLoaded() {
     if (!m_screenshot) return;
-    if (ostrel::TexturePtr texture = core::GfxLoader::getTexture(SCREENSHOT)) m_screenshot->setTextureDirect(texture);
+    if (core::TexturePtr texture = core::GfxLoader::getTexture(SCREENSHOT)) m_screenshot->setTextureDirect(texture);
     const double scale = m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
     m_screenshot->setScale(scale, scale);
 }

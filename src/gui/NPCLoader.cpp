@@ -1,6 +1,6 @@
 #include "gui/NPCLoader.h"
 
-#include "core/render/ostrel/PuppetOstrel.h"
+#include "core/render/PuppetParts.h"
 
 namespace gui {
 
@@ -135,7 +135,7 @@ void NPCLoader::unloadNPCs(int p_disease) {
         m_prevDisease = 0;
     }
     if (disease == 0) return;
-    for (const std::string& clip : characters(disease)) core::PuppetOstrel::disposeResources(clip);
+    for (const std::string& clip : characters(disease)) core::disposePuppetResources(clip);
 }
 
 void NPCLoader::_destroy() {

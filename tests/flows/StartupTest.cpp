@@ -7,9 +7,9 @@
 #include "core/GfxLoader.h"
 #include "core/render/RenderSystem.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/particles/ParticleEmitter.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "ostrel/Engine.h"
-#include "ostrel/particles/ParticleEmitter.h"
 #include "runtime/desktop/Http.h"
 #include "support/Polling.h"
 
@@ -198,10 +198,11 @@ TEST_F(AppFlow, TheSharedParticleHostHangsOnTheEffectsLayerAndMovesOnceTheStartU
     EXPECT_EQ(gui->services.particles, host);
     const ostrel::Node* effects = main->renderer()->effectsContainer()->content();
     ASSERT_NE(effects, nullptr);
-    EXPECT_EQ(host->node()->parent(), effects);
+    ASSERT_NE(host->container(), nullptr);
+    EXPECT_EQ(host->container()->content()->parent(), effects);
 
-    auto emitter = base::makeOwned<ostrel::ParticleEmitter>();
-    ostrel::ParticleEmitter* sparks = emitter.get();
+    auto emitter = base::makeOwned<core::ParticleEmitter>();
+    core::ParticleEmitter* sparks = emitter.get();
     host->addEmitter(std::move(emitter));
     device.runFrames(3, TICK_FRAME_MS);
     EXPECT_EQ(sparks->time(), 0);  // still loading: the host waits

@@ -37,7 +37,7 @@ protected:
         ASSERT_TRUE(png && descriptor);
         auto bitmap = device->bitmaps().decode(std::string(*png));
         ASSERT_TRUE(bitmap);
-        ostrel::TexturePtr page = textures().makeFromBitmap("marvin_bold_page.png", std::move(*bitmap));
+        core::TexturePtr page = textures().makeFromBitmap("marvin_bold_page.png", std::move(*bitmap));
         std::string error;
         auto font = ostrel::BitmapFont::parse(*descriptor, page, &error, &textures());
         ASSERT_TRUE(font) << error;

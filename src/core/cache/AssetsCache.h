@@ -16,6 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/ProcessState.h"
 #include "core/cache/CacheStruct.h"
 
 namespace runtime {
@@ -99,6 +100,9 @@ private:
     static inline bool s_paused = false;
     static inline bool s_spaceWarned = false;
     static inline std::map<std::string, std::string> s_assetsFromPackage;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::AssetsCache", &reset};
 };
 
 }  // namespace core

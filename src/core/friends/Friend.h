@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/ProcessState.h"
 #include "core/AbstractClass.h"
 #include "core/friends/iAvatarGraphics.h"
 #include "runtime/Device.h"
@@ -69,6 +70,9 @@ private:
     base::Owned<iAvatarSprite> m_avatar;
     // The running picture download; 0 when none runs.
     std::uint64_t m_friendPicture = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::Friend", &reset};
 };
 
 }  // namespace core

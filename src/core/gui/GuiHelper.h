@@ -7,6 +7,8 @@
 #include <map>
 #include <optional>
 
+#include "base/ProcessState.h"
+
 namespace core {
 
 class GuiHelper {
@@ -36,6 +38,9 @@ private:
     static void printPosition();
     static inline int m_timeToNextUpdate = 0;
     static inline std::map<unsigned, bool> m_keys;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::GuiHelper", &reset};
 };
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/ProcessState.h"
 #include "base/Utf8.h"
 
 namespace core {
@@ -53,6 +54,11 @@ std::map<std::string, std::vector<std::string>>& GuiPrototypeProperty::enumerati
     static std::map<std::string, std::vector<std::string>> table;
     return table;
 }
+
+namespace {
+const base::ProcessState::Part ENUMERATIONS_STATE{"core::GuiPrototypeProperty",
+                                                  [] { GuiPrototypeProperty::enumerations().clear(); }};
+}  // namespace
 
 void GuiPrototypeProperty::setStringValue(const std::string& p_text) {
     if (startsWith(p_text, "$")) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/ProcessState.h"
+
 namespace core {
 
 class FacebookSession {
@@ -46,6 +48,9 @@ private:
     static inline std::string s_token;
     static inline std::string s_pid;
     static inline bool s_linked = false;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::FacebookSession", &reset};
 };
 
 }  // namespace core

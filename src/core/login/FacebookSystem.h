@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
 #include "runtime/iSocialSdk.h"
@@ -58,6 +59,9 @@ private:
     bool m_logged = false;
     int m_meRequest = 0;
     int m_friendsRequest = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::FacebookSystem", &resetProcess};
 };
 
 }  // namespace core

@@ -37,6 +37,8 @@ void NCommon::setRuntime(runtime::iNativeExtension& p_extension, const runtime::
 }
 
 void NCommon::reset() {
+    logEnabled = false;
+    nativeLogEnabled = false;
     if (s_instance) s_instance->destroy();
     s_instance.reset();
     s_extension = nullptr;

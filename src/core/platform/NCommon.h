@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "runtime/Device.h"
 
@@ -112,6 +113,9 @@ private:
 
     bool m_native;
     bool m_initialized = false;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::NCommon", &reset};
 };
 
 }  // namespace core

@@ -4,10 +4,13 @@
 // (set). The attribution developer key is a secret and has no built-in value.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "base/ProcessState.h"
 #include "core/Switches.h"
 
 namespace core {
@@ -62,10 +65,10 @@ struct PlatformSettings {
         if (Switches::ENVIRONMENT == Switches::DEVELOPMENT) return p_dev;
         return p_other;
     }
-    // Sets a value by its field's name ("ATTRIBUTION_DEV_KEY"); false for a
-    // name that is none of them.
-    static bool set(const std::string& p_name, const std::string& p_value) {
-        const std::pair<const char*, std::string*> fields[] = {
+    // Every setting with its name ("ATTRIBUTION_DEV_KEY").
+    using Field = std::pair<const char*, std::string*>;
+    static std::vector<Field> fields() {
+        return {
             {"FB_APP_ID_LIVE", &FB_APP_ID_LIVE},
             {"FB_APP_ID_TEST", &FB_APP_ID_TEST},
             {"FB_APP_ID_DEV", &FB_APP_ID_DEV},
@@ -85,7 +88,10 @@ struct PlatformSettings {
             {"DESKTOP_FB_NAME", &DESKTOP_FB_NAME},
             {"DESKTOP_FB_TOKEN", &DESKTOP_FB_TOKEN},
         };
-        for (const auto& [name, field] : fields) {
+    }
+    // Sets a value by its field's name; false for a name that is none of them.
+    static bool set(const std::string& p_name, const std::string& p_value) {
+        for (const auto& [name, field] : fields()) {
             if (p_name != name) continue;
             *field = p_value;
             return true;
@@ -96,6 +102,21 @@ struct PlatformSettings {
     static std::string giftObjectId() {
         return byEnvironment(FB_GIFT_OBJECT_LIVE, FB_GIFT_OBJECT_TEST, FB_GIFT_OBJECT_DEV, "");
     }
+
+private:
+    static std::vector<std::string> values() {
+        std::vector<std::string> values;
+        for (const auto& field : fields()) values.push_back(*field.second);
+        return values;
+    }
+    // The built-in values, as the program starts with them.
+    static inline const std::vector<std::string> s_builtIn = values();
+    // Puts the built-in values back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::PlatformSettings", [] {
+                                                                    const std::vector<Field> all = fields();
+                                                                    for (std::size_t i = 0; i < all.size(); ++i)
+                                                                        *all[i].second = s_builtIn[i];
+                                                                }};
 };
 
 }  // namespace core

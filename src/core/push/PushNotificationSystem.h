@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "base/ProcessState.h"
 #include "core/push/PushNotification.h"
 #include "core/push/PushServices.h"
 
@@ -25,6 +26,9 @@ private:
     static inline std::string s_apiUrl;
     // Outlives the application's restarts, past any frame loop.
     static inline std::unique_ptr<PushNotification> s_notification;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::PushNotificationSystem", &reset};
 };
 
 }  // namespace core

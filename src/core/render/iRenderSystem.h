@@ -7,16 +7,13 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
+#include "core/render/ParticlePreset.h"
 #include "core/render/iAnimation.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/iParticle.h"
 #include "core/render/iPuppet.h"
 #include "core/render/iSprite.h"
 #include "core/render/iText.h"
-
-namespace ostrel {
-struct ParticlePreset;
-}
 
 namespace core {
 
@@ -35,7 +32,7 @@ public:
     // Empty until load or loadEmbedded.
     virtual base::Owned<iPuppet> createPuppet() = 0;
     // None where the backend has no emitters; callers check.
-    virtual base::Owned<iParticle> createParticle(const ostrel::ParticlePreset& p_preset) = 0;
+    virtual base::Owned<iParticle> createParticle(const ParticlePreset& p_preset) = 0;
 
     // Once per tick, after the game's update and the shared particle host.
     virtual void update(int p_milliseconds) = 0;

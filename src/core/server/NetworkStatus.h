@@ -2,6 +2,8 @@
 // Screens that offer videos and the statistics read it; only 0 means offline.
 #pragma once
 
+#include "base/ProcessState.h"
+
 namespace runtime {
 class iNativeServices;
 }
@@ -22,6 +24,9 @@ public:
 
 private:
     static inline runtime::iNativeServices* s_native = nullptr;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::NetworkStatus", &reset};
 };
 
 }  // namespace core

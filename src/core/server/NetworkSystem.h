@@ -12,6 +12,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
 #include "core/server/Packet.h"
@@ -129,6 +130,9 @@ private:
     static inline std::int64_t s_server_time = 0;
     static inline double s_setTime = 0;
     static inline std::int64_t s_deltaTime = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::NetworkSystem", &resetClock};
 };
 
 }  // namespace core

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "base/ProcessState.h"
+
 namespace runtime {
 class iFiles;
 }
@@ -25,6 +27,9 @@ public:
 
 private:
     static inline runtime::iFiles* s_files = nullptr;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::FileUtil", &reset};
 };
 
 }  // namespace core

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/ProcessState.h"
+
 namespace runtime {
 class iDevice;
 }
@@ -74,6 +76,12 @@ private:
     static inline runtime::iDevice* s_device = nullptr;
     // Weeks, days in the week, hours in the day, minutes, seconds.
     static inline std::array<int, 5> s_scratch{};
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::SystemUtil", [] {
+                                                                    s_device = nullptr;
+                                                                    s_scratch = {};
+                                                                }};
 };
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ProcessState.h"
 #include "core/render/iPuppet.h"
 #include "core/render/iRenderSystem.h"
 #include "core/render/iScreen.h"
@@ -17,6 +18,8 @@ std::vector<base::Owned<EffectExplode>>& orphans() {
     static std::vector<base::Owned<EffectExplode>> list;
     return list;
 }
+
+const base::ProcessState::Part ORPHANS_STATE{"game::BoostGraphics", [] { orphans().clear(); }};
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "base/ProcessState.h"
+
 namespace game {
 
 class ConfigDefinition {
@@ -67,6 +69,9 @@ public:
 private:
     std::vector<DamageMultiplierDef> m_damage;
     std::map<std::string, std::vector<BalanceRow>> m_balance;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::ConfigDefinition", [] { DDA = 2; }};
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "game/grid/Grid.h"
 #include "game/physics/debris/DebrisModule.h"
 #include "game/physics/debris/DebrisParticle.h"
-#include "ostrel/Node.h"
 
 namespace game {
 
@@ -22,12 +21,11 @@ constexpr std::array<const char*, 4> DISEASE_PREFIXES = {"SS", "WW", "DM", "BB"}
 }  // namespace
 
 DebrisEffect::DebrisEffect(const EffectServices& p_services, int, int)
-    : m_screen(p_services.screen), m_pool(std::make_shared<ostrel::ParticlePoolOf<DebrisParticle>>(POOL_AHEAD)) {
+    : m_screen(p_services.screen), m_pool(std::make_shared<core::ParticlePoolOf<DebrisParticle>>(POOL_AHEAD)) {
     if (p_services.renderSystem == nullptr) return;
     m_container = p_services.renderSystem->createContainer();
-    ostrel::Node* node = m_container->content();
-    if (node == nullptr) return;
-    core::GParticlesComponent* host = node->addComponent<core::GParticlesComponent>();
+    core::GParticlesComponent* host = core::GParticlesComponent::attachTo(*m_container);
+    if (host == nullptr) return;
     host->enableSph(true);
     if (m_screen != nullptr) {
         host->setScale(GRID_SHARE, m_screen->appWidth() * GRID_SHARE, m_screen->appHeight() * GRID_SHARE);
@@ -49,13 +47,13 @@ void DebrisEffect::burst(int p_x, int p_y, int p_diseaseId) {
         auto module = std::make_shared<DebrisModule>(1, 1, 1);
         module->maxWidth = m_screen->gameWidth();
         module->maxHeight = m_screen->appHeight() - BOARD_ROWS * Grid::tileSize - BOARD_GAP;
-        auto emitter = base::makeOwned<ostrel::ParticleEmitter>(m_pool);
+        auto emitter = base::makeOwned<core::ParticleEmitter>(m_pool);
         emitter->setNeighbourInteraction(true);
         emitter->addModule(module);
         emitter->setTexture(core::TextureManager::getTexture(prefix + "_Gr_Background_Particle_Red_" +
                                                              std::to_string(picture) + ".png"));
         emitter->setPosition(p_x, p_y);
-        ostrel::ParticleEmitter* running = emitter.get();
+        core::ParticleEmitter* running = emitter.get();
         m_emitters.push_back(emitter.ref());
         host->addEmitter(std::move(emitter));
         running->burst(PARTICLES);

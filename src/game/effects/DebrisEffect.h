@@ -11,9 +11,9 @@
 #include "core/AbstractClass.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/particles/ParticleEmitter.h"
+#include "core/render/particles/ParticlePool.h"
 #include "game/effects/EffectServices.h"
-#include "ostrel/particles/ParticleEmitter.h"
-#include "ostrel/particles/ParticlePool.h"
 
 namespace game {
 
@@ -45,8 +45,8 @@ private:
     const core::iScreen* m_screen;
     base::Owned<core::iDisplayObject> m_container;
     base::Ref<core::GParticlesComponent> m_particlesSystem;
-    std::shared_ptr<ostrel::ParticlePool> m_pool;
-    std::vector<base::Ref<ostrel::ParticleEmitter>> m_emitters;
+    std::shared_ptr<core::ParticlePool> m_pool;
+    std::vector<base::Ref<core::ParticleEmitter>> m_emitters;
     int m_timeToRefresh = 0;
 };
 

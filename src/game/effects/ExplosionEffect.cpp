@@ -11,9 +11,9 @@ namespace game {
 namespace {
 
 // Takes the emitters out of the layer, with any particle still on them.
-void removeFrom(core::GParticlesComponent* p_layer, std::vector<base::Ref<ostrel::ParticleEmitter>>& p_emitters) {
+void removeFrom(core::GParticlesComponent* p_layer, std::vector<base::Ref<core::ParticleEmitter>>& p_emitters) {
     for (auto& ref : p_emitters) {
-        if (ostrel::ParticleEmitter* emitter = ref.live(); emitter != nullptr && p_layer != nullptr) {
+        if (core::ParticleEmitter* emitter = ref.live(); emitter != nullptr && p_layer != nullptr) {
             p_layer->removeEmitter(*emitter);
         }
     }
@@ -22,18 +22,18 @@ void removeFrom(core::GParticlesComponent* p_layer, std::vector<base::Ref<ostrel
 }  // namespace
 
 ExplosionEffect::ExplosionEffect(const EffectServices& p_services)
-    : m_layer(p_services.particles), m_pool(std::make_shared<ostrel::ParticlePoolOf<FireWorkParticle>>(POOL_AHEAD)) {}
+    : m_layer(p_services.particles), m_pool(std::make_shared<core::ParticlePoolOf<FireWorkParticle>>(POOL_AHEAD)) {}
 
 void ExplosionEffect::burst(int p_x, int p_y) {
     core::GParticlesComponent* layer = m_layer.live();
     if (m_destroyed || layer == nullptr) return;
     for (const char* texture : TEXTURES) {
-        auto emitter = base::makeOwned<ostrel::ParticleEmitter>(m_pool);
+        auto emitter = base::makeOwned<core::ParticleEmitter>(m_pool);
         emitter->setTexture(core::TextureManager::getTexture(texture));
         emitter->setPosition(p_x, p_y);
         emitter->setDuration(DURATION_S);
         emitter->addModule(std::make_shared<ExplosionModule>(1, 1, 1));
-        ostrel::ParticleEmitter* running = emitter.get();
+        core::ParticleEmitter* running = emitter.get();
         m_emitters.push_back(emitter.ref());
         layer->addEmitter(std::move(emitter));
         running->burst(PARTICLES);
@@ -42,10 +42,10 @@ void ExplosionEffect::burst(int p_x, int p_y) {
 
 void ExplosionEffect::update(int) {
     if (m_destroyed) return;
-    std::vector<base::Ref<ostrel::ParticleEmitter>> kept;
-    std::vector<base::Ref<ostrel::ParticleEmitter>> ended;
+    std::vector<base::Ref<core::ParticleEmitter>> kept;
+    std::vector<base::Ref<core::ParticleEmitter>> ended;
     for (auto& ref : m_emitters) {
-        const ostrel::ParticleEmitter* emitter = ref.live();
+        const core::ParticleEmitter* emitter = ref.live();
         const bool running = emitter != nullptr && emitter->time() < emitter->duration();
         (running ? kept : ended).push_back(std::move(ref));
     }
@@ -54,7 +54,7 @@ void ExplosionEffect::update(int) {
 }
 
 void ExplosionEffect::_destroy() {
-    std::vector<base::Ref<ostrel::ParticleEmitter>> running = std::move(m_emitters);
+    std::vector<base::Ref<core::ParticleEmitter>> running = std::move(m_emitters);
     m_emitters.clear();
     removeFrom(m_layer.live(), running);
     m_pool.reset();

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/AbstractClass.h"
+#include "core/render/particles/ParticleEmitter.h"
+#include "core/render/particles/ParticlePool.h"
 #include "game/effects/EffectServices.h"
-#include "ostrel/particles/ParticleEmitter.h"
-#include "ostrel/particles/ParticlePool.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ private:
     void removeAll();
 
     base::Ref<core::GParticlesComponent> m_layer;
-    std::shared_ptr<ostrel::ParticlePool> m_pool;
-    std::vector<base::Ref<ostrel::ParticleEmitter>> m_emitters;
+    std::shared_ptr<core::ParticlePool> m_pool;
+    std::vector<base::Ref<core::ParticleEmitter>> m_emitters;
 };
 
 }  // namespace game

@@ -12,8 +12,8 @@ namespace game {
 
 FireWorkEffect::FireWorkEffect(const EffectServices& p_services)
     : m_layer(p_services.particles),
-      m_pool(std::make_shared<ostrel::ParticlePoolOf<FireWorkParticle>>(POOL_AHEAD)),
-      m_sparks(std::make_shared<ostrel::ParticlePoolOf<ostrel::Particle>>()),
+      m_pool(std::make_shared<core::ParticlePoolOf<FireWorkParticle>>(POOL_AHEAD)),
+      m_sparks(std::make_shared<core::ParticlePoolOf<core::Particle>>()),
       m_actuators(base::makeOwned<core::Actuators>()) {}
 
 void FireWorkEffect::burst(int p_x, int p_y) {
@@ -32,8 +32,8 @@ void FireWorkEffect::burst(int p_x, int p_y) {
         ->onComplete(this, &FireWorkEffect::subBurst, p_x + THIRD_DX, p_y + THIRD_DY, order[2]);
 }
 
-const ostrel::TexturePtr& FireWorkEffect::texture(int p_index) {
-    ostrel::TexturePtr& known = m_textures[static_cast<std::size_t>(p_index)];
+const core::TexturePtr& FireWorkEffect::texture(int p_index) {
+    core::TexturePtr& known = m_textures[static_cast<std::size_t>(p_index)];
     if (!known) known = core::TextureManager::getTexture(TEXTURES[static_cast<std::size_t>(p_index)]);
     return known;
 }
@@ -41,14 +41,14 @@ const ostrel::TexturePtr& FireWorkEffect::texture(int p_index) {
 void FireWorkEffect::subBurst(int p_x, int p_y, int p_texture) {
     core::GParticlesComponent* layer = m_layer.live();
     if (m_destroyed || layer == nullptr) return;
-    auto emitter = base::makeOwned<ostrel::ParticleEmitter>(m_pool);
+    auto emitter = base::makeOwned<core::ParticleEmitter>(m_pool);
     emitter->setTexture(texture(p_texture));
     emitter->setPosition(p_x, p_y);
     emitter->setDuration(DURATION_S);
     emitter->addModule(std::make_shared<FireWorkModule>(1, 1, 1));
     auto trails = std::make_shared<FireWorkEmmiterSpawn>(m_layer, m_sparks, 1, 1, 1);
     emitter->addModule(trails);
-    ostrel::ParticleEmitter* running = emitter.get();
+    core::ParticleEmitter* running = emitter.get();
     m_emitters.push_back({emitter.ref(), trails});
     layer->addEmitter(std::move(emitter));
     running->burst(PARTICLES);
@@ -57,7 +57,7 @@ void FireWorkEffect::subBurst(int p_x, int p_y, int p_texture) {
 void FireWorkEffect::removeFirework(Firework& p_firework) {
     p_firework.trails->removeTrails();
     core::GParticlesComponent* layer = m_layer.live();
-    if (ostrel::ParticleEmitter* emitter = p_firework.emitter.live(); emitter != nullptr && layer != nullptr) {
+    if (core::ParticleEmitter* emitter = p_firework.emitter.live(); emitter != nullptr && layer != nullptr) {
         layer->removeEmitter(*emitter);
     }
 }
@@ -68,7 +68,7 @@ void FireWorkEffect::onUpdate(int p_milliseconds) {
     std::vector<Firework> kept;
     std::vector<Firework> ended;
     for (Firework& firework : m_emitters) {
-        const ostrel::ParticleEmitter* emitter = firework.emitter.live();
+        const core::ParticleEmitter* emitter = firework.emitter.live();
         const bool running = emitter != nullptr && emitter->time() < emitter->duration();
         (running ? kept : ended).push_back(std::move(firework));
     }

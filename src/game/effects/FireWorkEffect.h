@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "core/AbstractClass.h"
+#include "core/render/Texture.h"
+#include "core/render/particles/ParticleEmitter.h"
+#include "core/render/particles/ParticlePool.h"
 #include "core/tweens/Actuators.h"
 #include "game/effects/EffectServices.h"
-#include "ostrel/Texture.h"
-#include "ostrel/particles/ParticleEmitter.h"
-#include "ostrel/particles/ParticlePool.h"
 
 namespace game {
 
@@ -49,21 +49,21 @@ protected:
 
 private:
     struct Firework {
-        base::Ref<ostrel::ParticleEmitter> emitter;
+        base::Ref<core::ParticleEmitter> emitter;
         std::shared_ptr<FireWorkEmmiterSpawn> trails;
     };
 
     void subBurst(int p_x, int p_y, int p_texture);
-    const ostrel::TexturePtr& texture(int p_index);
+    const core::TexturePtr& texture(int p_index);
     void removeFirework(Firework& p_firework);
 
     base::Ref<core::GParticlesComponent> m_layer;
-    std::shared_ptr<ostrel::ParticlePool> m_pool;
+    std::shared_ptr<core::ParticlePool> m_pool;
     // The trails' sparks, shared by every trail of every burst.
-    std::shared_ptr<ostrel::ParticlePool> m_sparks;
+    std::shared_ptr<core::ParticlePool> m_sparks;
     std::vector<Firework> m_emitters;
     base::Owned<core::Actuators> m_actuators;
-    std::array<ostrel::TexturePtr, 3> m_textures;
+    std::array<core::TexturePtr, 3> m_textures;
 };
 
 }  // namespace game

@@ -7,7 +7,7 @@
 namespace game {
 
 PlasmaEffect::PlasmaEffect(const EffectServices& p_services, int p_width, int p_height, double p_x, double p_y,
-                           ostrel::TexturePtr p_texture)
+                           core::TexturePtr p_texture)
     : m_layer(p_services.particles),
       m_width(p_width),
       m_height(p_height),
@@ -21,7 +21,7 @@ void PlasmaEffect::start(int p_delta, double p_r, double p_g, double p_b) {
         core::GParticlesComponent* layer = m_layer.live();
         if (layer == nullptr) return;
         m_plasma_module = std::make_shared<PlasmaModule>(m_width, m_height, p_r, p_g, p_b);
-        auto emitter = base::makeOwned<ostrel::ParticleEmitter>();
+        auto emitter = base::makeOwned<core::ParticleEmitter>();
         emitter->setRate(RATE);
         emitter->setDuration(DURATION_S);
         emitter->setLooping(true);
@@ -35,7 +35,7 @@ void PlasmaEffect::start(int p_delta, double p_r, double p_g, double p_b) {
 }
 
 void PlasmaEffect::stop() {
-    ostrel::ParticleEmitter* emitter = m_emitter.live();
+    core::ParticleEmitter* emitter = m_emitter.live();
     m_emitter.reset();
     m_plasma_module.reset();
     core::GParticlesComponent* layer = m_layer.live();

@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "core/AbstractClass.h"
+#include "core/render/Texture.h"
+#include "core/render/particles/ParticleEmitter.h"
 #include "game/effects/EffectServices.h"
-#include "ostrel/Texture.h"
-#include "ostrel/particles/ParticleEmitter.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ public:
 
     // The field covers (0, 0) to (p_width, p_height); its emitter sits at (p_x, p_y).
     PlasmaEffect(const EffectServices& p_services, int p_width, int p_height, double p_x, double p_y,
-                 ostrel::TexturePtr p_texture);
+                 core::TexturePtr p_texture);
 
     // Starts the field in that tint unless it runs; in every case particles are
     // then born p_delta px outside the edges.
@@ -43,8 +43,8 @@ private:
     base::Ref<core::GParticlesComponent> m_layer;
     int m_width, m_height;
     double m_x, m_y;
-    ostrel::TexturePtr m_texture;
-    base::Ref<ostrel::ParticleEmitter> m_emitter;
+    core::TexturePtr m_texture;
+    base::Ref<core::ParticleEmitter> m_emitter;
     std::shared_ptr<PlasmaModule> m_plasma_module;
 };
 

@@ -11,16 +11,15 @@
 
 namespace game {
 
-const ostrel::ParticlePreset& SpriteWithTrack::starsPreset() {
-    static const ostrel::ParticlePreset preset = [] {
+const core::ParticlePreset& SpriteWithTrack::starsPreset() {
+    static const core::ParticlePresetPtr preset = [] {
         std::string error;
         const std::optional<std::string_view> text = embeddedFile(PARTICLE_STARS_XML);
-        std::optional<ostrel::ParticlePreset> parsed =
-            text ? ostrel::ParticlePreset::parse(*text, &error) : std::nullopt;
+        core::ParticlePresetPtr parsed = text ? core::parseParticlePreset(*text, &error) : nullptr;
         if (!parsed) core::Debug::error(std::string("[Effe] the star trail preset does not read: ") + error);
-        return parsed.value_or(ostrel::ParticlePreset{});
+        return parsed ? parsed : core::defaultParticlePreset();
     }();
-    return preset;
+    return *preset;
 }
 
 SpriteWithTrack::SpriteWithTrack(core::iDisplayObject* p_container, core::iRenderSystem& p_renderSystem,

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "core/AbstractClass.h"
+#include "core/render/ParticlePreset.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/iParticle.h"
 #include "core/render/iSprite.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace core {
 class iRenderSystem;
@@ -30,7 +30,7 @@ public:
                     const core::iScreen& p_screen);
 
     // The star trail's preset, read once from the compiled-in files.
-    static const ostrel::ParticlePreset& starsPreset();
+    static const core::ParticlePreset& starsPreset();
 
     double x() const;
     double y() const;

@@ -4,17 +4,16 @@
 
 #include "core/render/iRenderSystem.h"
 #include "game/physics/plasma/StreamModule.h"
-#include "ostrel/Node.h"
 
 namespace game {
 
 StreamEffect::StreamEffect(const EffectServices& p_services, int, int, double p_x, double p_y,
-                           ostrel::TexturePtr p_texture)
+                           core::TexturePtr p_texture)
     : m_x(p_x), m_y(p_y), m_texture(std::move(p_texture)) {
     if (p_services.renderSystem == nullptr) return;
     m_container = p_services.renderSystem->createContainer();
     // The headless backend's containers have no node: the stream then stays empty.
-    if (ostrel::Node* node = m_container->content()) m_particles = node->addComponent<core::GParticlesComponent>();
+    m_particles = core::GParticlesComponent::attachTo(*m_container);
 }
 
 void StreamEffect::start(const std::optional<GridColor>& p_color, int p_x, int p_y, double p_r, double p_g,
@@ -26,7 +25,7 @@ void StreamEffect::start(const std::optional<GridColor>& p_color, int p_x, int p
     if (host == nullptr) return;
     const GridColor colour = p_color.value_or(GridColor{p_r, p_g, p_b});
     m_stream_module = std::make_shared<StreamModule>(p_x, p_y, colour.r, colour.g, colour.b);
-    auto emitter = base::makeOwned<ostrel::ParticleEmitter>();
+    auto emitter = base::makeOwned<core::ParticleEmitter>();
     emitter->setRate(m_cnt);
     emitter->setDuration(DURATION_S);
     emitter->setLooping(true);
@@ -39,7 +38,7 @@ void StreamEffect::start(const std::optional<GridColor>& p_color, int p_x, int p
 
 void StreamEffect::applyPathLength() {
     m_cnt = CNT_STEP * static_cast<int>(m_stream_module->pathLength());
-    if (ostrel::ParticleEmitter* emitter = m_emitter.live()) emitter->setRate(m_cnt);
+    if (core::ParticleEmitter* emitter = m_emitter.live()) emitter->setRate(m_cnt);
 }
 
 void StreamEffect::addEffect(int p_x, int p_y) {
@@ -55,7 +54,7 @@ void StreamEffect::removeEffect(int p_x, int p_y) {
 }
 
 void StreamEffect::stop() {
-    ostrel::ParticleEmitter* emitter = m_emitter.live();
+    core::ParticleEmitter* emitter = m_emitter.live();
     m_emitter.reset();
     m_stream_module.reset();
     core::GParticlesComponent* host = m_particles.live();

@@ -13,12 +13,12 @@
 #include <optional>
 
 #include "core/AbstractClass.h"
+#include "core/render/Texture.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/particles/ParticleEmitter.h"
 #include "game/effects/EffectServices.h"
 #include "game/grid/GridTile.h"
-#include "ostrel/Texture.h"
-#include "ostrel/particles/ParticleEmitter.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ public:
     static constexpr double DURATION_S = 1;
 
     StreamEffect(const EffectServices& p_services, int p_width, int p_height, double p_x, double p_y,
-                 ostrel::TexturePtr p_texture);
+                 core::TexturePtr p_texture);
 
     // The chain's first tile at (p_x, p_y), in the chain's colour (or in p_r,
     // p_g, p_b when it has none). Nothing more while a stream runs.
@@ -54,7 +54,7 @@ public:
     int rate() const { return m_cnt; }
     // The running stream's path, or nullptr.
     const StreamModule* module() const { return running() ? m_stream_module.get() : nullptr; }
-    const ostrel::ParticleEmitter* emitter() const { return m_emitter.live(); }
+    const core::ParticleEmitter* emitter() const { return m_emitter.live(); }
 
 protected:
     void _destroy() override;
@@ -65,8 +65,8 @@ private:
     base::Owned<core::iDisplayObject> m_container;
     base::Ref<core::GParticlesComponent> m_particles;
     double m_x, m_y;
-    ostrel::TexturePtr m_texture;
-    base::Ref<ostrel::ParticleEmitter> m_emitter;
+    core::TexturePtr m_texture;
+    base::Ref<core::ParticleEmitter> m_emitter;
     std::shared_ptr<StreamModule> m_stream_module;
     int m_cnt = 0;
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
 #include "core/render/iDisplayObject.h"
@@ -176,6 +177,9 @@ private:
     // themselves until their hit effect ends, and go with the board if it goes first.
     std::vector<std::weak_ptr<GridObstacle>> m_dyingObstacles;
     int m_tweenSpeed = 3;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::Grid", &resetLayout};
 };
 
 }  // namespace game

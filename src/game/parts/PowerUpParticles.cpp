@@ -8,7 +8,7 @@ namespace game {
 
 base::Owned<core::iParticle> PowerUpParticles::createParticle(const std::string& p_preset) {
     if (!core::Switches::isGRAPHIC_ON || m_renderSystem == nullptr || m_presets == nullptr) return nullptr;
-    const ostrel::ParticlePreset* preset = m_presets->particlePreset(p_preset);
+    const core::ParticlePreset* preset = m_presets->particlePreset(p_preset);
     if (preset == nullptr) return nullptr;
     return m_renderSystem->createParticle(*preset);
 }

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "base/Object.h"
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/Particle.h"
 
 namespace game {
 
 class Actor;
 
-class ActorParticle : public ostrel::Particle {
+class ActorParticle : public core::Particle {
 public:
     // Type tags of the two emitters.
     static constexpr int TYPE_ARMY = 1;

@@ -10,7 +10,7 @@
 
 namespace game {
 
-void ArmyMovementModule::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void ArmyMovementModule::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     if (isPaused()) return;
     auto& particle = static_cast<ActorParticle&>(p_particle);
     Actor* actor = particle.actor();

@@ -5,14 +5,14 @@
 // in simulation units per 30 ms; each step rebuilds the velocity from scratch.
 #pragma once
 
+#include "core/render/particles/iParticleModule.h"
 #include "game/physics/Vector2D.h"
-#include "ostrel/particles/iParticleModule.h"
 
 namespace game {
 
 class ActorParticle;
 
-class ArmyMovementModule : public ostrel::iParticleModule {
+class ArmyMovementModule : public core::iParticleModule {
 public:
     static constexpr double FLUID_CAP = 2;
     static constexpr double VELOCITY_CAP = 8;
@@ -26,7 +26,7 @@ public:
 
     explicit ArmyMovementModule(const Vector2D& p_attackPosition) : m_attack(p_attackPosition) {}
 
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     // Simulation units per screen unit.
     double scale = 0.4;

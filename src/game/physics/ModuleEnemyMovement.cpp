@@ -40,12 +40,12 @@ void ModuleEnemyMovement::capKeepingDirection(double& p_x, double& p_y) {
     }
 }
 
-void ModuleEnemyMovement::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void ModuleEnemyMovement::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     particle = &p_particle;
     static_cast<ActorParticle&>(p_particle).angularSpeed = core::MathUtil::intervalRandom(0.01, 0.07);
 }
 
-void ModuleEnemyMovement::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void ModuleEnemyMovement::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     auto& particle = static_cast<ActorParticle&>(p_particle);
     if (particle.staticParticle) return;
     Actor* actor = particle.actor();

@@ -4,15 +4,11 @@
 // mass. The horizontal springs are half as stiff as the vertical ones.
 #pragma once
 
-#include "ostrel/particles/iParticleModule.h"
-
-namespace ostrel {
-class Particle;
-}
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
-class ModuleEnemyMovement : public ostrel::iParticleModule {
+class ModuleEnemyMovement : public core::iParticleModule {
 public:
     static constexpr double FLUID_CAP = 0.2;
     static constexpr double VELOCITY_CAP = 2;
@@ -21,8 +17,8 @@ public:
     // Caps each component at 2 and scales the other with it, so the direction stays.
     static void capKeepingDirection(double& p_x, double& p_y);
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     // Simulation units per screen unit.
     double scale = 0.4;
@@ -30,7 +26,7 @@ public:
     int maxWidth = 0;
     int maxHeight = 0;
     // The particle spawned last.
-    ostrel::Particle* particle = nullptr;
+    core::Particle* particle = nullptr;
 };
 
 }  // namespace game

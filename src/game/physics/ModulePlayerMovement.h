@@ -3,6 +3,7 @@
 // whole, which also holds back the board's release of units.
 #pragma once
 
+#include "base/ProcessState.h"
 #include "game/physics/ArmyMovementModule.h"
 
 namespace game {
@@ -20,6 +21,9 @@ public:
 protected:
     Tuning tuning() const override { return {0, 1, STEERING, true}; }
     bool isPaused() const override { return paused; }
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::ModulePlayerMovement", [] { paused = false; }};
 };
 
 }  // namespace game

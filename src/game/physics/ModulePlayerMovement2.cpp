@@ -5,7 +5,7 @@
 
 namespace game {
 
-void ModulePlayerMovement2::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void ModulePlayerMovement2::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     auto& particle = static_cast<ActorParticle&>(p_particle);
     Actor* actor = particle.actor();
     if (actor != nullptr && actor->asPlayer() != nullptr) particle.energy = 0;

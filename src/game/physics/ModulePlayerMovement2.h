@@ -15,7 +15,7 @@ public:
     using ArmyMovementModule::ArmyMovementModule;
 
     // A particle handed again to a live unit starts its clock anew.
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
 
 protected:
     Tuning tuning() const override { return {CHANGE_TIME_MS, FLUID_FACTOR, STEERING, false}; }

@@ -6,12 +6,11 @@
 
 #include "core/render/iScreen.h"
 #include "core/render/ostrel/GPhysicsComponent.h"
+#include "core/render/particles/ParticleEmitter.h"
+#include "core/render/particles/ParticlePool.h"
 #include "game/grid/Grid.h"
 #include "game/physics/ModuleEnemyMovement.h"
 #include "game/physics/ModulePlayerMovement2.h"
-#include "ostrel/Node.h"
-#include "ostrel/particles/ParticleEmitter.h"
-#include "ostrel/particles/ParticlePool.h"
 
 namespace game {
 
@@ -20,16 +19,15 @@ SimulationSystem::SimulationSystem() = default;
 void SimulationSystem::init(const core::iScreen& p_screen, const Vector2D& p_attackPosition) {
     AbstractClass::init();
     m_simScale = SIM_SCALE;
-    // The component is never drawn: its node hangs in no scene.
-    m_node = ostrel::Node::create();
-    m_physics = m_node->addComponent<core::GPhysicsComponent>();
+    m_physicsOwned = base::makeOwned<core::GPhysicsComponent>();
+    m_physics = m_physicsOwned.get();
     m_physics->setScale(m_simScale, base::truncate(p_screen.appWidth() * m_simScale),
                         base::truncate(p_screen.appHeight() * m_simScale));
-    m_pool = std::make_shared<ostrel::ParticlePoolOf<ActorParticle>>(PARTICLES_AHEAD);
+    m_pool = std::make_shared<core::ParticlePoolOf<ActorParticle>>(PARTICLES_AHEAD);
 
     m_armyModule = std::make_shared<ModulePlayerMovement2>(p_attackPosition);
     m_armyModule->scale = m_simScale;
-    auto army = base::makeOwned<ostrel::ParticleEmitter>(m_pool);
+    auto army = base::makeOwned<core::ParticleEmitter>(m_pool);
     army->setNeighbourInteraction(true);
     army->addModule(m_armyModule);
     m_army = army.get();
@@ -40,7 +38,7 @@ void SimulationSystem::init(const core::iScreen& p_screen, const Vector2D& p_att
     m_enemyModule->maxWidth = base::truncate(p_screen.gameWidth() * m_simScale);
     m_enemyModule->maxHeight =
         base::truncate((p_screen.gameHeight() - BOARD_ROWS * Grid::tileSize - BOARD_MARGIN) * m_simScale);
-    auto enemy = base::makeOwned<ostrel::ParticleEmitter>(m_pool);
+    auto enemy = base::makeOwned<core::ParticleEmitter>(m_pool);
     enemy->setNeighbourInteraction(true);
     enemy->addModule(m_enemyModule);
     m_enemy = enemy.get();
@@ -74,7 +72,7 @@ void SimulationSystem::_destroy() {
     m_enemy = nullptr;
     m_physics = nullptr;
     // The component disposes the emitters with their particles before the pool goes.
-    m_node = nullptr;
+    m_physicsOwned = nullptr;
     m_armyModule.reset();
     m_enemyModule.reset();
     m_pool.reset();

@@ -14,14 +14,10 @@
 
 namespace core {
 class GPhysicsComponent;
-class iScreen;
-}  // namespace core
-
-namespace ostrel {
-class Node;
 class ParticleEmitter;
 class ParticlePool;
-}  // namespace ostrel
+class iScreen;
+}  // namespace core
 
 namespace game {
 
@@ -65,8 +61,8 @@ public:
     double offsetY = 0;
 
     core::GPhysicsComponent* physics() const { return m_physics; }
-    ostrel::ParticleEmitter* armyEmitter() const { return m_army; }
-    ostrel::ParticleEmitter* enemyEmitter() const { return m_enemy; }
+    core::ParticleEmitter* armyEmitter() const { return m_army; }
+    core::ParticleEmitter* enemyEmitter() const { return m_enemy; }
     ModulePlayerMovement2* armyModule() const { return m_armyModule.get(); }
     ModuleEnemyMovement* enemyModule() const { return m_enemyModule.get(); }
 
@@ -75,13 +71,13 @@ protected:
 
 private:
     double m_simScale = SIM_SCALE;
-    base::Owned<ostrel::Node> m_node;
+    base::Owned<core::GPhysicsComponent> m_physicsOwned;
     core::GPhysicsComponent* m_physics = nullptr;
-    std::shared_ptr<ostrel::ParticlePool> m_pool;
+    std::shared_ptr<core::ParticlePool> m_pool;
     std::shared_ptr<ModulePlayerMovement2> m_armyModule;
     std::shared_ptr<ModuleEnemyMovement> m_enemyModule;
-    ostrel::ParticleEmitter* m_army = nullptr;
-    ostrel::ParticleEmitter* m_enemy = nullptr;
+    core::ParticleEmitter* m_army = nullptr;
+    core::ParticleEmitter* m_enemy = nullptr;
 };
 
 }  // namespace game

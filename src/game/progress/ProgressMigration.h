@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "base/ProcessState.h"
+
 namespace game {
 
 class Progress;
@@ -29,6 +31,10 @@ private:
     static void step6(Progress& p_progress);
 
     static inline std::optional<std::string> s_oldBoxesText;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::ProgressMigration",
+                                                                [] { s_oldBoxesText.reset(); }};
 };
 
 }  // namespace game

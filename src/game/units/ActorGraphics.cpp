@@ -185,7 +185,7 @@ void ActorGraphics::showDieAnimation(int, const std::shared_ptr<AssetDefinition>
 void ActorGraphics::showHitParticles() {
     if (m_services.renderSystem == nullptr || m_services.presets == nullptr) return;
     if (!m_clouds) {
-        if (const ostrel::ParticlePreset* preset = m_services.presets->particlePreset(PARTICLE_CLOUDS_XML)) {
+        if (const core::ParticlePreset* preset = m_services.presets->particlePreset(PARTICLE_CLOUDS_XML)) {
             m_clouds = m_services.renderSystem->createParticle(*preset);
             if (m_clouds) {
                 m_clouds->setPosition(m_x, m_y);
@@ -195,7 +195,7 @@ void ActorGraphics::showHitParticles() {
     }
     if (m_clouds) m_clouds->burst();
     if (!m_stars) {
-        if (const ostrel::ParticlePreset* preset = m_services.presets->particlePreset(PARTICLE_STARS_XML)) {
+        if (const core::ParticlePreset* preset = m_services.presets->particlePreset(PARTICLE_STARS_XML)) {
             m_stars = m_services.renderSystem->createParticle(*preset);
             if (m_stars) {
                 m_stars->setPosition(m_x, m_y);

@@ -4,9 +4,7 @@
 
 #include <string>
 
-namespace ostrel {
-struct ParticlePreset;
-}
+#include "core/render/ParticlePreset.h"
 
 namespace game {
 
@@ -14,7 +12,7 @@ class iParticlePresets {
 public:
     virtual ~iParticlePresets() = default;
     // Null for a name the program holds no preset of.
-    virtual const ostrel::ParticlePreset* particlePreset(const std::string& p_name) = 0;
+    virtual const core::ParticlePreset* particlePreset(const std::string& p_name) = 0;
 };
 
 }  // namespace game

@@ -19,7 +19,7 @@ DynamicSprite::DynamicSprite(core::iGuiModules* p_modules, const std::string& p_
 
 void DynamicSprite::handleOnLoaded() {
     if (m_sprite) {
-        if (ostrel::TexturePtr texture = core::GfxLoader::getTexture(path())) m_sprite->setTextureDirect(texture);
+        if (core::TexturePtr texture = core::GfxLoader::getTexture(path())) m_sprite->setTextureDirect(texture);
         const double scale =
             m_modules != nullptr && m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1;
         m_sprite->setScale(scale, scale);

@@ -30,7 +30,7 @@ void TextCube::setText(const std::string& p_text) {
 
 void TextCube::handleOnLoaded() {
     if (!m_cube) return;
-    if (ostrel::TexturePtr texture = core::GfxLoader::getTexture(CUBE)) m_cube->setTextureDirect(texture);
+    if (core::TexturePtr texture = core::GfxLoader::getTexture(CUBE)) m_cube->setTextureDirect(texture);
 }
 
 void TextCube::_destroy() {

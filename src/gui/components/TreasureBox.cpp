@@ -3,9 +3,9 @@
 #include "EmbeddedFiles.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
+#include "core/render/ParticlePreset.h"
 #include "gui/FlyingResource.h"
 #include "gui/components/ClipSource.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace gui {
 
@@ -18,7 +18,7 @@ void TreasureBox::load(core::iPuppet& p_clip, int p_grade) {
 base::Owned<core::iParticle> TreasureBox::openingParticles(core::iRenderSystem& p_render) {
     const auto preset = embeddedFile(OPENING_PRESET);
     std::string error;
-    const auto parsed = preset ? ostrel::ParticlePreset::parse(*preset, &error) : std::nullopt;
+    const core::ParticlePresetPtr parsed = preset ? core::parseParticlePreset(*preset, &error) : nullptr;
     if (!parsed) {
         core::Debug::warning("[Box] no box opening particles: " + error);
         return nullptr;

@@ -1,8 +1,8 @@
 #include "gui/components/WheelButton.h"
 
+#include "core/render/HitArea.h"
 #include "core/server/NetworkSystem.h"
 #include "game/progress/Progress.h"
-#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -11,7 +11,7 @@ WheelButton::WheelButton(core::iGuiModules* p_modules) : QMGuiElement(p_modules)
     // Invisible, so only the wheel shows, yet it takes the taps.
     if (core::iSprite* face = m_button->face()) {
         face->setAlpha(0);
-        if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+        core::setHitWhenTransparent(*face, true);
     }
     m_button->signalOnMouseClick.add(this, &WheelButton::onClick);
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {

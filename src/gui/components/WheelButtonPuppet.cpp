@@ -4,9 +4,9 @@
 
 #include "base/Tween.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Filters.h"
 #include "core/render/iRenderSystem.h"
 #include "core/utils/MathUtil.h"
-#include "ostrel/DesaturateFilter.h"
 
 namespace gui {
 
@@ -53,7 +53,7 @@ void WheelButtonPuppet::setActive(bool p_active) {
     if (p_active) {
         clip->resetFilter();
     } else {
-        clip->setFilter(std::make_shared<ostrel::DesaturateFilter>());
+        clip->setFilter(core::desaturateFilter());
     }
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/PlainOverlays.h"
 #include "game/iDevelopScreen.h"
@@ -130,6 +131,9 @@ private:
     bool m_initialized = false;
     bool m_destroyed = false;
     bool m_hidden = true;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"gui::DevelopScreen", [] { s_current = nullptr; }};
 };
 
 }  // namespace gui

@@ -12,7 +12,7 @@ namespace gui {
 class PlasmaEffect : public game::PlasmaEffect {
 public:
     PlasmaEffect(const GuiRequirements& p_modules, int p_width, int p_height, double p_x, double p_y,
-                 ostrel::TexturePtr p_texture)
+                 core::TexturePtr p_texture)
         : game::PlasmaEffect(bagEffectServices(p_modules), p_width, p_height, p_x, p_y, std::move(p_texture)) {}
 };
 

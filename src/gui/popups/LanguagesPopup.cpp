@@ -5,7 +5,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
-#include "core/Renderer.h"
+#include "core/render/Viewport.h"
 #include "core/render/iRenderSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/popups/PanelSize.h"
@@ -55,7 +55,7 @@ void LanguagesPopup::_init() {
     }
 
     const int content = static_cast<int>(m_languages.size()) * ROW_HEIGHT;
-    m_drag = base::makeOwned<DragController>(m_dragContainer.get(), 0, content, core::Renderer::getViewport(), WINDOW,
+    m_drag = base::makeOwned<DragController>(m_dragContainer.get(), 0, content, core::mainViewport(), WINDOW,
                                              DragController::DRAG_VERTICAL);
     m_drag->setMax(content);
     m_drag->onDragging.add(this, &LanguagesPopup::onDrag);

@@ -4,6 +4,8 @@
 // let go after the last, so the two can be open or loading together.
 #pragma once
 
+#include "base/ProcessState.h"
+
 namespace gui {
 
 class OfferAtlas {
@@ -22,6 +24,9 @@ public:
 
 private:
     static inline int s_users = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"gui::OfferAtlas", [] { s_users = 0; }};
 };
 
 }  // namespace gui

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/Numbers.h"
-#include "core/Renderer.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Viewport.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PaymentPackageDefinitions.h"
@@ -65,8 +65,8 @@ void ShopPopup::buildList(double p_top) {
     m_panelContainer->add(m_listWindow.get());
     m_list = render->createContainer();
     m_listWindow->add(m_list.get());
-    m_drag = base::makeOwned<DragController2>(m_list.get(), 0, 0, core::Renderer::getViewport(),
-                                              base::truncate(m_listHeight), DragController::DRAG_VERTICAL, 0, 0);
+    m_drag = base::makeOwned<DragController2>(m_list.get(), 0, 0, core::mainViewport(), base::truncate(m_listHeight),
+                                              DragController::DRAG_VERTICAL, 0, 0);
     // Drawn only inside the window; a unit more, so no row's last line is cut.
     clipToPanelBand(*m_list, p_top, m_listHeight + 1);
 }

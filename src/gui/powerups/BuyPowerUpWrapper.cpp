@@ -6,7 +6,6 @@
 #include "core/gui/GuiParser.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "gui/ostrel/SettingsLayout.h"
-#include "ostrel/TextureStore.h"
 
 namespace gui {
 
@@ -31,9 +30,7 @@ void BuyPowerUpWrapper::initialize() {
 void BuyPowerUpWrapper::dispose() {
     m_prototypeInstance = nullptr;
     m_layout.reset();
-    if (ostrel::TextureStore* store = core::TextureManager::store(); store != nullptr && store->has(WRAPPER_NAME)) {
-        store->release(WRAPPER_NAME);
-    }
+    core::TextureManager::release(WRAPPER_NAME);
     AbstractWrapper::dispose();
 }
 

@@ -2,11 +2,11 @@
 
 #include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Filters.h"
 #include "core/render/iRenderSystem.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressPowerUps.h"
 #include "gui/FontColor.h"
-#include "ostrel/DesaturateFilter.h"
 
 namespace gui {
 
@@ -99,7 +99,7 @@ void PowerUpButton::setEnabled(bool p_enabled) {
     if (m_enabled) {
         m_clip->resetFilter();
     } else {
-        m_clip->setFilter(std::make_shared<ostrel::DesaturateFilter>());
+        m_clip->setFilter(core::desaturateFilter());
     }
 }
 

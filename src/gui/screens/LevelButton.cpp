@@ -3,8 +3,8 @@
 #include "core/friends/AvatarSprite.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/HitArea.h"
 #include "core/render/iRenderSystem.h"
-#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -27,7 +27,7 @@ void LevelButton::initButton(core::iDisplayObject* p_container, const std::strin
     setHitAreaScale(1);
     m_hitArea->setAlpha(0);
     // Invisible, yet it takes the taps.
-    if (ostrel::Node* node = m_hitArea->content()) node->setHitWhenTransparent(true);
+    core::setHitWhenTransparent(*m_hitArea, true);
     m_hitArea->addToContainer(m_container.get());
     subscribeFace(*m_hitArea);
 }

@@ -41,7 +41,7 @@ base::Owned<core::iSprite> LoadingScreen::makePicture(const char* p_path) {
     base::Owned<core::iSprite> sprite = m_modules->renderSystem()->createSprite();
     sprite->initialize(std::nullopt);
     // A picture that did not come leaves its sprite empty; the rest still works.
-    if (ostrel::TexturePtr texture = core::GfxLoader::getTexture(p_path)) sprite->setTextureDirect(texture);
+    if (core::TexturePtr texture = core::GfxLoader::getTexture(p_path)) sprite->setTextureDirect(texture);
     return sprite;
 }
 

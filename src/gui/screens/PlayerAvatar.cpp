@@ -5,16 +5,14 @@
 #include "core/login/FacebookSession.h"
 #include "core/render/iRenderSystem.h"
 #include "core/render/ostrel/TextureManager.h"
-#include "ostrel/Texture.h"
-#include "ostrel/TextureStore.h"
 #include "runtime/Device.h"
 
 namespace gui {
 
 PlayerAvatar::PlayerAvatar(core::iGuiModules* p_modules) : QMGuiElement(p_modules, 0, 0) {}
 
-std::shared_ptr<ostrel::Texture> PlayerAvatar::texture() {
-    if (s_texture && s_texture->released()) s_texture.reset();
+core::TexturePtr PlayerAvatar::texture() {
+    if (s_texture && core::textureReleased(*s_texture)) s_texture.reset();
     return s_texture;
 }
 
@@ -49,16 +47,15 @@ void PlayerAvatar::onPicture(const runtime::HttpResponse& p_response) {
     }
     if (!p_response.ok() || core::GfxLoader::bitmaps() == nullptr) return;
     const auto picture = core::GfxLoader::bitmaps()->decode(p_response.body);
-    ostrel::TextureStore* store = core::TextureManager::store();
-    if (!picture || picture->width <= 0 || picture->height <= 0 || store == nullptr) return;
-    s_texture = store->makeFromBitmap(TEXTURE_ID, core::AvatarPicture::onWhite(*picture));
+    if (!picture || picture->width <= 0 || picture->height <= 0) return;
+    s_texture = core::TextureManager::makeFromBitmap(TEXTURE_ID, core::AvatarPicture::onWhite(*picture));
     if (s_texture) showTexture(s_texture);
 }
 
-void PlayerAvatar::showTexture(const std::shared_ptr<ostrel::Texture>& p_texture) {
-    if (!m_avatar || !p_texture || p_texture->width() <= 0 || p_texture->height() <= 0) return;
+void PlayerAvatar::showTexture(const core::TexturePtr& p_texture) {
+    if (!m_avatar || !p_texture || core::textureWidth(*p_texture) <= 0 || core::textureHeight(*p_texture) <= 0) return;
     m_avatar->setTextureDirect(p_texture);
-    m_avatar->setScale(m_width / p_texture->width(), m_height / p_texture->height());
+    m_avatar->setScale(m_width / core::textureWidth(*p_texture), m_height / core::textureHeight(*p_texture));
 }
 
 void PlayerAvatar::_destroy() {

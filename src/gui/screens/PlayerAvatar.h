@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/ProcessState.h"
+#include "core/render/Texture.h"
 #include "core/render/iSprite.h"
 #include "gui/QMGuiElement.h"
 
@@ -30,7 +32,7 @@ public:
 
     // The shared picture, none until one arrived in this run (or after the
     // textures were let go by a restart).
-    static std::shared_ptr<ostrel::Texture> texture();
+    static core::TexturePtr texture();
     // Forgets the picture, as a new run would.
     static void reset() { s_texture.reset(); }
 
@@ -42,12 +44,15 @@ protected:
 
 private:
     void onPicture(const runtime::HttpResponse& p_response);
-    void showTexture(const std::shared_ptr<ostrel::Texture>& p_texture);
+    void showTexture(const core::TexturePtr& p_texture);
 
-    static inline std::shared_ptr<ostrel::Texture> s_texture;
+    static inline core::TexturePtr s_texture;
     base::Owned<core::iSprite> m_avatar;
     base::Owned<core::iSprite> m_avatar_holder;
     std::uint64_t m_request = 0;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"gui::PlayerAvatar", &reset};
 };
 
 }  // namespace gui

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
 
@@ -123,6 +124,9 @@ private:
     bool m_initialized = false;
     bool m_finished = false;
     bool m_fading = false;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"gui::HeroDialog", [] { textID = 0; }};
 };
 
 }  // namespace gui

@@ -7,7 +7,9 @@
 #include "core/ParticleSystem.h"
 #include "core/render/ostrel/GParticlesComponent.h"
 #include "core/render/ostrel/GPhysicsComponent.h"
+#include "core/render/ostrel/NodeOstrel.h"
 #include "core/render/ostrel/ParticleNode.h"
+#include "ostrel/Node.h"
 #include "ostrel/particles/ParticlePreset.h"
 
 namespace rendertest {
@@ -108,7 +110,9 @@ TEST_F(ParticleNodeTest, InitialColourTruncatesEachChannelForStartAndEnd) {
 
 TEST_F(ParticleNodeTest, TheHostLaysItsGridAndLetsGoOfEmittersUntilDestroyed) {
     base::Owned<ostrel::Node> node = ostrel::Node::create();
-    auto* host = node->addComponent<core::GParticlesComponent>();
+    core::NodeOstrel over(*node);
+    auto* host = core::GParticlesComponent::attachTo(over);
+    ASSERT_NE(host, nullptr);
     ASSERT_NE(host->container(), nullptr);
     EXPECT_EQ(host->container()->content(), node.get());
     EXPECT_TRUE(host->system().neighbourInteraction());
@@ -116,29 +120,32 @@ TEST_F(ParticleNodeTest, TheHostLaysItsGridAndLetsGoOfEmittersUntilDestroyed) {
     EXPECT_EQ(host->system().grid().columns(), 4);
     EXPECT_EQ(host->system().grid().rows(), 6);
 
-    host->addEmitter(base::makeOwned<ostrel::ParticleEmitter>());
-    ostrel::ParticleEmitter* emitter = host->getEmitter(0);
+    host->addEmitter(base::makeOwned<core::ParticleEmitter>());
+    core::ParticleEmitter* emitter = host->getEmitter(0);
     ASSERT_NE(emitter, nullptr);
     EXPECT_EQ(host->getEmitter(1), nullptr);
-    EXPECT_FALSE(host->hitTest(0, 0));
+    ASSERT_EQ(node->components().size(), 1u);
+    EXPECT_FALSE(node->components()[0]->hitTest(0, 0));
     host->destroy();
     EXPECT_FALSE(host->removeEmitter(*emitter));
+    // The drawing leaves the node with its host.
+    EXPECT_TRUE(node->components().empty() || node->components()[0]->isDestroyed());
 }
 
 TEST(GPhysicsComponent, UnitsOfTheOtherSideNearbyAreItsNeighbours) {
-    base::Owned<ostrel::Node> node = ostrel::Node::create();
-    auto* physics = node->addComponent<core::GPhysicsComponent>();
+    auto owned = base::makeOwned<core::GPhysicsComponent>();
+    core::GPhysicsComponent* physics = owned.get();
     physics->setScale(0.4, 128, 227);
     EXPECT_EQ(physics->system().grid().columns(), 7);
     EXPECT_EQ(physics->system().grid().rows(), 12);
-    auto emitter = base::makeOwned<ostrel::ParticleEmitter>();
+    auto emitter = base::makeOwned<core::ParticleEmitter>();
     emitter->setNeighbourInteraction(true);
-    ostrel::ParticleEmitter* army = emitter.get();
+    core::ParticleEmitter* army = emitter.get();
     physics->addEmitter(std::move(emitter));
-    ostrel::Particle* unit = army->burst(1);
-    ostrel::Particle* friendNear = army->burst(1);
-    ostrel::Particle* germNear = army->burst(1);
-    ostrel::Particle* germFar = army->burst(1);
+    core::Particle* unit = army->burst(1);
+    core::Particle* friendNear = army->burst(1);
+    core::Particle* germNear = army->burst(1);
+    core::Particle* germFar = army->burst(1);
     unit->x = unit->y = friendNear->x = friendNear->y = 50;
     germNear->x = 55;
     germNear->y = 50;
@@ -146,7 +153,7 @@ TEST(GPhysicsComponent, UnitsOfTheOtherSideNearbyAreItsNeighbours) {
     germNear->type = germFar->type = 2;
     unit->type = friendNear->type = 1;
     physics->update(0);
-    EXPECT_EQ(physics->getNeighbours(*unit), std::vector<ostrel::Particle*>{germNear});
+    EXPECT_EQ(physics->getNeighbours(*unit), std::vector<core::Particle*>{germNear});
     EXPECT_EQ(physics->getEmitter(1), nullptr);
     physics->reinit();  // a fresh system: no emitters, no grid
     EXPECT_EQ(physics->getEmitter(0), nullptr);

@@ -17,6 +17,7 @@
 #include "core/Switches.h"
 #include "core/render/RenderSystem.h"
 #include "ostrel/BitmapFont.h"
+#include "ostrel/Engine.h"
 #include "ostrel/TextureStore.h"
 #include "support/Pixels.h"
 #include "support/VirtualDevice.h"

@@ -24,6 +24,7 @@
 #include "clip/ScaleTimeline.h"
 #include "clip/TimelineClock.h"
 #include "core/LocalizationSystem.h"
+#include "core/render/Texture.h"
 #include "game/definitions/DefinitionsFixture.h"
 #include "game/definitions/level/LevelConditionDefinition.h"
 #include "game/definitions/level/LevelDefinition.h"
@@ -568,7 +569,7 @@ TEST(Content, TheFontHasAGlyphForEveryCharacterOfEveryLanguage) {
     const auto size = pngSize(std::string(*picture));
     ASSERT_TRUE(size);
     ostrel::TextureStore store;
-    ostrel::TexturePtr page = store.makeFromBitmap(
+    core::TexturePtr page = store.makeFromBitmap(
         "font", {size->first, size->second,
                  std::vector<std::uint8_t>(static_cast<std::size_t>(size->first) * size->second * 4)});
     std::string error;

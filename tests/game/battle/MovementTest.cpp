@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "../enemy/WaveFixture.h"
+#include "core/render/particles/ParticleEmitter.h"
 #include "game/PlayerActor.h"
 #include "game/enemy/Enemy.h"
 #include "game/enemy/EnemyActor.h"
@@ -14,7 +15,6 @@
 #include "game/physics/ModulePlayerMovement2.h"
 #include "game/physics/SimulationSystem.h"
 #include "game/units/PlayerActors.h"
-#include "ostrel/particles/ParticleEmitter.h"
 
 namespace enemytest {
 namespace {

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         base::Random::shared().seed(11);
         m_layerNode = ostrel::Node::create();
-        layer = m_layerNode->addComponent<core::GParticlesComponent>();
+        layer = core::GParticlesComponent::attachTo(*m_layerNode);
         renderSystem = base::makeOwned<core::RenderSystem>();
         renderSystem->init();
         services.renderSystem = renderSystem.get();

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(textures().cutAtlas("global", *xml)) << textures().lastError();
 
         m_layerObject = base::makeOwned<core::NodeOstrel>();
-        layer = m_layerObject->content()->addComponent<core::GParticlesComponent>();
+        layer = core::GParticlesComponent::attachTo(*m_layerObject);
         renderer->effectsContainer()->add(m_layerObject.get());
         services.particles = layer;
     }

@@ -17,12 +17,12 @@ TEST_F(ExplosionPlasmaTest, ASprayIsThreeEmittersWhoseStarsShareOneLifeAndAreGon
     explosion->burst(160, 300);
     ASSERT_EQ(explosion->numEmitters(), 3u);
     ASSERT_EQ(layerEmitters(), 3u);
-    const ostrel::ParticleEmitter& first = *layer->getEmitter(0);
+    const core::ParticleEmitter& first = *layer->getEmitter(0);
     ASSERT_EQ(first.particles().size(), 10u);
     const double life = first.particles().front()->totalEnergy;
     EXPECT_GE(life, 800);
     EXPECT_LE(life, 1000);
-    for (const ostrel::Particle* star : first.particles()) {
+    for (const core::Particle* star : first.particles()) {
         EXPECT_EQ(star->totalEnergy, life);
         EXPECT_EQ(star->scaleX, 1) << "full size until the first step";
         EXPECT_LE(star->velocityY, 0) << "upward";
@@ -61,7 +61,7 @@ TEST_F(ExplosionPlasmaTest, PlasmaKeepsItsFirstTintMovesItsBirthLineAndStopsAtOn
     layer->update(10);
     const auto& particles = layer->getEmitter(0)->particles();
     ASSERT_EQ(particles.size(), 5u);
-    for (const ostrel::Particle* glow : particles) {
+    for (const core::Particle* glow : particles) {
         const double outside = std::max({-glow->x, glow->x - WIDTH, -glow->y, glow->y - HEIGHT});
         EXPECT_GE(outside, 9.5);
         EXPECT_LE(outside, 10);
@@ -84,8 +84,8 @@ TEST_F(ExplosionPlasmaTest, PlasmaKeepsItsFirstTintMovesItsBirthLineAndStopsAtOn
 }
 
 // Another emitter's module that ends the plasma and the fireworks in the middle of a layer step.
-struct EndsEffectsInAStep : ostrel::iParticleModule {
-    void update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double) override {
+struct EndsEffectsInAStep : core::iParticleModule {
+    void update(core::ParticleEmitter&, core::Particle& p_particle, double) override {
         plasma->stop();
         fireworks->destroy();
         p_particle.dead = true;
@@ -96,9 +96,9 @@ struct EndsEffectsInAStep : ostrel::iParticleModule {
 
 TEST_F(ExplosionPlasmaTest, EffectsEndedDuringTheLayersOwnStepLeaveItWhole) {
     auto ender = std::make_shared<EndsEffectsInAStep>();
-    auto first = base::makeOwned<ostrel::ParticleEmitter>();
+    auto first = base::makeOwned<core::ParticleEmitter>();
     first->addModule(ender);
-    ostrel::ParticleEmitter* stopper = first.get();
+    core::ParticleEmitter* stopper = first.get();
     layer->addEmitter(std::move(first));
     stopper->burst(1);
     auto plasma = base::makeOwned<game::PlasmaEffect>(services, 320, 568, 160, 284, nullptr);

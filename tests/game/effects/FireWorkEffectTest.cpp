@@ -25,7 +25,7 @@ protected:
     }
     std::vector<std::pair<double, double>> burstPoints() const {
         std::vector<std::pair<double, double>> points;
-        layer->system().forEachEmitter([&](const ostrel::ParticleEmitter& p_emitter) {
+        layer->system().forEachEmitter([&](const core::ParticleEmitter& p_emitter) {
             if (p_emitter.duration() == game::FireWorkEffect::DURATION_S)
                 points.emplace_back(p_emitter.x(), p_emitter.y());
         });
@@ -65,12 +65,12 @@ TEST_F(FireWorkEffectTest, ThreeBurstsFollowEachOtherAndLeaveNothingBehind) {
 
 TEST_F(FireWorkEffectTest, AParticlesTrailStopsInThePassItDiesAndNeverEmitsAgain) {
     fireworks->burst(100, 100);
-    const ostrel::ParticleEmitter& firework = *layer->getEmitter(0);
+    const core::ParticleEmitter& firework = *layer->getEmitter(0);
     auto* first = dynamic_cast<game::FireWorkParticle*>(firework.particles().front());
     ASSERT_NE(first, nullptr);
     EXPECT_GE(first->totalEnergy, 900);
     EXPECT_LE(first->totalEnergy, 1500);
-    base::Ref<ostrel::ParticleEmitter> trail = first->trail;
+    base::Ref<core::ParticleEmitter> trail = first->trail;
     ASSERT_TRUE(trail.live());
     while (!first->dead) {
         EXPECT_TRUE(trail->emitting());

@@ -5,12 +5,12 @@
 #include "EffectsFixture.h"
 #include "core/render/dummy/DummyRenderSystem.h"
 #include "core/render/iScreen.h"
+#include "core/render/particles/ParticleEmitter.h"
 #include "game/effects/DebrisEffect.h"
 #include "game/effects/StreamEffect.h"
 #include "game/physics/debris/DebrisModule.h"
 #include "game/physics/debris/DebrisParticle.h"
 #include "game/physics/plasma/StreamModule.h"
-#include "ostrel/particles/ParticleEmitter.h"
 
 namespace effectstest {
 namespace {
@@ -74,14 +74,14 @@ TEST_F(StreamDebrisTest, ALongChainScattersWhiteSparksAroundItsPath) {
     stream->start(game::GridColor{1, 215 / 255.0, 46 / 255.0}, 0, 100);
     for (int tile = 1; tile < 12; ++tile) stream->addEffect(tile * 20, 100);
     ASSERT_EQ(stream->module()->strong, 3);
-    auto& emitter = const_cast<ostrel::ParticleEmitter&>(*stream->emitter());
+    auto& emitter = const_cast<core::ParticleEmitter&>(*stream->emitter());
     emitter.burst(600);
     int sparks = 0;
-    for (const ostrel::Particle* particle : emitter.particles()) {
+    for (const core::Particle* particle : emitter.particles()) {
         const bool spark = particle->totalEnergy == 1000;
         sparks += spark ? 1 : 0;
         EXPECT_LE(std::abs(particle->y - 100), spark ? 10 : 2);
-        EXPECT_EQ(particle->blend, spark ? ostrel::BlendMode::Normal : ostrel::BlendMode::Add);
+        EXPECT_EQ(particle->blend, spark ? core::BlendMode::Normal : core::BlendMode::Add);
         if (!spark) {
             EXPECT_LE(particle->scaleX, 4);
         }
@@ -139,7 +139,7 @@ TEST_F(StreamDebrisTest, DebrisDriftsWithinTheAreaAboveTheBoardAndAHitsRushDecay
     game::DebrisModule module(1, 1, 1);
     module.maxWidth = 320;
     module.maxHeight = 568 - 7 * 46 - 10;
-    ostrel::ParticleEmitter emitter;
+    core::ParticleEmitter emitter;
     for (double speed : {0.5, 0.1}) {
         game::DebrisParticle speck;
         speck.maxVelocityX = speed;

@@ -61,7 +61,7 @@ protected:
         gui = base::makeOwned<gui::GUISystem>(std::move(classes));
         // The shared layer the celebrations burst in, stepped as the application does.
         m_particleNode = ostrel::Node::create();
-        particles = m_particleNode->addComponent<core::GParticlesComponent>();
+        particles = core::GParticlesComponent::attachTo(*m_particleNode);
         core::AppServices app;
         app.renderer = renderer.get();
         app.screen = renderer->screen();

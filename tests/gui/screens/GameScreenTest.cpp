@@ -125,7 +125,7 @@ protected:
         if (IsSkipped()) return;
         // The shared particle layer and its plasma.
         m_layerNode = ostrel::Node::create();
-        particles = m_layerNode->addComponent<core::GParticlesComponent>();
+        particles = core::GParticlesComponent::attachTo(*m_layerNode);
         bag = base::makeOwned<gui::GuiRequirements>(renderSystem.get(), renderer->screen(), sounds.get(), network.get(),
                                                     nullptr, &tutorial, progress.get(), definitions.get(), nullptr,
                                                     nullptr, localization.get(), particles, nullptr, nullptr);

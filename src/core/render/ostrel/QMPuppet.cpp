@@ -3,19 +3,31 @@
 #include <map>
 #include <memory>
 
+#include "base/ProcessState.h"
 #include "clip/OstrelTextureRegistry.h"
 #include "core/Debug.h"
 #include "ostrel/Engine.h"
 
 namespace core {
 
+namespace {
+
+// One registry per store for the life of the process: the clip caches keep
+// pointers to it across clips, and a restart's new engine gets its own.
+std::map<ostrel::TextureStore*, std::unique_ptr<clip::OstrelTextureRegistry>>& registries() {
+    static std::map<ostrel::TextureStore*, std::unique_ptr<clip::OstrelTextureRegistry>> table;
+    return table;
+}
+
+// A new process has no store yet; the clip caches that point at these go first.
+const base::ProcessState::Part REGISTRIES_STATE{"core::QMPuppet", [] { registries().clear(); }};
+
+}  // namespace
+
 clip::iTextureRegistry* QMPuppet::registry() {
     ostrel::Engine* engine = ostrel::Engine::current();
     if (engine == nullptr) return nullptr;
-    // One registry per store for the life of the process: the clip caches keep
-    // pointers to it across clips, and a restart's new engine gets its own.
-    static std::map<ostrel::TextureStore*, std::unique_ptr<clip::OstrelTextureRegistry>> registries;
-    auto& entry = registries[&engine->textures()];
+    auto& entry = registries()[&engine->textures()];
     if (!entry) entry = std::make_unique<clip::OstrelTextureRegistry>(engine->textures());
     return entry.get();
 }

@@ -20,7 +20,23 @@ ostrel::TextureStore* TextureManager::store() {
     return engine != nullptr ? &engine->textures() : nullptr;
 }
 
-ostrel::TexturePtr TextureManager::getTexture(const std::string& p_id) {
+TexturePtr TextureManager::makeFromBitmap(const std::string& p_id, runtime::Bitmap p_bitmap) {
+    ostrel::TextureStore* textures = store();
+    return textures != nullptr ? textures->makeFromBitmap(p_id, std::move(p_bitmap)) : nullptr;
+}
+
+void TextureManager::release(const std::string& p_id) {
+    ostrel::TextureStore* textures = store();
+    if (textures != nullptr && textures->has(p_id)) textures->release(p_id);
+}
+
+int textureWidth(const ostrel::Texture& p_texture) { return p_texture.width(); }
+
+int textureHeight(const ostrel::Texture& p_texture) { return p_texture.height(); }
+
+bool textureReleased(const ostrel::Texture& p_texture) { return p_texture.released(); }
+
+TexturePtr TextureManager::getTexture(const std::string& p_id) {
     const ostrel::TextureStore* textures = store();
     if (textures == nullptr) return nullptr;
     if (ostrel::TexturePtr found = textures->get(p_id)) return found;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ostrel/Texture.h"
+#include "core/render/Texture.h"
 
 namespace ostrel {
 class TextureStore;
@@ -26,9 +26,14 @@ public:
     static ostrel::TextureStore* store();
     // The texture of that id; when there is none and the id holds ".png", the
     // one of the id with its first ".png" taken out. Logs nothing.
-    static ostrel::TexturePtr getTexture(const std::string& p_id);
+    static TexturePtr getTexture(const std::string& p_id);
     // One entry per id, in order, looked up exactly as given (nullptr where unknown).
-    static std::vector<ostrel::TexturePtr> getTextures(const std::vector<std::string>& p_ids);
+    static std::vector<TexturePtr> getTextures(const std::vector<std::string>& p_ids);
+    // A texture of the store made from a picture (straight alpha) under that id;
+    // nullptr while no engine exists.
+    static TexturePtr makeFromBitmap(const std::string& p_id, runtime::Bitmap p_bitmap);
+    // Lets the texture of that id go; nothing when there is none.
+    static void release(const std::string& p_id);
 
     // Registers an atlas: its page under p_name and every region of the XML both
     // under its own name and as p_name + "_" + region. A missing page or XML, an

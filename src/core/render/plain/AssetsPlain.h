@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/ProcessState.h"
 #include "core/render/iAssets.h"
 #include "core/render/plain/PlainContainer.h"
 #include "core/render/plain/TexturePlain.h"
@@ -69,6 +70,9 @@ private:
     bool m_listening = false;
 
     static inline std::unique_ptr<std::map<std::string, std::shared_ptr<TexturePlain>>> s_table;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"core::AssetsPlain", [] { s_table.reset(); }};
 };
 
 }  // namespace core

@@ -2,9 +2,9 @@
 
 #include <zlib.h>
 
-#include <sodium.h>
 #include <optional>
 
+#include "base/Digest.h"
 #include "base/Utf8.h"
 #include "core/Debug.h"
 
@@ -60,14 +60,7 @@ std::optional<std::string> decodeBase64(const std::string& p_text) {
     for (char c : p_text) {
         if (inAlphabet(c)) letters.push_back(c);
     }
-    std::string out(letters.size() / 4 * 3 + 3, '\0');
-    std::size_t size = 0;
-    if (sodium_base642bin(reinterpret_cast<unsigned char*>(out.data()), out.size(), letters.data(), letters.size(),
-                          nullptr, &size, nullptr, sodium_base64_VARIANT_ORIGINAL_NO_PADDING) != 0) {
-        return std::nullopt;
-    }
-    out.resize(size);
-    return out;
+    return base::base64Decode(letters);
 }
 
 }  // namespace
@@ -75,11 +68,7 @@ std::optional<std::string> decodeBase64(const std::string& p_text) {
 std::string Compress::compressString(const std::string& p_text) {
     const std::optional<std::string> packed = deflateText(p_text);
     if (!packed) return "";
-    std::string out(sodium_base64_encoded_len(packed->size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(packed->data()), packed->size(),
-                      sodium_base64_VARIANT_ORIGINAL);
-    out.resize(out.size() - 1);  // the closing NUL
-    return out;
+    return base::base64Encode(*packed);
 }
 
 std::string Compress::uncompressString(const std::string& p_text) {

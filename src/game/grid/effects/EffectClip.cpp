@@ -1,13 +1,12 @@
 #include "game/grid/effects/EffectClip.h"
 
-#include "clip/Symbol.h"
 #include "core/Switches.h"
+#include "core/render/PuppetParts.h"
 #include "core/render/iDisplayObject.h"
 #include "core/render/iParticle.h"
 #include "core/render/iRenderSystem.h"
 #include "game/grid/GridEffectClip.h"
 #include "game/units/iParticlePresets.h"
-#include "ostrel/ColorMatrixFilter.h"
 
 namespace game {
 
@@ -42,7 +41,7 @@ base::Owned<core::iParticle> EffectClip::particles(const GridServices& p_service
     if (p_services.renderSystem == nullptr || p_services.presets == nullptr || !core::Switches::isGRAPHIC_ON) {
         return nullptr;
     }
-    const ostrel::ParticlePreset* preset = p_services.presets->particlePreset(p_preset);
+    const core::ParticlePreset* preset = p_services.presets->particlePreset(p_preset);
     if (preset == nullptr) return nullptr;
     base::Owned<core::iParticle> emitter = p_services.renderSystem->createParticle(*preset);
     if (!emitter) return nullptr;
@@ -52,10 +51,8 @@ base::Owned<core::iParticle> EffectClip::particles(const GridServices& p_service
 }
 
 void EffectClip::tint(core::iPuppet& p_clip, const GridColor& p_colour) {
-    clip::Symbol* glow = p_clip.getSymbolByName(GLOW);
-    if (glow == nullptr) return;
-    glow->filter = std::make_shared<ostrel::ColorMatrixFilter>(ostrel::ColorMatrixFilter::Matrix{
-        p_colour.r, 0, 0, 0, 0, 0, p_colour.g, 0, 0, 0, 0, 0, p_colour.b, 0, 0, 0, 0, 0, 1, 0});
+    core::filterPuppetPart(p_clip, GLOW, core::colorMatrixFilter({p_colour.r, 0, 0, 0, 0, 0, p_colour.g, 0, 0, 0, 0, 0,
+                                                                  p_colour.b, 0, 0, 0, 0, 0, 1,          0}));
 }
 
 }  // namespace game

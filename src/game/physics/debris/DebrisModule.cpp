@@ -49,7 +49,7 @@ void DebrisModule::place(DebrisParticle& p_particle) const {
     p_particle.density = p_particle.nearDensity = 0;
 }
 
-void DebrisModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void DebrisModule::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     auto* speck = dynamic_cast<DebrisParticle*>(&p_particle);
     if (speck == nullptr) return;
     base::Random& random = base::Random::shared();
@@ -67,10 +67,10 @@ void DebrisModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle)
     speck->energy = speck->maxEnergy;
     speck->targetScale = random.range(SCALE_MIN, SCALE_MAX) / 10.0;
     speck->scaleX = speck->scaleY = speck->targetScale;
-    speck->blend = ostrel::BlendMode::Add;
+    speck->blend = core::BlendMode::Add;
 }
 
-void DebrisModule::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void DebrisModule::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     auto* speck = dynamic_cast<DebrisParticle*>(&p_particle);
     if (speck == nullptr) return;
     const double k = p_milliseconds / STEP_MS;

@@ -3,13 +3,14 @@
 // area above the board placed anew inside it, where it fades and grows in.
 #pragma once
 
-#include "ostrel/particles/iParticleModule.h"
+#include "base/ProcessState.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
 class DebrisParticle;
 
-class DebrisModule : public ostrel::iParticleModule {
+class DebrisModule : public core::iParticleModule {
 public:
     static constexpr double NO_ATTACK = 1;
     // A unit's hit sets the factor to this.
@@ -32,8 +33,8 @@ public:
     // Draws the growing time all specks of this module share.
     DebrisModule(double p_r, double p_g, double p_b);
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     int totalLifeTime() const { return m_totalLifeTime; }
 
@@ -46,6 +47,9 @@ private:
 
     double m_r, m_g, m_b;
     int m_totalLifeTime;
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{"game::DebrisModule", &reset};
 };
 
 }  // namespace game

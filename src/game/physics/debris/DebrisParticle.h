@@ -2,11 +2,11 @@
 // speed, is pushed by its neighbours, and grows in again after it is placed.
 #pragma once
 
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/Particle.h"
 
 namespace game {
 
-class DebrisParticle : public ostrel::Particle {
+class DebrisParticle : public core::Particle {
 public:
     double maxVelocity = 0;  // drift speed, px per 60 ms
     double maxVelocityX = 0;

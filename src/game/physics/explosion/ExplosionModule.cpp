@@ -15,7 +15,7 @@ constexpr double FADE_SHARPNESS = 10;
 ExplosionModule::ExplosionModule(double p_r, double p_g, double p_b)
     : m_r(p_r), m_g(p_g), m_b(p_b), m_totalLifeTime(base::Random::shared().range(LIFE_MIN_MS, LIFE_MAX_MS)) {}
 
-void ExplosionModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void ExplosionModule::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     base::Random& random = base::Random::shared();
     const double speed = MAX_SPEED * std::sqrt(random.next());
     angle = random.range(DIRECTION_MIN, DIRECTION_MAX) / 1000.0 - std::numbers::pi;
@@ -34,7 +34,7 @@ void ExplosionModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_partic
     p_particle.blue = m_b;
 }
 
-void ExplosionModule::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void ExplosionModule::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     const double lived = p_particle.totalEnergy > 0 ? p_particle.age / p_particle.totalEnergy : 1;
     p_particle.rotation += SPIN;
     p_particle.age += p_milliseconds;

@@ -3,11 +3,11 @@
 // of a life that every star of its emitter shares.
 #pragma once
 
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
-class ExplosionModule : public ostrel::iParticleModule {
+class ExplosionModule : public core::iParticleModule {
 public:
     static constexpr double MAX_SPEED = 15;  // px per 60 ms
     // The fan of directions, in thousandths of a radian above -pi.
@@ -23,8 +23,8 @@ public:
     // Draws the one life all particles of this module share.
     ExplosionModule(double p_r, double p_g, double p_b);
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     int totalLifeTime() const { return m_totalLifeTime; }
     // The direction of the last particle launched, radians.

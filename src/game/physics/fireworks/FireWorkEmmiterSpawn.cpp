@@ -9,7 +9,7 @@
 namespace game {
 
 FireWorkEmmiterSpawn::FireWorkEmmiterSpawn(base::Ref<core::GParticlesComponent> p_layer,
-                                           std::shared_ptr<ostrel::ParticlePool> p_sparks, double p_r, double p_g,
+                                           std::shared_ptr<core::ParticlePool> p_sparks, double p_r, double p_g,
                                            double p_b)
     : m_layer(std::move(p_layer)),
       m_sparks(std::move(p_sparks)),
@@ -18,13 +18,13 @@ FireWorkEmmiterSpawn::FireWorkEmmiterSpawn(base::Ref<core::GParticlesComponent> 
 // A module dropped with its emitter leaves no trail behind in the layer.
 FireWorkEmmiterSpawn::~FireWorkEmmiterSpawn() { removeTrails(); }
 
-void FireWorkEmmiterSpawn::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void FireWorkEmmiterSpawn::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     core::GParticlesComponent* layer = m_layer.live();
     if (layer == nullptr) return;
-    base::Ref<ostrel::ParticleEmitter>& known = m_emmiters[&p_particle];
-    ostrel::ParticleEmitter* trail = known.live();
+    base::Ref<core::ParticleEmitter>& known = m_emmiters[&p_particle];
+    core::ParticleEmitter* trail = known.live();
     if (trail == nullptr) {
-        auto made = base::makeOwned<ostrel::ParticleEmitter>(m_sparks);
+        auto made = base::makeOwned<core::ParticleEmitter>(m_sparks);
         made->setTexture(core::TextureManager::getTexture(TRAIL_TEXTURE));
         made->setRate(TRAIL_RATE);
         made->setDuration(TRAIL_DURATION_S);
@@ -40,16 +40,16 @@ void FireWorkEmmiterSpawn::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_p
     if (auto* firework = dynamic_cast<FireWorkParticle*>(&p_particle)) firework->trail = known;
 }
 
-void FireWorkEmmiterSpawn::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double) {
+void FireWorkEmmiterSpawn::update(core::ParticleEmitter&, core::Particle& p_particle, double) {
     auto it = m_emmiters.find(&p_particle);
     if (it == m_emmiters.end()) return;
-    if (ostrel::ParticleEmitter* trail = it->second.live()) trail->setPosition(p_particle.x, p_particle.y);
+    if (core::ParticleEmitter* trail = it->second.live()) trail->setPosition(p_particle.x, p_particle.y);
 }
 
 void FireWorkEmmiterSpawn::removeIdleTrails() {
     core::GParticlesComponent* layer = m_layer.live();
     for (auto it = m_emmiters.begin(); it != m_emmiters.end();) {
-        ostrel::ParticleEmitter* trail = it->second.live();
+        core::ParticleEmitter* trail = it->second.live();
         const bool idle = trail == nullptr || (!trail->emitting() && trail->particles().empty());
         if (!idle) {
             ++it;
@@ -63,7 +63,7 @@ void FireWorkEmmiterSpawn::removeIdleTrails() {
 void FireWorkEmmiterSpawn::removeTrails() {
     core::GParticlesComponent* layer = m_layer.live();
     for (auto& [particle, ref] : m_emmiters) {
-        if (ostrel::ParticleEmitter* trail = ref.live(); trail != nullptr && layer != nullptr) {
+        if (core::ParticleEmitter* trail = ref.live(); trail != nullptr && layer != nullptr) {
             layer->removeEmitter(*trail);
         }
     }

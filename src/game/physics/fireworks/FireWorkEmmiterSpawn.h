@@ -9,27 +9,27 @@
 
 #include "base/Object.h"
 #include "core/render/ostrel/GParticlesComponent.h"
-#include "ostrel/particles/ParticleEmitter.h"
-#include "ostrel/particles/ParticlePool.h"
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/particles/ParticleEmitter.h"
+#include "core/render/particles/ParticlePool.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
 class FireWorkTrailModule;
 
-class FireWorkEmmiterSpawn : public ostrel::iParticleModule {
+class FireWorkEmmiterSpawn : public core::iParticleModule {
 public:
     static constexpr double TRAIL_RATE = 25;         // sparks per second
     static constexpr double TRAIL_DURATION_S = 0.1;  // looping span
     static constexpr const char* TRAIL_TEXTURE = "particle";
 
     // Trails go into p_layer and draw their sparks from p_sparks.
-    FireWorkEmmiterSpawn(base::Ref<core::GParticlesComponent> p_layer, std::shared_ptr<ostrel::ParticlePool> p_sparks,
+    FireWorkEmmiterSpawn(base::Ref<core::GParticlesComponent> p_layer, std::shared_ptr<core::ParticlePool> p_sparks,
                          double p_r, double p_g, double p_b);
     ~FireWorkEmmiterSpawn() override;
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     // Takes out of the layer every trail that no longer emits and has no spark left.
     void removeIdleTrails();
@@ -39,11 +39,11 @@ public:
 
 private:
     base::Ref<core::GParticlesComponent> m_layer;
-    std::shared_ptr<ostrel::ParticlePool> m_sparks;
+    std::shared_ptr<core::ParticlePool> m_sparks;
     std::shared_ptr<FireWorkTrailModule> m_trailModule;
     // Keyed by the pooled particle object: a particle object that comes back
     // from the pool to this emitter takes up its old trail again.
-    std::map<const ostrel::Particle*, base::Ref<ostrel::ParticleEmitter>> m_emmiters;
+    std::map<const core::Particle*, base::Ref<core::ParticleEmitter>> m_emmiters;
 };
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void FireWorkModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void FireWorkModule::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     base::Random& random = base::Random::shared();
     const double direction = angle;
     angle += ANGLE_STEP;
@@ -25,10 +25,10 @@ void FireWorkModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particl
     p_particle.red = m_r;
     p_particle.green = m_g;
     p_particle.blue = m_b;
-    p_particle.blend = ostrel::BlendMode::Add;
+    p_particle.blend = core::BlendMode::Add;
 }
 
-void FireWorkModule::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void FireWorkModule::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     const double lived = p_particle.totalEnergy > 0 ? p_particle.age / p_particle.totalEnergy : 1;
     p_particle.age += p_milliseconds;
     if (lived > 0.5) {

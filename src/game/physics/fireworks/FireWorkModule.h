@@ -3,11 +3,11 @@
 // full size for half its life and then fading and shrinking to nothing.
 #pragma once
 
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
-class FireWorkModule : public ostrel::iParticleModule {
+class FireWorkModule : public core::iParticleModule {
 public:
     static constexpr double BASIC_SCALE = 0.4;
     static constexpr double ANGLE_STEP = 18;  // radians between two launches
@@ -20,8 +20,8 @@ public:
 
     FireWorkModule(double p_r, double p_g, double p_b) : m_r(p_r), m_g(p_g), m_b(p_b) {}
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     // The direction the next particle is launched in.
     double angle = 0;

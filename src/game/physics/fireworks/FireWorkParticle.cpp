@@ -13,7 +13,7 @@ FireWorkParticle::FireWorkParticle() : maxVelocity(base::Random::shared().range(
 
 void FireWorkParticle::die() {
     dead = true;
-    if (ostrel::ParticleEmitter* emitter = trail.live()) emitter->setEmitting(false);
+    if (core::ParticleEmitter* emitter = trail.live()) emitter->setEmitting(false);
 }
 
 }  // namespace game

@@ -4,12 +4,12 @@
 #pragma once
 
 #include "base/Object.h"
-#include "ostrel/particles/Particle.h"
-#include "ostrel/particles/ParticleEmitter.h"
+#include "core/render/particles/Particle.h"
+#include "core/render/particles/ParticleEmitter.h"
 
 namespace game {
 
-class FireWorkParticle : public ostrel::Particle {
+class FireWorkParticle : public core::Particle {
 public:
     FireWorkParticle();
 
@@ -23,7 +23,7 @@ public:
     // A whole number from 1 to 10, drawn once when the object is made.
     double maxVelocity = 1;
     // The trail emitter following this particle, while it has one.
-    base::Ref<ostrel::ParticleEmitter> trail;
+    base::Ref<core::ParticleEmitter> trail;
 };
 
 }  // namespace game

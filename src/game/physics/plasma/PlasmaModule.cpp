@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/Particle.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ namespace {
 enum class Side { Top, Bottom, Left, Right };
 }
 
-void PlasmaModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void PlasmaModule::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     base::Random& random = base::Random::shared();
     const auto side = static_cast<Side>(static_cast<int>(std::floor(4 * random.next())));
     // Vertical speeds are read against their sign by update(): every side moves inward.
@@ -41,11 +41,11 @@ void PlasmaModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle)
     p_particle.red = m_r;
     p_particle.green = m_g;
     p_particle.blue = m_b;
-    p_particle.blend = ostrel::BlendMode::Add;
+    p_particle.blend = core::BlendMode::Add;
     p_particle.totalEnergy = LIFE_MS;
 }
 
-void PlasmaModule::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void PlasmaModule::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     const double seconds = p_milliseconds / 1000;
     p_particle.age += p_milliseconds;
     p_particle.x += p_particle.velocityX * seconds;

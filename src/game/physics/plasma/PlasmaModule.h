@@ -3,11 +3,11 @@
 // second.
 #pragma once
 
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
-class PlasmaModule : public ostrel::iParticleModule {
+class PlasmaModule : public core::iParticleModule {
 public:
     static constexpr double MIN_SPEED = 10;   // px per second
     static constexpr double SPEED_SPAN = 30;  // added at random
@@ -18,8 +18,8 @@ public:
     PlasmaModule(int p_width, int p_height, double p_r, double p_g, double p_b)
         : m_r(p_r), m_g(p_g), m_b(p_b), m_width(p_width), m_height(p_height) {}
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     double red() const { return m_r; }
     double green() const { return m_g; }

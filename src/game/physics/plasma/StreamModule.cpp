@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "base/Random.h"
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/Particle.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ StreamModule::Point StreamModule::pathAt(double p_t) const {
     return {from.x + (to.x - from.x) * along, from.y + (to.y - from.y) * along};
 }
 
-void StreamModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle) {
+void StreamModule::spawn(core::ParticleEmitter&, core::Particle& p_particle) {
     base::Random& random = base::Random::shared();
     const Point at = pathAt(m_position);
     p_particle.x = at.x;
@@ -97,14 +97,14 @@ void StreamModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle)
     p_particle.red = m_r;
     p_particle.green = m_g;
     p_particle.blue = m_b;
-    p_particle.blend = ostrel::BlendMode::Add;
+    p_particle.blend = core::BlendMode::Add;
     p_particle.totalEnergy = LIFE_MS;
 
     if (random.range(1, 3) == 3 && strong > SPARK_LEVEL) {
         p_particle.red = p_particle.green = p_particle.blue = 1;
         p_particle.x += random.range(-SPARK_SCATTER, SPARK_SCATTER);
         p_particle.y += random.range(-SPARK_SCATTER, SPARK_SCATTER);
-        p_particle.blend = ostrel::BlendMode::Normal;
+        p_particle.blend = core::BlendMode::Normal;
         p_particle.scaleX = p_particle.scaleY = SPARK_SCALE;
         p_particle.totalEnergy = SPARK_LIFE_MS;
     } else {
@@ -113,7 +113,7 @@ void StreamModule::spawn(ostrel::ParticleEmitter&, ostrel::Particle& p_particle)
     }
 }
 
-void StreamModule::update(ostrel::ParticleEmitter&, ostrel::Particle& p_particle, double p_milliseconds) {
+void StreamModule::update(core::ParticleEmitter&, core::Particle& p_particle, double p_milliseconds) {
     const double seconds = p_milliseconds / 1000;
     p_particle.age += p_milliseconds;
     p_particle.x += p_particle.velocityX * seconds;

@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/particles/iParticleModule.h"
 
 namespace game {
 
-class StreamModule : public ostrel::iParticleModule {
+class StreamModule : public core::iParticleModule {
 public:
     static constexpr int CNT_PER_SEGMENT = 50;  // particles per second per stored point
     static constexpr double FIRST_DISTRIBUTION = 0.1;
@@ -45,8 +45,8 @@ public:
     double distribution() const { return m_distribution; }
     double pathPosition() const { return m_position; }
 
-    void spawn(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle) override;
-    void update(ostrel::ParticleEmitter& p_emitter, ostrel::Particle& p_particle, double p_milliseconds) override;
+    void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
+    void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
     double m_r, m_g, m_b;
     // Size level from 0 to 4, following the chain's length.

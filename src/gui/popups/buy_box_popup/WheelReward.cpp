@@ -1,8 +1,8 @@
 #include "gui/popups/buy_box_popup/WheelReward.h"
 
-#include "clip/Symbol.h"
 #include "core/GfxLoader.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/PuppetParts.h"
 #include "core/render/iRenderSystem.h"
 #include "gui/components/TreasureBox.h"
 
@@ -25,10 +25,7 @@ void WheelReward::handleOnLoaded() {
     m_puppet->playAnimation();
     const double scale = SCALE * (m_modules->screen() != nullptr ? m_modules->screen()->assetsScale() : 1);
     m_puppet->setScale(scale, scale);
-    if (clip::Symbol* shadow = m_puppet->getSymbolByName(SHADOW)) {
-        shadow->alpha = 0;
-        shadow->hidden = true;
-    }
+    core::hidePuppetPart(*m_puppet, SHADOW);
 }
 
 void WheelReward::_destroy() {

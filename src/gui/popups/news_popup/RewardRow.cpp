@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ostrel/DesaturateFilter.h"
+#include "core/render/Filters.h"
 
 namespace gui {
 
@@ -19,7 +19,7 @@ void RewardRow::show(const std::string& p_type, const std::string& p_icon, int p
     };
     m_icon = addSprite("converted_icon", p_icon);
     m_icon->setPosition(ICON_X, 0);
-    m_icon->setFilter(std::make_shared<ostrel::DesaturateFilter>());
+    m_icon->setFilter(core::desaturateFilter());
     m_converted = label("converted", std::to_string(p_convertedAmount), ICON_X, core::ShadowLabel::TEXT_ALIGN_CENTER);
     m_arrow = addSprite("arrow", ARROW);
     m_arrow->setPosition(ARROW_X, 0);

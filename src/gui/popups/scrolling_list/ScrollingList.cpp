@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "base/Numbers.h"
-#include "core/Renderer.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Viewport.h"
 #include "core/render/iRenderSystem.h"
 #include "gui/FontColor.h"
 
@@ -46,7 +46,7 @@ ScrollingList::ScrollingList(core::iGuiModules* p_modules, double p_width, doubl
     m_loading->setFontSize(LOADING_FONT_SIZE);
     m_loading->setColor(FontColor::TEXT);
 
-    m_drag = base::makeOwned<DragController>(m_content.get(), 0, 0, core::Renderer::getViewport(),
+    m_drag = base::makeOwned<DragController>(m_content.get(), 0, 0, core::mainViewport(),
                                              base::truncate(p_windowHeight), DragController::DRAG_VERTICAL);
     m_drag->setMax(0);
 }

@@ -10,6 +10,7 @@
 #include "core/Now.h"
 #include "core/SoundsSystem.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/HitArea.h"
 #include "core/render/iRenderSystem.h"
 #include "core/server/NetworkSystem.h"
 #include "core/utils/MathUtil.h"
@@ -24,7 +25,6 @@
 #include "gui/effects/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
 #include "gui/tutorial/iTutorial.h"
-#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -280,7 +280,7 @@ BoxesScreen::Kit BoxesScreen::makeKit(int p_position, int p_boxId) {
     if (core::iSprite* face = kit.button->face()) {
         face->setAlpha(0);
         // The kit is tapped through its invisible square.
-        if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+        core::setHitWhenTransparent(*face, true);
     }
     kit.button->setUserData(std::to_string(p_position) + "_" + std::to_string(p_boxId));
     kit.button->signalOnMouseClick.add(this, &BoxesScreen::onKitClick);

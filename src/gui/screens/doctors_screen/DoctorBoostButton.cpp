@@ -1,8 +1,8 @@
 #include "gui/screens/doctors_screen/DoctorBoostButton.h"
 
 #include "core/render/CoreScreen.h"
+#include "core/render/Filters.h"
 #include "core/render/iRenderSystem.h"
-#include "core/render/ostrel/ColorizeFilter.h"
 #include "gui/FontColor.h"
 
 namespace gui {
@@ -77,12 +77,8 @@ void DoctorBoostButton::hideNotification() {
     if (m_iconNotification) m_iconNotification->setVisible(false);
 }
 
-std::shared_ptr<core::ColorizeFilter> DoctorBoostButton::silhouette() {
-    auto filter = std::make_shared<core::ColorizeFilter>();
-    filter->red = SILHOUETTE_RED;
-    filter->green = SILHOUETTE_GREEN;
-    filter->blue = SILHOUETTE_BLUE;
-    return filter;
+core::FilterPtr DoctorBoostButton::silhouette() {
+    return core::colorizeFilter(SILHOUETTE_RED, SILHOUETTE_GREEN, SILHOUETTE_BLUE);
 }
 
 void DoctorBoostButton::disable() {

@@ -8,12 +8,11 @@
 #include "base/Signal.h"
 #include "core/gui/components/Button.h"
 #include "core/gui/components/Label.h"
+#include "core/render/Filters.h"
 #include "core/render/iSprite.h"
 #include "gui/QMGuiElement.h"
 
-namespace core {
-class ColorizeFilter;
-}
+namespace core {}
 
 namespace gui {
 
@@ -56,7 +55,7 @@ public:
     // (the selector, whether it shows the unlocked look)
     base::Signal<DoctorBoostButton*, bool> signalOnMouseClick;
 
-    static std::shared_ptr<core::ColorizeFilter> silhouette();
+    static core::FilterPtr silhouette();
 
 protected:
     void _destroy() override;

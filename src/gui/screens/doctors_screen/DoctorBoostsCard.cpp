@@ -7,7 +7,6 @@
 #include "core/LocalizationSystem.h"
 #include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
-#include "core/render/ostrel/ColorizeFilter.h"
 #include "game/definitions/ConfigDefinition.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"

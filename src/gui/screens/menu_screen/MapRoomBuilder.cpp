@@ -4,6 +4,7 @@
 
 #include "core/Switches.h"
 #include "core/gui/components/Button.h"
+#include "core/render/HitArea.h"
 #include "core/render/iRenderSystem.h"
 #include "game/PrerequisitesSystem.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
@@ -12,7 +13,6 @@
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/LevelButtonFactory.h"
 #include "gui/screens/MenuScreen.h"
-#include "ostrel/Node.h"
 
 namespace gui {
 
@@ -69,7 +69,7 @@ void MapRoomBuilder::placeDoorAreas() {
         // Invisible, yet it takes the taps.
         if (core::iSprite* face = (*area)->face()) {
             face->setAlpha(0);
-            if (ostrel::Node* node = face->content()) node->setHitWhenTransparent(true);
+            core::setHitWhenTransparent(*face, true);
         }
         const double faceWidth = (*area)->faceWidth();
         const double faceHeight = (*area)->faceHeight();

@@ -1,10 +1,10 @@
 #include "gui/screens/win_screen/WinRewardScreen.h"
 
-#include "clip/Symbol.h"
 #include "core/GfxLoader.h"
 #include "core/Metadata.h"
 #include "core/Switches.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/PuppetParts.h"
 #include "core/render/iRenderSystem.h"
 #include "game/definitions/BoxDefinitions.h"
 #include "game/definitions/DefinitionsSystem.h"
@@ -137,10 +137,7 @@ void WinRewardScreen::buildGreyBox() {
     box.setScale(scale, scale);
     box.setPremultiplied(false);
     box.setColor(GREY_RED, GREY_GREEN, GREY_BLUE);
-    if (clip::Symbol* shadow = box.getSymbolByName(GREY_BOX_SHADOW)) {
-        shadow->alpha = 0;
-        shadow->hidden = true;
-    }
+    core::hidePuppetPart(box, GREY_BOX_SHADOW);
     box.setPosition(m_boxBG[1]->x(), m_boxBG[1]->y());
     releaseBoxPage();
     placeUnlocks();

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "base/ProcessState.h"
 #include "core/server/tracking/native_device/NativeDevicePropertiesData.h"
 
 namespace core {
@@ -36,6 +37,12 @@ public:
             &PRODUCT_CPU,   &PRODUCT_MANUFACTURER, &OPENGLES_VERSION, &LCD_DENSITY,     &DALVIK_HEAPSIZE};
         return list;
     }
+
+    // Puts these statics back as a new process finds them.
+    static inline const base::ProcessState::Part s_processState{
+        "core::NativeDeviceProperties", [] {
+            for (NativeDevicePropertiesData* record : DEVICE_PROPERTIES()) record->setValue({});
+        }};
 };
 
 }  // namespace core

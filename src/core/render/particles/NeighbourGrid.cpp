@@ -1,10 +1,10 @@
-#include "ostrel/particles/NeighbourGrid.h"
+#include "core/render/particles/NeighbourGrid.h"
 
 #include <algorithm>
 
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/Particle.h"
 
-namespace ostrel {
+namespace core {
 
 void NeighbourGrid::lay(double p_x, double p_y, double p_width, double p_height, double p_cell) {
     m_x = p_x;
@@ -64,4 +64,4 @@ void NeighbourGrid::query(double p_x, double p_y, double p_radius, std::vector<P
     }
 }
 
-}  // namespace ostrel
+}  // namespace core

@@ -1,9 +1,9 @@
-#include "ostrel/particles/ParticleEmitter.h"
+#include "core/render/particles/ParticleEmitter.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ostrel {
+namespace core {
 
 ParticleEmitter::ParticleEmitter(std::shared_ptr<ParticlePool> p_pool) : m_pool(std::move(p_pool)) {
     if (!m_pool) m_pool = std::make_shared<ParticlePoolOf<Particle>>();
@@ -116,4 +116,4 @@ void ParticleEmitter::_destroy() {
     m_texture.reset();
 }
 
-}  // namespace ostrel
+}  // namespace core

@@ -3,7 +3,7 @@
 // modules in the order they were added.
 #pragma once
 
-namespace ostrel {
+namespace core {
 
 class Particle;
 class ParticleEmitter;
@@ -22,4 +22,4 @@ public:
     virtual void update(ParticleEmitter& p_emitter, Particle& p_particle, double p_milliseconds) {}
 };
 
-}  // namespace ostrel
+}  // namespace core

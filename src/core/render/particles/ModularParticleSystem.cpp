@@ -1,18 +1,18 @@
-#include "ostrel/particles/ParticleSystem.h"
+#include "core/render/particles/ModularParticleSystem.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace ostrel {
+namespace core {
 
-ParticleEmitter* ParticleSystem::addEmitter(base::Owned<ParticleEmitter> p_emitter) {
+ParticleEmitter* ModularParticleSystem::addEmitter(base::Owned<ParticleEmitter> p_emitter) {
     if (!p_emitter) return nullptr;
     ParticleEmitter* emitter = p_emitter.get();
     m_emitters.push_back(std::move(p_emitter));
     return emitter;
 }
 
-base::Owned<ParticleEmitter> ParticleSystem::removeEmitter(ParticleEmitter& p_emitter) {
+base::Owned<ParticleEmitter> ModularParticleSystem::removeEmitter(ParticleEmitter& p_emitter) {
     auto it = std::find_if(m_emitters.begin(), m_emitters.end(), [&](const auto& e) { return e.get() == &p_emitter; });
     if (it == m_emitters.end()) return nullptr;
     base::Owned<ParticleEmitter> emitter = std::move(*it);
@@ -21,12 +21,12 @@ base::Owned<ParticleEmitter> ParticleSystem::removeEmitter(ParticleEmitter& p_em
     return emitter;
 }
 
-std::size_t ParticleSystem::numEmitters() const {
+std::size_t ModularParticleSystem::numEmitters() const {
     return static_cast<std::size_t>(
         std::count_if(m_emitters.begin(), m_emitters.end(), [](const auto& e) { return bool(e); }));
 }
 
-ParticleEmitter* ParticleSystem::emitter(std::size_t p_index) const {
+ParticleEmitter* ModularParticleSystem::emitter(std::size_t p_index) const {
     for (const auto& e : m_emitters) {
         if (!e) continue;
         if (p_index == 0) return e.get();
@@ -35,14 +35,14 @@ ParticleEmitter* ParticleSystem::emitter(std::size_t p_index) const {
     return nullptr;
 }
 
-void ParticleSystem::dispose() {
+void ModularParticleSystem::dispose() {
     // Moved out first: an emitter's destruction may reach back into the system.
     std::vector<base::Owned<ParticleEmitter>> emitters = std::move(m_emitters);
     m_emitters.clear();
     emitters.clear();
 }
 
-void ParticleSystem::step(double p_milliseconds) {
+void ModularParticleSystem::step(double p_milliseconds) {
     if (m_stepping) return;  // a hook asking for a step inside a step
     neighbourPass();
     m_stepping = true;
@@ -55,7 +55,7 @@ void ParticleSystem::step(double p_milliseconds) {
     std::erase_if(m_emitters, [](const auto& e) { return !e || e->isDestroyed(); });
 }
 
-void ParticleSystem::neighbourPass() {
+void ModularParticleSystem::neighbourPass() {
     if (!m_interaction || !m_grid.laid()) return;
     m_taking.clear();
     for (const auto& emitter : m_emitters) {
@@ -115,4 +115,4 @@ void ParticleSystem::neighbourPass() {
     }
 }
 
-}  // namespace ostrel
+}  // namespace core

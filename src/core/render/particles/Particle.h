@@ -6,9 +6,9 @@
 #include <array>
 
 #include "base/Object.h"
-#include "ostrel/BlendMode.h"
+#include "core/render/BlendMode.h"
 
-namespace ostrel {
+namespace core {
 
 class Particle {
 public:
@@ -62,4 +62,4 @@ public:
     base::Ref<base::Object> target;
 };
 
-}  // namespace ostrel
+}  // namespace core

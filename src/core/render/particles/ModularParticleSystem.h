@@ -8,18 +8,18 @@
 #include <vector>
 
 #include "base/Object.h"
-#include "ostrel/particles/FluidSettings.h"
-#include "ostrel/particles/NeighbourGrid.h"
-#include "ostrel/particles/ParticleEmitter.h"
+#include "core/render/particles/FluidSettings.h"
+#include "core/render/particles/NeighbourGrid.h"
+#include "core/render/particles/ParticleEmitter.h"
 
-namespace ostrel {
+namespace core {
 
-class ParticleSystem {
+class ModularParticleSystem {
 public:
-    ParticleSystem() = default;
-    ~ParticleSystem() { dispose(); }
-    ParticleSystem(const ParticleSystem&) = delete;
-    ParticleSystem& operator=(const ParticleSystem&) = delete;
+    ModularParticleSystem() = default;
+    ~ModularParticleSystem() { dispose(); }
+    ModularParticleSystem(const ModularParticleSystem&) = delete;
+    ModularParticleSystem& operator=(const ModularParticleSystem&) = delete;
 
     // Takes the emitter; it is stepped after those added before it.
     ParticleEmitter* addEmitter(base::Owned<ParticleEmitter> p_emitter);
@@ -81,4 +81,4 @@ private:
     double m_offsetX = 0, m_offsetY = 0;
 };
 
-}  // namespace ostrel
+}  // namespace core

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/render/ostrel/ParticleSystemComponent.h"
 #include "ostrel/EngineFixture.h"
-#include "ostrel/particles/ParticleSystemComponent.h"
 #include "ostrel/particles/SimpleEmitter.h"
 
 namespace ostrel::testing {
@@ -28,10 +28,10 @@ TEST_F(EngineTest, ParticlesOfPresetsAndOfModularSystemsDraw) {
     staying.addComponent<SimpleEmitter>(still("0x00FF00", true));
 
     Node& host = add(scene, 0, 0);
-    auto* particles = host.addComponent<ParticleSystemComponent>();
-    ParticleEmitter* emitter = particles->system().addEmitter(base::makeOwned<ParticleEmitter>());
+    auto* particles = host.addComponent<core::ParticleSystemComponent>();
+    core::ParticleEmitter* emitter = particles->system().addEmitter(base::makeOwned<core::ParticleEmitter>());
     emitter->setTexture(m_engine->textures().get("dot"));
-    Particle& blue = *emitter->burst(1);
+    core::Particle& blue = *emitter->burst(1);
     blue.x = 10;
     blue.y = 54;
     blue.scaleX = blue.scaleY = 2;  // 6..14

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ostrel {
+namespace core {
 
 class Particle;
 
@@ -98,4 +98,4 @@ void NeighbourGrid::forEachPair(double p_range, F&& p_visit) const {
     }
 }
 
-}  // namespace ostrel
+}  // namespace core

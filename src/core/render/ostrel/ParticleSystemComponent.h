@@ -3,24 +3,24 @@
 // batcher. Its owner steps it (once per game tick); it takes no pointer input.
 #pragma once
 
+#include "core/render/particles/ModularParticleSystem.h"
 #include "ostrel/Component.h"
-#include "ostrel/particles/ParticleSystem.h"
 
-namespace ostrel {
+namespace core {
 
-class ParticleSystemComponent : public Component {
+class ParticleSystemComponent : public ostrel::Component {
 public:
-    ParticleSystem& system() { return m_system; }
-    const ParticleSystem& system() const { return m_system; }
+    ModularParticleSystem& system() { return m_system; }
+    const ModularParticleSystem& system() const { return m_system; }
 
     void update(double p_milliseconds) { m_system.step(p_milliseconds); }
-    void render(RenderContext& p_context) override;
+    void render(ostrel::RenderContext& p_context) override;
 
 protected:
     void _destroy() override;
 
 private:
-    ParticleSystem m_system;
+    ModularParticleSystem m_system;
 };
 
-}  // namespace ostrel
+}  // namespace core

@@ -6,7 +6,7 @@
 // and viscosity damps the pair's approach by viscosity * q * closing speed.
 #pragma once
 
-namespace ostrel {
+namespace core {
 
 struct FluidSettings {
     double range = 16;        // units; pairs farther apart do not meet
@@ -17,4 +17,4 @@ struct FluidSettings {
     double viscosity = 0.1;   // damping of the closing speed of a pair
 };
 
-}  // namespace ostrel
+}  // namespace core

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "base/Object.h"
-#include "ostrel/particles/ParticleSystem.h"
+#include "core/render/particles/ModularParticleSystem.h"
 
-namespace ostrel {
+namespace core {
 namespace {
 
 struct Tagged : Particle {
@@ -148,7 +148,7 @@ TEST(ParticleEmitterTest, RateDurationAndLooping) {
 }
 
 struct Remover : base::Object {
-    ParticleSystem* system = nullptr;
+    ModularParticleSystem* system = nullptr;
     int calls = 0;
     void onComplete(ParticleEmitter* p_emitter) {
         ++calls;
@@ -157,7 +157,7 @@ struct Remover : base::Object {
 };
 
 TEST(ParticleSystemTest, AnEmitterMayBeDestroyedInsideItsOwnCompletionOrItsOwnModule) {
-    ParticleSystem system;
+    ModularParticleSystem system;
     Remover remover;
     remover.system = &system;
     ParticleEmitter* first = system.addEmitter(base::makeOwned<ParticleEmitter>());
@@ -202,7 +202,7 @@ protected:
         particle.y = p_y;
         return particle;
     }
-    ParticleSystem m_system;
+    ModularParticleSystem m_system;
     ParticleEmitter* m_emitter = nullptr;
 };
 
@@ -266,7 +266,7 @@ TEST_F(FluidTest, OnlyEmittersThatTakePartAndOnlyWithAGridAndInteractionOn) {
     m_system.step(16);
     EXPECT_GT(other.density, 0);
 
-    ParticleSystem ungridded;  // interaction on but no grid laid: no effect
+    ModularParticleSystem ungridded;  // interaction on but no grid laid: no effect
     ungridded.setNeighbourInteraction(true);
     ParticleEmitter* e = ungridded.addEmitter(base::makeOwned<ParticleEmitter>());
     e->setNeighbourInteraction(true);
@@ -276,4 +276,4 @@ TEST_F(FluidTest, OnlyEmittersThatTakePartAndOnlyWithAGridAndInteractionOn) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace core

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/Particle.h"
 
-namespace ostrel {
+namespace core {
 
 class ParticlePool {
 public:
@@ -52,4 +52,4 @@ private:
     std::vector<std::unique_ptr<T[]>> m_blocks;
 };
 
-}  // namespace ostrel
+}  // namespace core

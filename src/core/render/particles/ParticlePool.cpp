@@ -1,8 +1,8 @@
-#include "ostrel/particles/ParticlePool.h"
+#include "core/render/particles/ParticlePool.h"
 
 #include <algorithm>
 
-namespace ostrel {
+namespace core {
 
 Particle& ParticlePool::acquire() {
     // Doubling keeps the number of growths small for an effect that keeps growing.
@@ -22,4 +22,4 @@ void ParticlePool::reserve(std::size_t p_count) {
     for (std::size_t i = m_all.size(); i > first; --i) m_free.push_back(m_all[i - 1]);
 }
 
-}  // namespace ostrel
+}  // namespace core

@@ -10,12 +10,12 @@
 
 #include "base/Object.h"
 #include "base/Signal.h"
-#include "ostrel/BlendMode.h"
-#include "ostrel/Texture.h"
-#include "ostrel/particles/ParticlePool.h"
-#include "ostrel/particles/iParticleModule.h"
+#include "core/render/BlendMode.h"
+#include "core/render/Texture.h"
+#include "core/render/particles/ParticlePool.h"
+#include "core/render/particles/iParticleModule.h"
 
-namespace ostrel {
+namespace core {
 
 class ParticleEmitter : public base::Object {
 public:
@@ -106,4 +106,4 @@ private:
     bool m_neighbours = false;
 };
 
-}  // namespace ostrel
+}  // namespace core

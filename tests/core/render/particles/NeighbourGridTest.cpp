@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "base/Random.h"
-#include "ostrel/particles/NeighbourGrid.h"
-#include "ostrel/particles/Particle.h"
+#include "core/render/particles/NeighbourGrid.h"
+#include "core/render/particles/Particle.h"
 
-namespace ostrel {
+namespace core {
 namespace {
 
 // Random places over and around a 200 x 120 area, with some on one spot.
@@ -113,4 +113,4 @@ TEST(NeighbourGridTest, BrokenPlacesAndAreasMeetNothingAndBreakNothing) {
 }
 
 }  // namespace
-}  // namespace ostrel
+}  // namespace core
