@@ -9,7 +9,7 @@ import { after, before, test } from 'node:test';
 
 import { FIRST_BOARD, FIRST_CHAIN, UNDER_THE_HAND, calibrate, cellHues, hueDistance, readBoard } from './board.mjs';
 import { Browser, cellCentre } from './browser.mjs';
-import { winLevel } from './play.mjs';
+import { DAILY_CLAIM, WON_CONTINUE, dailyUp, winLevel } from './play.mjs';
 import { meanColour } from './png.mjs';
 
 // How full the germ's life bar is, 0 to 1: the share of its row that is
@@ -26,16 +26,6 @@ function germBar(picture) {
 
 // The first level's one germ (its level file's group).
 const GERM_LIFE = 65;
-// The won screen's button, and the daily reward's, on a 459 x 814 page.
-const WON_CONTINUE = [229, 750];
-const DAILY_CLAIM = [229, 371];
-
-// Whether the daily reward is up: the panel's blue where the map has its room.
-function dailyUp(picture) {
-  const [r, g, b] = meanColour(picture, 100, 250, 8);
-  return b > 180 && b - r > 80 && b - g > 20;
-}
-
 let browser;
 before(async () => {
   browser = await Browser.start();

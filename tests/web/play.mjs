@@ -4,6 +4,17 @@ import assert from 'node:assert/strict';
 
 import { LIT, TILE_HUES, cellHues, chains, readBoard } from './board.mjs';
 import { cellCentre } from './browser.mjs';
+import { meanColour } from './png.mjs';
+
+// The won screen's button, and the daily reward's, on a 459 x 814 page.
+export const WON_CONTINUE = [229, 750];
+export const DAILY_CLAIM = [229, 371];
+
+// Whether the daily reward is up: its panel's blue where the map has its room.
+export function dailyUp(picture) {
+  const [r, g, b] = meanColour(picture, 100, 250, 8);
+  return b > 180 && b - r > 80 && b - g > 20;
+}
 
 // The statistics line of a won level.
 export function wonLine(level) {
