@@ -5,6 +5,7 @@
 
 #include "core/GfxLoader.h"
 #include "core/Metadata.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/progress/Progress.h"
 #include "gui/screens/CollectionFixture.h"
 #include "gui/screens/cards_screen/CardSetItem.h"
@@ -43,7 +44,7 @@ TEST_F(CollectionPicturesTest, CardsAndASet) {
     expectReadable(*cards->container(), "cards");
     // The outer columns' tiles reach the screen's edges; their bars keep off them.
     for (gui::CardSetItem* tile : cards->categories().front()->cardItems()) {
-        const std::optional<support::StageRect> box = support::stageBounds(*tile->bar()->content());
+        const std::optional<support::StageRect> box = support::stageBounds(*core::nodeOf(tile->bar()));
         ASSERT_TRUE(box.has_value());
         EXPECT_GE(box->left, 2);
         EXPECT_LE(box->right, stageWidth - 2);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/Tween.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GuiFixture.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MapFixture.h"
@@ -59,7 +60,7 @@ protected:
         base::TweenClock::shared().advance(1);
         savePicture(p_prefix + std::to_string(p_disease) + "_first");
         expectReadable(*map->container(), p_prefix + std::to_string(p_disease));
-        expectSharp(*map->mapContainer()->content(), p_prefix + std::to_string(p_disease));
+        expectSharp(*core::nodeOf(map->mapContainer()), p_prefix + std::to_string(p_disease));
         expectRoomWith(map->diseaseDefinition()->start_level);
         map->scrollToLevel(false, true, false, false);
         steps(40);
