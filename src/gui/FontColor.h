@@ -29,6 +29,8 @@ struct FontColor {
     // Small text straight on a pale wall or a white card, where white letters
     // with their thin rim cannot be read.
     static constexpr Color ON_PALE{0.1, 0.15, 0.4};
+    // A small heading over such text: the art's plum ink.
+    static constexpr Color ON_PALE_HEADING{0x2b / 255.0, 0x1d / 255.0, 0x3a / 255.0};
     // A quiet line on the blue page of a popup.
     static constexpr Color ON_PAGE_FAINT{0.09, 0.22, 0.46};
     // A caption on a tab that is not the open one: pale, over its dark blue.

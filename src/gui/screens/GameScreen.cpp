@@ -50,6 +50,14 @@ void GameScreen::inkOnPaper(core::ShadowLabel& p_label) {
     p_label.hideShadow();
 }
 
+void GameScreen::headingOnPaper(core::ShadowLabel& p_label) {
+    // The captions keep their small size; the art's darkest ink sets them apart
+    // from the paper more than the counts' blue does.
+    const FontColor::Color ink = FontColor::ON_PALE_HEADING;
+    p_label.setFontColor(ink.r, ink.g, ink.b);
+    p_label.hideShadow();
+}
+
 double GameScreen::gameWidth() const {
     const core::CoreScreen* metrics = m_modules->screen();
     return metrics != nullptr ? metrics->gameWidth() : m_width;
@@ -112,7 +120,7 @@ void GameScreen::buildPermanentHud() {
 
     m_lblMoves = addLabel("moves_caption");
     m_lblMoves->setFontSize(CAPTION_FONT_SIZE);
-    inkOnPaper(*m_lblMoves);
+    headingOnPaper(*m_lblMoves);
     m_lblMoves->addToContainer(content);
     m_btnMoves = addButton("moves", MOVES_BLUE, content);
     m_btnMoves->setFaceScale(MOVES_ICON_SCALE, MOVES_ICON_SCALE);
@@ -123,7 +131,7 @@ void GameScreen::buildPermanentHud() {
 
     m_lblGoals = addLabel("goals_caption");
     m_lblGoals->setFontSize(CAPTION_FONT_SIZE);
-    inkOnPaper(*m_lblGoals);
+    headingOnPaper(*m_lblGoals);
     m_lblGoals->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
     m_lblGoals->setText(core::LocalizationSystem::trans("main6"));
     m_lblGoals->addToContainer(content);
@@ -427,7 +435,8 @@ void GameScreen::_destroy() {
     m_buyMovesPopupOwner = nullptr;
     m_notices->destroy();
     m_buyPowerUpPopup = nullptr;
-    if (game::GraphicContainers* layers = m_containersRef.live()) layers->destroy();
+    // The level's layers are the controller's: it lets them go once the screen
+    // has taken down what it hung in them.
     m_containersRef = nullptr;
     signalOnRestart.removeAll();
     signalOnGiveUp.removeAll();

@@ -46,6 +46,8 @@ public:
     // The corner panels are pale paper: their texts are written in ink, without a
     // shadow, where white letters would fade into it.
     static void inkOnPaper(core::ShadowLabel& p_label);
+    // The small "Goals" and "Moves" captions: darker than the counts' ink.
+    static void headingOnPaper(core::ShadowLabel& p_label);
     static constexpr const char* NAME = "game_screen";
     // Layout, in interface units.
     static constexpr double PANEL_SCALE = 1.25;  // times the art scale
