@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "base/Connections.h"
 
 namespace {
 
@@ -77,6 +81,59 @@ TEST_F(SignalTest, DestroyedReceiverIsSkipped) {
     signal.dispatch(1);
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(signal.numListeners(), 1u);
+}
+
+// A receiver that is no base::Object: what it hears goes through its connections.
+struct Catalogue {
+    std::vector<std::string>* log = nullptr;
+    base::Connections connections;
+    void onValue(int p_value) { log->push_back("catalogue" + std::to_string(p_value)); }
+    void onOther(int p_value) { log->push_back("other" + std::to_string(p_value)); }
+};
+
+TEST_F(SignalTest, ConnectionsOfAPlainReceiverEndWithItAndOutliveTheirSignal) {
+    auto catalogue = std::make_unique<Catalogue>();
+    catalogue->log = &log;
+    catalogue->connections.add(signal, catalogue.get(), &Catalogue::onValue);
+    catalogue->connections.add(signal, catalogue.get(), &Catalogue::onValue);
+    catalogue->connections.add(signal, catalogue.get(), &Catalogue::onOther);
+    EXPECT_EQ(catalogue->connections.size(), 2u) << "the same method twice is one connection";
+    EXPECT_THROW(catalogue->connections.addOnce(signal, catalogue.get(), &Catalogue::onValue), std::logic_error);
+    signal.dispatch(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"other1", "catalogue1"}));
+
+    // Gone: the signal never reaches it again, and drops it when it next dispatches.
+    catalogue.reset();
+    log.clear();
+    signal.dispatch(2);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(signal.numListeners(), 0u);
+
+    // A signal that goes first leaves the connections nothing to undo.
+    auto early = std::make_unique<base::Signal<int>>();
+    Catalogue late;
+    late.log = &log;
+    late.connections.add(*early, &late, &Catalogue::onValue);
+    early.reset();
+    late.connections.disconnect();
+    EXPECT_EQ(late.connections.size(), 0u);
+}
+
+TEST_F(SignalTest, ConnectionsEndOnDisconnectAndAOnceOnlyOneIsSpentByItsCall) {
+    Catalogue catalogue;
+    catalogue.log = &log;
+    catalogue.connections.addOnce(signal, &catalogue, &Catalogue::onValue);
+    catalogue.connections.add(signal, &catalogue, &Catalogue::onOther);
+    signal.dispatch(1);
+    signal.dispatch(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"other1", "catalogue1", "other2"}));
+
+    // Spent, it may be connected again, now permanently.
+    catalogue.connections.add(signal, &catalogue, &Catalogue::onValue);
+    catalogue.connections.disconnect();
+    log.clear();
+    signal.dispatch(3);
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

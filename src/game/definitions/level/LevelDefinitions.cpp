@@ -61,8 +61,8 @@ void LevelDefinitions::init(DefinitionsLoader& p_loader, DefinitionsSystem& p_de
 }
 
 void LevelDefinitions::listen() {
-    m_loader->signalOnLevelDefinitionLoaded.add(this, &LevelDefinitions::onLevelDocument);
-    m_loader->signalOnError.add(this, &LevelDefinitions::onLevelError);
+    m_loaderConnections.add(m_loader->signalOnLevelDefinitionLoaded, this, &LevelDefinitions::onLevelDocument);
+    m_loaderConnections.add(m_loader->signalOnError, this, &LevelDefinitions::onLevelError);
 }
 
 LevelDefinitions::ReadResult LevelDefinitions::read(const std::string& p_text, const std::string& p_source) const {
@@ -211,11 +211,8 @@ void LevelDefinitions::destroy() {
     signalOnDefinitionLoaded.removeAll();
     signalOnDefinitionFailed.removeAll();
     m_signalOnDefinitionsLoaded.removeAll();
-    if (m_loader != nullptr) {
-        m_loader->signalOnLevelDefinitionLoaded.removeReceiver(this);
-        m_loader->signalOnError.removeReceiver(this);
-        m_loader = nullptr;
-    }
+    m_loaderConnections.disconnect();
+    m_loader = nullptr;
     for (auto& [id, level] : m_definitions) level->destroy();
     m_definitions.clear();
     m_loadedLevel.reset();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Connections.h"
 #include "base/Signal.h"
 #include "core/definitions/Definitions.h"
 #include "game/definitions/DefinitionsLoader.h"
@@ -75,6 +76,8 @@ private:
     void fail(int p_level, const std::string& p_message);
 
     DefinitionsLoader* m_loader = nullptr;
+    // The catalogue is no base::Object: its listening to the loader ends with it.
+    base::Connections m_loaderConnections;
     DefinitionsSystem* m_definitionsSystem = nullptr;
     std::map<int, std::shared_ptr<LevelDefinition>> m_definitions;
     std::shared_ptr<LevelDefinition> m_loadedLevel;
