@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cstring>
 
 #include "ostrel/Gl.h"
 #include "ostrel/GlPrograms.h"
+#include "ostrel/KeptFrame.h"
 #include "ostrel/OverlayPass.h"
 #include "ostrel/RenderContext.h"
 
@@ -26,6 +28,7 @@ Engine::Engine()
     : m_root(Node::create()),
       m_programs(std::make_unique<GlPrograms>()),
       m_overlay(std::make_unique<OverlayPass>()),
+      m_kept(std::make_unique<KeptFrame>()),
       m_pointer(std::make_unique<Pointer>()) {
     m_root->name = "root";
     g_current = this;
@@ -43,6 +46,7 @@ Engine::~Engine() {
     if (m_state == State::Running) {
         m_textures.releaseAll();
         m_overlay->release();
+        m_kept->release();
         m_programs->release();
     }
     if (g_current == this) g_current = nullptr;
@@ -88,6 +92,8 @@ void Engine::forgetGl() {
     m_batch.forgetGl();
     m_textures.forgetGl();
     m_overlay->forgetGl();
+    m_kept->forgetGl();
+    m_redrawAll = true;
 }
 
 void Engine::report() {
@@ -123,7 +129,10 @@ void Engine::onContextRestored() {
     signalOnContextRestored.dispatch();
 }
 
-void Engine::resize(const PixelRect& p_view) { m_view = p_view; }
+void Engine::resize(const PixelRect& p_view) {
+    m_view = p_view;
+    m_redrawAll = true;
+}
 
 void Engine::registerFont(const std::string& p_name, std::shared_ptr<BitmapFont> p_font) {
     if (p_font) {
@@ -166,11 +175,42 @@ void Engine::render() {
     const int w = m_view.width, h = m_view.height;
     const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
     const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(originX, originY, w, h);
-    m_batch.setSurfaceOrigin(originX, originY);
+    recordFrame();
+    const bool pictureLost = m_stage == nullptr || m_stage->takePictureLost();
+    if (!m_kept->prepare(w, h)) {
+        // No picture can be kept here: every frame is drawn whole into the window.
+        glViewport(originX, originY, w, h);
+        m_batch.setSurfaceOrigin(originX, originY);
+        drawRecord(m_record, {0, 0, w, h});
+        m_lastRedrawn = {{0, 0, w, h}};
+        return;
+    }
+    if (m_kept->made() || m_redrawAll) {
+        m_lastRedrawn = {{0, 0, w, h}};
+    } else {
+        m_lastRedrawn = m_record.changesSince(m_shown, w, h);
+    }
+    m_redrawAll = false;
+    std::swap(m_record, m_shown);
+    const bool moved = originX != m_shownOriginX || originY != m_shownOriginY;
+    if (m_lastRedrawn.empty() && !pictureLost && !moved) {
+        if (m_stage != nullptr) m_stage->keepPicture();
+        return;
+    }
+    m_kept->bind();
+    m_batch.setSurfaceOrigin(0, 0);
+    m_batch.setTopRowFirst(true);
+    for (const PixelRect& rect : m_lastRedrawn) drawRecord(m_shown, rect);
+    m_batch.setTopRowFirst(false);
+    m_kept->show(originX, originY, m_programs->get(nullptr));
+    m_shownOriginX = originX;
+    m_shownOriginY = originY;
+}
+
+void Engine::recordFrame() {
+    const int w = m_view.width, h = m_view.height;
+    m_record.clear();
+    m_batch.setRecord(&m_record);
     m_batch.resetCounters();
     const std::vector<Camera*> cameras = m_cameras;
     for (Camera* camera : cameras) {
@@ -195,6 +235,33 @@ void Engine::render() {
         m_overlay->draw(m_statsList, m_batch);
     }
     m_batch.flush();
+    m_batch.setRecord(nullptr);
+}
+
+void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
+    const int w = m_view.width, h = m_view.height;
+    const bool whole = p_rect == PixelRect{0, 0, w, h};
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        // Only the kept picture is drawn in part, and it keeps its top row first.
+        glScissor(p_rect.x, p_rect.y, p_rect.width, p_rect.height);
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!whole) m_batch.setLimit(p_rect);
+    const Affine* projection = nullptr;
+    for (const DrawRecord::Quad& quad : p_record.quads()) {
+        if (projection == nullptr || std::memcmp(projection, &quad.projection, sizeof(Affine)) != 0) {
+            m_batch.begin(quad.projection, w, h, m_programs.get());
+            projection = &quad.projection;
+        }
+        m_batch.setClip(quad.clip);
+        m_batch.replay(quad);
+    }
+    m_batch.flush();
+    m_batch.setLimit(std::nullopt);
     glDisable(GL_SCISSOR_TEST);
 }
 
