@@ -434,11 +434,32 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
                       *began = p_player.sinceStart();
                       *beganCpu = processCpuMs();
                   }});
+    // Of the frames while standing still: how many drew anything, and the share
+    // of the surface they redrew.
+    struct Redrawn {
+        int frames = 0, drawn = 0;
+        double share = 0;
+    };
+    auto redrawn = std::make_shared<Redrawn>();
     p_player.add({"the end of standing still",
-                  [&p_player, began, p_seconds] { return p_player.sinceStart() - *began > p_seconds * 1000; },
-                  [&p_player, began, beganCpu, name] {
+                  [&p_player, began, p_seconds, redrawn] {
+                      if (const ostrel::Engine* engine = ostrel::Engine::current()) {
+                          const double surface = double(engine->surfaceWidth()) * engine->surfaceHeight();
+                          double pixels = 0;
+                          for (const ostrel::PixelRect& r : engine->lastRedrawn()) pixels += double(r.width) * r.height;
+                          ++redrawn->frames;
+                          if (pixels > 0) ++redrawn->drawn;
+                          if (surface > 0) redrawn->share += pixels / surface;
+                      }
+                      return p_player.sinceStart() - *began > p_seconds * 1000;
+                  },
+                  [&p_player, began, beganCpu, name, redrawn] {
                       const double wallMs = p_player.sinceStart() - *began;
                       measured(name, 100 * (processCpuMs() - *beganCpu) / wallMs, "%");
+                      const double frames = std::max(1, redrawn->frames);
+                      measured(name.substr(0, name.size() - 4) + "_frames_drawn", 100 * redrawn->drawn / frames, "%");
+                      measured(name.substr(0, name.size() - 4) + "_surface_redrawn", 100 * redrawn->share / frames,
+                               "%");
                   }});
     p_player.setTimeout(60'000.0 + p_seconds * 1000);
 }

@@ -16,6 +16,8 @@ constexpr double EDGE_MARGIN = 1;
 constexpr int JOIN_DISTANCE = 16;
 // Above this share of the surface one full pass is cheaper than several.
 constexpr double FULL_SHARE = 0.6;
+// How far ahead a quad that came or went is looked for in the other frame.
+constexpr std::size_t RESYNC_WINDOW = 32;
 
 PixelRect unite(const PixelRect& p_a, const PixelRect& p_b) {
     const int left = std::min(p_a.x, p_b.x), top = std::min(p_a.y, p_b.y);
@@ -120,18 +122,32 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
     }
     std::vector<PixelRect> rects;
     const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
-    if (wasEnd - head == nowEnd - head) {
-        // As many quads between: a pixel that no differing pair touches is drawn
-        // by the same quads in the same order.
-        for (std::size_t i = head; i < nowEnd; ++i) {
-            if (was[i].sameLook(now[i])) continue;
-            addChange(rects, was[i].pixels);
-            addChange(rects, now[i].pixels);
+    // Pairs the quads in order, passing over quads that came or went: a pixel
+    // that no unpaired quad touches is drawn by the same quads in the same order.
+    std::size_t i = head, j = head;
+    while (i < wasEnd && j < nowEnd) {
+        if (was[i].sameLook(now[j])) {
+            ++i;
+            ++j;
+            continue;
         }
-    } else {
-        for (std::size_t i = head; i < wasEnd; ++i) addChange(rects, was[i].pixels);
-        for (std::size_t i = head; i < nowEnd; ++i) addChange(rects, now[i].pixels);
+        std::size_t gone = 0, come = 0;
+        for (std::size_t k = 1; k <= RESYNC_WINDOW; ++k) {
+            if (i + k < wasEnd && was[i + k].sameLook(now[j])) {
+                gone = k;
+                break;
+            }
+            if (j + k < nowEnd && was[i].sameLook(now[j + k])) {
+                come = k;
+                break;
+            }
+        }
+        if (gone == 0 && come == 0) gone = come = 1;  // one quad changed its look
+        for (; gone > 0; --gone) addChange(rects, was[i++].pixels);
+        for (; come > 0; --come) addChange(rects, now[j++].pixels);
     }
+    for (; i < wasEnd; ++i) addChange(rects, was[i].pixels);
+    for (; j < nowEnd; ++j) addChange(rects, now[j].pixels);
     joinNear(rects);
     long long total = 0;
     for (const PixelRect& rect : rects) total += area(rect);

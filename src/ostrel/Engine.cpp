@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "ostrel/Gl.h"
@@ -32,6 +33,8 @@ Engine::Engine()
       m_pointer(std::make_unique<Pointer>()) {
     m_root->name = "root";
     g_current = this;
+    const char* redraw = std::getenv("QUILLOMAR_REDRAW");
+    if (redraw != nullptr && std::strcmp(redraw, "changed") == 0) m_redraw = Redraw::Changed;
 }
 
 Engine::~Engine() {
@@ -170,41 +173,41 @@ void Engine::countFrame(double p_milliseconds) {
     }
 }
 
+void Engine::setRedraw(Redraw p_redraw) {
+    if (p_redraw != m_redraw) m_redrawAll = true;
+    m_redraw = p_redraw;
+}
+
 void Engine::render() {
     if (m_state != State::Running || m_view.empty()) return;
     const int w = m_view.width, h = m_view.height;
+    const std::vector<PixelRect> whole{{0, 0, w, h}};
     const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
     const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
     recordFrame();
     const bool pictureLost = m_stage == nullptr || m_stage->takePictureLost();
-    if (!m_kept->prepare(w, h)) {
-        // No picture can be kept here: every frame is drawn whole into the window.
-        glViewport(originX, originY, w, h);
-        m_batch.setSurfaceOrigin(originX, originY);
-        drawRecord(m_record, {0, 0, w, h});
-        m_lastRedrawn = {{0, 0, w, h}};
-        return;
-    }
-    if (m_kept->made() || m_redrawAll) {
-        m_lastRedrawn = {{0, 0, w, h}};
-    } else {
-        m_lastRedrawn = m_record.changesSince(m_shown, w, h);
-    }
+    const bool moved = originX != m_shownOriginX || originY != m_shownOriginY;
+    m_shownOriginX = originX;
+    m_shownOriginY = originY;
+    if (m_redraw == Redraw::Whole) m_kept->release();
+    const bool kept = m_redraw == Redraw::Changed && m_kept->prepare(w, h);
+    // Without a kept picture a lost one can only be drawn again.
+    const bool all = m_redrawAll || (kept && m_kept->made()) || (!kept && (pictureLost || moved));
+    m_lastRedrawn = all ? whole : m_record.changesSince(m_shown, w, h);
     m_redrawAll = false;
     std::swap(m_record, m_shown);
-    const bool moved = originX != m_shownOriginX || originY != m_shownOriginY;
     if (m_lastRedrawn.empty() && !pictureLost && !moved) {
         if (m_stage != nullptr) m_stage->keepPicture();
         return;
     }
-    m_kept->bind();
-    m_batch.setSurfaceOrigin(0, 0);
-    m_batch.setTopRowFirst(true);
+    // Without a kept picture, whatever changed is drawn with all the rest.
+    if (!kept && !m_lastRedrawn.empty()) m_lastRedrawn = whole;
+    glViewport(originX, originY, w, h);
+    m_batch.setSurfaceOrigin(originX, originY);
+    // The last picture back in the window, then what changed drawn over it there.
+    if (m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->get(nullptr));
     for (const PixelRect& rect : m_lastRedrawn) drawRecord(m_shown, rect);
-    m_batch.setTopRowFirst(false);
-    m_kept->show(originX, originY, m_programs->get(nullptr));
-    m_shownOriginX = originX;
-    m_shownOriginY = originY;
+    if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;
 }
 
 void Engine::recordFrame() {
@@ -245,8 +248,9 @@ void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
         glDisable(GL_SCISSOR_TEST);
     } else {
         glEnable(GL_SCISSOR_TEST);
-        // Only the kept picture is drawn in part, and it keeps its top row first.
-        glScissor(p_rect.x, p_rect.y, p_rect.width, p_rect.height);
+        const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
+        const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
+        glScissor(originX + p_rect.x, originY + h - p_rect.y - p_rect.height, p_rect.width, p_rect.height);
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

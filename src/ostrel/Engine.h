@@ -80,6 +80,14 @@ public:
     void render();
     // The next frame draws all of its picture again, changed or not.
     void redrawAll() { m_redrawAll = true; }
+    // How a frame that changed is drawn: all of it into the window (the
+    // default), or only its changed rectangles over the kept picture (the
+    // environment's QUILLOMAR_REDRAW=changed chooses that; =whole the
+    // default). Either way a frame that looks as the last one draws and
+    // presents nothing.
+    enum class Redraw { Changed, Whole };
+    void setRedraw(Redraw p_redraw);
+    Redraw redraw() const { return m_redraw; }
     // The rectangles the last frame drew (the whole surface for a full one); none
     // when it looked the same as the one before.
     const std::vector<PixelRect>& lastRedrawn() const { return m_lastRedrawn; }
@@ -155,6 +163,7 @@ private:
     DrawRecord m_shown;   // the quads of the picture kept
     std::vector<PixelRect> m_lastRedrawn;
     bool m_redrawAll = true;
+    Redraw m_redraw = Redraw::Whole;
     int m_shownOriginX = 0, m_shownOriginY = 0;
     const runtime::iDisplayList* m_displayList = nullptr;
     PointerFilter m_pointerFilter = nullptr;

@@ -215,11 +215,8 @@ void QuadBatch::drawRun(const Run& p_run) {
     // World -> device pixels -> clip space (y up).
     const Affine& w = m_projection;
     const float sx = 2.0f / float(m_surfaceWidth), sy = -2.0f / float(m_surfaceHeight);
-    // Top row first: y exactly negated, as the window's own flip does it.
-    const float flip = m_topRowFirst ? -1.0f : 1.0f;
-    const float matrix[9] = {float(w.a) * sx,         flip * (float(w.b) * sy),         0,
-                             float(w.c) * sx,         flip * (float(w.d) * sy),         0,
-                             float(w.tx) * sx - 1.0f, flip * (float(w.ty) * sy + 1.0f), 1};
+    const float matrix[9] = {float(w.a) * sx,         float(w.b) * sy,         0, float(w.c) * sx, float(w.d) * sy, 0,
+                             float(w.tx) * sx - 1.0f, float(w.ty) * sy + 1.0f, 1};
     glUniformMatrix3fv(program.projection, 1, GL_FALSE, matrix);
     glUniform1i(program.texture, 0);
     glUniform1f(program.straight, p_run.state.premultiplied ? 0.0f : 1.0f);
@@ -236,8 +233,8 @@ void QuadBatch::drawRun(const Run& p_run) {
     if (scissor) {
         const PixelRect& c = *scissor;
         glEnable(GL_SCISSOR_TEST);
-        const int bottom = m_topRowFirst ? c.y : m_surfaceHeight - c.y - c.height;
-        glScissor(m_originX + c.x, m_originY + bottom, std::max(0, c.width), std::max(0, c.height));
+        glScissor(m_originX + c.x, m_originY + m_surfaceHeight - c.y - c.height, std::max(0, c.width),
+                  std::max(0, c.height));
     } else {
         glDisable(GL_SCISSOR_TEST);
     }

@@ -53,9 +53,6 @@ public:
         m_originY = p_y;
     }
     void flush();
-    // Rows top first, as a kept picture stores them (the window's own rows run
-    // bottom up): drawn so, every pixel comes out as it would in the window.
-    void setTopRowFirst(bool p_topFirst) { m_topRowFirst = p_topFirst; }
 
     // While a record is set, every quad added is also kept there, and runs are
     // only counted, not drawn: the frame is drawn later from the record.
@@ -121,7 +118,6 @@ private:
     std::optional<PixelRect> m_clip;
     std::optional<PixelRect> m_limit;
     DrawRecord* m_record = nullptr;
-    bool m_topRowFirst = false;
     Affine m_projection;
     int m_surfaceWidth = 0, m_surfaceHeight = 0;
     int m_originX = 0, m_originY = 0;

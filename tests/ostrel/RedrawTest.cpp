@@ -40,6 +40,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         if (IsSkipped()) return;
+        m_engine->setRedraw(Engine::Redraw::Changed);
         runtime::Bitmap pattern = solidBitmap(SIZE, SIZE, {40, 60, 80, 255});
         for (int i = 0; i < SIZE; i += 8) fill(pattern, i, 0, 3, SIZE, {200, 150, 90, 255});
         ASSERT_TRUE(m_engine->textures().makeFromBitmap("pattern", std::move(pattern)));
@@ -172,6 +173,49 @@ TEST_F(RedrawTest, ANewSizeOrARestoredContextRedrawsEverything) {
     draw();
     EXPECT_EQ(m_engine->lastRedrawn(), whole);
     EXPECT_EQ(m_pixels, shown);
+}
+
+// A square of quads set far apart on a surface of 400 x 400, each 4 pixels wide.
+DrawRecord::Quad squareAt(double p_x, double p_y, float p_alpha = 1) {
+    DrawRecord::Quad quad;
+    const float x[4] = {0, 4, 4, 0}, y[4] = {0, 0, 4, 4};
+    for (int i = 0; i < 4; ++i) {
+        quad.vertices[i] = {float(p_x) + x[i], float(p_y) + y[i], 0, 0, 1, 1, 1, p_alpha};
+    }
+    quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, 400, 400);
+    return quad;
+}
+
+TEST(DrawRecordTest, OnlyTheQuadsThatCameWentOrChangedAreRedrawn) {
+    const auto grid = [] {
+        std::vector<DrawRecord::Quad> quads;
+        for (int i = 0; i < 60; ++i) quads.push_back(squareAt(20 + 40 * (i % 8), 20 + 40 * (i / 8)));
+        return quads;
+    };
+    const PixelRect at30 = squareAt(20 + 40 * 6, 20 + 40 * 3).pixels;
+    const PixelRect elsewhere = squareAt(301.5, 381.5).pixels;
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<DrawRecord::Quad>&)> apply;
+        std::vector<PixelRect> redrawn;
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&) {}, {}},
+        {"one more in the middle", [](auto& q) { q.insert(q.begin() + 30, squareAt(301.5, 381.5)); }, {elsewhere}},
+        {"one gone from the middle", [](auto& q) { q.erase(q.begin() + 30); }, {at30}},
+        {"three more at the start", [](auto& q) { q.insert(q.begin(), 3, squareAt(301.5, 381.5)); }, {elsewhere}},
+        {"one faded", [](auto& q) { q[30].vertices[2].a = 0.5f; }, {at30}},
+        {"one moved", [](auto& q) { q[30] = squareAt(301.5, 381.5); }, {at30, elsewhere}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        DrawRecord before, after;
+        for (auto& quad : grid()) before.add(quad);
+        std::vector<DrawRecord::Quad> quads = grid();
+        c.apply(quads);
+        for (auto& quad : quads) after.add(quad);
+        EXPECT_EQ(after.changesSince(before, 400, 400), c.redrawn);
+    }
 }
 
 }  // namespace
