@@ -34,7 +34,7 @@ Engine::Engine()
     m_root->name = "root";
     g_current = this;
     const char* redraw = std::getenv("QUILLOMAR_REDRAW");
-    if (redraw != nullptr && std::strcmp(redraw, "changed") == 0) m_redraw = Redraw::Changed;
+    if (redraw != nullptr && std::strcmp(redraw, "whole") == 0) m_redraw = Redraw::Whole;
 }
 
 Engine::~Engine() {
@@ -204,7 +204,10 @@ void Engine::render() {
     if (!kept && !m_lastRedrawn.empty()) m_lastRedrawn = whole;
     glViewport(originX, originY, w, h);
     m_batch.setSurfaceOrigin(originX, originY);
-    // The last picture back in the window, then what changed drawn over it there.
+    // The last picture back in the window, then what changed drawn over it
+    // there. Each changed rectangle gets all of the frame's quads, scissored,
+    // in the same draw calls as a whole redraw: with fewer quads around them,
+    // software GL was seen to round some pixels a level apart.
     if (m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->get(nullptr));
     for (const PixelRect& rect : m_lastRedrawn) drawRecord(m_shown, rect);
     if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;

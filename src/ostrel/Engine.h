@@ -80,11 +80,11 @@ public:
     void render();
     // The next frame draws all of its picture again, changed or not.
     void redrawAll() { m_redrawAll = true; }
-    // How a frame that changed is drawn: all of it into the window (the
-    // default), or only its changed rectangles over the kept picture (the
-    // environment's QUILLOMAR_REDRAW=changed chooses that; =whole the
-    // default). Either way a frame that looks as the last one draws and
-    // presents nothing.
+    // How a frame that changed is drawn: only its changed rectangles over the
+    // kept picture (the default), or all of it into the window (the
+    // environment's QUILLOMAR_REDRAW=whole chooses that, for comparing the
+    // two). Either way a frame that looks as the last one draws and presents
+    // nothing.
     enum class Redraw { Changed, Whole };
     void setRedraw(Redraw p_redraw);
     Redraw redraw() const { return m_redraw; }
@@ -163,7 +163,7 @@ private:
     DrawRecord m_shown;   // the quads of the picture kept
     std::vector<PixelRect> m_lastRedrawn;
     bool m_redrawAll = true;
-    Redraw m_redraw = Redraw::Whole;
+    Redraw m_redraw = Redraw::Changed;
     int m_shownOriginX = 0, m_shownOriginY = 0;
     const runtime::iDisplayList* m_displayList = nullptr;
     PointerFilter m_pointerFilter = nullptr;

@@ -156,7 +156,6 @@ void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pag
 }
 
 void QuadBatch::replay(const DrawRecord::Quad& p_quad) {
-    if (m_limit && p_quad.pixels.intersect(*m_limit).empty()) return;
     const State state{p_quad.page, p_quad.blend, p_quad.filter, p_quad.premultiplied, p_quad.clip};
     float x[4], y[4];
     for (int i = 0; i < 4; ++i) {
