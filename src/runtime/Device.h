@@ -109,6 +109,13 @@ public:
     // (for glViewport): the window may be wider than the portrait stage.
     virtual int offsetX() const { return 0; }
     virtual int offsetY() const { return 0; }
+    // Whether the picture on screen may be gone since the last present (the
+    // window was exposed or resized, or the stage cannot tell): then the next
+    // frame shows all of it again. Asking forgets it.
+    virtual bool takePictureLost() { return true; }
+    // Nothing new was drawn this frame: the next present() may leave the picture
+    // on screen as it is.
+    virtual void keepPicture() {}
 
     base::Signal<const PointerEvent&> signalOnPointer;
     base::Signal<const KeyEvent&> signalOnKey;

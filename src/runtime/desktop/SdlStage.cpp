@@ -5,6 +5,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -91,6 +92,12 @@ void SdlStage::refit() {
 
 void SdlStage::beginFrame() {
     if (m_context == nullptr) return;
+    // After a frame that kept its picture the back buffer is not shown again:
+    // clearing it would be work for nothing.
+    if (m_pictureKept) {
+        glViewport(offsetX(), offsetY(), m_box.width, m_box.height);
+        return;
+    }
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -101,8 +108,12 @@ void SdlStage::beginFrame() {
 }
 
 void SdlStage::present() {
-    if (m_window != nullptr && m_context != nullptr) SDL_GL_SwapWindow(m_window);
+    if (m_window != nullptr && m_context != nullptr && !m_pictureKeptNow) SDL_GL_SwapWindow(m_window);
+    m_pictureKept = m_pictureKeptNow;
+    m_pictureKeptNow = false;
 }
+
+bool SdlStage::takePictureLost() { return std::exchange(m_pictureLost, false); }
 
 int SdlStage::keyCode(int p_sdlKey) {
     struct Entry {
@@ -158,6 +169,8 @@ bool SdlStage::handle(const SDL_Event& p_event) {
             return false;
         case SDL_WINDOWEVENT:
             flushKey();
+            // Shown, exposed, resized: what the window showed may be gone.
+            m_pictureLost = true;
             switch (p_event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:

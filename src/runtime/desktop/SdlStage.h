@@ -36,6 +36,8 @@ public:
     void present() override;
     int offsetX() const override { return m_box.x; }
     int offsetY() const override { return m_box.glOffsetY(); }
+    bool takePictureLost() override;
+    void keepPicture() override { m_pictureKeptNow = true; }
 
     // Delivers one SDL event to the signals; false for a request to quit.
     bool handle(const SDL_Event& p_event);
@@ -55,6 +57,9 @@ private:
     Letterbox m_box;
     std::optional<Letterbox> m_first;  // the first fit, whose proportion every later one keeps
     bool m_pressed = false;
+    bool m_pictureLost = true;      // until the first frame is shown
+    bool m_pictureKeptNow = false;  // this frame drew nothing new
+    bool m_pictureKept = false;     // the last frame drew nothing new
     std::optional<KeyEvent> m_pendingKey;
 };
 
