@@ -13,7 +13,8 @@
 //   bench_game levels [N]        N levels entered and left: resident memory
 //   bench_game idle map|level [S]  the map, or level 1 waiting for a move, left
 //                                alone for S seconds (20): the process's CPU
-//                                time (all threads, user and system) a second
+//                                time (all threads, user and system) a second,
+//                                the frames drawn and the surface they redrew
 //
 // The start is the time in QUILLOMAR_BENCH_T0_NS (CLOCK_REALTIME nanoseconds,
 // taken by the caller just before it started the program), else main's entry.
@@ -105,6 +106,7 @@ public:
 
     void add(Step p_step) { m_steps.push_back(std::move(p_step)); }
     double sinceStart() const { return nowMs(CLOCK_REALTIME) - m_startMs; }
+    const runtime::iStage& stage() const { return m_device.stage(); }
     int frame() const { return m_frame; }
     // The main thread's CPU time of the last whole frame (input to freeing).
     double lastFrameCpuMs() const { return m_lastFrameCpuMs; }
@@ -460,6 +462,10 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
                       measured(name.substr(0, name.size() - 4) + "_frames_drawn", 100 * redrawn->drawn / frames, "%");
                       measured(name.substr(0, name.size() - 4) + "_surface_redrawn", 100 * redrawn->share / frames,
                                "%");
+                      // 1 where the window keeps its picture over a swap and
+                      // the changes are drawn in it; 0 where a copy is kept.
+                      measured(name.substr(0, name.size() - 4) + "_window_keeps_picture",
+                               p_player.stage().picturePreserved() ? 1 : 0, "");
                   }});
     p_player.setTimeout(60'000.0 + p_seconds * 1000);
 }

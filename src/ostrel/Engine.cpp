@@ -189,9 +189,12 @@ void Engine::render() {
     const bool moved = originX != m_shownOriginX || originY != m_shownOriginY;
     m_shownOriginX = originX;
     m_shownOriginY = originY;
-    if (m_redraw == Redraw::Whole) m_kept->release();
-    const bool kept = m_redraw == Redraw::Changed && m_kept->prepare(w, h);
-    // Without a kept picture a lost one can only be drawn again.
+    // A stage whose buffer keeps the picture over a swap is the kept picture
+    // itself; otherwise a copy of it is kept in a texture.
+    const bool inPlace = m_redraw == Redraw::Changed && m_stage != nullptr && m_stage->picturePreserved();
+    if (m_redraw == Redraw::Whole || inPlace) m_kept->release();
+    const bool kept = m_redraw == Redraw::Changed && !inPlace && m_kept->prepare(w, h);
+    // Without a copy a lost picture can only be drawn again.
     const bool all = m_redrawAll || (kept && m_kept->made()) || (!kept && (pictureLost || moved));
     m_lastRedrawn = all ? whole : m_record.changesSince(m_shown, w, h);
     m_redrawAll = false;
@@ -201,14 +204,15 @@ void Engine::render() {
         return;
     }
     // Without a kept picture, whatever changed is drawn with all the rest.
-    if (!kept && !m_lastRedrawn.empty()) m_lastRedrawn = whole;
+    if (!kept && !inPlace && !m_lastRedrawn.empty()) m_lastRedrawn = whole;
     glViewport(originX, originY, w, h);
     m_batch.setSurfaceOrigin(originX, originY);
-    // The last picture back in the window, then what changed drawn over it
-    // there. Each changed rectangle gets all of the frame's quads, scissored,
-    // in the same draw calls as a whole redraw: with fewer quads around them,
-    // software GL was seen to round some pixels a level apart.
-    if (m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->get(nullptr));
+    // The last picture back in the window (unless it is still there), then
+    // what changed drawn over it there. Each changed rectangle gets all of the
+    // frame's quads, scissored, in the same draw calls as a whole redraw: with
+    // fewer quads around them, software GL was seen to round some pixels a
+    // level apart.
+    if (kept && m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->get(nullptr));
     for (const PixelRect& rect : m_lastRedrawn) drawRecord(m_shown, rect);
     if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;
 }

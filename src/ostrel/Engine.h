@@ -1,7 +1,8 @@
 // The 2D GPU engine: runs on the device's stage, keeps the scene tree, its
 // cameras, textures and fonts, offers pointer input to the nodes, and draws
 // everything once per frame in batches, with the plain display list and the
-// statistics overlay on top. A frame keeps its picture: the next one redraws
+// statistics overlay on top. A frame keeps its picture (in the stage's own
+// buffer when a swap leaves it there, else in a copy): the next one redraws
 // only the rectangles where its quads differ, and a frame that looks the same
 // draws and presents nothing.
 //

@@ -116,6 +116,10 @@ public:
     // Nothing new was drawn this frame: the next present() may leave the picture
     // on screen as it is.
     virtual void keepPicture() {}
+    // Whether the drawing buffer still holds the picture after present(), so
+    // that the next frame may draw only what changed over it. None promise it
+    // by default: after a swap the buffer may hold anything.
+    virtual bool picturePreserved() const { return false; }
 
     base::Signal<const PointerEvent&> signalOnPointer;
     base::Signal<const KeyEvent&> signalOnKey;

@@ -25,9 +25,11 @@ public:
     void present() override {}
     bool takePictureLost() override { return std::exchange(pictureLost, false); }
     void keepPicture() override { ++kept; }
+    bool picturePreserved() const override { return preserved; }
     int m_width = 64, m_height = 64;
     bool pictureLost = false;
-    int kept = 0;  // frames that drew nothing new
+    bool preserved = false;  // the test surface keeps its picture either way
+    int kept = 0;            // frames that drew nothing new
     bool graphics = true;
 };
 

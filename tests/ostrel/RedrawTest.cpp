@@ -118,29 +118,33 @@ TEST_F(RedrawTest, APartlyRedrawnFrameIsTheWholeRedrawPixelForPixel) {
          true},
         {"the whole scene turned", [](Scene& s) { s.root->setRotation(0.01); }, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        overlay.clear();
-        Scene scene = build();
-        m_engine->textures().get("page")->setBitmap(solidBitmap(5, 5, BLUE));
-        m_engine->redrawAll();
-        draw();
-        const std::vector<std::uint8_t> before = m_pixels;
-        c.apply(scene);
-        draw();
-        const std::vector<std::uint8_t> partly = m_pixels;
-        long long redrawn = 0;
-        for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
-        EXPECT_GT(redrawn, 0);
-        if (c.partly) {
-            EXPECT_LT(redrawn, SIZE * SIZE / 2);
+    // The last picture copied back from a texture, and kept where it was drawn.
+    for (const bool inPlace : {false, true}) {
+        m_stage.preserved = inPlace;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.change << (inPlace ? ", in place" : ", copied back"));
+            overlay.clear();
+            Scene scene = build();
+            m_engine->textures().get("page")->setBitmap(solidBitmap(5, 5, BLUE));
+            m_engine->redrawAll();
+            draw();
+            const std::vector<std::uint8_t> before = m_pixels;
+            c.apply(scene);
+            draw();
+            const std::vector<std::uint8_t> partly = m_pixels;
+            long long redrawn = 0;
+            for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
+            EXPECT_GT(redrawn, 0);
+            if (c.partly) {
+                EXPECT_LT(redrawn, SIZE * SIZE / 2);
+            }
+            EXPECT_NE(partly, before) << "the change shows";
+            m_engine->redrawAll();
+            draw();
+            EXPECT_EQ(partly, m_pixels);
+            scene.root->destroy();
+            base::Reaper::collect();
         }
-        EXPECT_NE(partly, before) << "the change shows";
-        m_engine->redrawAll();
-        draw();
-        EXPECT_EQ(partly, m_pixels);
-        scene.root->destroy();
-        base::Reaper::collect();
     }
 }
 
@@ -158,6 +162,24 @@ TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     EXPECT_TRUE(m_engine->lastRedrawn().empty());
     EXPECT_EQ(m_stage.kept, kept + 1);
     EXPECT_EQ(m_pixels, shown);
+}
+
+TEST_F(RedrawTest, ABufferThatKeepsItsPictureIsDrawnOverAndDrawnWholeOnceItLostIt) {
+    m_stage.preserved = true;
+    Scene scene = build();
+    draw();
+    const std::vector<PixelRect> whole{{0, 0, SIZE, SIZE}};
+    scene.faded->node()->setAlpha(0.35);
+    draw();
+    ASSERT_EQ(m_engine->lastRedrawn().size(), 1U);
+    EXPECT_LT(m_engine->lastRedrawn()[0].width, SIZE / 2);
+    // What the buffer showed is gone (the window was covered): all of it again,
+    // even with nothing changed.
+    m_stage.pictureLost = true;
+    draw();
+    EXPECT_EQ(m_engine->lastRedrawn(), whole);
+    draw();
+    EXPECT_TRUE(m_engine->lastRedrawn().empty());
 }
 
 TEST_F(RedrawTest, ANewSizeOrARestoredContextRedrawsEverything) {

@@ -28,6 +28,7 @@ public:
     // The surface keeps what was drawn, so only a new size loses it.
     bool takePictureLost() override { return std::exchange(m_pictureLost, false); }
     void keepPicture() override { ++m_kept; }
+    bool picturePreserved() const override { return true; }
     // Frames that drew nothing new.
     int kept() const { return m_kept; }
 
