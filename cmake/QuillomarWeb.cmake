@@ -29,6 +29,8 @@ quillomar_wasm_library(pugixml::pugixml libpugixml.a)
 quillomar_wasm_library(ZLIB::ZLIB libz.a)
 quillomar_wasm_library(q_wasm_sodium libsodium.a)
 quillomar_wasm_library(q_wasm_md libmd.a)
+add_library(PkgConfig::CODEC_LIBS INTERFACE IMPORTED GLOBAL)
+set_target_properties(PkgConfig::CODEC_LIBS PROPERTIES INTERFACE_LINK_LIBRARIES "q_wasm_sodium;q_wasm_md")
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${QUILLOMAR_WASM_LIBS}/include")
 # WebGL 1 through the GL ES 2 headers of the compiler's own system folder.

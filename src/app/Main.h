@@ -158,7 +158,9 @@ private:
             PLATFORM = PLATFORM_DEVICE;
             for (std::string* address : {&STATS_URL, &SERVER_URL, &API_URL, &DEFINITIONS_URL, &ASSETS_URL})
                 address->clear();
-            ASSETS_VERSION = "1";
+            // One character put back, not a text assigned: g++ -O3 misreads
+            // the inlined copy of a literal here as overlapping (-Wrestrict).
+            ASSETS_VERSION.assign(1, '1');
             s_instance = nullptr;
         }};
 };

@@ -1,5 +1,5 @@
-// Byte codecs of the statistics packets, written out so that every build
-// (desktop, phone, browser) gives the same bytes without a library.
+// Byte codecs of the statistics packets, on libsodium (Base64) and libmd (MD5),
+// which every build links here so that no layer above includes either.
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "core/Switches.h"
 #include "core/render/iRenderSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/render/ostrel/NodeOstrel.h"
 #include "ostrel/Camera.h"
 #include "ostrel/Engine.h"
@@ -151,7 +152,7 @@ void Renderer::createBasicContainers(iRenderSystem& p_renderSystem) {
         *layer.slot = p_renderSystem.createContainer();
         iDisplayObject* container = layer.slot->get();
         // Headless layers have no node: kept, neither hung nor grouped.
-        if (container == nullptr || container->content() == nullptr || !m_scene) continue;
+        if (container == nullptr || nodeOf(container) == nullptr || !m_scene) continue;
         m_scene->add(container);
         container->setCameraGroup(layer.cameraGroup);
     }
@@ -162,7 +163,7 @@ void Renderer::scaleOverlayLayers() {
     if (!m_screen) return;
     const double scale = static_cast<double>(m_screen->ratio()) / CoreScreen::RATIO_16_9;
     for (iDisplayObject* layer : {m_tutorial.get(), m_effects.get(), m_loading.get()}) {
-        if (layer != nullptr && layer->content() != nullptr) {
+        if (layer != nullptr && nodeOf(layer) != nullptr) {
             layer->setScaleX(scale);
             layer->setScaleY(scale);
         }

@@ -2,8 +2,7 @@
 // implements it.
 #pragma once
 
-#include <memory>
-
+#include "base/Object.h"
 #include "game/Actors.h"
 
 namespace game {
@@ -11,7 +10,7 @@ namespace game {
 class iActorsFactory {
 public:
     virtual ~iActorsFactory() = default;
-    virtual std::shared_ptr<Actors> createActors() = 0;
+    virtual base::Owned<Actors> createActors() = 0;
 };
 
 }  // namespace game

@@ -78,20 +78,51 @@ void GUISystem::initialize(const core::AppServices& p_services) {
         m_topContainer->setScaleY(1 / guiScale);
     }
     m_actuators = base::makeOwned<core::Actuators>();
-    m_shops = base::makeOwned<ShopFlow>(*this);
-    m_metaScreens = base::makeOwned<MetaScreensFlow>(*this);
-    m_social = base::makeOwned<SocialFlow>(*this);
-    m_startup = base::makeOwned<StartupFlow>(*this);
-    m_levelStart = base::makeOwned<LevelStartFlow>(*this);
-    m_levelEnd = base::makeOwned<LevelEndFlow>(*this);
-    m_wheel = base::makeOwned<WheelFlow>(*this);
-    m_saveNotice = base::makeOwned<SaveNotice>(*this);
+    makeFlows();
+}
+
+void GUISystem::makeFlows() {
+    iFlowHost& host = *this;
+    m_wheel = base::makeOwned<WheelFlow>(host, m_classes);
+    m_shops = base::makeOwned<ShopFlow>(host, *m_wheel, m_services.network, m_services.stats, signalOnBuyPackage);
+    m_social = base::makeOwned<SocialFlow>(
+        host, SocialFlow::Signals{m_signalOnFBLogin, m_signalOnFBLogout, m_signalOnInvite, m_signalOnSendGifts});
+    m_metaScreens = base::makeOwned<MetaScreensFlow>(host, *m_shops, *m_social, *m_actuators, m_services.network,
+                                                     m_topContainer.get());
+    m_levelEnd = base::makeOwned<LevelEndFlow>(host, m_play, m_classes, *m_shops, m_bottomContainer.get());
+    core::iDisplayObject* guiLayer = m_services.renderer != nullptr ? m_services.renderer->guiContainer() : nullptr;
+    m_levelStart =
+        base::makeOwned<LevelStartFlow>(host,
+                                        LevelStartFlow::Parts{m_play, m_classes, *m_shops, *m_metaScreens, *m_levelEnd,
+                                                              guiLayer, m_services.sounds, m_services.stats},
+                                        LevelStartFlow::Signals{signalOnPlay, signalOnRestart, signalOnEnd});
+    // The way back to the map gives the level's graphics back; a retry starts the level anew.
+    m_levelEnd->signalOnLevelLeft.add(m_levelStart.get(), &LevelStartFlow::unloadLevelGraphics);
+    m_levelEnd->signalOnRetry.add(m_levelStart.get(), &LevelStartFlow::showSelectBoostsScreen);
+    m_startup = base::makeOwned<StartupFlow>(
+        host, StartupFlow::Parts{*m_shops, *m_levelStart, *m_actuators, m_services.sounds, m_services.stats},
+        StartupFlow::Signals{m_signalShowIntro, signalOnLoaded, signalOnMenuScreenInitialized});
+    m_saveNotice = base::makeOwned<SaveNotice>(host);
 }
 
 void GUISystem::setTutorial(game::iTutorial* p_tutorial) {
     m_tutorial = p_tutorial;
     // The guide serves the level and the interface through two faces of one object.
     m_guiTutorial = dynamic_cast<iTutorial*>(p_tutorial);
+}
+
+GuiScreen* GUISystem::adopt(base::Owned<GuiScreen> p_element) {
+    GuiScreen* element = p_element.get();
+    m_elements.push_back(std::move(p_element));
+    return element;
+}
+
+game::iWheelSystem* GUISystem::wheelSystem() const {
+    return m_gameSystem != nullptr ? m_gameSystem->wheelSystem() : nullptr;
+}
+
+void GUISystem::stopTutorialStep(int p_step) {
+    if (m_tutorial != nullptr) m_tutorial->stopTutorialStep(p_step);
 }
 
 void GUISystem::removeElement(GuiScreen* p_element) {
@@ -141,7 +172,7 @@ void GUISystem::sendGuiEvent(const std::string& p_type, bool p_beginnersOnly) {
 void GUISystem::onUpdate(int p_milliseconds) {
     if (isDestroyed() || !m_initialized) return;
     forEachElement([&](GuiScreen& p_element) { p_element.onUpdate(p_milliseconds); });
-    if (m_containers) m_containers->onUpdate(p_milliseconds);
+    if (m_play.containers) m_play.containers->onUpdate(p_milliseconds);
     if (m_levelStart) m_levelStart->onUpdate(p_milliseconds);
     if (m_menuScreen) m_menuScreen->onUpdate(p_milliseconds);
     if (m_social) m_social->onUpdate();
@@ -196,13 +227,13 @@ void GUISystem::onKeyUp(unsigned p_code) {
     }
     if (closable(meta.levelLockedPopup())) meta.levelLockedPopup()->onBtnClose();
     if (closable(meta.npcInfoPopup())) meta.npcInfoPopup()->onBtnClose();
-    if (m_gameScreen != nullptr && m_gameScreen->canBeClosed()) {
-        if (m_gameScreen->isPowerUpsPopupActive()) {
-            m_gameScreen->onClosePowerUpsBtn();
-        } else if (m_gameScreen->isPausePopupActive()) {
-            m_gameScreen->onClosePauseBtn();
+    if (iGameScreen* level = m_play.screen; level != nullptr && level->canBeClosed()) {
+        if (level->isPowerUpsPopupActive()) {
+            level->onClosePowerUpsBtn();
+        } else if (level->isPausePopupActive()) {
+            level->onClosePauseBtn();
         } else {
-            m_gameScreen->onBtnPause();
+            level->onBtnPause();
         }
     }
     if (iWheelPopup* wheel = m_wheel->wheelPopup(); wheel != nullptr && wheel->canBeClosed()) wheel->onBtnClose();
@@ -254,15 +285,16 @@ void GUISystem::_destroy() {
     signalOnBuyPackage.removeAll();
     signalOnMenuScreenInitialized.removeAll();
     m_loadingScreen = nullptr;
-    m_gameScreen = nullptr;
+    m_play.screen = nullptr;
     m_infoPopup = nullptr;
     while (!m_elements.empty()) {
         base::Owned<GuiScreen> element = std::move(m_elements.front());
         m_elements.erase(m_elements.begin());
     }
     m_menuScreen = nullptr;
-    m_containers = nullptr;
-    m_level = nullptr;
+    // The level screen let go of what it hung in the level's layers as it went.
+    m_play.containers = nullptr;
+    m_play.made = nullptr;
     // The bag goes after the screens, which may still read it while they go.
     m_modules = nullptr;
     m_bottomContainer = nullptr;
@@ -481,7 +513,7 @@ iWheelPopup* GUISystem::wheelPopup() const { return m_wheel ? m_wheel->wheelPopu
 bool GUISystem::lockedForLoad() const { return m_levelStart && m_levelStart->lockedForLoad(); }
 
 bool GUISystem::levelUnderway() const {
-    return (m_levelStart && m_levelStart->starting()) || m_runningLevel.live() != nullptr;
+    return (m_levelStart && m_levelStart->starting()) || m_play.running.live() != nullptr;
 }
 
 bool GUISystem::levelChoiceOverMap() const {
@@ -492,33 +524,31 @@ bool GUISystem::levelChoiceOverMap() const {
 
 bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->menuScreenLoading(); }
 
-int GUISystem::currentDisease() const { return m_menuScreen ? m_menuScreen->currentDisease() : 1; }
-
 game::GraphicContainers& GUISystem::createContainers() {
     // Layers of a level still under way give way to the new ones: the level
     // screen lets go of what it hung in them first.
-    if (m_containers && m_gameScreen != nullptr) m_gameScreen->endGame();
+    if (m_play.containers && m_play.screen != nullptr) m_play.screen->endGame();
     if (m_services.renderSystem != nullptr) {
-        m_containers = base::makeOwned<game::GraphicContainers>(
+        m_play.containers = base::makeOwned<game::GraphicContainers>(
             *m_services.renderSystem, m_middleContainer.get(),
             m_services.renderer != nullptr ? m_services.renderer->effectsContainer() : nullptr);
     } else {
-        m_containers = base::makeOwned<game::GraphicContainers>();
+        m_play.containers = base::makeOwned<game::GraphicContainers>();
     }
-    return *m_containers;
+    return *m_play.containers;
 }
 
 void GUISystem::destroyContainers() {
     // The solver's game is gone: its screen lets go of it and goes at once.
-    if (m_gameScreen != nullptr) m_gameScreen->endGame();
-    m_containers = nullptr;
+    if (m_play.screen != nullptr) m_play.screen->endGame();
+    m_play.containers = nullptr;
     hideGameScreen(false);
 }
 
-void GUISystem::setLevelInstance(game::GameLevel* p_level) { m_runningLevel = p_level; }
+void GUISystem::setLevelInstance(game::GameLevel* p_level) { m_play.running = p_level; }
 
 void GUISystem::hideGameScreen(bool p_withFade) {
-    if (m_gameScreen != nullptr) m_gameScreen->hide(p_withFade);
+    if (m_play.screen != nullptr) m_play.screen->hide(p_withFade);
 }
 
 }  // namespace gui

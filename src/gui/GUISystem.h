@@ -18,6 +18,8 @@
 #include "core/tweens/Actuators.h"
 #include "game/iGameGui.h"
 #include "gui/GuiScreenClasses.h"
+#include "gui/controller/LevelInPlay.h"
+#include "gui/controller/iFlowHost.h"
 
 namespace game {
 class LevelDefinition;
@@ -44,17 +46,18 @@ class InfoPopup;
 class LoadingScreen;
 class Popup;
 
-class GUISystem : public core::iGuiSystem, public game::iGameGui {
+// The flows reach the controller only through iFlowHost, which it implements
+// for them alone.
+class GUISystem : public core::iGuiSystem, public game::iGameGui, private iFlowHost {
 public:
     static constexpr unsigned KEY_BACK_DEVICE = 16777238;
     static constexpr unsigned KEY_ESCAPE = 27;
     static constexpr unsigned KEY_BACKSPACE = 8;
-    // Most interface events are reported only for beginners.
-    static constexpr int BEGINNER_LEVELS = 20;
-    static constexpr const char* STATE_INITIALIZE = "initialize";
-    static constexpr const char* STATE_BACK = "back";
-    static constexpr const char* STATE_WIN = "win";
-    static constexpr const char* STATE_FAIL = "fail";
+    using iFlowHost::BEGINNER_LEVELS;
+    using iFlowHost::STATE_BACK;
+    using iFlowHost::STATE_FAIL;
+    using iFlowHost::STATE_INITIALIZE;
+    using iFlowHost::STATE_WIN;
 
     explicit GUISystem(GuiScreenClasses p_classes = {});
     ~GUISystem() override;
@@ -108,13 +111,13 @@ public:
     void refreshFBState(bool p_reward) override;
 
     // --- the controller's own roads ---
-    void showMenuScreen(const std::string& p_state);
+    void showMenuScreen(const std::string& p_state) override;
     void onBtnLevel(int p_disease, int p_level, bool p_lockCheck);
     void onBtnPlay(const std::vector<int>& p_boosts);
     void hideGameScreen(bool p_withFade);
     void showInfoPopup(const std::string& p_title, const std::string& p_text, double p_height = 0,
-                       bool p_okButton = true, bool p_storeButton = false);
-    void showNoInternetPopup();
+                       bool p_okButton = true, bool p_storeButton = false) override;
+    void showNoInternetPopup() override;
     // The wheel of fortune, from the map or from the energy shop over a level.
     void showWheel();
     // The jobs of the controller that have a class of their own.
@@ -128,22 +131,22 @@ public:
     SaveNotice& saveNotice() const { return *m_saveNotice; }
 
     // The first element of the list with that name, or none.
-    GuiScreen* getElementByName(const std::string& p_name) const;
+    GuiScreen* getElementByName(const std::string& p_name) const override;
     const std::vector<base::Owned<GuiScreen>>& elements() const { return m_elements; }
-    GuiRequirements* modules() const { return m_modules.get(); }
-    core::iDisplayObject* container() const { return m_middleContainer.get(); }
+    GuiRequirements* modules() const override { return m_modules.get(); }
+    core::iDisplayObject* container() const override { return m_middleContainer.get(); }
     core::iDisplayObject* bottomContainer() const { return m_bottomContainer.get(); }
     core::iDisplayObject* topContainer() const { return m_topContainer.get(); }
-    LoadingScreen* loadingScreen() const { return m_loadingScreen.get(); }
-    iMenuScreen* menuScreen() const { return m_menuScreen.get(); }
-    iGameScreen* gameScreen() const { return m_gameScreen; }
+    LoadingScreen* loadingScreen() const override { return m_loadingScreen.get(); }
+    iMenuScreen* menuScreen() const override { return m_menuScreen.get(); }
+    iGameScreen* gameScreen() const { return m_play.screen; }
     iWheelPopup* wheelPopup() const;
     InfoPopup* infoPopup() const { return m_infoPopup; }
-    game::GameLevel* level() const { return m_level.get(); }
+    game::GameLevel* level() const { return m_play.made.get(); }
     bool initialized() const { return m_initialized; }
     bool lockedForLoad() const;
     // A level is on its way in after Play, or running: the map stays away under it.
-    bool levelUnderway() const;
+    bool levelUnderway() const override;
     bool menuScreenLoading() const;
     // The boost choice or the locked level's notice stands over the map.
     bool levelChoiceOverMap() const;
@@ -156,47 +159,28 @@ protected:
     void _destroy() override;
 
 private:
-    friend class LevelEndFlow;
-    friend class LevelStartFlow;
-    friend class MetaScreensFlow;
-    friend class SaveNotice;
-    friend class ShopFlow;
-    friend class SocialFlow;
-    friend class StartupFlow;
-    friend class WheelFlow;
+    // --- what the flows use (iFlowHost) ---
+    game::Progress* progress() const override { return m_progress; }
+    game::iWheelSystem* wheelSystem() const override;
+    GuiScreen* adopt(base::Owned<GuiScreen> p_element) override;
+    void removeElement(GuiScreen* p_element) override;
+    int completedLevel() const override;
+    void setMapActive(bool p_active) override;
+    void offerAutomaticScreens() override;
+    void hideTutorial() override;
+    void showTutorial() override;
+    void stopTutorialStep(int p_step) override;
+    void sendGuiEvent(const std::string& p_type, bool p_beginnersOnly) override;
 
-    // Appends a screen or popup to the list, which owns it from here on.
-    template <class T>
-    T* append(base::Owned<T> p_element) {
-        T* element = p_element.get();
-        m_elements.push_back(base::Owned<GuiScreen>(std::move(p_element)));
-        return element;
-    }
-    // Makes a screen or popup over the service bag, initialised and in the list.
-    template <class T, class... A>
-    T* makeElement(A&&... p_args) {
-        auto element = base::makeOwned<T>(m_modules.get(), std::forward<A>(p_args)...);
-        element->init();
-        return append(std::move(element));
-    }
+    // Makes the flows, each over what it uses of the controller and of the others.
+    void makeFlows();
     void connectMenuScreen();
-    // What the flows do around every screen they open over the map.
-    void setMapActive(bool p_active);
-    void hideTutorial();
-    void showTutorial();
     void onMenuReset();
-    // What follows every arrival on the map: the daily screen and the automatic offer.
-    void offerAutomaticScreens();
-    // Takes the element out of the list and destroys it; its memory lives to the frame's end.
-    void removeElement(GuiScreen* p_element);
     // Calls p_call with every element of the list that is still there.
     template <class F>
     void forEachElement(F&& p_call) const;
-    void sendGuiEvent(const std::string& p_type, bool p_beginnersOnly = true);
-    int completedLevel() const;
 
     void onInfoPopupClose();
-    int currentDisease() const;
 
     GuiScreenClasses m_classes;
     core::AppServices m_services;
@@ -214,7 +198,6 @@ private:
     std::vector<base::Owned<GuiScreen>> m_elements;
     base::Owned<LoadingScreen> m_loadingScreen;
     base::Owned<iMenuScreen> m_menuScreen;
-    iGameScreen* m_gameScreen = nullptr;
     InfoPopup* m_infoPopup = nullptr;
     base::Owned<core::Actuators> m_actuators;
     base::Owned<SharedEffects> m_effects;
@@ -227,10 +210,8 @@ private:
     base::Owned<WheelFlow> m_wheel;
     base::Owned<SaveNotice> m_saveNotice;
 
-    // Made here; handed to the game system when the level starts, which then owns it.
-    base::Owned<game::GameLevel> m_level;
-    base::Ref<game::GameLevel> m_runningLevel;
-    base::Owned<game::GraphicContainers> m_containers;
+    // The level on its way in, the running one, its layers and its screen.
+    LevelInPlay m_play;
 
     bool m_initialized = false;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/GameSystem.h"
 #include "gui/GUISystem.h"
 #include "gui/popups/Popup.h"
@@ -57,10 +58,10 @@ inline gui::Tutorial* guideOf(support::GameDriver& p_driver) {
 inline const ostrel::Node* liftedControl(support::GameDriver& p_driver) {
     gui::Tutorial* tutorial = guideOf(p_driver);
     core::iDisplayObject* layer = tutorial != nullptr ? tutorial->blackContainer() : nullptr;
-    const ostrel::Node* node = layer != nullptr ? layer->content() : nullptr;
+    const ostrel::Node* node = layer != nullptr ? core::nodeOf(layer) : nullptr;
     if (node == nullptr || tutorial->step() == 0) return nullptr;
-    const ostrel::Node* dark = tutorial->darkLayer() != nullptr ? tutorial->darkLayer()->content() : nullptr;
-    const ostrel::Node* band = tutorial->band() != nullptr ? tutorial->band()->content() : nullptr;
+    const ostrel::Node* dark = tutorial->darkLayer() != nullptr ? core::nodeOf(tutorial->darkLayer()) : nullptr;
+    const ostrel::Node* band = tutorial->band() != nullptr ? core::nodeOf(tutorial->band()) : nullptr;
     for (auto it = node->children().rbegin(); it != node->children().rend(); ++it) {
         const ostrel::Node* child = it->get();
         if (child != dark && child != band && child->shownInTree() && p_driver.placeOnStage(*child)) return child;

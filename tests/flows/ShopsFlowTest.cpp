@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/SessionData.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/GameSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PaymentPackageDefinitions.h"
@@ -31,8 +32,8 @@ gui::GUISystem* guiOf(GameDriver& p_driver) {
 // Where the player sees a button, in the stage's pixels.
 void tapButton(GameDriver& p_driver, core::Button* p_button) {
     ASSERT_NE(p_button, nullptr);
-    ASSERT_NE(p_button->face()->content(), nullptr);
-    const ostrel::Affine where = p_button->face()->content()->worldTransform();
+    ASSERT_NE(core::nodeOf(p_button->face()), nullptr);
+    const ostrel::Affine where = core::nodeOf(p_button->face())->worldTransform();
     const double scale = p_driver.main().renderer()->screen()->transformScale();
     p_driver.tap(where.tx * scale, where.ty * scale, GameDriver::Space::Device);
 }

@@ -7,6 +7,7 @@
 #include "core/GfxLoader.h"
 #include "core/render/RenderSystem.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/render/particles/ParticleEmitter.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "ostrel/Engine.h"
@@ -196,10 +197,10 @@ TEST_F(AppFlow, TheSharedParticleHostHangsOnTheEffectsLayerAndMovesOnceTheStartU
     core::GParticlesComponent* host = main->application()->particles();
     ASSERT_NE(host, nullptr);
     EXPECT_EQ(gui->services.particles, host);
-    const ostrel::Node* effects = main->renderer()->effectsContainer()->content();
+    const ostrel::Node* effects = core::nodeOf(main->renderer()->effectsContainer());
     ASSERT_NE(effects, nullptr);
     ASSERT_NE(host->container(), nullptr);
-    EXPECT_EQ(host->container()->content()->parent(), effects);
+    EXPECT_EQ(core::nodeOf(host->container())->parent(), effects);
 
     auto emitter = base::makeOwned<core::ParticleEmitter>();
     core::ParticleEmitter* sparks = emitter.get();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Player.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "support/Pixels.h"
 #include "support/ShownOnStage.h"
@@ -68,10 +69,10 @@ protected:
         }
         const ostrel::Node* room = nullptr;
         if (gui::MenuScreen* map = m_player.map(); map != nullptr && map->mapContainer() != nullptr) {
-            room = map->mapContainer()->content();
+            room = core::nodeOf(map->mapContainer());
         }
         std::erase_if(buttons, [&](const core::Button* p_button) {
-            const ostrel::Node* node = p_button->container() != nullptr ? p_button->container()->content() : nullptr;
+            const ostrel::Node* node = p_button->container() != nullptr ? core::nodeOf(p_button->container()) : nullptr;
             return node == nullptr || !node->shownInTree() || node->worldColour().a <= 0 || within(*node, room);
         });
         return buttons;
@@ -101,7 +102,7 @@ protected:
         const std::vector<const core::Button*> buttons = shownButtons();
         EXPECT_GE(buttons.size(), 3u) << "the screen on top shows its buttons";
         for (const core::Button* button : buttons) {
-            const auto rect = m_driver.rectOnStage(*button->container()->content(), true);
+            const auto rect = m_driver.rectOnStage(*core::nodeOf(button->container()), true);
             if (!rect) continue;
             SCOPED_TRACE(button->name());
             // The energy counter stands one unit past the right edge in every window.

@@ -10,6 +10,7 @@
 #include "core/Now.h"
 #include "core/gui/WidgetFixture.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/level/LevelDefinitions.h"
 #include "game/progress/Progress.h"
@@ -204,7 +205,7 @@ TEST_F(FlyingRewardsTest, APickUpRisesDriftsAwayFromTheRightEdgeAndTakesItsWhole
     ASSERT_EQ(flying->numShown(), 6u);
     base::TweenClock::shared().advance(0.25);
     // Each call hung its icon first: halfway, one drifted 10 right, the other 10 left.
-    const ostrel::Node& shown = *layer->content();
+    const ostrel::Node& shown = *core::nodeOf(layer);
     ASSERT_GE(shown.numChildren(), 6u);
     EXPECT_NEAR(shown.childAt(0)->x(), 250, 0.01);
     EXPECT_NEAR(shown.childAt(3)->x(), 231, 0.01);
@@ -222,7 +223,7 @@ TEST_F(FlyingRewardsTest, TheResourcesShowABoxPickedUpAndAGiftsCountUntilTheirPi
     core::Switches::isGRAPHIC_ON = true;
     progress->setResourceEffects(flying.get());
     game::ProgressResources& resources = progress->resources();
-    const ostrel::Node& shown = *layer->content();
+    const ostrel::Node& shown = *core::nodeOf(layer);
 
     resources.collectBox(1, layer.get(), 250, 300);
     ASSERT_EQ(flying->numShown(), 1u);

@@ -11,6 +11,7 @@
 #include "EmbeddedFiles.h"
 #include "base/Tween.h"
 #include "clip/GClip.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "gui/GuiFixture.h"
 #include "gui/Legibility.h"
@@ -115,8 +116,9 @@ protected:
     // On the desktop window every text under the element must read, as the
     // stage shows it now.
     void expectReadable(const core::iDisplayObject& p_element, const std::string& p_what) {
-        if (stageWidth != 459 || stageHeight != 814 || p_element.content() == nullptr) return;
-        EXPECT_TRUE(Legibility::allReadable(readTexts(*p_element.content()))) << p_what;
+        const ostrel::Node* node = core::nodeOf(p_element);
+        if (stageWidth != 459 || stageHeight != 814 || node == nullptr) return;
+        EXPECT_TRUE(Legibility::allReadable(readTexts(*node))) << p_what;
     }
     // Draws the stage and saves it as screenshots/<name>.png.
     void savePicture(const std::string& p_name) {

@@ -1,5 +1,6 @@
 // Screens: showing, hiding with and without the fade, and the resource bar's
 // counters, energy countdown and shop taps.
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GuiScreen.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         screen = nullptr;
         GuiFixture::TearDown();
     }
-    std::size_t shownInLayer() const { return guiLayer()->content()->children().size(); }
+    std::size_t shownInLayer() const { return core::nodeOf(guiLayer())->children().size(); }
     game::ProgressResources& resources() { return progress->resources(); }
 
     base::Object listener;

@@ -31,6 +31,7 @@
 #include "core/gui/GuiHelper.h"
 #include "core/login/FacebookSession.h"
 #include "core/render/iDisplayObject.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/server/NetworkSystem.h"
 #include "core/utils/FileUtil.h"
 #include "core/utils/SystemUtil.h"
@@ -166,7 +167,7 @@ public:
     // children draw, in device pixels, through the camera that shows it; none
     // while it is not shown.
     std::optional<std::pair<double, double>> placeOnStage(const core::iDisplayObject& p_object) const {
-        const ostrel::Node* node = p_object.content();
+        const ostrel::Node* node = core::nodeOf(p_object);
         return node != nullptr ? placeOnStage(*node) : std::nullopt;
     }
     std::optional<std::pair<double, double>> placeOnStage(const ostrel::Node& p_node) const {
@@ -183,7 +184,7 @@ public:
     }
     // A tap on the middle of what a display object shows; false while it is not shown.
     bool tapOn(const core::iDisplayObject& p_object) {
-        const ostrel::Node* node = p_object.content();
+        const ostrel::Node* node = core::nodeOf(p_object);
         return node != nullptr && tapOn(*node);
     }
     bool tapOn(const ostrel::Node& p_node) {

@@ -16,6 +16,7 @@
 #include "core/gui/GuiElement.h"
 #include "core/gui/components/Button.h"
 #include "core/render/iDisplayObject.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "ostrel/Camera.h"
 #include "ostrel/Engine.h"
 #include "ostrel/Node.h"
@@ -26,7 +27,7 @@
 namespace support {
 
 inline std::optional<StageRect> drawnRect(const core::iDisplayObject& p_object) {
-    const ostrel::Node* node = p_object.content();
+    const ostrel::Node* node = core::nodeOf(p_object);
     return node != nullptr ? stageBounds(*node, true) : std::nullopt;
 }
 
@@ -36,7 +37,7 @@ inline void addShownButtons(const core::GuiElement& p_root, std::vector<const co
     for (const auto& child : p_root.elements()) {
         const auto* button = dynamic_cast<const core::Button*>(child.get());
         const ostrel::Node* node =
-            button != nullptr && button->container() != nullptr ? button->container()->content() : nullptr;
+            button != nullptr && button->container() != nullptr ? core::nodeOf(button->container()) : nullptr;
         if (node != nullptr && node->shownInTree() && node->worldColour().a > 0) p_buttons.push_back(button);
         addShownButtons(*child, p_buttons);
     }

@@ -1,6 +1,6 @@
 // The browser build's speed and size in Chromium on software GL, for
 // scripts/bench: one line "name value unit" a figure, as the desktop's
-// bench_game prints them. node tests/web/bench.mjs [STARTS]
+// bench_game prints them. node tests/web/bench.mjs [STARTS] [LEVELS]
 //
 // - the .wasm's size, plain and gzipped, and the content the page fetched
 //   before its map was usable, against the whole content beside the page;
@@ -9,23 +9,47 @@
 //   first WebGL draw, from the page's navigation) and the usable map (the
 //   first screenshot after the loading ends that shows the map settled: unlike
 //   the loading screen, and like the next one);
-// - the game's own time a frame (the animation-frame callback: our code and
-//   the GL calls it makes, not the browser's drawing) over 8 s of the first
-//   level's battle, drawing the longest chain read off the screen whenever
-//   the board takes one (the only level a new page reaches unaided);
-// - the memory of the program: its heap in use, the WebAssembly memory
-//   (which never shrinks) and the page's script heap, in the level and at
-//   the map.
+// - the heaviest battle (HEAVIEST_LEVEL, below), as the desktop's bench plays
+//   it: the level file in the page's LEVEL parameter, started from the map's
+//   "Tool!" button (on the copy of the progress that parameter gives,
+//   with energy bought in the game's own shop when it runs out), played for
+//   BATTLE_MS with the longest chain read off the screen whenever the board
+//   takes one. Each frame's CPU time is the main thread's own time in the
+//   page's animation-frame callback (our code, the GL calls it makes and the
+//   log it writes), read from Chromium's trace; its wall time beside it;
+// - the memory of the program (its heap in use, the WebAssembly memory, which
+//   never shrinks, and the page's script heap) in the battle, at the map, and
+//   on the map after each of LEVELS entries into that level, a second of play,
+//   giving up and closing the failed screen.
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { deflateSync, gzipSync } from 'node:zlib';
 
-import { FIRST_CHAIN, calibrate, cellHues, chains, readBoard } from './board.mjs';
-import { Browser, BUILD, cellCentre } from './browser.mjs';
+import { LIT, TILE_HUES, cellHues, chains, readBoard } from './board.mjs';
+import { Browser, BUILD, ROOT, cellCentre } from './browser.mjs';
+import { dailyUp, DAILY_CLAIM } from './play.mjs';
 import { decodePng } from './png.mjs';
 
 const starts = Number(process.argv[2] || 5);
-const BATTLE_MS = 8000;
+const levels = Number(process.argv[3] || 50);
+const BATTLE_MS = 40_000;
+// The heaviest battle of the first ward: the most quads drawn in one frame
+// when each of its levels is played on the desktop for 15 s as its bench plays
+// them (docs/performance.md).
+const HEAVIEST_LEVEL = 12;
+const HEAVIEST = join(ROOT, `content/levels/001/level_001_${String(HEAVIEST_LEVEL).padStart(3, '0')}.xml`);
+
+// Where the controls lie on the 459 x 814 page: the map's "Tool!" button, the
+// boost selection's start, the energy shop's three hours of energy and its
+// confirmation, the level's pause, the pause's give-up and the failed screen's
+// close.
+const TOOL = [293, 705];
+const START = [229, 700];
+const ENERGY_HOURS = [338, 380];
+const CONFIRM = [148, 538];
+const PAUSE = [400, 28];
+const GIVE_UP = [120, 541];
+const FAILED_CLOSE = [229, 750];
 
 function say(name, value, unit) {
   console.log(`${name.padEnd(24)} ${typeof value === 'number' ? value.toFixed(1) : value} ${unit}`);
@@ -50,10 +74,10 @@ function percentile(values, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 }
 
-// Watches the page from its first script: the first WebGL draw, the time of
-// every log line, and how long each animation-frame callback runs.
+// Watches the page from its first script: the first WebGL draw and the time
+// of every log line.
 function watch() {
-  window.__qm = { firstDraw: null, lines: [], frames: [] };
+  window.__qm = { firstDraw: null, lines: [] };
   for (const type of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
     if (!type) continue;
     for (const name of ['drawElements', 'drawArrays']) {
@@ -71,15 +95,6 @@ function watch() {
       return original.apply(this, args);
     };
   }
-  const request = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => request((time) => {
-    const began = performance.now();
-    try {
-      callback(time);
-    } finally {
-      window.__qm.frames.push([began, performance.now() - began]);
-    }
-  });
 }
 
 // The share of pixels two pictures have clearly apart.
@@ -90,12 +105,6 @@ function difference(a, b) {
         Math.abs(a.rgba[i + 2] - b.rgba[i + 2]) > 30) apart++;
   }
   return apart / (a.rgba.length / 4);
-}
-
-async function lineTime(page, pattern) {
-  const lines = await page.page.evaluate(() => window.__qm.lines);
-  const found = lines.find(([, text]) => new RegExp(pattern).test(text));
-  return found ? found[0] : undefined;
 }
 
 async function memory(page) {
@@ -133,6 +142,68 @@ async function start(page) {
   return { firstPicture, usable, fetched };
 }
 
+// From the map, the level of the LEVEL parameter running, its board taking chains.
+async function enterTool(page) {
+  page.mark('tool');
+  await page.tap(...TOOL);
+  await page.wait(2500);
+  await page.tap(...START);
+  await page.wait(2000);
+  // No energy left: the shop's three hours, confirmed, and the start again.
+  if (page.seen(/"type":"energy"/, 'tool')) {
+    await page.tap(...ENERGY_HOURS);
+    await page.wait(2000);
+    await page.tap(...CONFIRM);
+    await page.wait(2000);
+    await page.tap(...START);
+  }
+  await page.waitForLog(/\[GUIS\] level \d+ handed over/, 60_000, { after: 'tool' });
+  await page.waitForLog(/GAME locked = false/, 60_000, { after: 'tool' });
+}
+
+// From a running level back to the map: pause, give up, close the failed
+// screen, and take the daily reward if it is offered.
+async function leave(page) {
+  page.mark('leave');
+  await page.tap(...PAUSE);
+  await page.wait(1500);
+  await page.tap(...GIVE_UP);
+  await page.waitForLog(/"action":"exit"/, 30_000, { after: 'leave' });
+  await page.wait(2500);
+  await page.tap(...FAILED_CLOSE);
+  await page.waitForLog(/PARSE atlas: room\.png/, 60_000, { after: 'leave' });
+  await page.wait(2000);
+  if (dailyUp(decodePng(await page.page.screenshot()))) {
+    await page.tap(...DAILY_CLAIM);
+    await page.wait(2000);
+  }
+}
+
+// The battle played for a while with chains read off the screen; each frame's
+// main-thread CPU and wall time from the trace, in ms.
+async function battle(page, ms) {
+  const chromium = page.page.context().browser();
+  await chromium.startTracing(page.page, { categories: ['devtools.timeline'] });
+  const end = Date.now() + ms;
+  let chainsPlayed = 0;
+  while (Date.now() < end) {
+    await page.tap(230, 150);  // a dialog of the doctor's, if one is up
+    await page.wait(600);
+    const board = readBoard(cellHues(decodePng(await page.page.screenshot())), TILE_HUES, { minSaturation: LIT });
+    const found = chains(board);
+    if (found.length === 0) continue;
+    await page.drag(found[0].map(([r, c]) => cellCentre(r, c)));
+    chainsPlayed++;
+  }
+  const trace = JSON.parse(await chromium.stopTracing());
+  const frames = trace.traceEvents.filter((e) => e.name === 'FireAnimationFrame' && e.ph === 'X');
+  return {
+    chainsPlayed,
+    cpu: frames.map((e) => (e.tdur ?? 0) / 1000),
+    wall: frames.map((e) => e.dur / 1000),
+  };
+}
+
 const browser = await Browser.start({ precise: true });
 try {
   const wasm = readFileSync(join(BUILD, 'quillomar.wasm'));
@@ -144,52 +215,49 @@ try {
   const page = await browser.open('', { init: watch });
   await page.waitForLog(/\[GUIS\] level 1 handed over/, 120_000);
   await page.waitForLog(/showTutorialStep: 17/, 60_000);
-  await page.wait(1500);
-  await page.tap(230, 150);
-  await page.wait(2000);
-  const inLevel = await memory(page);
-  // The doctor's chain, then for BATTLE_MS the longest chain read off the
-  // screen whenever the board takes one, watching every frame.
-  const references = calibrate(cellHues(decodePng(await page.page.screenshot())));
-  await page.page.evaluate(() => { window.__qm.frames = []; });
-  await page.drag(FIRST_CHAIN.map(([r, c]) => cellCentre(r, c)));
-  const end = Date.now() + BATTLE_MS;
-  let chainsPlayed = 1;
-  // A screenshot holds the page's frames up while it is taken: frames that
-  // began then are the screenshot's, not the game's, and are left out.
-  const shots = [];
-  const shoot = async () => {
-    const from = await page.page.evaluate(() => performance.now());
-    const picture = decodePng(await page.page.screenshot());
-    shots.push([from - 20, (await page.page.evaluate(() => performance.now())) + 50]);
-    return picture;
-  };
-  while (Date.now() < end && !page.seen(/"action":"win"/)) {
-    await page.tap(230, 150);  // a dialog of the doctor's, if one is up
-    await page.wait(600);
-    const found = chains(readBoard(cellHues(await shoot()), references));
-    if (found.length === 0) continue;
-    await page.drag(found[0].map(([r, c]) => cellCentre(r, c)));
-    chainsPlayed++;
-  }
-  const frames = (await page.page.evaluate(() => window.__qm.frames))
-    .filter(([began]) => !shots.some(([from, to]) => began >= from && began <= to))
-    .map(([, length]) => length);
-  await page.wait(2000);
+  await page.wait(3000);
 
   const runs = [];
   for (let i = 0; i < starts; i++) runs.push(await start(page));
-  const atMap = await memory(page);
   const firsts = runs.map((r) => r.firstPicture).filter((v) => v != null);
   const usables = runs.map((r) => r.usable).filter((v) => v != null);
   say('first_picture', median(firsts), `ms median, worst ${Math.max(...firsts).toFixed(1)} ms (${firsts.length} runs)`);
   say('usable_map', median(usables), `ms median, worst ${Math.max(...usables).toFixed(1)} ms (${usables.length} runs)`);
   say('content_to_map', median(runs.map((r) => r.fetched)) / 1048576, 'MiB of content fetched (median)');
-  say('battle_frame_p50', percentile(frames, 0.5), `ms (${frames.length} frames, ${chainsPlayed} chains drawn, level 1)`);
-  say('battle_frame_p99', percentile(frames, 0.99), 'ms');
-  say('heap_in_level', inLevel.heap, `MiB in use (WebAssembly memory ${inLevel.wasm.toFixed(0)} MiB)`);
-  say('heap_at_map', atMap.heap, `MiB in use after ${starts} starts (WebAssembly memory ${atMap.wasm.toFixed(0)} MiB)`);
-  say('script_heap_at_map', atMap.script, 'MiB');
+  await page.wait(3000);
+  const atMap = await memory(page);
+
+  // The heaviest battle, then the entries into it.
+  page.address = page.address.split('?')[0] + '?LEVEL=' + encodeURIComponent(deflateSync(readFileSync(HEAVIEST)).toString('base64'));
+  await page.load();
+  await page.waitForLog(/\[Appl\] all loaded/, 120_000);
+  await page.wait(6000);
+  await enterTool(page);
+  const fight = await battle(page, BATTLE_MS);
+  const inBattle = await memory(page);
+  say('battle_cpu_p50', percentile(fight.cpu, 0.5), `ms (${fight.cpu.length} frames, ${fight.chainsPlayed} chains, level ${HEAVIEST_LEVEL})`);
+  say('battle_cpu_p99', percentile(fight.cpu, 0.99), 'ms');
+  say('battle_cpu_max', percentile(fight.cpu, 1), 'ms');
+  say('battle_wall_p50', percentile(fight.wall, 0.5), 'ms');
+  say('battle_wall_p99', percentile(fight.wall, 0.99), 'ms');
+  say('heap_in_battle', inBattle.heap, `MiB in use (WebAssembly memory ${inBattle.wasm.toFixed(0)} MiB, script heap ${inBattle.script.toFixed(1)} MiB)`);
+  say('heap_at_map', atMap.heap, `MiB in use after ${starts} starts (WebAssembly memory ${atMap.wasm.toFixed(0)} MiB, script heap ${atMap.script.toFixed(1)} MiB)`);
+
+  await leave(page);
+  const line = [await memory(page)];
+  for (let i = 0; i < levels; i++) {
+    await enterTool(page);
+    await page.wait(1000);
+    await leave(page);
+    line.push(await memory(page));
+  }
+  const heaps = line.map((m) => m.heap);
+  const later = heaps.length > 2 ? heaps.slice(2) : heaps.slice(1);
+  say('heap_over_levels', heaps[0], `MiB at the map after the battle, ${heaps[1].toFixed(1)} after the first of ${levels} entries, ` +
+    `${Math.min(...later).toFixed(1)} to ${Math.max(...later).toFixed(1)} after the later ones, ending at ${heaps[heaps.length - 1].toFixed(1)}`);
+  say('wasm_memory_over_levels', line[line.length - 1].wasm, `MiB at the end (${line[0].wasm.toFixed(0)} before)`);
+  const scripts = line.map((m) => m.script);
+  say('script_heap_over_levels', Math.max(...scripts), `MiB at most (${scripts[0].toFixed(1)} before, ${scripts[scripts.length - 1].toFixed(1)} at the end)`);
 } finally {
   await browser.stop();
 }

@@ -15,6 +15,12 @@ export const FIRST_BOARD = [
   [8, 9, 8, 9, 8, 9, 8],
   [6, 7, 6, 7, 6, 7, 6],
 ];
+// Each colour id's hue on an undimmed board (the tiles' own art: green, blue,
+// red, violet and yellow), for reading the boards of any level, and the
+// saturation below which a tile is dimmed: while the guide shows a chain,
+// only that chain's tiles are in full light and the rest cannot be drawn.
+export const TILE_HUES = { 5: 93, 6: 203, 7: 0, 8: 274, 9: 44 };
+export const LIT = 0.32;
 // The chain the doctor shows first: the greens along row 3. The guide's hand
 // lies over its first tile and the one below.
 export const FIRST_CHAIN = [[3, 2], [3, 3], [3, 4]];
@@ -63,12 +69,12 @@ function isHand({ hue, saturation }) {
 }
 
 // The board as colour ids; HAND under the guide's hand, where any colour may
-// be; 0 where a cell has no clear colour.
-export function readBoard(hues, references) {
+// be; 0 where a cell has no clear colour (or is paler than minSaturation).
+export function readBoard(hues, references, { minSaturation = 0.04 } = {}) {
   return hues.map((row) =>
     row.map(({ hue, saturation }) => {
       if (isHand({ hue, saturation })) return HAND;
-      if (saturation < 0.04) return 0;
+      if (saturation < minSaturation) return 0;
       let best = 0, bestDistance = Infinity;
       for (const [id, reference] of Object.entries(references)) {
         const d = hueDistance(hue, reference);

@@ -11,7 +11,7 @@ import { chromium } from 'playwright-core';
 import { serve, PAGE } from '../../scripts/serve-web.mjs';
 import { decodePng } from './png.mjs';
 
-const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const BUILD = process.env.QUILLOMAR_WEB_BUILD || join(ROOT, 'build/web');
 export const SHOTS = process.env.QUILLOMAR_WEB_SHOTS || join(ROOT, 'build/web-tests');
 
@@ -81,7 +81,8 @@ export class GamePage {
     this.address = address;
     this.log = [];
     this.marks = {};
-    page.on('console', (message) => this.log.push(message.text()));
+    // The page writes the game's log a burst at a time: one entry a line here.
+    page.on('console', (message) => this.log.push(...message.text().split('\n')));
     page.on('pageerror', (error) => this.log.push('page error: ' + error.message));
   }
 

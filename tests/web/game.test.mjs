@@ -1,12 +1,15 @@
 // The browser build played as a newcomer plays it, in Chromium: the page
 // boots into the first level, a drag of real pointer events makes a chain that
-// hurts the germ, the board drawn is the level's own, the level is won with
-// chains read off the screen, and a reload finds it won.
+// hurts the germ, the board drawn is the level's own, and the first three
+// levels are won with chains read off the screen and the won screen's button
+// tapped after each; the game itself goes on to the second and third, and
+// after the third the player is back on the map. A reload finds all of it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { FIRST_BOARD, FIRST_CHAIN, UNDER_THE_HAND, calibrate, cellHues, chains, hueDistance, readBoard } from './board.mjs';
+import { FIRST_BOARD, FIRST_CHAIN, UNDER_THE_HAND, calibrate, cellHues, hueDistance, readBoard } from './board.mjs';
 import { Browser, cellCentre } from './browser.mjs';
+import { DAILY_CLAIM, WON_CONTINUE, dailyUp, winLevel } from './play.mjs';
 import { meanColour } from './png.mjs';
 
 // How full the germ's life bar is, 0 to 1: the share of its row that is
@@ -23,9 +26,6 @@ function germBar(picture) {
 
 // The first level's one germ (its level file's group).
 const GERM_LIFE = 65;
-// The statistics line of a won first level.
-const WON = /"data":\{"action":"win","level_id":1\b/;
-
 let browser;
 before(async () => {
   browser = await Browser.start();
@@ -41,7 +41,7 @@ function lifeAfter(page, mark) {
   return last ? Number(/hp:(-?[0-9.]+)/.exec(last)[1]) : undefined;
 }
 
-test('a new player plays the first level in the browser and finds it won after a reload', async () => {
+test('a new player plays the first three levels in the browser and finds them won after a reload', async () => {
   const page = await browser.open();
   // The loading screen and the intro lead a new player into the first level,
   // where the doctor speaks first; a tap ends the dialog.
@@ -77,36 +77,45 @@ test('a new player plays the first level in the browser and finds it won after a
   const bar = germBar(await page.screenshot('level-1-after-chain'));
   assert.ok(Math.abs(bar - life / GERM_LIFE) < 0.1, `the germ's bar is ${bar} full for ${life} of ${GERM_LIFE}`);
 
-  // Chains read off the screen until the germ is beaten and the level won. A
-  // chain the game does not take (a tile misread) spends no move: the next
-  // one is tried.
-  for (let move = 2; !page.seen(WON); move++) {
-    assert.ok(move <= 30, 'the level is won within its moves');
-    await page.tap(230, 150);  // a dialog of the doctor's, if one is up
-    await page.wait(1200);
-    const board = readBoard(cellHues(await page.screenshot(`level-1-move-${move}`)), references);
-    const found = chains(board);
-    assert.ok(found.length > 0, `a chain on the board ${JSON.stringify(board)}`);
-    for (const chain of found.slice(0, 4)) {
-      await page.drag(chain.map(([r, c]) => cellCentre(r, c)));
-      await page.wait(1500);
-      if (page.seen(/GAME locked = true/, 'drag')) break;
-    }
-    await page.waitFor(() => page.seen(WON) || !page.seen(/GAME locked = true/, 'drag') ||
-      page.seen(/GAME locked = false/, 'drag'), 60_000, 'the next turn');
-  }
+  // Chains read off the screen until the germ is beaten and the level won.
+  await winLevel(page, 1);
   await page.wait(3000);
   await page.screenshot('level-1-won');
+
+  // The won screen's button leads back to the map, from which the game
+  // starts the next level by itself after the first and the second.
+  for (const level of [2, 3]) {
+    page.mark(`won-${level - 1}`);
+    await page.tap(...WON_CONTINUE);
+    await page.waitForLog(new RegExp(`\\[GUIS\\] level ${level} handed over`), 60_000, { after: `won-${level - 1}` });
+    await page.wait(2500);
+    await page.screenshot(`level-${level}-start`);
+    await winLevel(page, level);
+    await page.wait(3000);
+    await page.screenshot(`level-${level}-won`);
+  }
+  // After the third the map stays, and offers the daily reward.
+  page.mark('won-3');
+  await page.tap(...WON_CONTINUE);
+  await page.waitForLog(/PARSE atlas: room\.png/, 60_000, { after: 'won-3' });
+  await page.wait(4000);
+  if (dailyUp(await page.screenshot('back-on-map'))) {
+    await page.tap(...DAILY_CLAIM);
+    await page.wait(3000);
+  }
+  await page.screenshot('map-after-level-3');
+  assert.ok(!page.seen(/\[GUIS\] level 4 of disease/, 'won-3'), 'the fourth level waits for the player');
   // The frame's changes reach the page's database at its end.
   await page.wait(1000);
 
   // After a reload the page's database still has it: a returning player
-  // starts on the map with the first level done.
+  // starts on the map with the first three levels done.
   await page.reload();
   await page.waitForLog(/\[Appl\] all loaded/, 90_000);
-  await page.waitForLog(/"active_level":2\b/, 60_000);
+  await page.waitForLog(/"active_level":4\b/, 60_000);
   await page.wait(5000);
-  assert.ok(!page.seen(/\[GUIS\] level 1 handed over/), 'the first level is not started again');
+  assert.ok(!page.seen(/handed over/), 'no level is started again');
+  assert.ok(!dailyUp(await page.screenshot('after-reload-map')), 'the daily reward, claimed, is not offered again');
   const map = await page.screenshot('after-reload');
 
   // The browser takes the GPU away and gives it back: the game draws the same again.

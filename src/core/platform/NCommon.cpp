@@ -39,8 +39,7 @@ void NCommon::setRuntime(runtime::iNativeExtension& p_extension, const runtime::
 void NCommon::reset() {
     logEnabled = false;
     nativeLogEnabled = false;
-    if (s_instance) s_instance->destroy();
-    s_instance.reset();
+    s_instance = nullptr;
     s_extension = nullptr;
     s_system = {};
 }
@@ -61,7 +60,7 @@ void NCommon::log(const std::string& p_message) {
 NCommon* NCommon::getInstance() {
     if (s_instance) return s_instance.get();
     if (!native()) {
-        s_instance.reset(new NCommon(false));
+        s_instance = base::Owned<NCommon>(new NCommon(false));
         return s_instance.get();
     }
     if (!isIOS() && !isAndroid()) {
@@ -72,7 +71,7 @@ NCommon* NCommon::getInstance() {
         Debug::error("[NCommon] the native extension's channel could not be opened");
         return nullptr;
     }
-    s_instance.reset(new NCommon(true));
+    s_instance = base::Owned<NCommon>(new NCommon(true));
     return s_instance.get();
 }
 

@@ -109,7 +109,7 @@ private:
     static inline runtime::iNativeExtension* s_extension = nullptr;
     static inline runtime::SystemInfo s_system;
     // Lives for the process, past any frame loop, so no frame-end free.
-    static inline std::unique_ptr<NCommon> s_instance;
+    static inline base::Owned<NCommon> s_instance;
 
     bool m_native;
     bool m_initialized = false;

@@ -24,7 +24,7 @@ void PushNotification::registerDevice() {
     // The iPhone registers with the system's own service: the extension's
     // channel is not needed there.
     if (NCommon::isIOS()) {
-        m_iosService = std::make_unique<PushNotificationsService>(m_services.push, m_services.clock);
+        m_iosService = base::makeOwned<PushNotificationsService>(m_services.push, m_services.clock);
         m_iosService->signalOnComplete.add(this, &PushNotification::onSubscribed);
         m_iosService->subscribe();
     } else if (NCommon::isAndroid()) {
@@ -80,7 +80,7 @@ void PushNotification::sendNotification() {
 
 void PushNotification::post(const std::string& p_path, const ExtendedURLLoader::FormFields& p_fields) {
     if (!m_loader) {
-        m_loader = std::make_unique<ExtendedURLLoader>(m_services.http);
+        m_loader = base::makeOwned<ExtendedURLLoader>(m_services.http);
         m_loader->onLoaded.add(this, &PushNotification::onPosted);
     }
     runtime::HttpRequest request;
@@ -98,8 +98,8 @@ void PushNotification::_destroy() {
         common->signalOnGCMToken.remove(this, &PushNotification::onGcmToken);
         common->signalOnGCMError.remove(this, &PushNotification::onGcmError);
     }
-    if (m_iosService) m_iosService->destroy();
-    if (m_loader) m_loader->destroy();
+    m_iosService = nullptr;
+    m_loader = nullptr;
     iPushNotification::_destroy();
 }
 

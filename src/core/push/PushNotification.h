@@ -48,8 +48,8 @@ private:
     std::string m_token;
     // The registration outlives the frame loop (a process-wide static), so what
     // it owns is freed with it, not at a frame's end.
-    std::unique_ptr<ExtendedURLLoader> m_loader;
-    std::unique_ptr<PushNotificationsService> m_iosService;
+    base::Owned<ExtendedURLLoader> m_loader;
+    base::Owned<PushNotificationsService> m_iosService;
 };
 
 }  // namespace core

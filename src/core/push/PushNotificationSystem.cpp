@@ -14,7 +14,7 @@ PushNotificationSystem::PushNotificationSystem(bool p_release, const std::string
     reset();
     s_apiUrl = p_apiUrl;
     const std::string& sender = p_release ? PlatformSettings::PUSH_SENDER_LIVE : PlatformSettings::PUSH_SENDER_DEV;
-    s_notification = std::make_unique<PushNotification>(sender, p_apiUrl, p_services);
+    s_notification = base::makeOwned<PushNotification>(sender, p_apiUrl, p_services);
 }
 
 void PushNotificationSystem::sendNotification() {
@@ -22,8 +22,7 @@ void PushNotificationSystem::sendNotification() {
 }
 
 void PushNotificationSystem::reset() {
-    if (s_notification) s_notification->destroy();
-    s_notification.reset();
+    s_notification = nullptr;
     s_apiUrl.clear();
 }
 

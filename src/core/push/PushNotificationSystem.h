@@ -25,7 +25,7 @@ public:
 private:
     static inline std::string s_apiUrl;
     // Outlives the application's restarts, past any frame loop.
-    static inline std::unique_ptr<PushNotification> s_notification;
+    static inline base::Owned<PushNotification> s_notification;
 
     // Puts these statics back as a new process finds them.
     static inline const base::ProcessState::Part s_processState{"core::PushNotificationSystem", &reset};

@@ -4,13 +4,21 @@
 #include <array>
 #include <memory>
 
-namespace ostrel {
-class Filter;
-}
-
 namespace core {
 
-using FilterPtr = std::shared_ptr<ostrel::Filter>;
+// A drawing filter as the functions below make it; what draws it is the
+// backend's own, so a filter is only handed on, never looked into.
+class Filter {
+public:
+    Filter(const Filter&) = delete;
+    Filter& operator=(const Filter&) = delete;
+    virtual ~Filter() = default;
+
+protected:
+    Filter() = default;
+};
+
+using FilterPtr = std::shared_ptr<Filter>;
 
 // Grey: the locked and the unaffordable.
 FilterPtr desaturateFilter();

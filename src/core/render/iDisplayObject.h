@@ -15,10 +15,6 @@
 #include "base/Object.h"
 #include "base/Signal.h"
 
-namespace ostrel {
-class Node;
-}
-
 namespace core {
 
 class iDisplayObject;
@@ -48,10 +44,6 @@ using MouseSignal = base::Signal<const MouseEvent&>;
 
 class iDisplayObject : public base::Object {
 public:
-    // The scene node underneath, for code that tweens its colour or hands it to
-    // the engine; nullptr where there is none (headless, disposed).
-    virtual ostrel::Node* content() const = 0;
-
     // Index 0 or more inserts the child there (0 is drawn first, below the
     // others); -1 puts it on top. A child in another container moves.
     virtual void add(iDisplayObject* p_child, int p_index = -1) = 0;

@@ -10,11 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/render/Filters.h"
 #include "core/render/iDisplayObject.h"
 
-namespace ostrel {
-class Filter;
-}
 namespace runtime {
 struct Bitmap;
 }
@@ -75,7 +73,7 @@ public:
     virtual void setPremultiplied(bool p_premultiplied) = 0;
     virtual void setScale(double p_x, double p_y) = 0;
     virtual void resetFilter() = 0;
-    virtual void setFilter(std::shared_ptr<ostrel::Filter> p_filter) = 0;
+    virtual void setFilter(FilterPtr p_filter) = 0;
     // Another drawing of the whole clip, at world coordinates of its own.
     virtual void addRenderState(const std::string& p_id, double p_x, double p_y, double p_scaleX = 1,
                                 double p_scaleY = 1, double p_rotation = 0, double p_alpha = 1) = 0;

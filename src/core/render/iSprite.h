@@ -7,10 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "core/render/Filters.h"
 #include "core/render/iDisplayObject.h"
 
 namespace ostrel {
-class Filter;
 class Texture;
 }  // namespace ostrel
 
@@ -28,8 +28,8 @@ public:
     virtual void removeFromContainer() = 0;
     virtual void setScale(double p_x, double p_y) = 0;
     virtual void setColor(double p_red, double p_green, double p_blue) = 0;
-    // The engine's desaturate or colour-matrix filter, or a ColorizeFilter.
-    virtual void setFilter(std::shared_ptr<ostrel::Filter> p_filter) = 0;
+    // One of the filters of Filters.h; none is as resetFilter.
+    virtual void setFilter(FilterPtr p_filter) = 0;
     virtual double red() const = 0;
     virtual double green() const = 0;
     virtual double blue() const = 0;

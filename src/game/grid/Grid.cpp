@@ -231,22 +231,23 @@ GridObstacle* Grid::addObstacleTotal(int p_r, int p_c, const LevelObstacleDefini
     if (GridObstaclesChecker::outside(p_r, p_c)) return nullptr;
     const GridTilePtr& tile = m_grid[p_r][p_c];
     if (!tile) return nullptr;
-    auto obstacle = std::make_shared<GridObstacle>(tile);
+    auto owned = base::makeOwned<GridObstacle>(tile);
+    GridObstacle* obstacle = owned.get();
     obstacle->initialize(p_definition, m_services, p_container, p_effectsContainer);
-    tile->addObstacle(obstacle);
+    tile->addObstacle(std::move(owned));
     subscribe(*obstacle);
-    return obstacle.get();
+    return obstacle;
 }
 
 GridObstacleLine* Grid::addObstacleLine(int p_r, int p_c, const LevelObstacleDefinition& p_definition,
                                         core::iDisplayObject* p_container, core::iDisplayObject* p_effectsContainer) {
     if (GridObstaclesChecker::outside(p_r, p_c)) return nullptr;
-    auto line = std::make_shared<GridObstacleLine>();
+    auto line = base::makeOwned<GridObstacleLine>();
     line->initialize(p_definition.rightDefinition, p_definition.bottomDefinition, p_definition.rightPower(),
                      p_definition.bottomPower(), p_r, p_c, m_services, p_container, p_effectsContainer);
-    if (m_obstaclesLine[p_r][p_c]) m_obstaclesLine[p_r][p_c]->destroy();
-    m_obstaclesLine[p_r][p_c] = line;
-    return line.get();
+    // A line already there is destroyed by the replacement.
+    m_obstaclesLine[p_r][p_c] = std::move(line);
+    return m_obstaclesLine[p_r][p_c].get();
 }
 
 void Grid::subscribe(GridObstacle& p_obstacle) {
@@ -287,9 +288,9 @@ void Grid::addEnemyOrder(int p_r, int p_c, std::shared_ptr<const iEnemyOrderDefi
 
 void Grid::onObstacleDestroyedStart(const GridTilePtr& p_tile) {
     if (m_destroyed || !p_tile) return;
-    if (const std::shared_ptr<GridObstacle>& dying = p_tile->obstaclePtr()) {
-        std::erase_if(m_dyingObstacles, [](const auto& p_obstacle) { return p_obstacle.expired(); });
-        m_dyingObstacles.push_back(dying);
+    if (GridObstacle* dying = p_tile->obstacle()) {
+        std::erase_if(m_dyingObstacles, [](const auto& p_obstacle) { return p_obstacle.isDestroyed(); });
+        m_dyingObstacles.emplace_back(dying);
     }
     if (const GridObstacle* obstacle = p_tile->obstacle()) {
         const auto& kind = obstacle->obstacleDefinition().boxDefinition;
@@ -408,7 +409,7 @@ void Grid::_destroy() {
     m_obstaclesChecker = nullptr;
     // Their pictures hang in the tiles' layers, which go next.
     for (const auto& held : m_dyingObstacles) {
-        if (const std::shared_ptr<GridObstacle> obstacle = held.lock()) obstacle->destroy();
+        if (GridObstacle* obstacle = held.live()) obstacle->destroy();
     }
     m_dyingObstacles.clear();
     for (auto& row : m_grid) {
@@ -421,10 +422,7 @@ void Grid::_destroy() {
         for (auto& sprite : row) sprite = nullptr;
     }
     for (auto& row : m_obstaclesLine) {
-        for (auto& line : row) {
-            if (line) line->destroy();
-            line = nullptr;
-        }
+        for (auto& line : row) line = nullptr;
     }
     for (auto& row : m_lockedTiles) row.fill(false);
     if (m_moveSimulator) m_moveSimulator->destroy();

@@ -173,9 +173,9 @@ private:
     base::Owned<GridObstaclesChecker> m_obstaclesChecker;
     std::unique_ptr<GridMoveSimulator> m_moveSimulator;
     base::Owned<GridEffectClip> m_effectClips;
-    // Obstacles whose destruction has begun: they leave their cell and hold
-    // themselves until their hit effect ends, and go with the board if it goes first.
-    std::vector<std::weak_ptr<GridObstacle>> m_dyingObstacles;
+    // Obstacles whose destruction has begun: they leave their cell, their tile
+    // keeps them until their hit effect ends, and they go with the board if it goes first.
+    std::vector<base::Ref<GridObstacle>> m_dyingObstacles;
     int m_tweenSpeed = 3;
 
     // Puts these statics back as a new process finds them.

@@ -186,7 +186,7 @@ GridObstacleLine* GridOperations::setObstacleLine(int p_r, int p_c, std::shared_
     if (GridObstaclesChecker::outside(p_r, p_c)) return nullptr;
     auto& line = m_grid->obstaclesLine()[p_r][p_c];
     if (!line) {
-        line = std::make_shared<GridObstacleLine>();
+        line = base::makeOwned<GridObstacleLine>();
         line->initialize(std::move(p_right), std::move(p_bottom), p_rightPower, p_bottomPower, p_r, p_c,
                          m_grid->services(), p_container, p_effectsContainer);
         return line.get();

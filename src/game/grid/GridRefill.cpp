@@ -96,7 +96,7 @@ TileGrid GridRefill::calculatePositions(std::vector<GridTilePtr>& p_newTiles,
                 dummy = generateDummyItem(r, c, copy, GridTileDummy::COPY, 0, "", false);
             }
             dummy->stopTween();
-            if (tile->obstaclePtr()) dummy->addObstacle(tile->obstaclePtr(), true);
+            if (tile->obstacle() != nullptr) dummy->borrowObstacle(tile->obstacleRef());
             // The copy moves exactly when the live tile would: a live egg or
             // recolour without an item falls, a held tile stays.
             dummy->setStaticTile(tile->staticTile());

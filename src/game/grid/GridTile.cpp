@@ -67,11 +67,11 @@ void GridTile::createContainer(core::iDisplayObject* p_parent, core::iDisplayObj
 }
 
 void GridTile::resetTile() {
-    if (!m_obstacle) removeItem();
+    if (obstacle() == nullptr) removeItem();
 }
 
 void GridTile::onStart() {
-    if (m_obstacle) m_obstacle->onStart();
+    if (GridObstacle* held = obstacle()) held->onStart();
 }
 
 void GridTile::setPosition(int p_r, int p_c) {
@@ -83,7 +83,7 @@ void GridTile::setIconPosition(double p_x, double p_y) {
     m_icon_x = p_x;
     m_icon_y = p_y;
     if (m_item) m_item->setIconPosition(p_x, p_y);
-    if (m_obstacle && !m_obstacleBorrowed) m_obstacle->setIconPosition(p_x, p_y);
+    if (m_obstacle) m_obstacle->setIconPosition(p_x, p_y);
 }
 
 void GridTile::setTween(double p_x, double p_y, int p_steps) {
@@ -143,36 +143,46 @@ GridItem& GridTile::createItem(int p_id, const std::string& p_type, bool p_wasDe
     return *m_item;
 }
 
-void GridTile::addObstacle(std::shared_ptr<GridObstacle> p_obstacle, bool p_borrowed) {
+base::Ref<GridObstacle> GridTile::obstacleRef() const { return obstacle(); }
+
+void GridTile::addObstacle(base::Owned<GridObstacle> p_obstacle) {
+    m_borrowedObstacle.reset();
     m_obstacle = std::move(p_obstacle);
-    m_obstacleBorrowed = p_borrowed;
-    if (m_obstacle && !p_borrowed) m_obstacle->setIconPosition(m_icon_x, m_icon_y);
+    if (m_obstacle) m_obstacle->setIconPosition(m_icon_x, m_icon_y);
+}
+
+void GridTile::borrowObstacle(base::Ref<GridObstacle> p_obstacle) {
+    m_obstacle = nullptr;
+    m_borrowedObstacle = std::move(p_obstacle);
+}
+
+void GridTile::keepDying(base::Owned<GridObstacle> p_obstacle) {
+    std::erase_if(m_dyingObstacles, [](const auto& p_held) { return p_held->isDestroyed(); });
+    m_dyingObstacles.push_back(std::move(p_obstacle));
 }
 
 void GridTile::removeObstacle(bool p_withDestroy, double p_delay) {
     if (p_withDestroy && m_item) m_item->showIdleAnimation();
-    std::shared_ptr<GridObstacle> obstacle = std::move(m_obstacle);
-    m_obstacle = nullptr;
-    const bool borrowed = std::exchange(m_obstacleBorrowed, false);
+    // Going out of scope destroys it, unless it is kept aside below.
+    base::Owned<GridObstacle> removed = std::move(m_obstacle);
+    m_borrowedObstacle.reset();
     // A tried order taken back leaves the tile as free to fall as before it.
     if (p_withDestroy && m_staticBeforeOrder) {
         m_staticTile = *m_staticBeforeOrder;
         m_staticBeforeOrder.reset();
     }
-    if (!p_withDestroy && obstacle && !borrowed && obstacle->dying()) m_dyingObstacles.push_back(obstacle);
-    if (!p_withDestroy || !obstacle || borrowed) return;
-    if (p_delay <= 0) {
-        obstacle->destroy();
+    if (!removed) return;
+    if (!p_withDestroy) {
+        // Its hit effect is still to come and draws in this tile's layer.
+        if (removed->dying()) keepDying(std::move(removed));
         return;
     }
+    if (p_delay <= 0) return;
     // The graphics stay until the timer; the cell no longer counts it.
-    m_dyingObstacles.push_back(obstacle);
-    std::weak_ptr<GridObstacle> weak = obstacle;
-    core::QMActuator::create(this, p_delay, {}, false)->onComplete(this, [this, weak] {
-        auto dying = weak.lock();
-        if (!dying) return;
-        dying->destroy();
-        std::erase(m_dyingObstacles, dying);
+    const base::Ref<GridObstacle> dying = removed.ref();
+    keepDying(std::move(removed));
+    core::QMActuator::create(this, p_delay, {}, false)->onComplete(this, [this, dying] {
+        std::erase_if(m_dyingObstacles, [&](const auto& p_held) { return p_held.get() == dying.get(); });
     });
 }
 
@@ -203,7 +213,8 @@ void GridTile::addReward(const std::shared_ptr<GridTile>& p_tile) {
 void GridTile::setAlpha(double p_value, bool p_withObstacles) {
     if (!m_item) return;
     m_item->setAlpha(p_value);
-    if (p_withObstacles && m_obstacle && !m_obstacle->isDurable()) m_obstacle->setAlpha(p_value);
+    GridObstacle* held = obstacle();
+    if (p_withObstacles && held != nullptr && !held->isDurable()) held->setAlpha(p_value);
     m_currentAlpha = p_value;
 }
 
@@ -276,53 +287,69 @@ void GridTile::moveToEffectsContainer() {
     setAlpha(1);
 }
 
-bool GridTile::isTotal() const { return m_obstacle && m_obstacle->isTotal(); }
+bool GridTile::isTotal() const {
+    const GridObstacle* held = obstacle();
+    return held != nullptr && held->isTotal();
+}
 
 bool GridTile::isSpecial() const {
-    if (!m_obstacle) return false;
-    const std::string kind = m_obstacle->type();
+    const GridObstacle* held = obstacle();
+    if (held == nullptr) return false;
+    const std::string kind = held->type();
     return kind != ObstacleDefinition::TYPE_BLOCK && kind != ObstacleDefinition::TYPE_EDGE &&
            kind != ObstacleDefinition::TYPE_BOX;
 }
 
 bool GridTile::isType(const std::string& p_type) const {
-    return m_obstacle && m_obstacle->isType(p_type) && !m_obstacle->orderIsUnActive();
+    const GridObstacle* held = obstacle();
+    return held != nullptr && held->isType(p_type) && !held->orderIsUnActive();
 }
 
-bool GridTile::isDurable() const { return m_obstacle && m_obstacle->isDurable(); }
+bool GridTile::isDurable() const {
+    const GridObstacle* held = obstacle();
+    return held != nullptr && held->isDurable();
+}
 
 bool GridTile::canMove() const {
-    if (!m_obstacle) return true;
+    const GridObstacle* held = obstacle();
+    if (held == nullptr) return true;
     if (m_services.gameTurn != nullptr && m_services.gameTurn->shuffleMode && m_item) return true;
-    return m_obstacle->canMove();
+    return held->canMove();
 }
 
-int GridTile::movesToEnemyOrder() const { return m_obstacle ? m_obstacle->movesToEnemyOrder() : 0; }
+int GridTile::movesToEnemyOrder() const {
+    const GridObstacle* held = obstacle();
+    return held != nullptr ? held->movesToEnemyOrder() : 0;
+}
 
 void GridTile::setMovesToEnemyOrder(int p_moves) {
-    if (m_obstacle) m_obstacle->setMovesToEnemyOrder(p_moves);
+    if (GridObstacle* held = obstacle()) held->setMovesToEnemyOrder(p_moves);
 }
 
-double GridTile::scale() const { return m_obstacle ? m_obstacle->scale() : 1; }
+double GridTile::scale() const {
+    const GridObstacle* held = obstacle();
+    return held != nullptr ? held->scale() : 1;
+}
 
 void GridTile::setObstacleScale(double p_scale) {
-    if (m_obstacle) m_obstacle->setScale(p_scale);
+    if (GridObstacle* held = obstacle()) held->setScale(p_scale);
 }
 
 void GridTile::fadeIn() {
-    if (m_obstacle) m_obstacle->fadeIn();
+    if (GridObstacle* held = obstacle()) held->fadeIn();
 }
 
 void GridTile::setOrderFrame(int p_frame) {
-    if (m_obstacle) m_obstacle->setOrderFrame(p_frame);
+    if (GridObstacle* held = obstacle()) held->setOrderFrame(p_frame);
 }
 
 void GridTile::setOrderUnActive() {
-    if (m_obstacle) m_obstacle->setOrderUnActive();
+    if (GridObstacle* held = obstacle()) held->setOrderUnActive();
 }
 
 std::optional<EnemyOrderParams> GridTile::orderParams() const {
-    return m_obstacle ? m_obstacle->orderParams() : std::nullopt;
+    const GridObstacle* held = obstacle();
+    return held != nullptr ? held->orderParams() : std::nullopt;
 }
 
 void GridTile::onEnemyOrdersFinished() {
@@ -331,9 +358,8 @@ void GridTile::onEnemyOrdersFinished() {
 
 void GridTile::_destroy() {
     m_item = nullptr;
-    if (m_obstacle && !m_obstacleBorrowed) m_obstacle->destroy();
     m_obstacle = nullptr;
-    for (auto& dying : m_dyingObstacles) dying->destroy();
+    m_borrowedObstacle.reset();
     m_dyingObstacles.clear();
     neighbors.clear();
     m_containerTile = nullptr;

@@ -33,7 +33,9 @@ struct GridColor {
     bool operator==(const GridColor&) const = default;
 };
 
-class GridTile : public base::Object, public std::enable_shared_from_this<GridTile> {
+// Shared data that names itself as the receiver of its tweens and timers: it is
+// a base::Object for its life and its destroy(), and it is never held by Owned.
+class GridTile : public base::Object {
 public:
     // The look factor of a chained item.
     static constexpr double SELECTED_SCALE = 1.3;
@@ -82,11 +84,13 @@ public:
     void setItem(base::Owned<GridItem> p_item);
     // Makes and initialises a new item of this tile, destroying the old one.
     GridItem& createItem(int p_id, const std::string& p_type, bool p_wasDefined);
-    GridObstacle* obstacle() const { return m_obstacle.get(); }
-    const std::shared_ptr<GridObstacle>& obstaclePtr() const { return m_obstacle; }
-    // A borrowed obstacle (a planning copy consulting the live one) is only
-    // looked at: the tile never destroys it.
-    void addObstacle(std::shared_ptr<GridObstacle> p_obstacle, bool p_borrowed = false);
+    // The obstacle in the cell, owned or borrowed; none once it was removed.
+    GridObstacle* obstacle() const { return m_obstacle ? m_obstacle.get() : m_borrowedObstacle.get(); }
+    base::Ref<GridObstacle> obstacleRef() const;
+    // The tile owns the obstacle from now on and moves it with itself.
+    void addObstacle(base::Owned<GridObstacle> p_obstacle);
+    // A planning copy consults the live tile's obstacle: it only looks at it.
+    void borrowObstacle(base::Ref<GridObstacle> p_obstacle);
     // The tile forgets the obstacle at once; with p_withDestroy the item wakes up
     // and the obstacle is destroyed, after p_delay seconds when given.
     void removeObstacle(bool p_withDestroy, double p_delay = 0);
@@ -175,12 +179,14 @@ protected:
     void _destroy() override;
 
 private:
+    void keepDying(base::Owned<GridObstacle> p_obstacle);
+
     base::Owned<GridItem> m_item;
-    std::shared_ptr<GridObstacle> m_obstacle;
-    bool m_obstacleBorrowed = false;
+    base::Owned<GridObstacle> m_obstacle;
+    base::Ref<GridObstacle> m_borrowedObstacle;
     // An obstacle removed with a delay, destroyed when its timer ends, or one
     // taken off while it dies: both go with the tile whose layer shows them.
-    std::vector<std::shared_ptr<GridObstacle>> m_dyingObstacles;
+    std::vector<base::Owned<GridObstacle>> m_dyingObstacles;
     base::Owned<core::iDisplayObject> m_container;
     base::Owned<core::iDisplayObject> m_containerTile;
     core::iDisplayObject* m_containerEffects = nullptr;

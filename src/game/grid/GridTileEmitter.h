@@ -112,7 +112,7 @@ private:
     base::Owned<GridSnake> m_snake;
     base::Owned<GridConnectLines> m_connectLines;
     std::vector<GridTilePtr> m_tiles;
-    std::shared_ptr<Actors> m_pendingPawns;
+    base::Owned<Actors> m_pendingPawns;
     // Made at first use, kept for the level.
     base::Owned<EffectLaser> m_laser;
     base::Owned<EffectFlash> m_flash;

@@ -3,8 +3,6 @@
 // sounds and movement simulation.
 #pragma once
 
-#include <memory>
-
 #include "game/Actors.h"
 #include "game/iActorsFactory.h"
 #include "game/units/UnitServices.h"
@@ -15,8 +13,8 @@ class UnitsFactory : public iActorsFactory {
 public:
     explicit UnitsFactory(const UnitServices& p_services) : m_services(p_services) {}
 
-    std::shared_ptr<Actors> createActors() override {
-        auto group = std::make_shared<Actors>(m_services);
+    base::Owned<Actors> createActors() override {
+        auto group = base::makeOwned<Actors>(m_services);
         group->init();
         return group;
     }

@@ -9,6 +9,11 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Signal.h"
+
+namespace core {
+class iDisplayObject;
+}
 
 namespace game {
 class GameLevel;
@@ -17,16 +22,28 @@ class LevelDefinition;
 
 namespace gui {
 
-class GUISystem;
 class GuiScreen;
+class ShopFlow;
 class WinRewardScreen;
 class iFailRewardScreen;
+class iFlowHost;
+struct GuiScreenClasses;
+struct LevelInPlay;
 
 class LevelEndFlow : public base::Object {
 public:
     static constexpr int LOAD_MENU_DELAY_MS = 5;
 
-    explicit LevelEndFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    // The result screens' shop buttons lead to p_shops; the won screen lies on
+    // the controller's bottom layer, p_bottomLayer.
+    LevelEndFlow(iFlowHost& p_host, LevelInPlay& p_level, const GuiScreenClasses& p_classes, ShopFlow& p_shops,
+                 core::iDisplayObject* p_bottomLayer)
+        : m_host(p_host), m_level(p_level), m_classes(p_classes), m_shops(p_shops), m_bottomLayer(p_bottomLayer) {}
+
+    // The way back to the map has begun: the level's graphics may go.
+    base::Signal<> signalOnLevelLeft;
+    // The failed screen's retry made the level anew; its boost choice is next.
+    base::Signal<> signalOnRetry;
 
     void endGame(const std::string& p_result, game::GameLevel& p_level);
     void backToMenu(const std::string& p_state);
@@ -51,7 +68,11 @@ private:
     void onMenuGraphicsLoaded();
     void onMenuRoomLoaded();
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    LevelInPlay& m_level;
+    const GuiScreenClasses& m_classes;
+    ShopFlow& m_shops;
+    core::iDisplayObject* m_bottomLayer;
     WinRewardScreen* m_winRewardScreen = nullptr;
     iFailRewardScreen* m_failRewardScreen = nullptr;
     int m_load_menuScreen_next_tick = 0;

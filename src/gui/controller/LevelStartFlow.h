@@ -11,17 +11,30 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Signal.h"
+
+namespace core {
+class SoundsSystem;
+class iDisplayObject;
+class iStatsSystem;
+}  // namespace core
 
 namespace game {
 class Game;
 class GameLevel;
 class LevelDefinition;
+class LevelDefinitions;
 }  // namespace game
 
 namespace gui {
 
-class GUISystem;
+class LevelEndFlow;
+class MetaScreensFlow;
 class SelectBoostsPopup;
+class ShopFlow;
+class iFlowHost;
+struct GuiScreenClasses;
+struct LevelInPlay;
 
 class LevelStartFlow : public base::Object {
 public:
@@ -32,7 +45,30 @@ public:
     static constexpr int FIRST_LEVELS_BOOST = 1;
     static constexpr int DOCTORS = 5;
 
-    explicit LevelStartFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    // The controller's outward signals of a level's start, restart and give-up.
+    struct Signals {
+        base::Signal<base::Owned<game::GameLevel>&, bool, int>& play;
+        base::Signal<>& restart;
+        base::Signal<const std::string&>& end;
+    };
+    // What the road into a level uses besides the controller's frame.
+    struct Parts {
+        LevelInPlay& level;
+        const GuiScreenClasses& classes;
+        // The energy shop when the energy is short, the level screen's shop buttons.
+        ShopFlow& shops;
+        // The locked level's notice.
+        MetaScreensFlow& metaScreens;
+        // A return to the map still pending gives way to the level.
+        LevelEndFlow& levelEnd;
+        // The renderer's gui layer, handed to the level screen.
+        core::iDisplayObject* guiLayer = nullptr;
+        core::SoundsSystem* sounds = nullptr;
+        core::iStatsSystem* stats = nullptr;
+    };
+
+    LevelStartFlow(iFlowHost& p_host, Parts p_parts, Signals p_signals)
+        : m_host(p_host), m_parts(p_parts), m_signals(p_signals) {}
 
     void onBtnLevel(int p_disease, int p_level, bool p_lockCheck);
     void onBtnPlay(const std::vector<int>& p_boosts);
@@ -71,8 +107,14 @@ private:
     void onRestartRequest(game::GameLevel* p_level);
     void onGiveUp();
     void onPlayLevelDiseaseLoaded();
+    void onNoConnection();
+    // The disease of the map; the first where there is no map.
+    int currentDisease() const;
+    game::LevelDefinitions* levelDefinitions() const;
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    Parts m_parts;
+    Signals m_signals;
     SelectBoostsPopup* m_selectBoostsPopup = nullptr;
     std::vector<int> m_selectedBoosts;
     bool m_lock_for_load = false;

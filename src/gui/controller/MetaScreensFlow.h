@@ -10,6 +10,12 @@
 
 #include "base/Object.h"
 
+namespace core {
+class Actuators;
+class NetworkSystem;
+class iDisplayObject;
+}  // namespace core
+
 namespace game {
 struct DiseaseInfoButtonDefinition;
 class DoctorBoostDefinition;
@@ -23,13 +29,15 @@ class BuyBoxPopup;
 class CardsScreen;
 class DailyScreen;
 class DoctorsScreen;
-class GUISystem;
 class LanguagesPopup;
 class LevelLockedPopup;
 class NpcInfoPopup;
 class Popup;
 class SettingsPopup;
+class ShopFlow;
+class SocialFlow;
 class UpgradeBoostPopup;
+class iFlowHost;
 
 class MetaScreensFlow : public base::Object {
 public:
@@ -38,7 +46,17 @@ public:
     // Closing the kits at these completed levels brings the map's guidance back.
     static constexpr int BOXES_GUIDE_LEVELS[] = {5, 7};
 
-    explicit MetaScreensFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    // The screens' shop buttons and the settings' social login lead to the
+    // other two flows; the daily screen goes on the controller's delays, and the
+    // kits draw on the controller's top layer, p_topLayer.
+    MetaScreensFlow(iFlowHost& p_host, ShopFlow& p_shops, SocialFlow& p_social, core::Actuators& p_delays,
+                    core::NetworkSystem* p_network, core::iDisplayObject* p_topLayer)
+        : m_host(p_host),
+          m_shops(p_shops),
+          m_social(p_social),
+          m_delays(p_delays),
+          m_network(p_network),
+          m_topLayer(p_topLayer) {}
 
     // After the first map and after every return from a level.
     void showDailyScreen();
@@ -98,8 +116,14 @@ private:
     void onLanguages();
     void onLanguagesClose(Popup* p_popup);
     void onNpcClose(Popup* p_popup);
+    void onNoConnection();
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    ShopFlow& m_shops;
+    SocialFlow& m_social;
+    core::Actuators& m_delays;
+    core::NetworkSystem* m_network;
+    core::iDisplayObject* m_topLayer;
     DailyScreen* m_dailyScreen = nullptr;
     DoctorsScreen* m_doctorsScreen = nullptr;
     UpgradeBoostPopup* m_upgradeBoostPopup = nullptr;

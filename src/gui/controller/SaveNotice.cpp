@@ -4,8 +4,8 @@
 #include "core/LocalizationSystem.h"
 #include "core/Session.h"
 #include "core/Switches.h"
-#include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
+#include "gui/controller/iFlowHost.h"
 #include "gui/popups/SaveNoticePopup.h"
 #include "gui/screens/LoadingScreen.h"
 #include "gui/screens/iMenuScreen.h"
@@ -29,11 +29,12 @@ const char* SaveNotice::textOf(SaveTrouble p_trouble) {
 }
 
 bool SaveNotice::mapUp() const {
-    const iMenuScreen* map = m_gui.menuScreen();
-    const LoadingScreen* loading = m_gui.loadingScreen();
+    // The map is there once the start-up has ended.
+    const iMenuScreen* map = m_host.menuScreen();
+    const LoadingScreen* loading = m_host.loadingScreen();
     // A run without graphics (the solver) has nobody to tell.
-    return core::Switches::isGRAPHIC_ON && m_gui.initialized() && map != nullptr && map->active() &&
-           !map->playing_intro() && !m_gui.levelUnderway() && (loading == nullptr || !loading->active());
+    return core::Switches::isGRAPHIC_ON && map != nullptr && map->active() && !map->playing_intro() &&
+           !m_host.levelUnderway() && (loading == nullptr || !loading->active());
 }
 
 void SaveNotice::onTick() {
@@ -51,14 +52,14 @@ void SaveNotice::onTick() {
 }
 
 void SaveNotice::show(const char* p_title, const char* p_text, const std::string& p_place) {
-    if (m_gui.modules() == nullptr) return;
+    if (m_host.modules() == nullptr) return;
     core::Debug::info(std::string("[GUIS] save notice ") + p_text);
     if (m_popup == nullptr) {
-        m_gui.modules()->parsePopupsUI();
-        m_popup = m_gui.makeElement<SaveNoticePopup>();
+        m_host.modules()->parsePopupsUI();
+        m_popup = m_host.makeElement<SaveNoticePopup>();
         m_popup->signalOnClose.add(this, &SaveNotice::onClose);
     }
-    m_popup->showNotice(m_gui.container(), core::LocalizationSystem::trans(p_title),
+    m_popup->showNotice(m_host.container(), core::LocalizationSystem::trans(p_title),
                         core::LocalizationSystem::trans(p_text), p_place);
 }
 

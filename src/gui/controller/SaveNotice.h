@@ -13,7 +13,7 @@
 
 namespace gui {
 
-class GUISystem;
+class iFlowHost;
 class SaveNoticePopup;
 
 class SaveNotice : public base::Object {
@@ -25,7 +25,7 @@ public:
     static constexpr const char* DAMAGED_TITLE = "main564";
     static constexpr const char* DAMAGED_TEXT = "main565";
 
-    explicit SaveNotice(GUISystem& p_gui) : m_gui(p_gui) {}
+    explicit SaveNotice(iFlowHost& p_host) : m_host(p_host) {}
 
     // Each tick: tells what is due, one notice at a time.
     void onTick();
@@ -40,7 +40,7 @@ private:
     void show(const char* p_title, const char* p_text, const std::string& p_place);
     void onClose();
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
     SaveNoticePopup* m_popup = nullptr;
     bool m_toldDamage = false;
     bool m_toldNotKept = false;

@@ -16,8 +16,9 @@
 #include "game/iTutorial.h"
 #include "game/progress/Progress.h"
 #include "game/shop/PackageStore.h"
-#include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
+#include "gui/controller/WheelFlow.h"
+#include "gui/controller/iFlowHost.h"
 #include "gui/popups/BuyGemsPopup.h"
 #include "gui/popups/BuyGoldPopup.h"
 #include "gui/popups/EnergyConfirmationPopup.h"
@@ -38,49 +39,50 @@ void ShopFlow::connectBuySignals(GuiScreen& p_screen) {
     p_screen.signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
 }
 
-bool ShopFlow::menuPlayingIntro() const { return m_gui.m_menuScreen && m_gui.m_menuScreen->playing_intro(); }
-
-void ShopFlow::stopDoctorsStep() {
-    if (m_gui.m_tutorial != nullptr) m_gui.m_tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
+bool ShopFlow::menuPlayingIntro() const {
+    const iMenuScreen* map = m_host.menuScreen();
+    return map != nullptr && map->playing_intro();
 }
 
+void ShopFlow::stopDoctorsStep() { m_host.stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS); }
+
 void ShopFlow::hideFirst(const char* p_name) {
-    if (GuiScreen* shop = m_gui.getElementByName(p_name)) shop->hide();
+    if (GuiScreen* shop = m_host.getElementByName(p_name)) shop->hide();
 }
 
 // --- the energy shop -------------------------------------------------------------------------
 
 void ShopFlow::onBtnBuyEnergy() {
-    if (menuPlayingIntro() || !m_gui.m_modules) return;
+    if (menuPlayingIntro() || m_host.modules() == nullptr) return;
     stopDoctorsStep();
-    m_gui.hideTutorial();
+    m_host.hideTutorial();
     // Every hide ends a gems or gold shop.
     hideFirst(BuyGoldPopup::NAME);
     hideFirst(BuyGemsPopup::NAME);
-    m_gui.sendGuiEvent("energy");
+    m_host.sendGuiEvent("energy");
     if (m_energyPopup == nullptr) {
-        m_gui.m_modules->parsePopupsUI();
-        m_energyPopup = m_gui.makeElement<BuyEnergyPopup>();
+        m_host.modules()->parsePopupsUI();
+        m_energyPopup = m_host.makeElement<BuyEnergyPopup>();
         m_energyPopup->signalOnClose.add(this, &ShopFlow::onEnergyClose);
         m_energyPopup->signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
         m_energyPopup->signalOnBuyGems.add(this, &ShopFlow::onBtnBuyGems);
-        m_energyPopup->signalOnWheel.add(&m_gui, &GUISystem::showWheel);
+        m_energyPopup->signalOnWheel.add(&m_wheel, &WheelFlow::showWheel);
         m_energyPopup->signalOnBtnBuy.add(this, &ShopFlow::onBtnBuyEnergyConfirm);
     }
-    m_energyPopup->show(m_gui.m_middleContainer.get());
-    m_gui.setMapActive(false);
+    m_energyPopup->show(m_host.container());
+    m_host.setMapActive(false);
 }
 
 void ShopFlow::onEnergyClose(Popup*) {
-    m_gui.showTutorial();
+    m_host.showTutorial();
     if (m_energyPopup != nullptr) m_energyPopup->hide();
-    m_gui.setMapActive(true);
+    m_host.setMapActive(true);
 }
 
 void ShopFlow::onBtnBuyEnergyConfirm(const BuyEnergyPopup::PurchaseRequest& p_request) {
-    if (!m_gui.m_modules) return;
+    if (m_host.modules() == nullptr) return;
     if (m_energyConfirmationPopup == nullptr) {
-        m_energyConfirmationPopup = m_gui.makeElement<EnergyConfirmationPopup>();
+        m_energyConfirmationPopup = m_host.makeElement<EnergyConfirmationPopup>();
         m_energyConfirmationPopup->signalOnClose.add(this, &ShopFlow::onEnergyConfirmClose);
         m_energyConfirmationPopup->signalOnBtnConfirm.add(this, &ShopFlow::onEnergyConfirmed);
     }
@@ -89,7 +91,7 @@ void ShopFlow::onBtnBuyEnergyConfirm(const BuyEnergyPopup::PurchaseRequest& p_re
     m_energyConfirmationPopup->setData(
         nlohmann::ordered_json{{"id", p_request.id}, {"price", p_request.price}, {"text", p_request.text}});
     m_energyConfirmationPopup->setText(p_request.text);
-    m_energyConfirmationPopup->show(m_gui.m_middleContainer.get());
+    m_energyConfirmationPopup->show(m_host.container());
 }
 
 void ShopFlow::onEnergyConfirmClose(Popup*) {
@@ -103,14 +105,14 @@ void ShopFlow::onEnergyConfirmed(const nlohmann::ordered_json& p_data) {
     request.price = p_data.value("price", 0);
     request.text = p_data.value("text", std::string());
     if (m_energyConfirmationPopup != nullptr) m_energyConfirmationPopup->hide();
-    game::Progress* progress = m_gui.m_progress;
+    game::Progress* progress = m_host.progress();
     if (progress == nullptr) return;
     // Energy may have come back while the player confirmed: a refill with
     // nothing to fill charges nothing and leaves the shop open.
     const bool close = BuyEnergyPopup::confirmPurchase(request, *progress, core::NetworkSystem::server_time_fake());
     if (!close) return;
-    if (request.id == EnergyRow::UNLIMITED && m_gui.m_services.network != nullptr) {
-        m_gui.m_services.network->sync(progress->exportData());
+    if (request.id == EnergyRow::UNLIMITED && m_network != nullptr) {
+        m_network->sync(progress->exportData());
     }
     onEnergyClose();
 }
@@ -120,25 +122,24 @@ void ShopFlow::onEnergyConfirmed(const nlohmann::ordered_json& p_data) {
 template <class F>
 bool ShopFlow::showWelcome(F p_request) {
     if (core::Metadata::getItem(core::Metadata::POPUP_WELCOME) == FLAG_SHOWN) return false;
-    if (core::Session::platform() != PLATFORM_DEVICE || !m_gui.m_modules) return false;
+    if (core::Session::platform() != PLATFORM_DEVICE || m_host.modules() == nullptr) return false;
     core::Metadata::setItem(core::Metadata::POPUP_WELCOME, FLAG_SHOWN);
-    if (m_gui.m_services.stats != nullptr) {
-        m_gui.m_services.stats->addStats("stats:act_client",
-                                         nlohmann::ordered_json{{"action", "ui"},
-                                                                {"data",
-                                                                 {{"stage_category", "scene"},
-                                                                  {"stage_id", m_gui.completedLevel() + 1},
-                                                                  {"action", "popup"},
-                                                                  {"type", "shop"}}}});
+    if (m_stats != nullptr) {
+        m_stats->addStats("stats:act_client", nlohmann::ordered_json{{"action", "ui"},
+                                                                     {"data",
+                                                                      {{"stage_category", "scene"},
+                                                                       {"stage_id", m_host.completedLevel() + 1},
+                                                                       {"action", "popup"},
+                                                                       {"type", "shop"}}}});
     }
     core::Debug::info("[GUIS] show welcome popup");
     if (m_welcomePopup == nullptr) {
-        m_gui.m_modules->parsePopupsUI();
-        m_welcomePopup = m_gui.makeElement<WelcomePopup>();
+        m_host.modules()->parsePopupsUI();
+        m_welcomePopup = m_host.makeElement<WelcomePopup>();
         m_welcomePopup->signalOnClose.add(this, &ShopFlow::onWelcomeClose);
     }
     m_welcomePopup->setCallback(this, p_request);
-    m_welcomePopup->show(m_gui.m_middleContainer.get());
+    m_welcomePopup->show(m_host.container());
     return true;
 }
 
@@ -150,42 +151,42 @@ void ShopFlow::onWelcomeClose(Popup*) {
 }
 
 void ShopFlow::onBtnBuyGems() {
-    if (menuPlayingIntro() || !m_gui.m_modules) return;
+    if (menuPlayingIntro() || m_host.modules() == nullptr) return;
     stopDoctorsStep();
     if (showWelcome(&ShopFlow::onBtnBuyGems)) return;
-    m_gui.hideTutorial();
+    m_host.hideTutorial();
     hideFirst(BuyGoldPopup::NAME);
     if (m_energyPopup != nullptr) m_energyPopup->hide();
-    m_gui.sendGuiEvent("gems");
-    m_gui.m_modules->parsePopupsUI();
-    wireShop(*m_gui.makeElement<BuyGemsPopup>()).signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
-    if (GuiScreen* shop = m_gui.getElementByName(BuyGemsPopup::NAME)) shop->show(m_gui.m_middleContainer.get());
-    m_gui.setMapActive(false);
+    m_host.sendGuiEvent("gems");
+    m_host.modules()->parsePopupsUI();
+    wireShop(*m_host.makeElement<BuyGemsPopup>()).signalOnBuyGold.add(this, &ShopFlow::onBtnBuyGold);
+    if (GuiScreen* shop = m_host.getElementByName(BuyGemsPopup::NAME)) shop->show(m_host.container());
+    m_host.setMapActive(false);
 }
 
 void ShopFlow::onBtnBuyGold() {
-    if (menuPlayingIntro() || !m_gui.m_modules) return;
+    if (menuPlayingIntro() || m_host.modules() == nullptr) return;
     stopDoctorsStep();
     if (showWelcome(&ShopFlow::onBtnBuyGold)) return;
-    m_gui.hideTutorial();
+    m_host.hideTutorial();
     hideFirst(BuyGemsPopup::NAME);
     if (m_energyPopup != nullptr) m_energyPopup->hide();
-    m_gui.sendGuiEvent("gold", false);
+    m_host.sendGuiEvent("gold", false);
     // The shop's pictures come first. A second request while they load finds
     // the one listener there already, so one shop opens.
     core::GfxLoader::signalOnAllLoaded().addOnce(this, &ShopFlow::onGoldAtlasLoaded);
     core::GfxLoader::load(OfferAtlas::BITMAP);
     core::GfxLoader::start();
-    m_gui.setMapActive(false);
+    m_host.setMapActive(false);
 }
 
 void ShopFlow::onGoldAtlasLoaded() { showGoldShop(); }
 
 void ShopFlow::showGoldShop() {
-    if (!m_gui.m_modules) return;
-    ShopPopup& shop = wireShop(*m_gui.makeElement<BuyGoldPopup>());
+    if (m_host.modules() == nullptr) return;
+    ShopPopup& shop = wireShop(*m_host.makeElement<BuyGoldPopup>());
     shop.signalOnBuyGems.add(this, &ShopFlow::onBtnBuyGems);
-    shop.show(m_gui.m_middleContainer.get());
+    shop.show(m_host.container());
 }
 
 ShopPopup& ShopFlow::wireShop(ShopPopup& p_shop) {
@@ -199,25 +200,25 @@ ShopPopup& ShopFlow::wireShop(ShopPopup& p_shop) {
 
 void ShopFlow::onShopClose(Popup* p_popup) {
     if (p_popup == nullptr) return;
-    if (GuiScreen* shop = m_gui.getElementByName(p_popup->name())) shop->hide();
-    m_gui.showTutorial();
-    m_gui.setMapActive(true);
+    if (GuiScreen* shop = m_host.getElementByName(p_popup->name())) shop->hide();
+    m_host.showTutorial();
+    m_host.setMapActive(true);
 }
 
-void ShopFlow::onShopEnd(GuiScreen* p_screen) { m_gui.removeElement(p_screen); }
+void ShopFlow::onShopEnd(GuiScreen* p_screen) { m_host.removeElement(p_screen); }
 
 void ShopFlow::onBuyPackage(int p_packageId) {
     connectStore();
-    m_gui.signalOnBuyPackage.dispatch(p_packageId);
+    m_buyPackage.dispatch(p_packageId);
 }
 
 // --- the offer -------------------------------------------------------------------------------
 
 void ShopFlow::onOffer() {
-    if (!m_gui.m_modules) return;
-    m_gui.m_modules->parsePopupsUI();
+    if (m_host.modules() == nullptr) return;
+    m_host.modules()->parsePopupsUI();
     openOffer();
-    m_gui.setMapActive(false);
+    m_host.setMapActive(false);
 }
 
 void ShopFlow::openOffer() {
@@ -227,29 +228,29 @@ void ShopFlow::openOffer() {
 }
 
 void ShopFlow::onOfferAtlasLoaded() {
-    if (!m_gui.m_modules) return;
-    OfferPopup* popup = m_gui.makeElement<OfferPopup>();
+    if (m_host.modules() == nullptr) return;
+    OfferPopup* popup = m_host.makeElement<OfferPopup>();
     popup->signalOnClose.add(this, &ShopFlow::onOfferClose);
     popup->signalOnEnd.add(this, &ShopFlow::onShopEnd);
     popup->signalOnBuyPackage.add(this, &ShopFlow::onBuyPackage);
     OfferPopup* offer = popup;
-    offer->show(m_gui.m_middleContainer.get());
+    offer->show(m_host.container());
 }
 
 void ShopFlow::onOfferClose(Popup*) {
     hideFirst(OfferPopup::NAME);
-    m_gui.setMapActive(true);
+    m_host.setMapActive(true);
 }
 
 void ShopFlow::showOfferPopup() {
-    m_gui.sendGuiEvent("offer_screen");
-    m_gui.hideTutorial();
+    m_host.sendGuiEvent("offer_screen");
+    m_host.hideTutorial();
     openOffer();
-    m_gui.setMapActive(false);
+    m_host.setMapActive(false);
 }
 
 void ShopFlow::showOfferPopupAutomatic() {
-    if (m_gui.completedLevel() < OFFER_LEVEL) return;
+    if (m_host.completedLevel() < OFFER_LEVEL) return;
     // A player who ever paid is not offered it again.
     if (core::Session::user_rate() > 0) return;
     if (core::Session::offer_times() >= OFFER_TIMES) return;
@@ -263,12 +264,13 @@ void ShopFlow::showOfferPopupAutomatic() {
 // --- packages on their way back --------------------------------------------------------------
 
 bool ShopFlow::consumePackage(int p_packageId, const std::string& p_packType) {
-    game::DefinitionsSystem* definitions = m_gui.m_modules ? m_gui.m_modules->definitionsSystem() : nullptr;
+    game::DefinitionsSystem* definitions =
+        m_host.modules() != nullptr ? m_host.modules()->definitionsSystem() : nullptr;
     if (definitions == nullptr || definitions->paymentPackageDefinitions() == nullptr) return false;
     auto package = definitions->paymentPackageDefinitions()->get(p_packageId);
     if (!package) return false;
     const auto open = [this](const char* p_name) -> GuiScreen* {
-        GuiScreen* shop = m_gui.getElementByName(p_name);
+        GuiScreen* shop = m_host.getElementByName(p_name);
         return shop != nullptr && shop->active() ? shop : nullptr;
     };
     if (p_packType == game::PaymentPackageDefinition::PACK_TYPE_GOLD) {
@@ -292,27 +294,27 @@ bool ShopFlow::consumePackage(int p_packageId, const std::string& p_packType) {
 }
 
 void ShopFlow::connectStore() {
-    if (m_storeConnected || !m_gui.m_modules || m_gui.m_modules->packageStore() == nullptr) return;
+    if (m_storeConnected || m_host.modules() == nullptr || m_host.modules()->packageStore() == nullptr) return;
     m_storeConnected = true;
-    m_gui.m_modules->packageStore()->signalOnPurchaseFailed.add(this, &ShopFlow::onPurchaseFailed);
+    m_host.modules()->packageStore()->signalOnPurchaseFailed.add(this, &ShopFlow::onPurchaseFailed);
 }
 
 void ShopFlow::onPurchaseFailed(int p_packageId) {
     // No store on this device, or it gave up: nothing was paid and nothing is credited.
     core::Debug::info("[GUIS] package " + std::to_string(p_packageId) + " could not be bought");
-    m_gui.showNoInternetPopup();
+    m_host.showNoInternetPopup();
 }
 
 // --- news and rating -------------------------------------------------------------------------
 
 void ShopFlow::showNews() {
-    if (!m_gui.m_modules) return;
+    if (m_host.modules() == nullptr) return;
     const auto open = [this](const char* p_id) {
-        m_gui.m_modules->parsePopupsUI();
-        auto popup = base::makeOwned<NewsPopup>(p_id, m_gui.m_modules.get());
+        m_host.modules()->parsePopupsUI();
+        auto popup = base::makeOwned<NewsPopup>(p_id, m_host.modules());
         popup->init();
         popup->signalOnClose.add(this, &ShopFlow::onNewsClose);
-        m_gui.append(std::move(popup))->show(m_gui.m_middleContainer.get());
+        m_host.append(std::move(popup))->show(m_host.container());
     };
     if (core::Metadata::getItem(core::Metadata::NEWS_13_6) == FLAG_DUE) {
         core::Debug::info("[GUIS] show news");
@@ -327,28 +329,28 @@ void ShopFlow::onNewsClose(Popup* p_popup) {
 }
 
 void ShopFlow::showRatePopup() {
-    if (!m_gui.m_modules) return;
+    if (m_host.modules() == nullptr) return;
     if (m_ratePopup == nullptr) {
-        m_gui.m_modules->parsePopupsUI();
-        m_ratePopup = m_gui.makeElement<RatePopup>();
+        m_host.modules()->parsePopupsUI();
+        m_ratePopup = m_host.makeElement<RatePopup>();
         m_ratePopup->signalOnClose.add(this, &ShopFlow::onRateClose);
         m_ratePopup->signalOnBtnLater.add(this, &ShopFlow::onRateLater);
     }
-    m_ratePopup->show(m_gui.m_middleContainer.get());
-    m_gui.setMapActive(false);
+    m_ratePopup->show(m_host.container());
+    m_host.setMapActive(false);
 }
 
 void ShopFlow::onRateLater() { onRateClose(); }
 
 void ShopFlow::onRateClose(Popup*) {
     if (m_ratePopup != nullptr) m_ratePopup->hide();
-    m_gui.setMapActive(true);
+    m_host.setMapActive(true);
 }
 
 void ShopFlow::_destroy() {
     core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
-    if (m_storeConnected && m_gui.m_modules && m_gui.m_modules->packageStore() != nullptr) {
-        m_gui.m_modules->packageStore()->signalOnPurchaseFailed.removeReceiver(this);
+    if (m_storeConnected && m_host.modules() != nullptr && m_host.modules()->packageStore() != nullptr) {
+        m_host.modules()->packageStore()->signalOnPurchaseFailed.removeReceiver(this);
     }
     m_energyPopup = nullptr;
     m_energyConfirmationPopup = nullptr;

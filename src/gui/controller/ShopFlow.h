@@ -9,17 +9,24 @@
 #include <string>
 
 #include "base/Object.h"
+#include "base/Signal.h"
 #include "gui/popups/BuyEnergyPopup.h"
+
+namespace core {
+class NetworkSystem;
+class iStatsSystem;
+}  // namespace core
 
 namespace gui {
 
 class EnergyConfirmationPopup;
-class GUISystem;
 class GuiScreen;
 class Popup;
 class RatePopup;
 class ShopPopup;
 class WelcomePopup;
+class WheelFlow;
+class iFlowHost;
 
 class ShopFlow : public base::Object {
 public:
@@ -33,7 +40,10 @@ public:
     static constexpr const char* FLAG_SHOWN = "1";
     static constexpr const char* FLAG_DUE = "1";
 
-    explicit ShopFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    // The energy shop opens the wheel; a package asked for goes out on p_buyPackage.
+    ShopFlow(iFlowHost& p_host, WheelFlow& p_wheel, core::NetworkSystem* p_network, core::iStatsSystem* p_stats,
+             base::Signal<int>& p_buyPackage)
+        : m_host(p_host), m_wheel(p_wheel), m_network(p_network), m_stats(p_stats), m_buyPackage(p_buyPackage) {}
 
     // Every screen's resource bar asks for the three shops.
     void connectBuySignals(GuiScreen& p_screen);
@@ -90,7 +100,11 @@ private:
     void onRateClose(Popup* p_popup = nullptr);
     void onRateLater();
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    WheelFlow& m_wheel;
+    core::NetworkSystem* m_network;
+    core::iStatsSystem* m_stats;
+    base::Signal<int>& m_buyPackage;
     BuyEnergyPopup* m_energyPopup = nullptr;
     EnergyConfirmationPopup* m_energyConfirmationPopup = nullptr;
     WelcomePopup* m_welcomePopup = nullptr;

@@ -2,8 +2,8 @@
 
 #include "core/Session.h"
 #include "core/login/FacebookSession.h"
-#include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
+#include "gui/controller/iFlowHost.h"
 #include "gui/popups/facebook_popup/FacebookPopup.h"
 #include "gui/popups/facebook_popup/GooglePopup.h"
 #include "gui/popups/friends_popup/InviteFriendsPopup.h"
@@ -16,35 +16,36 @@ namespace gui {
 
 void SocialFlow::hideMapLoading() {
     m_loginPending = false;
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->hideLoading();
+    if (iMenuScreen* map = m_host.menuScreen()) map->hideLoading();
 }
 
 // --- social login ----------------------------------------------------------------------------
 
 void SocialFlow::showFacebookPopup() {
-    if (!m_gui.m_modules) return;
-    m_gui.hideTutorial();
-    m_gui.setMapActive(false);
-    m_gui.sendGuiEvent("fblogin");
+    if (m_host.modules() == nullptr) return;
+    m_host.hideTutorial();
+    m_host.setMapActive(false);
+    m_host.sendGuiEvent("fblogin");
     if (m_facebookPopup == nullptr) {
-        m_gui.m_modules->parsePopupsUI();
-        m_facebookPopup = m_gui.makeElement<FacebookPopup>();
+        m_host.modules()->parsePopupsUI();
+        m_facebookPopup = m_host.makeElement<FacebookPopup>();
         m_facebookPopup->signalOnLogin.add(this, &SocialFlow::onLogin);
         m_facebookPopup->signalOnLogout.add(this, &SocialFlow::onLogout);
         m_facebookPopup->signalOnClose.add(this, &SocialFlow::onFacebookClose);
     }
-    m_facebookPopup->show(m_gui.m_middleContainer.get());
+    m_facebookPopup->show(m_host.container());
 }
 
 void SocialFlow::onLogin() {
-    m_gui.m_signalOnFBLogin.dispatch();
+    m_signals.login.dispatch();
     // The popup waits with its own text; the map is covered until an answer or the time-out.
-    if (!m_gui.m_menuScreen) return;
+    iMenuScreen* map = m_host.menuScreen();
+    if (map == nullptr) return;
     m_loginPending = true;
-    m_gui.m_menuScreen->showLoading();
+    map->showLoading();
 }
 
-void SocialFlow::onLogout() { m_gui.m_signalOnFBLogout.dispatch(); }
+void SocialFlow::onLogout() { m_signals.logout.dispatch(); }
 
 void SocialFlow::onFacebookClose(Popup*) {
     if (m_facebookPopup == nullptr) return;
@@ -52,8 +53,8 @@ void SocialFlow::onFacebookClose(Popup*) {
     if (core::Session::platform() == PLATFORM_CANVAS && !core::FacebookSession::fb_linked()) return;
     if (m_facebookPopup->waitingForFBLogin) return;
     m_facebookPopup->hide();
-    m_gui.showTutorial();
-    m_gui.setMapActive(true);
+    m_host.showTutorial();
+    m_host.setMapActive(true);
 }
 
 void SocialFlow::onConnectFBConfirmed(bool p_reward) {
@@ -63,7 +64,7 @@ void SocialFlow::onConnectFBConfirmed(bool p_reward) {
 }
 
 void SocialFlow::refreshFBState(bool) {
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->refreshFBID();
+    if (iMenuScreen* map = m_host.menuScreen()) map->refreshFBID();
     if (m_facebookPopup != nullptr) m_facebookPopup->refreshState();
 }
 
@@ -80,71 +81,71 @@ void SocialFlow::onUpdate() {
 }
 
 void SocialFlow::onGetFriends() {
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->refreshAvatars();
+    if (iMenuScreen* map = m_host.menuScreen()) map->refreshAvatars();
 }
 
 // --- sign-in ---------------------------------------------------------------------------------
 
 void SocialFlow::showGooglePopup() {
-    if (!m_gui.m_modules) return;
-    m_gui.hideTutorial();
-    m_gui.setMapActive(false);
+    if (m_host.modules() == nullptr) return;
+    m_host.hideTutorial();
+    m_host.setMapActive(false);
     if (m_googlePopup == nullptr) {
-        m_gui.m_modules->parsePopupsUI();
-        m_googlePopup = m_gui.makeElement<GooglePopup>();
+        m_host.modules()->parsePopupsUI();
+        m_googlePopup = m_host.makeElement<GooglePopup>();
         m_googlePopup->signalOnClose.add(this, &SocialFlow::onGoogleClose);
     }
-    m_googlePopup->show(m_gui.m_middleContainer.get());
+    m_googlePopup->show(m_host.container());
 }
 
 void SocialFlow::onGoogleClose(Popup*) {
     if (m_googlePopup != nullptr) m_googlePopup->hide();
-    m_gui.showTutorial();
-    m_gui.setMapActive(true);
+    m_host.showTutorial();
+    m_host.setMapActive(true);
 }
 
 // --- gifts and invitations -------------------------------------------------------------------
 
 void SocialFlow::showGiftBox() {
-    if (!m_gui.m_modules) return;
-    m_gui.hideTutorial();
-    m_gui.setMapActive(false);
+    if (m_host.modules() == nullptr) return;
+    m_host.hideTutorial();
+    m_host.setMapActive(false);
     if (m_giftBoxPopup == nullptr) {
-        m_gui.m_modules->parsePopupsUI();
-        m_giftBoxPopup = m_gui.makeElement<GiftBoxPopup>();
+        m_host.modules()->parsePopupsUI();
+        m_giftBoxPopup = m_host.makeElement<GiftBoxPopup>();
         m_giftBoxPopup->signalOnClose.add(this, &SocialFlow::onGiftBoxClose);
         m_giftBoxPopup->signalOnSendGifts.add(this, &SocialFlow::onSendGifts);
         m_giftBoxPopup->signalOnInvite.add(this, &SocialFlow::onInvite);
     }
-    m_giftBoxPopup->show(m_gui.m_middleContainer.get());
+    m_giftBoxPopup->show(m_host.container());
 }
 
 void SocialFlow::onGiftBoxClose(Popup*) {
     if (m_giftBoxPopup != nullptr) m_giftBoxPopup->hide();
-    m_gui.showTutorial();
-    m_gui.setMapActive(true);
+    m_host.showTutorial();
+    m_host.setMapActive(true);
 }
 
 void SocialFlow::onSendGifts() {
-    if (!m_gui.m_modules) return;
-    m_gui.sendGuiEvent("gifts");
+    if (m_host.modules() == nullptr) return;
+    m_host.sendGuiEvent("gifts");
     if (m_sendGiftsPopup == nullptr) {
-        m_sendGiftsPopup = m_gui.makeElement<SendGiftsPopup>();
+        m_sendGiftsPopup = m_host.makeElement<SendGiftsPopup>();
         m_sendGiftsPopup->signalOnClose.add(this, &SocialFlow::onSendGiftsClose);
         m_sendGiftsPopup->signalOnSend.add(this, &SocialFlow::onGiftsSend);
     }
-    m_sendGiftsPopup->show(m_gui.m_middleContainer.get());
+    m_sendGiftsPopup->show(m_host.container());
 }
 
 void SocialFlow::onInvite() {
-    if (!m_gui.m_modules) return;
-    m_gui.sendGuiEvent("invite");
+    if (m_host.modules() == nullptr) return;
+    m_host.sendGuiEvent("invite");
     if (m_inviteFriendsPopup == nullptr) {
-        m_inviteFriendsPopup = m_gui.makeElement<InviteFriendsPopup>();
+        m_inviteFriendsPopup = m_host.makeElement<InviteFriendsPopup>();
         m_inviteFriendsPopup->signalOnClose.add(this, &SocialFlow::onInviteClose);
         m_inviteFriendsPopup->signalOnSend.add(this, &SocialFlow::onInviteSend);
     }
-    m_inviteFriendsPopup->show(m_gui.m_middleContainer.get());
+    m_inviteFriendsPopup->show(m_host.container());
 }
 
 void SocialFlow::onSendGiftsClose(Popup*) {
@@ -156,11 +157,11 @@ void SocialFlow::onInviteClose(Popup*) {
 }
 
 void SocialFlow::onGiftsSend(const std::vector<std::string>& p_socialIds, const std::vector<std::string>& p_playerIds) {
-    m_gui.m_signalOnSendGifts.dispatch(p_socialIds, p_playerIds);
+    m_signals.sendGifts.dispatch(p_socialIds, p_playerIds);
 }
 
 void SocialFlow::onInviteSend(const std::vector<std::string>& p_socialIds, const std::vector<std::string>&) {
-    m_gui.m_signalOnInvite.dispatch(p_socialIds);
+    m_signals.invite.dispatch(p_socialIds);
 }
 
 void SocialFlow::_destroy() {

@@ -9,23 +9,33 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Signal.h"
 
 namespace gui {
 
 class FacebookPopup;
 class GiftBoxPopup;
 class GooglePopup;
-class GUISystem;
 class InviteFriendsPopup;
 class Popup;
 class SendGiftsPopup;
+class iFlowHost;
 
 class SocialFlow : public base::Object {
 public:
     // The canvas build, where an unlinked player cannot close the login popup.
     static constexpr const char* PLATFORM_CANVAS = "facebook";
 
-    explicit SocialFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    // The controller's outward signals that the popups lead to; the application
+    // answers them.
+    struct Signals {
+        base::Signal<>& login;
+        base::Signal<>& logout;
+        base::Signal<const std::vector<std::string>&>& invite;
+        base::Signal<const std::vector<std::string>&, const std::vector<std::string>&>& sendGifts;
+    };
+
+    SocialFlow(iFlowHost& p_host, Signals p_signals) : m_host(p_host), m_signals(p_signals) {}
 
     void showFacebookPopup();
     void showGooglePopup();
@@ -61,7 +71,8 @@ private:
     void onGiftsSend(const std::vector<std::string>& p_socialIds, const std::vector<std::string>& p_playerIds);
     void onInviteSend(const std::vector<std::string>& p_socialIds, const std::vector<std::string>& p_playerIds);
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    Signals m_signals;
     FacebookPopup* m_facebookPopup = nullptr;
     GooglePopup* m_googlePopup = nullptr;
     GiftBoxPopup* m_giftBoxPopup = nullptr;

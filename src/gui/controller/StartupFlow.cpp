@@ -15,9 +15,10 @@
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "game/definitions/disease/DiseaseDefinitions.h"
-#include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
+#include "gui/controller/LevelStartFlow.h"
 #include "gui/controller/ShopFlow.h"
+#include "gui/controller/iFlowHost.h"
 #include "gui/screens/LoadingScreen.h"
 #include "gui/screens/iMenuScreen.h"
 
@@ -31,9 +32,10 @@ constexpr const char* MENU_MUSIC = "mus_menu_01";
 
 void StartupFlow::onStartLoading() {
     core::Debug::info("[GUIS] showLoadingScreen");
-    if (!m_gui.m_loadingScreen) return;
-    m_gui.m_loadingScreen->signalOnLoaded.add(this, &StartupFlow::onLoaded);
-    m_gui.m_loadingScreen->showTextLoading();
+    LoadingScreen* loading = m_host.loadingScreen();
+    if (loading == nullptr) return;
+    loading->signalOnLoaded.add(this, &StartupFlow::onLoaded);
+    loading->showTextLoading();
     std::string hint;
     if (core::Metadata::getItem(1) != "1") {
         hint = FIRST_HINT;
@@ -44,111 +46,115 @@ void StartupFlow::onStartLoading() {
         hint = HINTS[core::MathUtil::intervalRandomInt(1, std::size(HINTS)) - 1];
         core::Debug::info("[GUIS] show start hint " + hint);
     }
-    m_gui.m_loadingScreen->setHint(core::LocalizationSystem::trans(hint));
-    m_gui.m_loadingScreen->show(m_gui.m_middleContainer.get());
+    loading->setHint(core::LocalizationSystem::trans(hint));
+    loading->show(m_host.container());
 }
 
 void StartupFlow::onLoaded() {
     if (m_loadedOnce) return;
     m_loadedOnce = true;
-    if (m_gui.m_loadingScreen) m_gui.m_loadingScreen->signalOnLoaded.remove(this, &StartupFlow::onLoaded);
+    if (LoadingScreen* loading = m_host.loadingScreen()) loading->signalOnLoaded.remove(this, &StartupFlow::onLoaded);
     core::Debug::info("[GUIS] onLoaded");
     core::SoundsSystem::inMenu = true;
     // On the first run the intro's end starts the menu music.
-    if (core::SessionData::read("was_intro") == "1" && m_gui.m_services.sounds != nullptr) {
-        m_gui.m_services.sounds->startLoop(MENU_MUSIC);
+    if (core::SessionData::read("was_intro") == "1" && m_parts.sounds != nullptr) {
+        m_parts.sounds->startLoop(MENU_MUSIC);
     }
     afterLoadingScreen();
-    m_gui.signalOnLoaded.dispatch();
+    m_signals.loaded.dispatch();
 }
 
 void StartupFlow::afterLoadingScreen() {
     core::Debug::info("[GUIS] afterLoadingScreen");
     if (core::Session::needUpdate()) return;
     m_logPreloader = true;
-    m_gui.setTargetBar(1);
-    if (m_gui.m_services.stats != nullptr)
-        core::Application::reportStage(m_gui.m_services.stats, "assets_disease", true);
-    if (!m_gui.m_menuScreen) {
+    if (LoadingScreen* loading = m_host.loadingScreen()) loading->setTargetBar(1);
+    if (m_parts.stats != nullptr) core::Application::reportStage(m_parts.stats, "assets_disease", true);
+    iMenuScreen* map = m_host.menuScreen();
+    if (map == nullptr) {
         // This build has no map: the loading ends here.
         onDiseaseLoaded();
         return;
     }
-    m_gui.m_menuScreen->signalOnDiseaseLoaded.add(this, &StartupFlow::onDiseaseLoaded);
+    map->signalOnDiseaseLoaded.add(this, &StartupFlow::onDiseaseLoaded);
     int disease = 1;
-    auto* definitions = m_gui.m_modules ? m_gui.m_modules->definitionsSystem() : nullptr;
-    if (m_gui.m_progress != nullptr && definitions != nullptr && definitions->diseaseDefinitions() != nullptr) {
-        if (auto found = definitions->diseaseDefinitions()->getDiseaseByLevel(m_gui.completedLevel(), true)) {
+    auto* definitions = m_host.modules() != nullptr ? m_host.modules()->definitionsSystem() : nullptr;
+    if (m_host.progress() != nullptr && definitions != nullptr && definitions->diseaseDefinitions() != nullptr) {
+        if (auto found = definitions->diseaseDefinitions()->getDiseaseByLevel(m_host.completedLevel(), true)) {
             disease = found->id_def();
         }
     }
-    m_gui.m_menuScreen->loadDisease(disease);
+    map->loadDisease(disease);
 }
 
 void StartupFlow::onDiseaseLoaded() {
-    if (m_gui.m_menuScreen) m_gui.m_menuScreen->signalOnDiseaseLoaded.remove(this, &StartupFlow::onDiseaseLoaded);
+    iMenuScreen* map = m_host.menuScreen();
+    if (map != nullptr) map->signalOnDiseaseLoaded.remove(this, &StartupFlow::onDiseaseLoaded);
     if (m_logPreloader) {
         m_logPreloader = false;
-        core::Application::reportStage(m_gui.m_services.stats, "assets_disease", false);
-        core::Application::reportStage(m_gui.m_services.stats, "preloader", false);
+        core::Application::reportStage(m_parts.stats, "assets_disease", false);
+        core::Application::reportStage(m_parts.stats, "preloader", false);
     }
-    m_gui.setBar(1);
-    if (m_gui.m_loadingScreen) m_gui.m_loadingScreen->hide(true);
+    if (LoadingScreen* loading = m_host.loadingScreen()) {
+        loading->setBar(1);
+        loading->hide(true);
+    }
     if (core::Switches::isSOLVER) {
         // The solver plays with no window: nobody would see the map, nor answer
         // the daily reward, offer, news or guide that open over it.
-    } else if (m_gui.m_menuScreen) {
-        m_gui.m_menuScreen->onUnlockLevel(m_gui.completedLevel() + 1);
-        m_gui.showMenuScreen(GUISystem::STATE_INITIALIZE);
-        m_gui.m_menuScreen->scrollToLevel(false);
-        m_gui.offerAutomaticScreens();
+    } else if (map != nullptr) {
+        map->onUnlockLevel(m_host.completedLevel() + 1);
+        m_host.showMenuScreen(iFlowHost::STATE_INITIALIZE);
+        map->scrollToLevel(false);
+        m_host.offerAutomaticScreens();
         showNewsLater();
     } else if (core::SessionData::read("was_intro") != "1") {
         // Without the map nothing else would ask for the first run's intro.
         onMenuShowIntro();
     }
-    m_gui.signalOnMenuScreenInitialized.dispatch();
+    m_signals.menuScreenInitialized.dispatch();
 }
 
 void StartupFlow::onMenuShowIntro() {
     // Asked for once; a later request finds nobody listening.
     if (m_introAsked) return;
     m_introAsked = true;
-    m_gui.m_signalShowIntro.dispatch();
-    m_gui.m_signalShowIntro.removeAll();
+    m_signals.showIntro.dispatch();
+    m_signals.showIntro.removeAll();
 }
 
-void StartupFlow::onMenuShowInfo() { m_gui.showInfoPopup("main551", "main552", 1, false); }
+void StartupFlow::onMenuShowInfo() { m_host.showInfoPopup("main551", "main552", 1, false, false); }
 
 void StartupFlow::onEndIntro() {
-    if (m_gui.m_menuScreen) {
-        m_gui.m_menuScreen->onEndIntro();
+    if (iMenuScreen* map = m_host.menuScreen()) {
+        map->onEndIntro();
         return;
     }
     // The map would start the first level now; without it the controller does.
-    m_gui.onBtnLevel(1, 1, true);
+    m_parts.levelStart.onBtnLevel(1, 1, true);
 }
 
 void StartupFlow::onLoadProgress(bool p_initTutorial, bool p_reload) {
     if (core::Session::needUpdate()) {
-        if (m_gui.m_loadingScreen) m_gui.m_loadingScreen->hide(true);
-        m_gui.showInfoPopup("main464", "main465", 1.2, false, true);
+        if (LoadingScreen* loading = m_host.loadingScreen()) loading->hide(true);
+        m_host.showInfoPopup("main464", "main465", 1.2, false, true);
         return;
     }
-    if (!m_gui.m_menuScreen) return;
-    if (p_initTutorial) m_gui.m_menuScreen->signalOnRoomLoaded.addOnce(this, &StartupFlow::onProgressRoomLoaded);
-    m_gui.m_menuScreen->onLoadProgress(p_reload);
+    iMenuScreen* map = m_host.menuScreen();
+    if (map == nullptr) return;
+    if (p_initTutorial) map->signalOnRoomLoaded.addOnce(this, &StartupFlow::onProgressRoomLoaded);
+    map->onLoadProgress(p_reload);
 }
 
 void StartupFlow::onProgressRoomLoaded() {
-    if (!m_gui.m_menuScreen) return;
-    m_gui.m_menuScreen->initTutorial();
+    iMenuScreen* map = m_host.menuScreen();
+    if (map == nullptr) return;
+    map->initTutorial();
     showNewsLater();
 }
 
 void StartupFlow::showNewsLater() {
-    if (m_gui.m_actuators)
-        m_gui.m_actuators->addActuator(NEWS_DELAY_S)->onComplete(m_gui.m_shops.get(), &ShopFlow::showNews);
+    m_parts.delays.addActuator(NEWS_DELAY_S)->onComplete(&m_parts.shops, &ShopFlow::showNews);
 }
 
 }  // namespace gui

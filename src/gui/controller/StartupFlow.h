@@ -5,10 +5,19 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/Signal.h"
+
+namespace core {
+class Actuators;
+class SoundsSystem;
+class iStatsSystem;
+}  // namespace core
 
 namespace gui {
 
-class GUISystem;
+class LevelStartFlow;
+class ShopFlow;
+class iFlowHost;
 
 class StartupFlow : public base::Object {
 public:
@@ -16,7 +25,29 @@ public:
     static constexpr const char* FIRST_HINT = "main43";
     static constexpr const char* HINTS[] = {"main66", "main67", "main68", "main70", "main71"};
 
-    explicit StartupFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    // The controller's outward signals of the start-up.
+    struct Signals {
+        // The map asks for the first run's intro; heard once.
+        base::Signal<>& showIntro;
+        // The loading has ended.
+        base::Signal<>& loaded;
+        // The first map is up.
+        base::Signal<>& menuScreenInitialized;
+    };
+    // What the start-up uses besides the controller's frame.
+    struct Parts {
+        // The news after the first map.
+        ShopFlow& shops;
+        // The first level, where there is no map to start it.
+        LevelStartFlow& levelStart;
+        // The controller's own delays.
+        core::Actuators& delays;
+        core::SoundsSystem* sounds = nullptr;
+        core::iStatsSystem* stats = nullptr;
+    };
+
+    StartupFlow(iFlowHost& p_host, Parts p_parts, Signals p_signals)
+        : m_host(p_host), m_parts(p_parts), m_signals(p_signals) {}
 
     void onStartLoading();
     // The end of the loading; runs once.
@@ -32,7 +63,9 @@ private:
     void onProgressRoomLoaded();
     void showNewsLater();
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    Parts m_parts;
+    Signals m_signals;
     bool m_loadedOnce = false;
     bool m_logPreloader = false;
     bool m_introAsked = false;

@@ -7,12 +7,13 @@
 
 namespace gui {
 
-class GUISystem;
+struct GuiScreenClasses;
+class iFlowHost;
 class iWheelPopup;
 
 class WheelFlow : public base::Object {
 public:
-    explicit WheelFlow(GUISystem& p_gui) : m_gui(p_gui) {}
+    WheelFlow(iFlowHost& p_host, const GuiScreenClasses& p_classes) : m_host(p_host), m_classes(p_classes) {}
 
     void showWheel();
 
@@ -24,8 +25,10 @@ protected:
 private:
     void onWheelClose();
     void onWheelVideoError();
+    void onNoConnection();
 
-    GUISystem& m_gui;
+    iFlowHost& m_host;
+    const GuiScreenClasses& m_classes;
     iWheelPopup* m_wheelPopup = nullptr;
     // Whether the map was up when the wheel opened: only then does it come back.
     bool m_wheelOverMap = false;

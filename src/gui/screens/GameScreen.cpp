@@ -427,7 +427,8 @@ void GameScreen::_destroy() {
     m_buyMovesPopupOwner = nullptr;
     m_notices->destroy();
     m_buyPowerUpPopup = nullptr;
-    if (game::GraphicContainers* layers = m_containersRef.live()) layers->destroy();
+    // The level's layers are the controller's: it lets them go once the screen
+    // has taken down what it hung in them.
     m_containersRef = nullptr;
     signalOnRestart.removeAll();
     signalOnGiveUp.removeAll();

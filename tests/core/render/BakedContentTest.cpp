@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "RenderFixture.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "ostrel/Engine.h"
 #include "ostrel/particles/ParticlePreset.h"
 #include "ostrel/particles/SimpleEmitter.h"
@@ -88,7 +89,7 @@ TEST_F(BakedContentTest, ASpriteATextAndParticlesOfTheBakedContentDraw) {
     ASSERT_TRUE(textures().get(preset->texture));
     base::Owned<core::iDisplayObject> fountain = renderSystem->createContainer();
     fountain->setPosition(160, 420);
-    fountain->content()->addComponent<ostrel::SimpleEmitter>(*preset);
+    core::nodeOf(fountain)->addComponent<ostrel::SimpleEmitter>(*preset);
     ui->add(fountain.get());
 
     draw();

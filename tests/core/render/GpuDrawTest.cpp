@@ -5,6 +5,8 @@
 #include "RenderFixture.h"
 #include "core/render/ostrel/AnimationOstrel.h"
 #include "core/render/ostrel/ColorizeFilter.h"
+#include "core/render/ostrel/EngineFilter.h"
+#include "core/render/ostrel/NodeHandle.h"
 
 namespace rendertest {
 namespace {
@@ -35,7 +37,7 @@ TEST_F(GpuDrawTest, SpriteAnimationAndTextShowTheirPictures) {
     text->setScaleX(4);
     text->setScaleY(4);
     text->setPosition(160, 40);
-    text->content()->setColour(1, 1, 0);  // as the label widget tints it
+    core::nodeOf(text)->setColour(1, 1, 0);  // as the label widget tints it
     ui->add(text.get());
     EXPECT_EQ(text->width(), 10);  // font units: two advances of 5
     EXPECT_EQ(text->height(), 4);
@@ -93,7 +95,7 @@ TEST_F(GpuDrawTest, AColourisedSpriteIsAFlatSilhouetteAtFullStrength) {
     auto filter = std::make_shared<core::ColorizeFilter>();
     filter->red = 0;
     filter->blue = 1;
-    sprite->setFilter(filter);
+    sprite->setFilter(std::make_shared<core::EngineFilter>(filter));
     sprite->addToContainer(renderer->uiContainer());
     draw();
     EXPECT_TRUE(near(pixel(40, 40), BLUE));

@@ -8,6 +8,7 @@
 #include "clip/GClipConfig.h"
 #include "core/render/RenderSystem.h"
 #include "core/render/ostrel/AnimationOstrel.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/render/ostrel/SpriteOstrel.h"
 
 namespace rendertest {
@@ -44,7 +45,7 @@ TEST_F(GpuObjectsTest, APointerReachesTheTopmostObjectAndBubblesUp) {
     // On top of it, but in a layer that takes no pointer input.
     base::Owned<core::iSprite> cover = sprite("blue", 40, 40, renderer->effectsContainer());
     button->setMouseEnabled(true);
-    button->content()->userValue = std::string("play");
+    core::nodeOf(button)->userValue = std::string("play");
 
     renderer->s_onMouseDown.add(this,
                                 [this](int p_x, int p_y) { heard.push_back(fmt::format("screen {} {}", p_x, p_y)); });
@@ -85,7 +86,7 @@ TEST_F(GpuObjectsTest, AClickMayDestroyTheContainerWhileItBubbles) {
     EXPECT_EQ(heard, std::vector<std::string>{"button"});
 
     // The button's node went with the box; its wrapper lives on and is called.
-    EXPECT_EQ(button->content(), nullptr);
+    EXPECT_EQ(core::nodeOf(button), nullptr);
     button->setX(10);
     button->setAlpha(0.5);
     button->setTexture("blue");
@@ -146,7 +147,7 @@ TEST_F(GpuObjectsTest, AFailingTeardownIsLoggedAndStaysInsideDestroy) {
     picture->addToContainer(renderer->uiContainer());
     for (core::iDisplayObject* object : {box.get(), static_cast<core::iDisplayObject*>(picture.get()),
                                          static_cast<core::iDisplayObject*>(label.get())}) {
-        object->content()->addComponent<FailingTeardown>();
+        core::nodeOf(object)->addComponent<FailingTeardown>();
     }
     EXPECT_NO_THROW(box = nullptr);
     EXPECT_NO_THROW(picture = nullptr);
@@ -158,7 +159,7 @@ TEST_F(GpuObjectsTest, AFailingTeardownIsLoggedAndStaysInsideDestroy) {
                              "[ERROR] TextOstrel.destroy teardown failed",
                          }));
     // The nodes left the layer all the same, and are freed.
-    EXPECT_EQ(renderer->uiContainer()->content()->numChildren(), 0u);
+    EXPECT_EQ(core::nodeOf(renderer->uiContainer())->numChildren(), 0u);
     base::Reaper::collect();
 }
 
@@ -184,18 +185,18 @@ TEST_F(GpuObjectsTest, SpritesKnowTheirTextureSizeAndTheirContainer) {
     red->addToContainer(row.get());
     row->add(last.get());
     red->addToContainer(row.get());  // already there: stays in its place
-    ASSERT_EQ(row->content()->numChildren(), 3u);
-    EXPECT_EQ(row->content()->childAt(1), red->content());
+    ASSERT_EQ(core::nodeOf(row)->numChildren(), 3u);
+    EXPECT_EQ(core::nodeOf(row)->childAt(1), core::nodeOf(red));
     row->add(red.get(), 0);  // a plain add moves it to the bottom
-    EXPECT_EQ(row->content()->childAt(0), red->content());
+    EXPECT_EQ(core::nodeOf(row)->childAt(0), core::nodeOf(red));
     red->addToContainer(ui);  // leaves the row first
-    EXPECT_EQ(row->content()->numChildren(), 2u);
-    EXPECT_EQ(red->content()->parent(), ui->content());
+    EXPECT_EQ(core::nodeOf(row)->numChildren(), 2u);
+    EXPECT_EQ(core::nodeOf(red)->parent(), core::nodeOf(ui));
 
     red->destroy();
     red->destroy();
     red->setTexture("blue");
-    EXPECT_EQ(ui->content()->numChildren(), 0u);
+    EXPECT_EQ(core::nodeOf(ui)->numChildren(), 0u);
     EXPECT_EQ(log.lines.size(), 1u);
 }
 

@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "core/render/dummy/DummyRenderSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 
 namespace rendertest {
 namespace {
@@ -42,7 +43,7 @@ TEST_F(HeadlessTest, DisplayObjectsKeepNothingAndNeverSignal) {
         EXPECT_FALSE(object->visible());
         EXPECT_EQ(object->x(), 0);
         EXPECT_EQ(object->alpha(), 0);
-        EXPECT_EQ(object->content(), nullptr);
+        EXPECT_EQ(core::nodeOf(object), nullptr);
         for (core::MouseSignal* signal : {object->signalOnMouseDown(), object->signalOnMouseClick(),
                                           object->signalOnMouseUp(), object->signalOnMouseOut()}) {
             ASSERT_NE(signal, nullptr);

@@ -7,6 +7,7 @@
 #include "core/ParticleSystem.h"
 #include "core/render/ostrel/GParticlesComponent.h"
 #include "core/render/ostrel/GPhysicsComponent.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/render/ostrel/NodeOstrel.h"
 #include "core/render/ostrel/ParticleNode.h"
 #include "ostrel/Node.h"
@@ -114,7 +115,7 @@ TEST_F(ParticleNodeTest, TheHostLaysItsGridAndLetsGoOfEmittersUntilDestroyed) {
     auto* host = core::GParticlesComponent::attachTo(over);
     ASSERT_NE(host, nullptr);
     ASSERT_NE(host->container(), nullptr);
-    EXPECT_EQ(host->container()->content(), node.get());
+    EXPECT_EQ(core::nodeOf(host->container()), node.get());
     EXPECT_TRUE(host->system().neighbourInteraction());
     host->setScale(0.2, 64, 113.6);
     EXPECT_EQ(host->system().grid().columns(), 4);

@@ -6,6 +6,7 @@
 #include "clip/ClipFixture.h"
 #include "core/LoaderFixture.h"
 #include "core/render/ostrel/ColorizeFilter.h"
+#include "core/render/ostrel/EngineFilter.h"
 #include "core/render/ostrel/PuppetOstrel.h"
 
 namespace rendertest {
@@ -154,7 +155,7 @@ TEST_F(PuppetOstrelTest, PivotFiltersAndExtraDrawings) {
     ASSERT_TRUE(clip->getPivot(3));
     EXPECT_EQ(clip->getPivot(3)->y, 10);  // the first pivot whatever the index
     std::shared_ptr<ostrel::Filter> filter = std::make_shared<core::ColorizeFilter>();
-    clip->setFilter(filter);
+    clip->setFilter(std::make_shared<core::EngineFilter>(filter));
     for (clip::Symbol* symbol : clip->getAllSymbols()) EXPECT_EQ(symbol->filter, filter);
     clip->resetFilter();
     EXPECT_EQ(clip->getSymbolByName("body")->filter, nullptr);

@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "core/render/dummy/DummyRenderSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "ostrel/Camera.h"
 
 namespace rendertest {
@@ -32,15 +33,15 @@ TEST_F(RendererTest, BuildsTwoCamerasAndSixLayersInDrawingOrder) {
     EXPECT_EQ(camera(1).viewHeight(), 724);
 
     const std::vector<core::iDisplayObject*> all = layers();
-    const ostrel::Node* scene = all[0]->content()->parent();
+    const ostrel::Node* scene = core::nodeOf(all[0])->parent();
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->parent(), &renderer->getContext()->root());
     const std::uint32_t groups[] = {1, 2, 1, 1, 1, 1};
     const double overlayScale = 178.0 / 177;
     for (std::size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(scene->childAt(i), all[i]->content());
-        EXPECT_EQ(all[i]->content()->cameraGroup(), groups[i]);
+        EXPECT_EQ(scene->childAt(i), core::nodeOf(all[i]));
+        EXPECT_EQ(core::nodeOf(all[i])->cameraGroup(), groups[i]);
         EXPECT_DOUBLE_EQ(all[i]->scaleX(), i >= 3 ? overlayScale : 1);
     }
     const auto viewport = core::Renderer::getViewport();
@@ -49,7 +50,7 @@ TEST_F(RendererTest, BuildsTwoCamerasAndSixLayersInDrawingOrder) {
 
     renderer->onBtnReset();
     EXPECT_EQ(scene->numChildren(), 2u);  // effects and loading stay
-    EXPECT_EQ(scene->childAt(0), renderer->effectsContainer()->content());
+    EXPECT_EQ(scene->childAt(0), core::nodeOf(renderer->effectsContainer()));
     renderer->createBasicContainers(*renderSystem);
     EXPECT_EQ(scene->numChildren(), 6u);
 }
@@ -181,7 +182,7 @@ TEST(RendererWithoutGraphics, ReportsTheFailedStartAndIgnoresResizes) {
         base::Owned<core::DummyRenderSystem> headless = base::makeOwned<core::DummyRenderSystem>();
         renderer->createBasicContainers(*headless);
         EXPECT_NE(renderer->gameContainer(), nullptr);
-        EXPECT_EQ(renderer->gameContainer()->content(), nullptr);
+        EXPECT_EQ(core::nodeOf(renderer->gameContainer()), nullptr);
         renderer = nullptr;
     }
     base::Reaper::collect();

@@ -1,4 +1,5 @@
 // The moves icon that flies to a tile with its star trail.
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/effects/SpriteWithTrack.h"
 
 #include <gtest/gtest.h>
@@ -46,14 +47,14 @@ TEST_F(SpriteWithTrackTest, TheIconStartsAtTheMovesCounterAndTrailsStarsInWorldS
     ASSERT_NE(trail, nullptr);
     ASSERT_NE(trail->emitter(), nullptr);
     EXPECT_EQ(trail->emitter()->settings().blendMode, ostrel::BlendMode::Add);
-    EXPECT_EQ(icon->container()->content()->numChildren(), 2u) << "the trail under the icon";
+    EXPECT_EQ(core::nodeOf(icon->container())->numChildren(), 2u) << "the trail under the icon";
     icon->setX(40);
     icon->setY(500);
     EXPECT_EQ(icon->container()->x(), 40);
     EXPECT_EQ(icon->container()->y(), 500);
     icon->destroy();
     icon->setX(1);  // after the carrier's last step: nothing
-    EXPECT_EQ(layer->content()->numChildren(), 0u);
+    EXPECT_EQ(core::nodeOf(layer)->numChildren(), 0u);
 }
 
 }  // namespace

@@ -95,16 +95,22 @@ TEST_F(GridObstacleTest, ABoxTakesOnePointPerStepAndReportsItsDestructionOnce) {
     EXPECT_TRUE(listener.heard.empty());
 
     // The last point: the goal counts with the obstacle still on its cell.
-    std::weak_ptr<GridObstacle> held = grid->getObstacleTile(3, 3)->obstaclePtr();
+    base::Ref<GridObstacle> held = grid->getObstacleTile(3, 3)->obstacleRef();
     EXPECT_TRUE(box.hitTotal(4, false));
     EXPECT_EQ(level->boxGoals, 1);
     EXPECT_EQ(level->obstacleGoals, std::vector<int>{3});
     EXPECT_EQ(listener.heard, std::vector<std::string>{"start"});
-    // The level takes it off the cell; it finishes by itself.
+    // The level takes it off the cell and the board lets go of the tile; the
+    // obstacle finishes by itself in the tile's layer, then lets the tile go.
+    std::weak_ptr<game::GridTile> tile = grid->getObstacleTile(3, 3);
     grid->getObstacleTile(3, 3)->removeObstacle(false);
+    grid->remove(3, 3);
+    listener.seenWith = nullptr;
+    ASSERT_FALSE(tile.expired());
     base::TweenClock::shared().advance(0.5);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));
-    EXPECT_TRUE(held.expired() || held.lock()->isDestroyed());
+    EXPECT_TRUE(held.isDestroyed());
+    EXPECT_TRUE(tile.expired());
 }
 
 TEST_F(GridObstacleTest, FullHitsAndIndestructibleObstacles) {
@@ -125,7 +131,7 @@ TEST_F(GridObstacleTest, HeadlessTheObstacleEndsInsideItsHitAndStillTellsItsType
     grid->signalOnObstacleDestroyedEnd.add(&listener, &Listener::onEnd);
     listener.takeOff = true;
     GridObstacle& mud = place(16, 1);
-    std::shared_ptr<GridObstacle> held = grid->getObstacleTile(3, 3)->obstaclePtr();
+    base::Ref<GridObstacle> held = grid->getObstacleTile(3, 3)->obstacleRef();
     EXPECT_TRUE(mud.hitTotal(2, false));
     EXPECT_EQ(grid->getObstacle(3, 3), nullptr);
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"start", "end"}));

@@ -33,12 +33,13 @@ public:
 class Group : public game::Actors, public game::iActorsFactory {
 public:
     game::PlayerActor& create() override { return units.emplace_back(); }
-    std::shared_ptr<game::Actors> createActors() override {
-        groups.push_back(std::make_shared<Group>());
-        return groups.back();
+    base::Owned<game::Actors> createActors() override {
+        auto group = base::makeOwned<Group>();
+        groups.emplace_back(group.get());
+        return group;
     }
     std::deque<Unit> units;
-    std::vector<std::shared_ptr<Group>> groups;
+    std::vector<base::Ref<Group>> groups;
 };
 
 class ArmyLevel : public FakeLevel {
@@ -117,6 +118,10 @@ TEST_F(GridTileEmitterTest, TilesLeaveOneHundredMillisecondsApartWithTheirUnits)
     ASSERT_EQ(factory.groups.size(), 1U);
     EXPECT_EQ(factory.groups[0]->units.size(), 10U);
     EXPECT_EQ(factory.groups[0]->units[0].pawn, 6);
+
+    // The emitter owns the release's group until someone takes its units.
+    emitter = nullptr;
+    EXPECT_TRUE(factory.groups[0].isDestroyed());
 }
 
 TEST_F(GridTileEmitterTest, UnitsStandInARingOfFiveOrThreeForLongChains) {

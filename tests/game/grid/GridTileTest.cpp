@@ -98,14 +98,14 @@ TEST_F(GridTileTest, ARemovedObstacleLeavesTheCellAtOnceWhileItsPicturesWait) {
     box.boxLevel = 1;
     auto tile = grid->ensureTile(1, 1);
     grid->addObstacleTotal(1, 1, box, tile->containerObstacle(), nullptr);
-    std::weak_ptr<game::GridObstacle> obstacle = tile->obstaclePtr();
+    base::Ref<game::GridObstacle> obstacle = tile->obstacleRef();
     tile->removeObstacle(true, 0.05);
     EXPECT_EQ(tile->obstacle(), nullptr);
     EXPECT_FALSE(tile->isTotal());
-    ASSERT_FALSE(obstacle.expired());
-    EXPECT_FALSE(obstacle.lock()->isDestroyed());
+    ASSERT_TRUE(obstacle);
+    EXPECT_FALSE(obstacle.isDestroyed());
     base::TweenClock::shared().advance(0.06);
-    EXPECT_TRUE(obstacle.expired() || obstacle.lock()->isDestroyed());
+    EXPECT_TRUE(obstacle.isDestroyed());
 }
 
 TEST_F(GridTileTest, ARewardsExplosionEndsAtOnceAndATileReadAfterDestroyKeepsItsCell) {
@@ -136,7 +136,7 @@ TEST_F(GridTileTest, APlanningCopyOnlyBorrowsTheLiveObstacle) {
     grid->addObstacleTotal(1, 1, box, live->containerObstacle(), nullptr);
     {
         auto copy = std::make_shared<GridTile>(services, 1, 1);
-        copy->addObstacle(live->obstaclePtr(), true);
+        copy->borrowObstacle(live->obstacleRef());
         EXPECT_TRUE(copy->isTotal());
         copy->setIconPosition(0, 999);
         copy->destroy();

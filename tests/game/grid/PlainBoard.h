@@ -47,10 +47,10 @@ struct PlainBoard {
     void wall(int p_r, int p_c, bool p_right, bool p_bottom) {
         auto kind = std::make_shared<ObstacleDefinition>();
         kind->type = ObstacleDefinition::TYPE_EDGE;
-        auto line = std::make_shared<GridObstacleLine>();
+        auto line = base::makeOwned<GridObstacleLine>();
         line->initialize(p_right ? kind : nullptr, p_bottom ? kind : nullptr, p_right ? -1 : 0, p_bottom ? -1 : 0, p_r,
                          p_c, services, nullptr, nullptr);
-        lines[p_r][p_c] = line;
+        lines[p_r][p_c] = std::move(line);
     }
 
     static std::string cells(const std::vector<GridTilePtr>& p_path) {

@@ -3,6 +3,7 @@
 #include "../enemy/WaveFixture.h"
 #include "LevelFixture.h"
 #include "core/render/RenderSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/GraphicContainers.h"
 #include "game/boosts/BoostInGrid.h"
 #include "game/progress/ProgressResources.h"
@@ -118,7 +119,7 @@ TEST_F(MoveRewardsTest, EachMoveFliesTheMovesIconWithItsStarTrailToItsTile) {
     running->setCurrent_moves(1);
     rewards->giveMoveReward(0, nullptr);
 
-    ostrel::Node* particles = layers.containerParticles->content();
+    ostrel::Node* particles = core::nodeOf(layers.containerParticles);
     ASSERT_EQ(particles->numChildren(), 1u) << "one icon in flight";
     ostrel::Node* icon = particles->childAt(0);
     EXPECT_EQ(icon->x(), 300);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "clip/Symbol.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GameArtFixture.h"
 #include "gui/components/FailScreenPuppet.h"
 #include "gui/components/LockLevelButtonPuppet.h"
@@ -147,7 +148,7 @@ TEST_F(ClipWidgetsTest, TheSuccessCaptionSitsOnTheBannersGoldBandInEveryLanguage
         seconds(0.5);
         ASSERT_TRUE(banner->caption()->visible());
         savePicture(std::string("win_success_") + language);
-        const auto clip = support::stageBounds(*banner->banner()->puppet()->content());
+        const auto clip = support::stageBounds(*core::nodeOf(banner->banner()->puppet()));
         const auto words = support::stageBounds(*banner->caption()->front()->content());
         ASSERT_TRUE(clip && words) << language;
         // The band: x 24 to 216 and y 10 to 60 of the 240 x 76 banner.

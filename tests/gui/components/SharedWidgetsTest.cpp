@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Now.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/FriendCard.h"
 #include "gui/GameArtFixture.h"
 #include "gui/components/InfoButton.h"
@@ -157,12 +158,12 @@ TEST_F(SharedWidgetsTest, AFriendTileCutsLongNamesFlipsEvenGreyedAndLeavesThePic
     EXPECT_FALSE(tile->button()->selected());
 
     tile->setData(5, "Ann", "", true, nullptr, true);
-    EXPECT_EQ(tile->avatarContainer()->content()->children().size(), 0u);
+    EXPECT_EQ(core::nodeOf(tile->avatarContainer())->children().size(), 0u);
     tile->setData(5, "Ann", "", true, picture.get(), true);
     keep.clear();  // the tile goes, the picture stays whole
     EXPECT_GT(picture->width(), 0);
     picture->addToContainer(guiLayer());
-    EXPECT_NE(picture->content(), nullptr);
+    EXPECT_NE(core::nodeOf(picture), nullptr);
     picture = nullptr;
 }
 

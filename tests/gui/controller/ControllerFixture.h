@@ -12,6 +12,7 @@
 #include "core/Session.h"
 #include "core/gui/components/Button.h"
 #include "core/render/ostrel/GParticlesComponent.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/utils/SystemUtil.h"
 #include "gui/FakeMap.h"
 #include "gui/GUISystem.h"
@@ -110,8 +111,8 @@ protected:
     // A tap on the middle of a button's face, where the player sees it.
     void tapOn(core::Button* p_button) {
         ASSERT_NE(p_button, nullptr);
-        ASSERT_NE(p_button->face()->content(), nullptr);
-        const ostrel::Affine where = p_button->face()->content()->worldTransform();
+        ASSERT_NE(core::nodeOf(p_button->face()), nullptr);
+        const ostrel::Affine where = core::nodeOf(p_button->face())->worldTransform();
         tapUi(where.tx, where.ty);
         run(0.05);
     }

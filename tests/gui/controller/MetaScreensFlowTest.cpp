@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "core/GfxLoader.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/GameLevel.h"
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/ProgressDaily.h"
@@ -84,7 +85,7 @@ TEST_F(MetaScreensFlowTest, TheFirstVisitOfTheCardsIsGuidedByTheTutorialToTheFir
 
     // The lifted first set, tapped where the player sees it.
     gui::CardSetItem* first = cards->categories().at(0)->cardItems().at(0);
-    const ostrel::Affine where = first->picture()->content()->worldTransform();
+    const ostrel::Affine where = core::nodeOf(first->picture())->worldTransform();
     tapUi(where.tx, where.ty);
     run(0.05);
     EXPECT_TRUE(cards->popupVisible());

@@ -1,5 +1,6 @@
 // Popups under real taps: the panel's layout, the pop-in and its sounds, and
 // the backdrop that swallows every tap that misses the panel.
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/popups/Popup.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST_F(PopupTest, EveryShowPopsThePanelInWithItsSoundAndCompletesLater) {
     EXPECT_DOUBLE_EQ(popup->panel()->scaleX(), 1);
     EXPECT_EQ(popup->completed, 1);
     popup->show(guiLayer());  // shown already: only the pop-in again
-    EXPECT_EQ(guiLayer()->content()->children().size(), 1u);
+    EXPECT_EQ(core::nodeOf(guiLayer())->children().size(), 1u);
     EXPECT_DOUBLE_EQ(popup->panel()->scaleX(), 0.7);
     EXPECT_EQ(count("sfx_ui_pop_up_01"), 2);
     popup->hide();  // hiding does not stop the pop-in

@@ -4,6 +4,7 @@
 
 #include "core/Metadata.h"
 #include "core/Session.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/hero/DoctorDefinitions.h"
 #include "gui/popups/BuyEnergyPopup.h"
@@ -34,7 +35,7 @@ protected:
     // The share of a stretch of the energy bar's middle row, from p_from to
     // p_to of its length, that shows the golden fill.
     double goldenShare(const gui::BuyEnergyPopup& p_shop, double p_from, double p_to) const {
-        const std::optional<support::StageRect> box = support::stageBounds(*p_shop.barEmpty()->content());
+        const std::optional<support::StageRect> box = support::stageBounds(*core::nodeOf(p_shop.barEmpty()));
         if (!box) return 0;
         const int y = static_cast<int>(box->centreY());
         int lit = 0, all = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/components/NormalSprite.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GameArtFixture.h"
 #include "gui/powerups/BuyPowerUpPopup.h"
 #include "ostrel/Node.h"
@@ -53,8 +54,8 @@ TEST_F(BuyPowerUpPopupTest, ShowingBuildsTheTreeAndItsReleaseHandlerNamesTheElem
     EXPECT_EQ(popup->wrapper()->skins().count("panel"), 1u);
     // A tap on the button climbs to the release handler its layout names.
     core::iSprite* face = close->textureSkin()->sprite();
-    ASSERT_NE(face->content(), nullptr);
-    const ostrel::Affine where = face->content()->worldTransform();
+    ASSERT_NE(core::nodeOf(face), nullptr);
+    const ostrel::Affine where = core::nodeOf(face)->worldTransform();
     tapAt(where.tx, where.ty);
     EXPECT_EQ(popup->lastReleased(), "bnt01");
     // A second showing keeps the one tree.

@@ -5,6 +5,7 @@
 
 #include "base/Random.h"
 #include "core/Session.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/definitions/enemy/EnemyGroupDefinition.h"
 #include "game/iEnemyGroup.h"
 #include "game/progress/ProgressPowerUps.h"
@@ -169,7 +170,7 @@ TEST_F(PowerUpsPanelTest, PressesAndTapsReportTheButtonAndAGreyDamageButtonOnlyO
     // The clip itself is the button's hit area on the stage.
     shown.addToContainer(guiLayer());
     shown.setPosition(160, 300);
-    const ostrel::Affine bomb = shown.button(PowerUpsPanel::BOMB)->clip()->content()->worldTransform();
+    const ostrel::Affine bomb = core::nodeOf(shown.button(PowerUpsPanel::BOMB)->clip())->worldTransform();
     tapAt(bomb.tx, bomb.ty);
     EXPECT_EQ(clicks, (std::vector<int>{3, 3, 2}));
     EXPECT_EQ(presses.back(), std::make_pair(2, false));

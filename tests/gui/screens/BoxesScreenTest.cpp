@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/components/PowerUpPuppet.h"
 #include "gui/components/TreasureBox.h"
 #include "gui/effects/RewardBurst.h"
@@ -81,13 +82,13 @@ TEST_F(NarrowBoxesScreenTest, OnANarrowPhoneThePanelStaysOnTheScreen) {
     // screen is its width over that scale.
     const double guiScale = renderer->screen()->guiScale();
     ASSERT_LT(screen->width(), 260);
-    const ostrel::Node::WorldPlacement panel = screen->panel()->container()->content()->worldPlacement();
+    const ostrel::Node::WorldPlacement panel = core::nodeOf(screen->panel()->container())->worldPlacement();
     const double half = screen->panel()->width() / 2 / guiScale;
     EXPECT_GE(panel.x - half, 0);
     EXPECT_LE(panel.x + half, screen->width() / guiScale);
     core::Button* close = screen->closeButton();
     ASSERT_NE(close, nullptr);
-    const ostrel::Node::WorldPlacement placed = close->container()->content()->worldPlacement();
+    const ostrel::Node::WorldPlacement placed = core::nodeOf(close->container())->worldPlacement();
     EXPECT_LE(placed.x + placed.scaleX * close->faceWidth() / 2, screen->width() / guiScale);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/popups/RewardEventPopup.h"
@@ -205,7 +206,7 @@ TEST_F(NarrowCardsScreenTest, OnANarrowPhoneARowOfThreeTilesStaysOnTheScreen) {
     const double width = worldWidth(cards.width());
     for (const int index : {0, 2}) {
         gui::CardSetItem* shown = tile(0, index);
-        const ostrel::Node::WorldPlacement placed = shown->container()->content()->worldPlacement();
+        const ostrel::Node::WorldPlacement placed = core::nodeOf(shown->container())->worldPlacement();
         EXPECT_GE(placed.x, 0) << index;
         EXPECT_LE(placed.x + placed.scaleX * shown->width(), width) << index;
     }

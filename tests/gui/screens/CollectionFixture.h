@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/gui/components/Button.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GameArtFixture.h"
 #include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
@@ -69,13 +70,13 @@ protected:
     // A tap on the middle of a button's face, where the player sees it.
     void tapOn(core::Button* p_button) {
         ASSERT_NE(p_button, nullptr);
-        ASSERT_NE(p_button->face()->content(), nullptr);
-        const ostrel::Affine where = p_button->face()->content()->worldTransform();
+        ASSERT_NE(core::nodeOf(p_button->face()), nullptr);
+        const ostrel::Affine where = core::nodeOf(p_button->face())->worldTransform();
         tapUi(where.tx, where.ty);
     }
     void tapOn(core::iSprite* p_sprite) {
-        ASSERT_NE(p_sprite->content(), nullptr);
-        const ostrel::Affine where = p_sprite->content()->worldTransform();
+        ASSERT_NE(core::nodeOf(p_sprite), nullptr);
+        const ostrel::Affine where = core::nodeOf(p_sprite)->worldTransform();
         tapUi(where.tx, where.ty);
     }
     // Runs the tween clock and the screen's own tick for that long.

@@ -5,10 +5,13 @@
 
 #include "core/GfxLoader.h"
 #include "core/Metadata.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/progress/Progress.h"
 #include "gui/screens/CollectionFixture.h"
+#include "gui/screens/cards_screen/CardSetItem.h"
 #include "gui/screens/cards_screen/CardsScreen.h"
 #include "gui/screens/doctors_screen/DoctorsScreen.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 namespace {
@@ -39,6 +42,13 @@ TEST_F(CollectionPicturesTest, CardsAndASet) {
     cards->show(guiLayer());
     picture("cards_collection", *cards);
     expectReadable(*cards->container(), "cards");
+    // The outer columns' tiles reach the screen's edges; their bars keep off them.
+    for (gui::CardSetItem* tile : cards->categories().front()->cardItems()) {
+        const std::optional<support::StageRect> box = support::stageBounds(*core::nodeOf(tile->bar()));
+        ASSERT_TRUE(box.has_value());
+        EXPECT_GE(box->left, 2);
+        EXPECT_LE(box->right, stageWidth - 2);
+    }
     tapOn(cards->categories().front()->cardItems().front()->picture());
     base::TweenClock::shared().advance(1);
     picture("cards_set", *cards);

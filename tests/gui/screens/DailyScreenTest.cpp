@@ -11,6 +11,7 @@
 #include "base/Json.h"
 #include "base/Numbers.h"
 #include "core/iAdsSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/DailyResource.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
@@ -227,12 +228,12 @@ TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScree
     for (const core::GuiElement* shown :
          {static_cast<const core::GuiElement*>(items.front()), static_cast<const core::GuiElement*>(items.back()),
           static_cast<const core::GuiElement*>(screen->plainBox())}) {
-        const auto [left, right] = drawnSpan(*shown->container()->content());
+        const auto [left, right] = drawnSpan(*core::nodeOf(shown->container()));
         EXPECT_GE(left, 0);
         EXPECT_LE(right, width);
     }
     const ostrel::Node::WorldPlacement claim =
-        screen->plainBox()->button()->button()->container()->content()->worldPlacement();
+        core::nodeOf(screen->plainBox()->button()->button()->container())->worldPlacement();
     tapUi(claim.x * guiScale, claim.y * guiScale);
     ASSERT_EQ(closeAfter.size(), 1u);
     run(*screen, 1500);

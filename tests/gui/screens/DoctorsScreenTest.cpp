@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LocalizationSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/screens/CollectionFixture.h"
@@ -352,7 +353,7 @@ TEST_F(NarrowDoctorsScreenTest, OnANarrowPhoneThePanelAndItsCloseButtonStayOnThe
     const double width = worldWidth(doctors.width());
     for (core::Button* button : {doctors.currentCard()->btnClose(), doctors.currentCard()->btnUpgrade()}) {
         ASSERT_NE(button, nullptr);
-        const ostrel::Node::WorldPlacement placed = button->container()->content()->worldPlacement();
+        const ostrel::Node::WorldPlacement placed = core::nodeOf(button->container())->worldPlacement();
         const double half = placed.scaleX * button->faceWidth() / 2;
         EXPECT_GE(placed.x - half, 0);
         EXPECT_LE(placed.x + half, width);

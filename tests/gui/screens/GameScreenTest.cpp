@@ -1,6 +1,7 @@
 // The level screen around a played level under real taps: the pause and what
 // waits for it to end, the moves display, give up's refund, the out-of-moves
-// offer's outcome, the shared plasma at the level's end and the combo's stream strength.
+// offer's outcome, the shared plasma at the level's end, the combo's stream
+// strength, and the level's layers left to their owner.
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
@@ -277,6 +278,15 @@ TEST_F(GameScreenTest, GivingUpBeforeTheFirstMoveRefundsTheEnergy) {
         played = nullptr;
         base::Reaper::collect();
     }
+}
+
+TEST_F(GameScreenTest, TheScreenThatGoesLeavesTheLevelsLayersToTheirOwner) {
+    start();
+    // The game closes with the level under way: the level goes first, then its screen.
+    played = nullptr;
+    screen = nullptr;
+    base::Reaper::collect();
+    EXPECT_FALSE(containers.isDestroyed()) << "the layers are the controller's to let go";
 }
 
 TEST_F(GameScreenTest, TheEffectsSwitchIsKeptInTheLocalSettingsToo) {

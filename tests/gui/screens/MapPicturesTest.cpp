@@ -7,9 +7,12 @@
 #include <string>
 
 #include "base/Tween.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GuiFixture.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MapFixture.h"
+#include "ostrel/Sprite.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 namespace {
@@ -28,6 +31,24 @@ protected:
         ASSERT_NE(button, nullptr) << p_level;
         EXPECT_TRUE(drawn(*button->container())) << "the button of level " << p_level;
     }
+    // Every picture of the map is drawn at most at the size it is stored in,
+    // so that none is blown up into a blur. The path's stones are the one
+    // exception: the map's layout gives their scale, and their plain cream
+    // disc is drawn a fifth bigger than its 64 pixels.
+    void expectSharp(const ostrel::Node& p_node, const std::string& p_ward) {
+        for (const auto& child : p_node.children()) expectSharp(*child, p_ward);
+        if (!p_node.children().empty() || p_node.alpha() <= 0) return;
+        for (const auto& component : p_node.components()) {
+            const auto* sprite = dynamic_cast<const ostrel::Sprite*>(component.get());
+            const std::optional<support::StageRect> box = support::stageBounds(p_node, true);
+            if (sprite == nullptr || sprite->width() <= 0 || !box) continue;
+            const std::string& id = sprite->texture()->id();
+            if (id.ends_with(PATH_STONE)) continue;
+            EXPECT_LE(box->width() / sprite->width(), 1.0) << p_ward << ": " << id << " is drawn enlarged";
+        }
+    }
+    static constexpr const char* PATH_STONE = "Gr_Ui_kruh";
+
     // A player in the middle of the ward, at both ends of its room.
     void showWard(int p_disease, const std::string& p_prefix) {
         constexpr int FIRST_LEVELS[] = {1, 16, 36, 61};
@@ -39,6 +60,7 @@ protected:
         base::TweenClock::shared().advance(1);
         savePicture(p_prefix + std::to_string(p_disease) + "_first");
         expectReadable(*map->container(), p_prefix + std::to_string(p_disease));
+        expectSharp(*core::nodeOf(map->mapContainer()), p_prefix + std::to_string(p_disease));
         expectRoomWith(map->diseaseDefinition()->start_level);
         map->scrollToLevel(false, true, false, false);
         steps(40);

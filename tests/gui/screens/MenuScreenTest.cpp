@@ -6,6 +6,7 @@
 #include "core/Metadata.h"
 #include "core/Session.h"
 #include "core/login/FacebookSession.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/NPC.h"
 #include "gui/components/WheelButton.h"
 #include "gui/screens/LevelButton.h"
@@ -227,7 +228,7 @@ TEST_F(MapWidgetsTest, ThePlayersPictureComesOnlyFromTheWebAndIsSharedByLaterArr
     ASSERT_NE(gui::PlayerAvatar::texture(), nullptr);
     // The answer that came second shows the shared picture too.
     const auto shown = [](gui::PlayerAvatar& p_avatar) {
-        return p_avatar.picture()->content()->component<ostrel::Sprite>()->texture();
+        return core::nodeOf(p_avatar.picture())->component<ostrel::Sprite>()->texture();
     };
     EXPECT_EQ(shown(*first), gui::PlayerAvatar::texture());
     EXPECT_EQ(shown(*second), gui::PlayerAvatar::texture());

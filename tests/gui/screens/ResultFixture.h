@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/gui/GuiElement.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/FlyingResources.h"
 #include "gui/GameArtFixture.h"
 #include "gui/GuiScreen.h"
@@ -51,7 +52,7 @@ protected:
     }
     // A tap on the middle of what a display object shows, wherever it hangs.
     void tapOn(core::iDisplayObject& p_object) {
-        const ostrel::Node* node = p_object.content();
+        const ostrel::Node* node = core::nodeOf(p_object);
         ASSERT_NE(node, nullptr);
         const ostrel::Node::WorldPlacement world = node->worldPlacement();
         tapUi(world.x, world.y);

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "core/render/ostrel/NodeHandle.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "gui/screens/FailRewardScreen.h"
 #include "gui/screens/ResultFixture.h"
@@ -177,12 +178,12 @@ TEST_F(NarrowResultScreensTest, OnANarrowPhoneThePanelAndItsBoxPlacesStayOnTheSc
     const double guiScale = renderer->screen()->guiScale();
     ASSERT_LT(win->width(), 260);
     const double width = win->width() / guiScale;
-    const ostrel::Node::WorldPlacement panel = win->panel()->container()->content()->worldPlacement();
+    const ostrel::Node::WorldPlacement panel = core::nodeOf(win->panel()->container())->worldPlacement();
     const double half = win->panel()->width() / 2 / guiScale;
     EXPECT_GE(panel.x - half, 0);
     EXPECT_LE(panel.x + half, width);
     for (int i = 0; i < 3; ++i) {
-        const ostrel::Node::WorldPlacement place = win->boxPlace(i)->content()->worldPlacement();
+        const ostrel::Node::WorldPlacement place = core::nodeOf(win->boxPlace(i))->worldPlacement();
         const double placeHalf = win->boxPlace(i)->width() / 2 / guiScale;
         EXPECT_GE(place.x - placeHalf, panel.x - half) << i;
         EXPECT_LE(place.x + placeHalf, panel.x + half) << i;

@@ -7,6 +7,7 @@
 
 #include "TutorialFixture.h"
 #include "core/render/iSprite.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/tutorial/HeroDialog.h"
 
 namespace guitest {
@@ -103,8 +104,8 @@ TEST_F(HeroDialogTest, MirroredLayoutsStandAtTheRightAndDoNotEndOnAClick) {
         EXPECT_EQ(ends, 0);
         EXPECT_TRUE(scene.container()->visible());
         // Its guided step lifted a control that may lie under it: taps go through.
-        EXPECT_FALSE(scene.bubble()->content()->mouseEnabled());
-        EXPECT_FALSE(scene.portrait()->content()->mouseEnabled());
+        EXPECT_FALSE(core::nodeOf(scene.bubble())->mouseEnabled());
+        EXPECT_FALSE(core::nodeOf(scene.portrait())->mouseEnabled());
     }
     // Layouts 1 and 6 end on a click after their last page.
     for (int type : {1, 6}) {

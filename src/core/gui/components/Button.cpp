@@ -6,8 +6,8 @@
 #include "core/SoundsSystem.h"
 #include "core/gui/components/ShadowLabel.h"
 #include "core/render/CoreScreen.h"
+#include "core/render/Filters.h"
 #include "core/render/iRenderSystem.h"
-#include "ostrel/DesaturateFilter.h"
 
 namespace core {
 
@@ -178,7 +178,7 @@ void Button::setEnabled(bool p_enabled) {
     if (p_enabled) {
         m_face->resetFilter();
     } else {
-        m_face->setFilter(std::make_shared<ostrel::DesaturateFilter>());
+        m_face->setFilter(core::desaturateFilter());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "base/Utf8.h"
 #include "core/render/iRenderSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "ostrel/Node.h"
 
 namespace core {
@@ -187,7 +188,7 @@ void Label::vAlignTop() {
     if (m_text) m_text->setVAlign(m_text->vAlignTypeTop());
 }
 
-ostrel::Node* Label::content() const { return m_text ? m_text->content() : nullptr; }
+ostrel::Node* Label::content() const { return m_text ? nodeOf(m_text.get()) : nullptr; }
 MouseSignal* Label::signalOnMouseClick() const { return m_text ? m_text->signalOnMouseClick() : nullptr; }
 MouseSignal* Label::signalOnMouseDown() const { return m_text ? m_text->signalOnMouseDown() : nullptr; }
 MouseSignal* Label::signalOnMouseUp() const { return m_text ? m_text->signalOnMouseUp() : nullptr; }

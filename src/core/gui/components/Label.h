@@ -10,6 +10,10 @@
 #include "core/render/iDisplayObject.h"
 #include "core/render/iText.h"
 
+namespace ostrel {
+class Node;
+}
+
 namespace core {
 
 class iRenderSystem;

@@ -46,7 +46,7 @@ void NormalSprite::setHeight(double p_height) {
     if (natural > 0) m_sprite->setScaleY(p_height / natural);
 }
 
-void NormalSprite::setFilter(std::shared_ptr<ostrel::Filter> p_filter) {
+void NormalSprite::setFilter(core::FilterPtr p_filter) {
     if (!m_sprite) return;
     if (p_filter) {
         m_sprite->setFilter(std::move(p_filter));

@@ -21,7 +21,7 @@ public:
     // Stretches the sprite so that width (height) reads the value.
     void setWidth(int p_width);
     void setHeight(double p_height);
-    void setFilter(std::shared_ptr<ostrel::Filter> p_filter);
+    void setFilter(core::FilterPtr p_filter);
     // Taps on the picture go out as the element's notifications while on.
     void mouseEnabled(bool p_enabled) override;
 

@@ -8,7 +8,6 @@ namespace core {
 
 class DummyDisplayObject : public virtual iDisplayObject {
 public:
-    ostrel::Node* content() const override { return nullptr; }
     void add(iDisplayObject*, int = -1) override {}
     void remove(iDisplayObject*) override {}
     bool visible() const override { return false; }

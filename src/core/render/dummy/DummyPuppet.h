@@ -35,7 +35,7 @@ public:
     void setPremultiplied(bool) override {}
     void setScale(double, double) override {}
     void resetFilter() override {}
-    void setFilter(std::shared_ptr<ostrel::Filter>) override {}
+    void setFilter(FilterPtr) override {}
     void addRenderState(const std::string&, double, double, double = 1, double = 1, double = 0, double = 1) override {}
     void removeRenderState(const std::string&) override {}
     void hide() override {}

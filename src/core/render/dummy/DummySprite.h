@@ -15,7 +15,7 @@ public:
     void removeFromContainer() override {}
     void setScale(double, double) override {}
     void setColor(double, double, double) override {}
-    void setFilter(std::shared_ptr<ostrel::Filter>) override {}
+    void setFilter(FilterPtr) override {}
     double red() const override { return 0; }
     double green() const override { return 0; }
     double blue() const override { return 0; }

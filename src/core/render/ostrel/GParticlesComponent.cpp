@@ -1,5 +1,6 @@
 #include "core/render/ostrel/GParticlesComponent.h"
 
+#include "core/render/ostrel/NodeHandle.h"
 #include "core/render/ostrel/NodeOstrel.h"
 #include "core/render/ostrel/ParticleSystemComponent.h"
 #include "ostrel/Node.h"
@@ -28,7 +29,7 @@ private:
 };
 
 GParticlesComponent* GParticlesComponent::attachTo(iDisplayObject& p_container) {
-    ostrel::Node* node = p_container.content();
+    ostrel::Node* node = nodeOf(p_container);
     return node != nullptr ? attachTo(*node) : nullptr;
 }
 

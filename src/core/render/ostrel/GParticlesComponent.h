@@ -11,6 +11,10 @@
 #include "core/render/iDisplayObject.h"
 #include "core/render/particles/ModularParticleSystem.h"
 
+namespace ostrel {
+class Node;
+}
+
 namespace core {
 
 class ParticleSystemComponent;

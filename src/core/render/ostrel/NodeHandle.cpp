@@ -49,4 +49,10 @@ NodeHandle* NodeHandle::of(iDisplayObject* p_object) {
     return holder != nullptr ? &holder->nodeHandle() : nullptr;
 }
 
+ostrel::Node* nodeOf(const iDisplayObject* p_object) {
+    // Reading the node changes nothing of the object; the node is the engine's to change.
+    NodeHandle* handle = NodeHandle::of(const_cast<iDisplayObject*>(p_object));
+    return handle != nullptr ? handle->node() : nullptr;
+}
+
 }  // namespace core

@@ -47,6 +47,17 @@ private:
     bool m_warned = false;
 };
 
+// The scene node under a display object of this backend while it is usable:
+// for the backend's own code, which tweens its colour, hangs engine parts on it
+// or hands it to the engine. Nullptr for none, for another backend's object and
+// once the node is gone.
+ostrel::Node* nodeOf(const iDisplayObject* p_object);
+inline ostrel::Node* nodeOf(const iDisplayObject& p_object) { return nodeOf(&p_object); }
+template <class T>
+ostrel::Node* nodeOf(const base::Owned<T>& p_object) {
+    return nodeOf(p_object.get());
+}
+
 // Display objects of the GPU backend give their handle through this.
 class HasNodeHandle {
 public:

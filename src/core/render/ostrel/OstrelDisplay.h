@@ -15,7 +15,8 @@ namespace core {
 template <class Interface>
 class OstrelDisplay : public virtual Interface, public HasNodeHandle {
 public:
-    ostrel::Node* content() const override { return m_handle.node(); }
+    // The scene node while it is usable (nodeOf reaches it through the interface).
+    ostrel::Node* content() const { return m_handle.node(); }
     NodeHandle& nodeHandle() override { return m_handle; }
 
     bool visible() const override {

@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
+#include "core/render/ostrel/EngineFilter.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "ostrel/Engine.h"
 
@@ -199,8 +200,9 @@ void PuppetOstrel::setScale(double p_x, double p_y) {
     setScaleY(p_y);
 }
 
-void PuppetOstrel::setFilter(std::shared_ptr<ostrel::Filter> p_filter) {
-    for (clip::Symbol* symbol : getAllSymbols()) symbol->filter = p_filter;
+void PuppetOstrel::setFilter(FilterPtr p_filter) {
+    const std::shared_ptr<ostrel::Filter> engine = EngineFilter::of(p_filter);
+    for (clip::Symbol* symbol : getAllSymbols()) symbol->filter = engine;
 }
 
 void PuppetOstrel::addRenderState(const std::string& p_id, double p_x, double p_y, double p_scaleX, double p_scaleY,

@@ -44,7 +44,7 @@ public:
     void setPremultiplied(bool p_premultiplied) override;
     void setScale(double p_x, double p_y) override;
     void resetFilter() override { setFilter(nullptr); }
-    void setFilter(std::shared_ptr<ostrel::Filter> p_filter) override;
+    void setFilter(FilterPtr p_filter) override;
     void addRenderState(const std::string& p_id, double p_x, double p_y, double p_scaleX = 1, double p_scaleY = 1,
                         double p_rotation = 0, double p_alpha = 1) override;
     void removeRenderState(const std::string& p_id) override;

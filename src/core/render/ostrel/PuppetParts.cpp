@@ -2,6 +2,7 @@
 
 #include "clip/Symbol.h"
 #include "core/render/iPuppet.h"
+#include "core/render/ostrel/EngineFilter.h"
 #include "core/render/ostrel/PuppetOstrel.h"
 
 namespace core {
@@ -17,7 +18,7 @@ bool hidePuppetPart(iPuppet& p_clip, const std::string& p_name) {
 bool filterPuppetPart(iPuppet& p_clip, const std::string& p_name, FilterPtr p_filter) {
     clip::Symbol* part = p_clip.getSymbolByName(p_name);
     if (part == nullptr) return false;
-    part->filter = std::move(p_filter);
+    part->filter = EngineFilter::of(p_filter);
     return true;
 }
 

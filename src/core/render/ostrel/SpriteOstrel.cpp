@@ -6,6 +6,7 @@
 
 #include "base/Numbers.h"
 #include "core/Debug.h"
+#include "core/render/ostrel/EngineFilter.h"
 #include "core/render/ostrel/TextureManager.h"
 #include "ostrel/TextureStore.h"
 
@@ -197,8 +198,8 @@ void SpriteOstrel::setTextureDirect(std::shared_ptr<ostrel::Texture> p_texture) 
     if (ostrel::Sprite* s = sprite()) s->setTexture(std::move(p_texture));
 }
 
-void SpriteOstrel::setFilter(std::shared_ptr<ostrel::Filter> p_filter) {
-    if (ostrel::Sprite* s = sprite()) s->setFilter(std::move(p_filter));
+void SpriteOstrel::setFilter(FilterPtr p_filter) {
+    if (ostrel::Sprite* s = sprite()) s->setFilter(EngineFilter::of(p_filter));
 }
 
 void SpriteOstrel::resetFilter() {

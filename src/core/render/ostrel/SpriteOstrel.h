@@ -30,7 +30,7 @@ public:
     void removeFromContainer() override;
     void setScale(double p_x, double p_y) override;
     void setColor(double p_red, double p_green, double p_blue) override;
-    void setFilter(std::shared_ptr<ostrel::Filter> p_filter) override;
+    void setFilter(FilterPtr p_filter) override;
     double red() const override;
     double green() const override;
     double blue() const override;

@@ -24,7 +24,6 @@ public:
     NodePlain();
 
     // There is no engine node; plainContent() is the display-list object.
-    ostrel::Node* content() const override { return nullptr; }
     std::shared_ptr<PlainContainer> plainContent() const override { return m_container; }
 
     void add(iDisplayObject* p_child, int p_index = -1) override;

@@ -25,7 +25,7 @@ public:
     void removeFromContainer() override;
     void setScale(double p_x, double p_y) override;
     void setColor(double, double, double) override {}
-    void setFilter(std::shared_ptr<ostrel::Filter>) override {}
+    void setFilter(FilterPtr) override {}
     double red() const override { return 0; }
     double green() const override { return 0; }
     double blue() const override { return 0; }

@@ -15,7 +15,6 @@ public:
 
     TextPlain();
 
-    ostrel::Node* content() const override { return nullptr; }
     std::shared_ptr<PlainContainer> plainContent() const override { return m_field; }
 
     void add(iDisplayObject*, int = -1) override {}

@@ -73,7 +73,7 @@ void GridGeneratorWeakStrong::prepare(iGameLevel& p_level, const TileGrid* p_pla
     }
     m_categories.clear();
     m_checker = p_planned != nullptr
-                    ? std::make_unique<GridObstaclesChecker>(*p_planned, m_grid->obstaclesLine(), m_grid->lockedTiles())
+                    ? base::makeOwned<GridObstaclesChecker>(*p_planned, m_grid->obstaclesLine(), m_grid->lockedTiles())
                     : nullptr;
     m_gemChance = 0;
 }

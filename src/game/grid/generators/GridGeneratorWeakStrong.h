@@ -63,7 +63,7 @@ private:
     std::map<int, int> m_numberOfItemOnGrid;
     std::map<int, int> m_numberOfItemGenerated;
     std::map<int, char> m_categories;
-    std::unique_ptr<GridObstaclesChecker> m_checker;
+    base::Owned<GridObstaclesChecker> m_checker;
 };
 
 }  // namespace game

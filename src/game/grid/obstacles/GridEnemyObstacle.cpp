@@ -27,10 +27,4 @@ void GridEnemyObstacle::setFrame(int p_frame) {
     if (m_obstacle != nullptr && !m_destroyed) m_obstacle->setFrame(p_frame);
 }
 
-void GridEnemyObstacle::_destroy() {
-    m_definition = nullptr;
-    m_obstacle = nullptr;
-    AbstractClass::_destroy();
-}
-
 }  // namespace game

@@ -27,9 +27,6 @@ public:
     const std::shared_ptr<const iEnemyOrderDefinition>& definition() const { return m_definition; }
     void setFrame(int p_frame);
 
-protected:
-    void _destroy() override;
-
 private:
     bool showsMoves() const;
 

@@ -187,21 +187,18 @@ bool GridObstacle::isActive() const { return m_obstacleDefinition.getActiveByLev
 bool GridObstacle::hitTotal(int p_step, bool p_full) {
     if (p_step <= m_lastHitStep && !p_full) return false;
     if (m_totalPower <= 0) return false;
-    // The level may take the obstacle off its cell below: hold it to the end.
-    std::shared_ptr<GridObstacle> self = weak_from_this().lock();
     m_lastHitStep = p_step;
     const int levelBefore = level();
     m_totalPower = p_full ? 0 : m_totalPower - 1;
     const bool withGraphics = core::Switches::isGRAPHIC_ON;
     if (m_totalPower == 0) {
-        m_selfHold = self;
+        // The level takes the obstacle off its cell here; its tile keeps it.
+        m_dying = true;
         m_tileHold = parent();
         if (auto tile = parent()) signalOnObstacleDestroyedStart.dispatch(tile);
         if (!withGraphics) {
             onDestructionEnd();
             // Nothing more is drawn: the obstacle goes now.
-            m_selfHold = nullptr;
-            m_tileHold = nullptr;
             destroy();
             return true;
         }
@@ -255,9 +252,6 @@ void GridObstacle::onHitEffect(int p_levelBefore) {
     }
     if (m_totalPower == 0) {
         if (auto tile = parent(); tile && tile->item() != nullptr) tile->item()->showIdleAnimation();
-        // The holds may be the last owners: they go once the obstacle is done.
-        const std::shared_ptr<GridTile> heldTile = std::move(m_tileHold);
-        const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
         destroy();
         return;
     }
@@ -413,9 +407,9 @@ void GridObstacle::fadeIn() {
 }
 
 void GridObstacle::_destroy() {
-    // Letting go of the holds may free the obstacle and its tile: only after the last line.
+    // The held tile may be the last holder of the tile, which owns this
+    // obstacle: it goes after the last line (the memory stays to the frame's end).
     const std::shared_ptr<GridTile> heldTile = std::move(m_tileHold);
-    const std::shared_ptr<GridObstacle> self = std::move(m_selfHold);
     m_enemyOrder = nullptr;
     signalOnObstacleDestroyed.removeAll();
     signalOnObstacleDestroyedStart.removeAll();

@@ -4,9 +4,10 @@
 // picture of its level, takes at most one hit per refill step and reports the
 // start and the end of its destruction.
 //
-// Its cell takes it off as soon as its destruction starts, yet its end signal
-// and hit effect come 0.4 s later: from then on the obstacle holds itself until
-// its effect has run, then destroys itself.
+// Its tile owns it. The level takes it off its cell as soon as its destruction
+// starts, yet its end signal and hit effect come 0.4 s later: the tile keeps it
+// aside meanwhile, and it keeps the tile until its effect has run, then
+// destroys itself.
 #pragma once
 
 #include <functional>
@@ -28,7 +29,7 @@ namespace game {
 
 class GridTile;
 
-class GridObstacle : public core::AbstractClass, public std::enable_shared_from_this<GridObstacle> {
+class GridObstacle : public core::AbstractClass {
 public:
     using TileSignal = base::Signal<const std::shared_ptr<GridTile>&>;
 
@@ -61,7 +62,7 @@ public:
     bool canMove() const;
     int totalPower() const { return m_totalPower; }
     // Destroyed by the level, its hit effect still to come.
-    bool dying() const { return m_selfHold != nullptr; }
+    bool dying() const { return m_dying; }
     int level() const;
     void setLevel(int p_level);
     bool isActive() const;
@@ -145,10 +146,10 @@ private:
     std::optional<EnemyOrderParams> m_orderParams;
     std::shared_ptr<base::Life> m_actionReceiver;
     std::function<void()> m_actionCallback;
-    // Held from the start of the destruction until the hit effect has run,
-    // with the tile whose layer shows the obstacle: the level may take the
-    // tile off the board meanwhile, and its layer must outlive the pictures.
-    std::shared_ptr<GridObstacle> m_selfHold;
+    // From the start of the destruction until the hit effect has run.
+    bool m_dying = false;
+    // The tile whose layer shows the obstacle, held meanwhile: the level may
+    // take the tile off the board, and its layer must outlive the pictures.
     std::shared_ptr<GridTile> m_tileHold;
     core::iDisplayObject* m_flashTarget = nullptr;
     double m_flashLevel = 1;

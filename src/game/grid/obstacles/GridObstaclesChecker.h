@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "base/Object.h"
 #include "core/AbstractClass.h"
 
 namespace game {
@@ -18,7 +19,8 @@ constexpr int GRID_SIZE = 7;
 template <class T>
 using GridArray = std::array<std::array<T, GRID_SIZE>, GRID_SIZE>;
 using TileGrid = GridArray<std::shared_ptr<GridTile>>;
-using LineGrid = GridArray<std::shared_ptr<GridObstacleLine>>;
+// The wall lines, owned by the board.
+using LineGrid = GridArray<base::Owned<GridObstacleLine>>;
 using LockGrid = GridArray<bool>;
 
 class GridObstaclesChecker : public core::AbstractClass {

@@ -35,7 +35,9 @@ void CardSetItem::_init() {
     m_bar = render->createSprite();
     m_bar->initialize(BAR_LOCKED);
     m_bar->setScale(art, art);
-    if (m_bar->width() > 0) m_bar->setScale(art * m_tileWidth / m_bar->width(), art);
+    // A little narrower than the tile, so that the outer columns' bars keep off
+    // the screen's edges, which their tiles reach on a 16:9 screen.
+    if (m_bar->width() > 0) m_bar->setScale(art * (m_tileWidth - 2 * BAR_INSET) / m_bar->width(), art);
     m_bar->addToContainer(m_container.get());
     // Just under the picture.
     const double barY = (m_picture->height() > 0 ? m_picture->height() : m_tileWidth) + BAR_GAP + m_bar->height() / 2.0;
@@ -43,7 +45,7 @@ void CardSetItem::_init() {
     m_icon = render->createSprite();
     m_icon->initialize(CARDS_ICON);
     m_icon->setScale(art * ICON_SCALE * 2, art * ICON_SCALE * 2);
-    m_icon->setPosition(m_icon->width() / 2.0 + 2, barY);
+    m_icon->setPosition(BAR_INSET + m_icon->width() / 2.0 + 2, barY);
     m_icon->addToContainer(m_container.get());
     m_info = base::makeOwned<core::Label>();
     m_info->init(0, 0, m_container.get(), "", render);
@@ -89,7 +91,7 @@ void CardSetItem::show(double p_x, double p_y) {
     m_info->setVisible(first != nullptr);
     if (!first) {
         // Without an info text the mark stands at the bar's right end.
-        m_mark->setPosition(m_tileWidth - m_mark->width() / 2.0, m_bar->y());
+        m_mark->setPosition(m_tileWidth - BAR_INSET - m_mark->width() / 2.0, m_bar->y());
         return;
     }
     m_info->setText(m_locked ? core::LocalizationSystem::trans(LOCKED_TEXT, {std::to_string(first->level)})

@@ -29,6 +29,7 @@ public:
     static constexpr double MARK_SCALE = 1.2;
     static constexpr double ICON_SCALE = 0.5;
     static constexpr double BAR_GAP = 4;
+    static constexpr double BAR_INSET = 5;
     static constexpr double SLOP_POINTS = 5;
     static constexpr double POINTS_PER_INCH = 72;
 
