@@ -61,14 +61,7 @@ void KeptFrame::show(int p_originX, int p_originY, const GlPrograms::Program& p_
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glDisable(GL_BLEND);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
-    constexpr GLsizei stride = 8 * sizeof(float);
-    glEnableVertexAttribArray(GlPrograms::POSITION);
-    glEnableVertexAttribArray(GlPrograms::UV);
-    glEnableVertexAttribArray(GlPrograms::COLOUR);
-    glVertexAttribPointer(GlPrograms::POSITION, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(GlPrograms::UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(GlPrograms::COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(4 * sizeof(float)));
+    GlPrograms::pointAttributes();
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 

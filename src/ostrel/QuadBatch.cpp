@@ -241,14 +241,8 @@ void QuadBatch::drawRun(const Run& p_run) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(p_run.vertices.size() * sizeof(Vertex)), p_run.vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(GlPrograms::POSITION);
-    glEnableVertexAttribArray(GlPrograms::UV);
-    glEnableVertexAttribArray(GlPrograms::COLOUR);
-    glVertexAttribPointer(GlPrograms::POSITION, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(GlPrograms::UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(GlPrograms::COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(4 * sizeof(float)));
+    static_assert(sizeof(Vertex) == 8 * sizeof(float));
+    GlPrograms::pointAttributes();
     glDrawElements(GL_TRIANGLES, GLsizei(p_run.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 
