@@ -11,6 +11,10 @@
 //   bench_game battle [L] [S]    level L (15) of the first ward played for S
 //                                seconds (40): our CPU time a frame, draw calls
 //   bench_game levels [N]        N levels entered and left: resident memory
+//   bench_game idle map|level [S]  the map, or level 1 waiting for a move, left
+//                                alone for S seconds (20): the process's CPU
+//                                time (all threads, user and system) a second,
+//                                the frames drawn and the surface they redrew
 //
 // The start is the time in QUILLOMAR_BENCH_T0_NS (CLOCK_REALTIME nanoseconds,
 // taken by the caller just before it started the program), else main's entry.
@@ -102,6 +106,7 @@ public:
 
     void add(Step p_step) { m_steps.push_back(std::move(p_step)); }
     double sinceStart() const { return nowMs(CLOCK_REALTIME) - m_startMs; }
+    const runtime::iStage& stage() const { return m_device.stage(); }
     int frame() const { return m_frame; }
     // The main thread's CPU time of the last whole frame (input to freeing).
     double lastFrameCpuMs() const { return m_lastFrameCpuMs; }
@@ -405,8 +410,70 @@ void levels(Player& p_player, int p_count) {
     p_player.setTimeout(60'000.0 + p_count * 10'000.0);
 }
 
+double processCpuMs() { return nowMs(CLOCK_PROCESS_CPUTIME_ID); }
+
+// Nobody touches the game: what standing still costs, as a share of one core.
+void idle(Player& p_player, bool p_inLevel, double p_seconds) {
+    // After the screen is up, its entrance and the loading have this long to settle.
+    constexpr double SETTLE_MS = 3000;
+    const std::string name = p_inLevel ? "idle_level_cpu" : "idle_map_cpu";
+    auto began = std::make_shared<double>(0);
+    auto beganCpu = std::make_shared<double>(0);
+    auto ready = std::make_shared<double>(0);
+    p_player.add({"the usable map", [&p_player] { return p_player.mapUsable(); },
+                  [&p_player, p_inLevel, ready] {
+                      *ready = p_player.sinceStart();
+                      if (!p_inLevel) return;
+                      gui::MenuScreen* map = p_player.map();
+                      map->signalOnSelectLevel.dispatch(map->currentDisease(), 1, false);
+                  }});
+    if (p_inLevel) {
+        p_player.add({"the level screen", [&p_player] { return p_player.levelShownAfterBoosts(); },
+                      [&p_player, ready] { *ready = p_player.sinceStart(); }});
+    }
+    p_player.add({"a settled screen", [&p_player, ready] { return p_player.sinceStart() - *ready > SETTLE_MS; },
+                  [&p_player, began, beganCpu] {
+                      *began = p_player.sinceStart();
+                      *beganCpu = processCpuMs();
+                  }});
+    // Of the frames while standing still: how many drew anything, and the share
+    // of the surface they redrew.
+    struct Redrawn {
+        int frames = 0, drawn = 0;
+        double share = 0;
+    };
+    auto redrawn = std::make_shared<Redrawn>();
+    p_player.add({"the end of standing still",
+                  [&p_player, began, p_seconds, redrawn] {
+                      if (const ostrel::Engine* engine = ostrel::Engine::current()) {
+                          const double surface = double(engine->surfaceWidth()) * engine->surfaceHeight();
+                          double pixels = 0;
+                          for (const ostrel::PixelRect& r : engine->lastRedrawn()) pixels += double(r.width) * r.height;
+                          ++redrawn->frames;
+                          if (pixels > 0) ++redrawn->drawn;
+                          if (surface > 0) redrawn->share += pixels / surface;
+                      }
+                      return p_player.sinceStart() - *began > p_seconds * 1000;
+                  },
+                  [&p_player, began, beganCpu, name, redrawn] {
+                      const double wallMs = p_player.sinceStart() - *began;
+                      measured(name, 100 * (processCpuMs() - *beganCpu) / wallMs, "%");
+                      const double frames = std::max(1, redrawn->frames);
+                      measured(name.substr(0, name.size() - 4) + "_frames_drawn", 100 * redrawn->drawn / frames, "%");
+                      measured(name.substr(0, name.size() - 4) + "_surface_redrawn", 100 * redrawn->share / frames,
+                               "%");
+                      // 1 where the window keeps its picture over a swap and
+                      // the changes are drawn in it; 0 where a copy is kept.
+                      measured(name.substr(0, name.size() - 4) + "_window_keeps_picture",
+                               p_player.stage().picturePreserved() ? 1 : 0, "");
+                  }});
+    p_player.setTimeout(60'000.0 + p_seconds * 1000);
+}
+
 int usage() {
-    std::fprintf(stderr, "usage: bench_game prepare | start | battle [LEVEL] [SECONDS] | levels [COUNT]\n");
+    std::fprintf(stderr,
+                 "usage: bench_game prepare | start | battle [LEVEL] [SECONDS] | levels [COUNT] | idle map|level "
+                 "[SECONDS]\n");
     return 2;
 }
 
@@ -417,7 +484,10 @@ int main(int p_argc, char** p_argv) {
     if (p_argc < 2) return usage();
     const std::string scenario = p_argv[1];
     std::vector<std::string> arguments = {"quillomar"};
-    if (scenario != "prepare" && scenario != "start" && scenario != "battle" && scenario != "levels") return usage();
+    if (scenario != "prepare" && scenario != "start" && scenario != "battle" && scenario != "levels" &&
+        scenario != "idle") {
+        return usage();
+    }
     std::vector<const char*> argv;
     for (const std::string& a : arguments) argv.push_back(a.c_str());
 
@@ -445,6 +515,11 @@ int main(int p_argc, char** p_argv) {
                    p_argc > 3 ? std::strtod(p_argv[3], nullptr) : 40.0);
         }
         if (scenario == "levels") levels(*player, p_argc > 2 ? std::atoi(p_argv[2]) : 50);
+        if (scenario == "idle") {
+            const std::string where = p_argc > 2 ? p_argv[2] : "map";
+            if (where != "map" && where != "level") return usage();
+            idle(*player, where == "level", p_argc > 3 ? std::strtod(p_argv[3], nullptr) : 20.0);
+        }
         status = device->run();
     }
     base::Reaper::collect();

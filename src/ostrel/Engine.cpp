@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "ostrel/Gl.h"
 #include "ostrel/GlPrograms.h"
+#include "ostrel/KeptFrame.h"
 #include "ostrel/OverlayPass.h"
 #include "ostrel/RenderContext.h"
 
@@ -26,9 +29,12 @@ Engine::Engine()
     : m_root(Node::create()),
       m_programs(std::make_unique<GlPrograms>()),
       m_overlay(std::make_unique<OverlayPass>()),
+      m_kept(std::make_unique<KeptFrame>()),
       m_pointer(std::make_unique<Pointer>()) {
     m_root->name = "root";
     g_current = this;
+    const char* redraw = std::getenv("QUILLOMAR_REDRAW");
+    if (redraw != nullptr && std::strcmp(redraw, "whole") == 0) m_redraw = Redraw::Whole;
 }
 
 Engine::~Engine() {
@@ -43,6 +49,7 @@ Engine::~Engine() {
     if (m_state == State::Running) {
         m_textures.releaseAll();
         m_overlay->release();
+        m_kept->release();
         m_programs->release();
     }
     if (g_current == this) g_current = nullptr;
@@ -88,6 +95,8 @@ void Engine::forgetGl() {
     m_batch.forgetGl();
     m_textures.forgetGl();
     m_overlay->forgetGl();
+    m_kept->forgetGl();
+    m_redrawAll = true;
 }
 
 void Engine::report() {
@@ -123,7 +132,10 @@ void Engine::onContextRestored() {
     signalOnContextRestored.dispatch();
 }
 
-void Engine::resize(const PixelRect& p_view) { m_view = p_view; }
+void Engine::resize(const PixelRect& p_view) {
+    m_view = p_view;
+    m_redrawAll = true;
+}
 
 void Engine::registerFont(const std::string& p_name, std::shared_ptr<BitmapFont> p_font) {
     if (p_font) {
@@ -161,16 +173,54 @@ void Engine::countFrame(double p_milliseconds) {
     }
 }
 
+void Engine::setRedraw(Redraw p_redraw) {
+    if (p_redraw != m_redraw) m_redrawAll = true;
+    m_redraw = p_redraw;
+}
+
 void Engine::render() {
     if (m_state != State::Running || m_view.empty()) return;
     const int w = m_view.width, h = m_view.height;
+    const std::vector<PixelRect> whole{{0, 0, w, h}};
     const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
     const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    recordFrame();
+    const bool pictureLost = m_stage == nullptr || m_stage->takePictureLost();
+    const bool moved = originX != m_shownOriginX || originY != m_shownOriginY;
+    m_shownOriginX = originX;
+    m_shownOriginY = originY;
+    // A stage whose buffer keeps the picture over a swap is the kept picture
+    // itself; otherwise a copy of it is kept in a texture.
+    const bool inPlace = m_redraw == Redraw::Changed && m_stage != nullptr && m_stage->picturePreserved();
+    if (m_redraw == Redraw::Whole || inPlace) m_kept->release();
+    const bool kept = m_redraw == Redraw::Changed && !inPlace && m_kept->prepare(w, h);
+    // Without a copy a lost picture can only be drawn again.
+    const bool all = m_redrawAll || (kept && m_kept->made()) || (!kept && (pictureLost || moved));
+    m_lastRedrawn = all ? whole : m_record.changesSince(m_shown, w, h);
+    m_redrawAll = false;
+    std::swap(m_record, m_shown);
+    if (m_lastRedrawn.empty() && !pictureLost && !moved) {
+        if (m_stage != nullptr) m_stage->keepPicture();
+        return;
+    }
+    // Without a kept picture, whatever changed is drawn with all the rest.
+    if (!kept && !inPlace && !m_lastRedrawn.empty()) m_lastRedrawn = whole;
     glViewport(originX, originY, w, h);
     m_batch.setSurfaceOrigin(originX, originY);
+    // The last picture back in the window (unless it is still there), then
+    // what changed drawn over it there. Each changed rectangle gets all of the
+    // frame's quads, scissored, in the same draw calls as a whole redraw: with
+    // fewer quads around them, software GL was seen to round some pixels a
+    // level apart.
+    if (kept && m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->get(nullptr));
+    for (const PixelRect& rect : m_lastRedrawn) drawRecord(m_shown, rect);
+    if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;
+}
+
+void Engine::recordFrame() {
+    const int w = m_view.width, h = m_view.height;
+    m_record.clear();
+    m_batch.setRecord(&m_record);
     m_batch.resetCounters();
     const std::vector<Camera*> cameras = m_cameras;
     for (Camera* camera : cameras) {
@@ -195,6 +245,34 @@ void Engine::render() {
         m_overlay->draw(m_statsList, m_batch);
     }
     m_batch.flush();
+    m_batch.setRecord(nullptr);
+}
+
+void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
+    const int w = m_view.width, h = m_view.height;
+    const bool whole = p_rect == PixelRect{0, 0, w, h};
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
+        const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
+        glScissor(originX + p_rect.x, originY + h - p_rect.y - p_rect.height, p_rect.width, p_rect.height);
+    }
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (!whole) m_batch.setLimit(p_rect);
+    const Affine* projection = nullptr;
+    for (const DrawRecord::Quad& quad : p_record.quads()) {
+        if (projection == nullptr || std::memcmp(projection, &quad.projection, sizeof(Affine)) != 0) {
+            m_batch.begin(quad.projection, w, h, m_programs.get());
+            projection = &quad.projection;
+        }
+        m_batch.setClip(quad.clip);
+        m_batch.replay(quad);
+    }
+    m_batch.flush();
+    m_batch.setLimit(std::nullopt);
     glDisable(GL_SCISSOR_TEST);
 }
 

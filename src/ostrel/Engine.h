@@ -1,7 +1,10 @@
 // The 2D GPU engine: runs on the device's stage, keeps the scene tree, its
 // cameras, textures and fonts, offers pointer input to the nodes, and draws
 // everything once per frame in batches, with the plain display list and the
-// statistics overlay on top.
+// statistics overlay on top. A frame keeps its picture (in the stage's own
+// buffer when a swap leaves it there, else in a copy): the next one redraws
+// only the rectangles where its quads differ, and a frame that looks the same
+// draws and presents nothing.
 //
 // Start-up is reported on the first frame after start(): signalOnStarted, or
 // signalOnFailed with a message. When the device loses the GPU context, drawing
@@ -18,6 +21,7 @@
 #include "base/Signal.h"
 #include "ostrel/BitmapFont.h"
 #include "ostrel/Camera.h"
+#include "ostrel/DrawRecord.h"
 #include "ostrel/Node.h"
 #include "ostrel/QuadBatch.h"
 #include "ostrel/TextureStore.h"
@@ -26,6 +30,7 @@
 namespace ostrel {
 
 class GlPrograms;
+class KeptFrame;
 class OverlayPass;
 
 class Engine {
@@ -74,6 +79,19 @@ public:
     base::Signal<double> signalOnFrame;
     // Draws every camera, the display list and the statistics overlay.
     void render();
+    // The next frame draws all of its picture again, changed or not.
+    void redrawAll() { m_redrawAll = true; }
+    // How a frame that changed is drawn: only its changed rectangles over the
+    // kept picture (the default), or all of it into the window (the
+    // environment's QUILLOMAR_REDRAW=whole chooses that, for comparing the
+    // two). Either way a frame that looks as the last one draws and presents
+    // nothing.
+    enum class Redraw { Changed, Whole };
+    void setRedraw(Redraw p_redraw);
+    Redraw redraw() const { return m_redraw; }
+    // The rectangles the last frame drew (the whole surface for a full one); none
+    // when it looked the same as the one before.
+    const std::vector<PixelRect>& lastRedrawn() const { return m_lastRedrawn; }
     // Fills the batch with one camera's quads and sends them (only counts them
     // when no context runs): the CPU side of a frame.
     void drawCamera(const Camera& p_camera);
@@ -120,6 +138,8 @@ private:
     void drawNode(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, const Colour& p_parentColour,
                   std::uint32_t p_parentGroup, const std::optional<PixelRect>& p_parentClip);
     void countFrame(double p_milliseconds);
+    void recordFrame();
+    void drawRecord(const DrawRecord& p_record, const PixelRect& p_rect);
     void report();
     Node* findTarget(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, double p_parentAlpha,
                      std::uint32_t p_parentGroup, bool p_enabledAbove, double p_worldX, double p_worldY,
@@ -139,6 +159,13 @@ private:
     QuadBatch m_batch;
     std::unique_ptr<GlPrograms> m_programs;
     std::unique_ptr<OverlayPass> m_overlay;
+    std::unique_ptr<KeptFrame> m_kept;
+    DrawRecord m_record;  // this frame's quads
+    DrawRecord m_shown;   // the quads of the picture kept
+    std::vector<PixelRect> m_lastRedrawn;
+    bool m_redrawAll = true;
+    Redraw m_redraw = Redraw::Changed;
+    int m_shownOriginX = 0, m_shownOriginY = 0;
     const runtime::iDisplayList* m_displayList = nullptr;
     PointerFilter m_pointerFilter = nullptr;
     bool m_statsVisible = false;

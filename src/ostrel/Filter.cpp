@@ -2,6 +2,11 @@
 
 namespace ostrel {
 
+std::uint64_t Filter::nextSerial() {
+    static std::uint64_t s_last = 0;
+    return ++s_last;
+}
+
 void Filter::setConstant(int p_index, float p_x, float p_y, float p_z, float p_w) {
     if (p_index < 0 || p_index >= CONSTANTS) return;
     const std::size_t at = static_cast<std::size_t>(p_index) * 4;

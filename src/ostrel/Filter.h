@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace ostrel {
@@ -20,7 +21,7 @@ public:
     static constexpr int CONSTANTS = 8;
     using Constants = std::array<float, CONSTANTS * 4>;
 
-    explicit Filter(std::string p_fragmentBody) : m_fragmentBody(std::move(p_fragmentBody)) {}
+    explicit Filter(std::string p_fragmentBody) : m_fragmentBody(std::move(p_fragmentBody)), m_serial(nextSerial()) {}
     virtual ~Filter() = default;
 
     const std::string& fragmentBody() const { return m_fragmentBody; }
@@ -28,8 +29,11 @@ public:
     void setFragmentBody(std::string p_body) {
         m_fragmentBody = std::move(p_body);
         ++m_revision;
+        m_serial = nextSerial();
     }
     unsigned revision() const { return m_revision; }
+    // Unique to this filter and its current program among all filters ever made.
+    std::uint64_t serial() const { return m_serial; }
 
     // Called each time quads drawn with this filter are flushed: fill the constants.
     virtual void bind() {}
@@ -41,7 +45,9 @@ public:
 
 private:
     std::string m_fragmentBody;
+    static std::uint64_t nextSerial();
     unsigned m_revision = 0;
+    std::uint64_t m_serial;
     Constants m_constants{};
 };
 

@@ -119,4 +119,14 @@ void GlPrograms::release() {
     forget();
 }
 
+void GlPrograms::pointAttributes() {
+    constexpr GLsizei stride = 8 * sizeof(float);
+    glEnableVertexAttribArray(POSITION);
+    glEnableVertexAttribArray(UV);
+    glEnableVertexAttribArray(COLOUR);
+    glVertexAttribPointer(POSITION, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glVertexAttribPointer(UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
+    glVertexAttribPointer(COLOUR, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+}
+
 }  // namespace ostrel

@@ -27,6 +27,9 @@ public:
     void release();
 
     static constexpr unsigned POSITION = 0, UV = 1, COLOUR = 2;
+    // Points the three attributes at the bound array buffer, whose vertices are
+    // eight floats each: x, y, u, v, r, g, b, a.
+    static void pointAttributes();
 
 private:
     bool build(const std::string& p_body, Program& p_out, std::string* p_error);

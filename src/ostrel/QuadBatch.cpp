@@ -71,8 +71,7 @@ void QuadBatch::discard() {
     m_pendingRuns = 0;
 }
 
-QuadBatch::Run& QuadBatch::place(Texture& p_texture, BlendMode p_blend, Filter* p_filter, const Box& p_box) {
-    const State state{&p_texture.page(), p_blend, p_filter, p_texture.premultiplied(), m_clip};
+QuadBatch::Run& QuadBatch::place(const State& state, const Box& p_box) {
     // Walking back, the quad may pass a run only when it covers none of its
     // quads: it would be drawn before them.
     std::size_t compared = 0;
@@ -119,7 +118,10 @@ void QuadBatch::add(Texture& p_texture, const Affine& p_toWorld, const Colour& p
         y[i] = float(m.b * q.x[i] + m.d * q.y[i] + m.ty);
     }
     const Box box = boxOf(x, y);
-    push(place(p_texture, p_blend, p_filter, box), box, x, y, q.u, q.v, p_colour);
+    const State state{&p_texture.page(), p_blend, p_filter, p_texture.premultiplied(), m_clip};
+    Run& run = place(state, box);
+    push(run, box, x, y, q.u, q.v, p_colour);
+    if (m_record != nullptr) keep(state, run, p_texture.version());
 }
 
 void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p_y[4], const Colour& p_colour,
@@ -127,7 +129,45 @@ void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p
     if (p_colour.a <= 0 || !p_texture.loaded()) return;
     const Texture::Quad& q = p_texture.quad();
     const Box box = boxOf(p_x, p_y);
-    push(place(p_texture, p_blend, p_filter, box), box, p_x, p_y, q.u, q.v, p_colour);
+    const State state{&p_texture.page(), p_blend, p_filter, p_texture.premultiplied(), m_clip};
+    Run& run = place(state, box);
+    push(run, box, p_x, p_y, q.u, q.v, p_colour);
+    if (m_record != nullptr) keep(state, run, p_texture.version());
+}
+
+void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion) {
+    DrawRecord::Quad quad;
+    quad.page = p_state.page;
+    quad.pageVersion = p_pageVersion;
+    quad.premultiplied = p_state.premultiplied;
+    quad.blend = p_state.blend;
+    quad.filter = p_state.filter;
+    quad.clip = p_state.clip;
+    quad.projection = m_projection;
+    if (p_state.filter != nullptr) {
+        // What the filter would send now; a change of its look is a change of the frame.
+        p_state.filter->bind();
+        quad.filterSerial = p_state.filter->serial();
+        quad.constants = p_state.filter->constants();
+    }
+    std::copy(p_run.vertices.end() - 4, p_run.vertices.end(), quad.vertices);
+    quad.pixels = DrawRecord::pixelsOf(quad.vertices, m_projection, p_state.clip, m_surfaceWidth, m_surfaceHeight);
+    m_record->add(std::move(quad));
+}
+
+void QuadBatch::replay(const DrawRecord::Quad& p_quad) {
+    const State state{p_quad.page, p_quad.blend, p_quad.filter, p_quad.premultiplied, p_quad.clip};
+    float x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        x[i] = p_quad.vertices[i].x;
+        y[i] = p_quad.vertices[i].y;
+    }
+    const Box box = boxOf(x, y);
+    Run& run = place(state, box);
+    run.vertices.insert(run.vertices.end(), p_quad.vertices, p_quad.vertices + 4);
+    run.boxes.push_back(box);
+    run.bounds.grow(box);
+    ++m_quadCount;
 }
 
 void QuadBatch::begin(const Affine& p_worldToPixels, int p_surfaceWidth, int p_surfaceHeight, GlPrograms* p_programs) {
@@ -147,7 +187,9 @@ void QuadBatch::flush() {
 void QuadBatch::drawRun(const Run& p_run) {
     if (p_run.vertices.empty()) return;
     ++m_drawCalls;
-    if (m_programs == nullptr || p_run.state.page == nullptr || m_surfaceWidth <= 0 || m_surfaceHeight <= 0) return;
+    if (m_record != nullptr || m_programs == nullptr || p_run.state.page == nullptr || m_surfaceWidth <= 0 ||
+        m_surfaceHeight <= 0)
+        return;
     const GLuint texture = p_run.state.page->glName();
     if (texture == 0) return;
     if (m_vertexBuffer == 0) {
@@ -184,8 +226,11 @@ void QuadBatch::drawRun(const Run& p_run) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     applyBlend(p_run.state.blend);
-    if (p_run.state.clip) {
-        const PixelRect& c = *p_run.state.clip;
+    std::optional<PixelRect> scissor = p_run.state.clip;
+    if (m_limit) scissor = scissor ? scissor->intersect(*m_limit) : *m_limit;
+    if (scissor && scissor->empty()) return;
+    if (scissor) {
+        const PixelRect& c = *scissor;
         glEnable(GL_SCISSOR_TEST);
         glScissor(m_originX + c.x, m_originY + m_surfaceHeight - c.y - c.height, std::max(0, c.width),
                   std::max(0, c.height));
@@ -196,14 +241,8 @@ void QuadBatch::drawRun(const Run& p_run) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(p_run.vertices.size() * sizeof(Vertex)), p_run.vertices.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    constexpr GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(GlPrograms::POSITION);
-    glEnableVertexAttribArray(GlPrograms::UV);
-    glEnableVertexAttribArray(GlPrograms::COLOUR);
-    glVertexAttribPointer(GlPrograms::POSITION, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
-    glVertexAttribPointer(GlPrograms::UV, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(2 * sizeof(float)));
-    glVertexAttribPointer(GlPrograms::COLOUR, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(4 * sizeof(float)));
+    static_assert(sizeof(Vertex) == 8 * sizeof(float));
+    GlPrograms::pointAttributes();
     glDrawElements(GL_TRIANGLES, GLsizei(p_run.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
 }
 

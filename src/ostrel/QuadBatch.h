@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ostrel/BlendMode.h"
+#include "ostrel/DrawRecord.h"
 #include "ostrel/Geometry.h"
 #include "ostrel/Texture.h"
 
@@ -25,9 +26,7 @@ class GlPrograms;
 class QuadBatch {
 public:
     // x, y, u, v, r, g, b, a: colour straight, multipliers may exceed 1.
-    struct Vertex {
-        float x, y, u, v, r, g, b, a;
-    };
+    using Vertex = DrawRecord::Vertex;
     static constexpr std::size_t MAX_QUADS = 8192;  // per draw call (16-bit indices)
 
     QuadBatch();
@@ -54,6 +53,14 @@ public:
         m_originY = p_y;
     }
     void flush();
+
+    // While a record is set, every quad added is also kept there, and runs are
+    // only counted, not drawn: the frame is drawn later from the record.
+    void setRecord(DrawRecord* p_record) { m_record = p_record; }
+    // Draws only inside this rectangle of the surface; empty optional for all of it.
+    void setLimit(const std::optional<PixelRect>& p_limit) { m_limit = p_limit; }
+    // Adds a recorded quad again, with its state (the projection is the caller's).
+    void replay(const DrawRecord::Quad& p_quad);
 
     // Counters since resetCounters().
     int drawCalls() const { return m_drawCalls; }
@@ -100,14 +107,17 @@ private:
     static constexpr std::size_t MAX_COMPARED_QUADS = 256;
 
     // The run a quad of this state and these bounds goes to, started if need be.
-    Run& place(Texture& p_texture, BlendMode p_blend, Filter* p_filter, const Box& p_box);
+    Run& place(const State& p_state, const Box& p_box);
     void push(Run& p_run, const Box& p_box, const float p_x[4], const float p_y[4], const float p_u[4],
               const float p_v[4], const Colour& p_c);
+    void keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion);
     void drawRun(const Run& p_run);
 
     std::vector<Run> m_runs;  // the first m_pendingRuns are in use; the others keep their memory
     std::size_t m_pendingRuns = 0;
     std::optional<PixelRect> m_clip;
+    std::optional<PixelRect> m_limit;
+    DrawRecord* m_record = nullptr;
     Affine m_projection;
     int m_surfaceWidth = 0, m_surfaceHeight = 0;
     int m_originX = 0, m_originY = 0;

@@ -31,6 +31,8 @@ void Texture::setBitmap(std::shared_ptr<const runtime::Bitmap> p_bitmap) {
     m_reload = nullptr;
     m_region = {0, 0, m_bitmap->width, m_bitmap->height};
     m_dirty = true;
+    static std::uint64_t s_lastVersion = 0;
+    m_version = ++s_lastVersion;
     computeQuad();
     refreshCuts();
 }

@@ -60,6 +60,9 @@ public:
     // From the next upload on, the page keeps its pixels on the GPU only and
     // asks p_reload for them after a lost context. A new bitmap forgets it.
     void setReload(Reload p_reload);
+    // Changes with every new bitmap of the page, and no two pages ever share a
+    // value: a kept picture of it is up to date while this stays the same.
+    std::uint64_t version() const { return page().m_version; }
 
     // The quad to draw, in the picture's own pixels, centred on the untrimmed
     // picture's middle: corners top-left, top-right, bottom-right, bottom-left,
@@ -98,6 +101,7 @@ private:
     std::shared_ptr<const runtime::Bitmap> m_bitmap;  // none once on the GPU when there is a reload
     Reload m_reload;
     bool m_dirty = false;
+    std::uint64_t m_version = 0;
     unsigned m_glName = 0;
 };
 

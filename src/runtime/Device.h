@@ -109,6 +109,17 @@ public:
     // (for glViewport): the window may be wider than the portrait stage.
     virtual int offsetX() const { return 0; }
     virtual int offsetY() const { return 0; }
+    // Whether the picture on screen may be gone since the last present (the
+    // window was exposed or resized, or the stage cannot tell): then the next
+    // frame shows all of it again. Asking forgets it.
+    virtual bool takePictureLost() { return true; }
+    // Nothing new was drawn this frame: the next present() may leave the picture
+    // on screen as it is.
+    virtual void keepPicture() {}
+    // Whether the drawing buffer still holds the picture after present(), so
+    // that the next frame may draw only what changed over it. None promise it
+    // by default: after a swap the buffer may hold anything.
+    virtual bool picturePreserved() const { return false; }
 
     base::Signal<const PointerEvent&> signalOnPointer;
     base::Signal<const KeyEvent&> signalOnKey;

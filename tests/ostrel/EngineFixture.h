@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "base/Object.h"
 #include "ostrel/Engine.h"
@@ -22,7 +23,13 @@ public:
     double contentScale() const override { return 1; }
     bool hasGraphics() const override { return graphics; }
     void present() override {}
+    bool takePictureLost() override { return std::exchange(pictureLost, false); }
+    void keepPicture() override { ++kept; }
+    bool picturePreserved() const override { return preserved; }
     int m_width = 64, m_height = 64;
+    bool pictureLost = false;
+    bool preserved = false;  // the test surface keeps its picture either way
+    int kept = 0;            // frames that drew nothing new
     bool graphics = true;
 };
 

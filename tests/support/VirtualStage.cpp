@@ -19,6 +19,7 @@ void VirtualStage::resizeSurface(int p_width, int p_height) {
     if (p_width == m_surfaceWidth && p_height == m_surfaceHeight) return;
     m_surfaceWidth = p_width;
     m_surfaceHeight = p_height;
+    m_pictureLost = true;
     if (m_gl && !m_gl->resize(p_width, p_height)) m_gl = GlTestContext::create(p_width, p_height);
 }
 

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "runtime/Device.h"
 #include "runtime/desktop/Letterbox.h"
@@ -24,6 +25,12 @@ public:
     void present() override;
     int offsetX() const override { return m_box ? m_box->x : 0; }
     int offsetY() const override { return m_box ? m_box->glOffsetY() : 0; }
+    // The surface keeps what was drawn, so only a new size loses it.
+    bool takePictureLost() override { return std::exchange(m_pictureLost, false); }
+    void keepPicture() override { ++m_kept; }
+    bool picturePreserved() const override { return true; }
+    // Frames that drew nothing new.
+    int kept() const { return m_kept; }
 
     // The screen itself changes: the stage is the whole new surface.
     void resize(int p_width, int p_height);
@@ -51,6 +58,8 @@ private:
     std::optional<runtime::desktop::Letterbox> m_box;
     std::unique_ptr<GlTestContext> m_gl;
     int m_presented = 0;
+    int m_kept = 0;
+    bool m_pictureLost = true;
 };
 
 }  // namespace support

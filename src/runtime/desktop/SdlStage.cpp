@@ -1,13 +1,15 @@
 #include "runtime/desktop/SdlStage.h"
 
+#include <EGL/egl.h>
 #include <GLES2/gl2.h>
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
 
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <dlfcn.h>
 #include <link.h>
 #endif
 
@@ -30,18 +32,77 @@ void keepGlDriverLoaded() {
 #endif
 }
 
+// Asks EGL to keep the picture in the back buffer over a swap. False when the
+// current context is not EGL's (SDL loaded GLX, which promises nothing) or the
+// surface cannot keep it.
+bool keepPictureOverSwaps() {
+    // Loaded only when SDL drew through EGL; its functions come from the library itself.
+    void* library = dlopen("libEGL.so.1", RTLD_NOW | RTLD_NOLOAD);
+    if (library == nullptr) return false;
+    const auto getContext = reinterpret_cast<EGLContext (*)()>(dlsym(library, "eglGetCurrentContext"));
+    const auto getDisplay = reinterpret_cast<EGLDisplay (*)()>(dlsym(library, "eglGetCurrentDisplay"));
+    const auto getSurface = reinterpret_cast<EGLSurface (*)(EGLint)>(dlsym(library, "eglGetCurrentSurface"));
+    const auto setAttribute =
+        reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint)>(dlsym(library, "eglSurfaceAttrib"));
+    const auto query =
+        reinterpret_cast<EGLBoolean (*)(EGLDisplay, EGLSurface, EGLint, EGLint*)>(dlsym(library, "eglQuerySurface"));
+    bool kept = false;
+    if (getContext != nullptr && getDisplay != nullptr && getSurface != nullptr && setAttribute != nullptr &&
+        query != nullptr && getContext() != EGL_NO_CONTEXT) {
+        EGLDisplay display = getDisplay();
+        EGLSurface surface = getSurface(EGL_DRAW);
+        EGLint behaviour = 0;
+        kept = display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+               setAttribute(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE &&
+               query(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
+    }
+    dlclose(library);
+    return kept;
+}
+
 }  // namespace
 
 SdlStage::SdlStage() { m_box = Letterbox::fit(Letterbox::BASE_WIDTH, Letterbox::BASE_HEIGHT, 0, 0); }
 
 SdlStage::~SdlStage() {
+    const bool opened = m_window != nullptr || m_context != nullptr;
+    closeWindow();
+    if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlStage::closeWindow() {
     if (m_context != nullptr) SDL_GL_DeleteContext(m_context);
     if (m_window != nullptr) SDL_DestroyWindow(m_window);
-    if (m_window != nullptr || m_context != nullptr) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    m_context = nullptr;
+    m_window = nullptr;
 }
 
 std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints, const std::string& p_title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
+    // Through EGL a swap can keep the picture, so that a frame redraws only what
+    // changed in the window itself; where EGL cannot open it, GLX does. The
+    // environment's SDL_VIDEO_X11_FORCE_EGL wins over this.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    std::optional<std::string> failure = openWindow(p_widthPoints, p_heightPoints, p_title);
+    if (failure) {
+        closeWindow();
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        failure = openWindow(p_widthPoints, p_heightPoints, p_title);
+    }
+    if (failure) {
+        closeWindow();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return failure;
+    }
+    m_preserved = keepPictureOverSwaps();
+    // 60 frames a second are paced by the loop; vsync only smooths them.
+    SDL_GL_SetSwapInterval(1);
+    SDL_StartTextInput();
+    refit();
+    return std::nullopt;
+}
+
+std::optional<std::string> SdlStage::openWindow(int p_widthPoints, int p_heightPoints, const std::string& p_title) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -51,11 +112,7 @@ std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints,
     m_window =
         SDL_CreateWindow(p_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, p_widthPoints, p_heightPoints,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (m_window == nullptr) {
-        std::string reason = std::string("no window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return reason;
-    }
+    if (m_window == nullptr) return std::string("no window: ") + SDL_GetError();
     // Smaller, the game's texts cannot be read; a smaller first size grows to it.
     // The window shows only once it carries its least size, so that the window
     // manager never sees it without.
@@ -65,10 +122,6 @@ std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints,
     if (m_context == nullptr) return std::string("no OpenGL ES 2 context: ") + SDL_GetError();
     SDL_GL_MakeCurrent(m_window, m_context);
     keepGlDriverLoaded();
-    // 60 frames a second are paced by the loop; vsync only smooths them.
-    SDL_GL_SetSwapInterval(1);
-    SDL_StartTextInput();
-    refit();
     return std::nullopt;
 }
 
@@ -91,6 +144,13 @@ void SdlStage::refit() {
 
 void SdlStage::beginFrame() {
     if (m_context == nullptr) return;
+    // After a frame that kept its picture the back buffer is not shown again,
+    // and a buffer that keeps its picture over a swap is drawn over: clearing
+    // it would be work for nothing (a lost picture is drawn whole again).
+    if (m_pictureKept || (m_preserved && !m_pictureLost)) {
+        glViewport(offsetX(), offsetY(), m_box.width, m_box.height);
+        return;
+    }
     int drawableWidth = 0, drawableHeight = 0;
     SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
     glDisable(GL_SCISSOR_TEST);
@@ -101,8 +161,12 @@ void SdlStage::beginFrame() {
 }
 
 void SdlStage::present() {
-    if (m_window != nullptr && m_context != nullptr) SDL_GL_SwapWindow(m_window);
+    if (m_window != nullptr && m_context != nullptr && !m_pictureKeptNow) SDL_GL_SwapWindow(m_window);
+    m_pictureKept = m_pictureKeptNow;
+    m_pictureKeptNow = false;
 }
+
+bool SdlStage::takePictureLost() { return std::exchange(m_pictureLost, false); }
 
 int SdlStage::keyCode(int p_sdlKey) {
     struct Entry {
@@ -158,6 +222,8 @@ bool SdlStage::handle(const SDL_Event& p_event) {
             return false;
         case SDL_WINDOWEVENT:
             flushKey();
+            // Shown, exposed, resized: what the window showed may be gone.
+            m_pictureLost = true;
             switch (p_event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:

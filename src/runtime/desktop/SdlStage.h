@@ -36,12 +36,16 @@ public:
     void present() override;
     int offsetX() const override { return m_box.x; }
     int offsetY() const override { return m_box.glOffsetY(); }
+    bool takePictureLost() override;
+    void keepPicture() override { m_pictureKeptNow = true; }
+    bool picturePreserved() const override { return m_preserved; }
 
     // Delivers one SDL event to the signals; false for a request to quit.
     bool handle(const SDL_Event& p_event);
     // Sends a key press still waiting for its typed text.
     void flushKey();
-    // Clears the whole window (the bars too) and points GL at the stage.
+    // Points GL at the stage; clears the whole window (the bars too) unless it
+    // still holds the last picture.
     void beginFrame();
 
     // SDL's key in the game's key codes; 0 for keys the game does not know.
@@ -49,12 +53,19 @@ public:
 
 private:
     void refit();
+    // Opens the window and its context through the GL interface SDL has loaded.
+    std::optional<std::string> openWindow(int p_widthPoints, int p_heightPoints, const std::string& p_title);
+    void closeWindow();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     Letterbox m_box;
     std::optional<Letterbox> m_first;  // the first fit, whose proportion every later one keeps
     bool m_pressed = false;
+    bool m_pictureLost = true;      // until the first frame is shown
+    bool m_pictureKeptNow = false;  // this frame drew nothing new
+    bool m_pictureKept = false;     // the last frame drew nothing new
+    bool m_preserved = false;       // a swap leaves the picture in the back buffer
     std::optional<KeyEvent> m_pendingKey;
 };
 

@@ -1,0 +1,158 @@
+#include "ostrel/DrawRecord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace ostrel {
+
+namespace {
+
+// Rasterising rounds a quad's edges to pixel centres: a pixel of margin keeps
+// every touched pixel inside.
+constexpr double EDGE_MARGIN = 1;
+// Changes nearer than this are redrawn as one rectangle: a pass costs more than
+// a few pixels between them.
+constexpr int JOIN_DISTANCE = 16;
+// Above this share of the surface one full pass is cheaper than several.
+constexpr double FULL_SHARE = 0.6;
+// How far ahead a quad that came or went is looked for in the other frame.
+constexpr std::size_t RESYNC_WINDOW = 32;
+
+PixelRect unite(const PixelRect& p_a, const PixelRect& p_b) {
+    const int left = std::min(p_a.x, p_b.x), top = std::min(p_a.y, p_b.y);
+    const int right = std::max(p_a.x + p_a.width, p_b.x + p_b.width);
+    const int bottom = std::max(p_a.y + p_a.height, p_b.y + p_b.height);
+    return {left, top, right - left, bottom - top};
+}
+
+long long area(const PixelRect& p_r) { return static_cast<long long>(p_r.width) * p_r.height; }
+
+bool near(const PixelRect& p_a, const PixelRect& p_b) {
+    return p_a.x - JOIN_DISTANCE <= p_b.x + p_b.width && p_b.x - JOIN_DISTANCE <= p_a.x + p_a.width &&
+           p_a.y - JOIN_DISTANCE <= p_b.y + p_b.height && p_b.y - JOIN_DISTANCE <= p_a.y + p_a.height;
+}
+
+// Joins rectangles that lie near each other until none do.
+void joinNear(std::vector<PixelRect>& p_rects) {
+    for (bool joined = true; joined;) {
+        joined = false;
+        for (std::size_t i = 0; i < p_rects.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < p_rects.size(); ++j) {
+                if (!near(p_rects[i], p_rects[j])) continue;
+                p_rects[i] = unite(p_rects[i], p_rects[j]);
+                p_rects.erase(p_rects.begin() + static_cast<std::ptrdiff_t>(j));
+                joined = true;
+                break;
+            }
+        }
+    }
+}
+
+void addChange(std::vector<PixelRect>& p_rects, const PixelRect& p_box) {
+    if (p_box.empty()) return;
+    for (PixelRect& rect : p_rects) {
+        if (near(rect, p_box)) {
+            rect = unite(rect, p_box);
+            return;
+        }
+    }
+    if (p_rects.size() < DrawRecord::MAX_RECTS) {
+        p_rects.push_back(p_box);
+        return;
+    }
+    // Full: the box joins the rectangle it grows least.
+    auto best = p_rects.begin();
+    long long bestGrowth = -1;
+    for (auto it = p_rects.begin(); it != p_rects.end(); ++it) {
+        const long long growth = area(unite(*it, p_box)) - area(*it);
+        if (bestGrowth < 0 || growth < bestGrowth) {
+            bestGrowth = growth;
+            best = it;
+        }
+    }
+    *best = unite(*best, p_box);
+}
+
+}  // namespace
+
+bool DrawRecord::Quad::sameLook(const Quad& p_other) const {
+    // Bytes, not values: a NaN corner equals itself, and a frame that is the same is never redrawn.
+    return page == p_other.page && pageVersion == p_other.pageVersion && premultiplied == p_other.premultiplied &&
+           blend == p_other.blend && filter == p_other.filter && filterSerial == p_other.filterSerial &&
+           clip == p_other.clip && std::memcmp(&projection, &p_other.projection, sizeof(projection)) == 0 &&
+           std::memcmp(vertices, p_other.vertices, sizeof(vertices)) == 0 &&
+           (filter == nullptr || constants == p_other.constants);
+}
+
+PixelRect DrawRecord::pixelsOf(const Vertex p_vertices[4], const Affine& p_projection,
+                               const std::optional<PixelRect>& p_clip, int p_width, int p_height) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double x = p_projection.applyX(p_vertices[i].x, p_vertices[i].y);
+        const double y = p_projection.applyY(p_vertices[i].x, p_vertices[i].y);
+        if (!std::isfinite(x) || !std::isfinite(y)) return {0, 0, p_width, p_height};
+        left = i == 0 ? x : std::min(left, x);
+        right = i == 0 ? x : std::max(right, x);
+        top = i == 0 ? y : std::min(top, y);
+        bottom = i == 0 ? y : std::max(bottom, y);
+    }
+    const PixelRect surface{0, 0, p_width, p_height};
+    // Far outside the surface: only the surface matters (and no int overflows).
+    left = std::clamp(std::floor(left - EDGE_MARGIN), -1.0, p_width + 1.0);
+    right = std::clamp(std::ceil(right + EDGE_MARGIN), -1.0, p_width + 1.0);
+    top = std::clamp(std::floor(top - EDGE_MARGIN), -1.0, p_height + 1.0);
+    bottom = std::clamp(std::ceil(bottom + EDGE_MARGIN), -1.0, p_height + 1.0);
+    PixelRect box{int(left), int(top), int(right - left), int(bottom - top)};
+    box = box.intersect(surface);
+    if (p_clip) box = box.intersect(*p_clip);
+    return box;
+}
+
+std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int p_width, int p_height) const {
+    const std::vector<Quad>& was = p_before.m_quads;
+    const std::vector<Quad>& now = m_quads;
+    // The same quads at the start and at the end of both frames.
+    std::size_t head = 0;
+    while (head < was.size() && head < now.size() && was[head].sameLook(now[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < was.size() - head && tail < now.size() - head &&
+           was[was.size() - 1 - tail].sameLook(now[now.size() - 1 - tail])) {
+        ++tail;
+    }
+    std::vector<PixelRect> rects;
+    const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
+    // Pairs the quads in order, passing over quads that came or went: a pixel
+    // that no unpaired quad touches is drawn by the same quads in the same order.
+    std::size_t i = head, j = head;
+    while (i < wasEnd && j < nowEnd) {
+        if (was[i].sameLook(now[j])) {
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t gone = 0, come = 0;
+        for (std::size_t k = 1; k <= RESYNC_WINDOW; ++k) {
+            if (i + k < wasEnd && was[i + k].sameLook(now[j])) {
+                gone = k;
+                break;
+            }
+            if (j + k < nowEnd && was[i].sameLook(now[j + k])) {
+                come = k;
+                break;
+            }
+        }
+        if (gone == 0 && come == 0) gone = come = 1;  // one quad changed its look
+        for (; gone > 0; --gone) addChange(rects, was[i++].pixels);
+        for (; come > 0; --come) addChange(rects, now[j++].pixels);
+    }
+    for (; i < wasEnd; ++i) addChange(rects, was[i].pixels);
+    for (; j < nowEnd; ++j) addChange(rects, now[j].pixels);
+    joinNear(rects);
+    long long total = 0;
+    for (const PixelRect& rect : rects) total += area(rect);
+    if (total > FULL_SHARE * p_width * p_height) return {{0, 0, p_width, p_height}};
+    return rects;
+}
+
+}  // namespace ostrel

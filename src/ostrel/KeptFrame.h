@@ -1,0 +1,41 @@
+// The picture last shown, kept in a texture of the stage's size. Every pixel
+// of it is drawn in the window and copied here unchanged, so a frame that
+// redraws only what changed starts from the whole last picture copied back
+// into the window (whose back buffer may hold anything after a swap) and draws
+// its changed rectangles there, exactly as a whole redraw would draw them.
+#pragma once
+
+#include <vector>
+
+#include "ostrel/Geometry.h"
+#include "ostrel/GlPrograms.h"
+
+namespace ostrel {
+
+class KeptFrame {
+public:
+    // Makes the picture for a stage of this size when there is none of that
+    // size; false where the GPU cannot keep one. made() tells whether it is
+    // new, and so holds nothing yet.
+    bool prepare(int p_width, int p_height);
+    bool made() const { return m_made; }
+    // Clears the window and puts the whole picture in it at this offset (from
+    // the window's bottom-left corner), pixel for pixel.
+    void show(int p_originX, int p_originY, const GlPrograms::Program& p_plain);
+    // Copies these rectangles of the stage (top-left origin, in pixels) from the
+    // window into the picture; false when the GPU refused, and no picture is
+    // kept from then on.
+    bool keep(const std::vector<PixelRect>& p_rects, int p_originX, int p_originY);
+
+    // The context is gone: the names mean nothing any more.
+    void forgetGl();
+    void release();
+
+private:
+    unsigned m_texture = 0, m_vertices = 0;
+    int m_width = 0, m_height = 0;
+    bool m_made = false;
+    bool m_refused = false;  // the GPU refused it
+};
+
+}  // namespace ostrel

@@ -1,0 +1,244 @@
+// A frame redraws only where its quads changed: the picture must be the one a
+// whole redraw makes, pixel for pixel, whatever changed.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "EngineFixture.h"
+#include "ostrel/FlatColourFilter.h"
+#include "ostrel/FrameAnimation.h"
+#include "ostrel/Text.h"
+#include "runtime/DisplayList.h"
+
+namespace ostrel::testing {
+namespace {
+
+constexpr Rgba RED{255, 0, 0, 255}, GREEN{0, 255, 0, 255}, BLUE{0, 0, 255, 255}, WHITE{255, 255, 255, 255},
+    CLEAR{0, 0, 0, 0};
+
+// Glyphs are solid blocks of the font page.
+constexpr const char* FONT = R"(<font><common lineHeight="10" base="8"/><chars>
+  <char id="65" x="0" y="0" width="4" height="6" xoffset="0" yoffset="2" xadvance="5"/>
+  <char id="66" x="4" y="0" width="3" height="5" xoffset="1" yoffset="3" xadvance="5"/>
+</chars></font>)";
+
+// A still scene of soft-edged, turned, see-through pictures over a patterned
+// background, so that a pixel wrongly kept or wrongly redrawn shows.
+struct Scene {
+    Node* root = nullptr;
+    Sprite* turned = nullptr;
+    Sprite* faded = nullptr;
+    Sprite* tinted = nullptr;
+    FrameAnimation* clip = nullptr;
+    Text* label = nullptr;
+    Node* doomed = nullptr;
+    std::shared_ptr<FlatColourFilter> flat;
+};
+
+class RedrawTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (IsSkipped()) return;
+        m_engine->setRedraw(Engine::Redraw::Changed);
+        runtime::Bitmap pattern = solidBitmap(SIZE, SIZE, {40, 60, 80, 255});
+        for (int i = 0; i < SIZE; i += 8) fill(pattern, i, 0, 3, SIZE, {200, 150, 90, 255});
+        ASSERT_TRUE(m_engine->textures().makeFromBitmap("pattern", std::move(pattern)));
+        runtime::Bitmap blob = solidBitmap(8, 8, CLEAR);
+        fill(blob, 1, 1, 6, 6, {250, 250, 250, 200});
+        fill(blob, 3, 3, 2, 2, RED);
+        ASSERT_TRUE(m_engine->textures().makeFromBitmap("blob", std::move(blob)));
+        ASSERT_TRUE(m_engine->textures().makeFromBitmap("red", solidBitmap(6, 6, RED)));
+        ASSERT_TRUE(m_engine->textures().makeFromBitmap("green", solidBitmap(6, 6, GREEN)));
+        ASSERT_TRUE(m_engine->textures().makeFromBitmap("page", solidBitmap(5, 5, BLUE)));
+        std::string error;
+        m_font = BitmapFont::parse(FONT, m_engine->textures().makeFromBitmap("font", solidBitmap(8, 6, WHITE)), &error,
+                                   &m_engine->textures());
+        ASSERT_TRUE(m_font) << error;
+    }
+
+    Scene build() {
+        Scene s;
+        s.root = &add(m_engine->root(), 0, 0);
+        addSprite(*s.root, "pattern", 32, 32);
+        s.turned = &addSprite(*s.root, "blob", 12.3, 14.6);
+        s.turned->node()->setRotation(0.4);
+        s.turned->node()->setScale(1.7, 1.3);
+        s.faded = &addSprite(*s.root, "blob", 45, 12);
+        s.faded->node()->setAlpha(0.8);
+        s.tinted = &addSprite(*s.root, "page", 50, 50);
+        s.flat = std::make_shared<FlatColourFilter>(0.2, 0.9, 0.4);
+        addSprite(*s.root, "blob", 20, 48).setFilter(s.flat);
+        Node& clipNode = add(*s.root, 8, 50);
+        clipNode.addComponent<Sprite>();
+        s.clip = clipNode.addComponent<FrameAnimation>(
+            std::vector<TexturePtr>{m_engine->textures().get("red"), m_engine->textures().get("green")});
+        s.clip->gotoFrame(0);
+        s.clip->stop();
+        s.label = add(*s.root, 30, 30).addComponent<Text>(m_font);
+        s.label->setText("AB");
+        s.doomed = &add(*s.root, 34, 44);
+        s.doomed->addComponent<Sprite>(m_engine->textures().get("blob"));
+        s.doomed->setScale(2, 2);
+        return s;
+    }
+
+    std::shared_ptr<BitmapFont> m_font;
+};
+
+TEST_F(RedrawTest, APartlyRedrawnFrameIsTheWholeRedrawPixelForPixel) {
+    runtime::DisplayList overlay;
+    m_engine->setDisplayList(&overlay);
+    struct Case {
+        const char* change;
+        std::function<void(Scene&)> apply;
+        bool partly;  // whether the change is small enough to redraw only in part
+    };
+    const Case cases[] = {
+        {"a moved sprite", [](Scene& s) { s.turned->node()->setPosition(15.7, 17.1); }, true},
+        {"a tweened alpha", [](Scene& s) { s.faded->node()->setAlpha(0.35); }, true},
+        {"a clip frame", [](Scene& s) { s.clip->gotoFrame(1); }, true},
+        {"a text change", [](Scene& s) { s.label->setText("ABA"); }, true},
+        {"a node removed", [](Scene& s) { s.doomed->destroy(); }, true},
+        {"a popup opened",
+         [this](Scene& s) {
+             Node& popup = add(*s.root, 28, 26);
+             popup.setMaskRect(PixelRect{20, 20, 18, 14});
+             popup.addComponent<Sprite>(m_engine->textures().get("blob"))->node()->setScale(3, 3);
+             popup.setAlpha(0.7);
+         },
+         true},
+        {"a page given new pixels",
+         [this](Scene&) { m_engine->textures().get("page")->setBitmap(solidBitmap(5, 5, GREEN)); }, true},
+        {"a filter's colour", [](Scene& s) { s.flat->blue = 0.9; }, true},
+        {"an overlay text",
+         [&overlay](Scene&) {
+             overlay.add({runtime::iDisplayList::Item::Kind::Text, 2, 2, 0, 0, 0xFFFFFF00, "Hi", 12});
+         },
+         true},
+        {"the whole scene turned", [](Scene& s) { s.root->setRotation(0.01); }, false},
+    };
+    // The last picture copied back from a texture, and kept where it was drawn.
+    for (const bool inPlace : {false, true}) {
+        m_stage.preserved = inPlace;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.change << (inPlace ? ", in place" : ", copied back"));
+            overlay.clear();
+            Scene scene = build();
+            m_engine->textures().get("page")->setBitmap(solidBitmap(5, 5, BLUE));
+            m_engine->redrawAll();
+            draw();
+            const std::vector<std::uint8_t> before = m_pixels;
+            c.apply(scene);
+            draw();
+            const std::vector<std::uint8_t> partly = m_pixels;
+            long long redrawn = 0;
+            for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
+            EXPECT_GT(redrawn, 0);
+            if (c.partly) {
+                EXPECT_LT(redrawn, SIZE * SIZE / 2);
+            }
+            EXPECT_NE(partly, before) << "the change shows";
+            m_engine->redrawAll();
+            draw();
+            EXPECT_EQ(partly, m_pixels);
+            scene.root->destroy();
+            base::Reaper::collect();
+        }
+    }
+}
+
+TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
+    build();
+    draw();
+    const int kept = m_stage.kept;
+    const std::vector<std::uint8_t> shown = m_pixels;
+    draw();
+    EXPECT_TRUE(m_engine->lastRedrawn().empty());
+    EXPECT_EQ(m_stage.kept, kept + 1);
+    // The window lost its picture: the kept one is shown again, not redrawn.
+    m_stage.pictureLost = true;
+    draw();
+    EXPECT_TRUE(m_engine->lastRedrawn().empty());
+    EXPECT_EQ(m_stage.kept, kept + 1);
+    EXPECT_EQ(m_pixels, shown);
+}
+
+TEST_F(RedrawTest, ABufferThatKeepsItsPictureIsDrawnOverAndDrawnWholeOnceItLostIt) {
+    m_stage.preserved = true;
+    Scene scene = build();
+    draw();
+    const std::vector<PixelRect> whole{{0, 0, SIZE, SIZE}};
+    scene.faded->node()->setAlpha(0.35);
+    draw();
+    ASSERT_EQ(m_engine->lastRedrawn().size(), 1U);
+    EXPECT_LT(m_engine->lastRedrawn()[0].width, SIZE / 2);
+    // What the buffer showed is gone (the window was covered): all of it again,
+    // even with nothing changed.
+    m_stage.pictureLost = true;
+    draw();
+    EXPECT_EQ(m_engine->lastRedrawn(), whole);
+    draw();
+    EXPECT_TRUE(m_engine->lastRedrawn().empty());
+}
+
+TEST_F(RedrawTest, ANewSizeOrARestoredContextRedrawsEverything) {
+    build();
+    draw();
+    const std::vector<std::uint8_t> shown = m_pixels;
+    const std::vector<PixelRect> whole{{0, 0, SIZE, SIZE}};
+    m_engine->resize({0, 0, SIZE, SIZE});
+    draw();
+    EXPECT_EQ(m_engine->lastRedrawn(), whole);
+    m_stage.signalOnContextLost.dispatch();
+    m_stage.signalOnContextRestored.dispatch();
+    draw();
+    EXPECT_EQ(m_engine->lastRedrawn(), whole);
+    EXPECT_EQ(m_pixels, shown);
+}
+
+// A square of quads set far apart on a surface of 400 x 400, each 4 pixels wide.
+DrawRecord::Quad squareAt(double p_x, double p_y, float p_alpha = 1) {
+    DrawRecord::Quad quad;
+    const float x[4] = {0, 4, 4, 0}, y[4] = {0, 0, 4, 4};
+    for (int i = 0; i < 4; ++i) {
+        quad.vertices[i] = {float(p_x) + x[i], float(p_y) + y[i], 0, 0, 1, 1, 1, p_alpha};
+    }
+    quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, 400, 400);
+    return quad;
+}
+
+TEST(DrawRecordTest, OnlyTheQuadsThatCameWentOrChangedAreRedrawn) {
+    const auto grid = [] {
+        std::vector<DrawRecord::Quad> quads;
+        for (int i = 0; i < 60; ++i) quads.push_back(squareAt(20 + 40 * (i % 8), 20 + 40 * (i / 8)));
+        return quads;
+    };
+    const PixelRect at30 = squareAt(20 + 40 * 6, 20 + 40 * 3).pixels;
+    const PixelRect elsewhere = squareAt(301.5, 381.5).pixels;
+    struct Case {
+        const char* change;
+        std::function<void(std::vector<DrawRecord::Quad>&)> apply;
+        std::vector<PixelRect> redrawn;
+    };
+    const Case cases[] = {
+        {"nothing", [](auto&) {}, {}},
+        {"one more in the middle", [](auto& q) { q.insert(q.begin() + 30, squareAt(301.5, 381.5)); }, {elsewhere}},
+        {"one gone from the middle", [](auto& q) { q.erase(q.begin() + 30); }, {at30}},
+        {"three more at the start", [](auto& q) { q.insert(q.begin(), 3, squareAt(301.5, 381.5)); }, {elsewhere}},
+        {"one faded", [](auto& q) { q[30].vertices[2].a = 0.5f; }, {at30}},
+        {"one moved", [](auto& q) { q[30] = squareAt(301.5, 381.5); }, {at30, elsewhere}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        DrawRecord before, after;
+        for (auto& quad : grid()) before.add(quad);
+        std::vector<DrawRecord::Quad> quads = grid();
+        c.apply(quads);
+        for (auto& quad : quads) after.add(quad);
+        EXPECT_EQ(after.changesSince(before, 400, 400), c.redrawn);
+    }
+}
+
+}  // namespace
+}  // namespace ostrel::testing
