@@ -218,6 +218,16 @@ protected:
         fail->show(guiLayer());
         finishLoading();
     }
+    // A level given up with nothing collected and no box.
+    void showGivenUpEmpty() {
+        progress->setCompleted_level(12);
+        level = std::make_shared<game::LevelDefinition>(*definitions);
+        fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
+        fail->init();
+        fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, "exit");
+        fail->show(guiLayer());
+        finishLoading();
+    }
     std::shared_ptr<game::LevelDefinition> level;
 };
 
@@ -268,13 +278,7 @@ TEST_F(FailScreenTest, PowerUpsOfAWinBoxOnTheFailedScreenFlyAndAreCredited) {
 // A give-up with nothing collected and no box shows no empty "collected" row;
 // one with something collected, or a box to pick, heads its row.
 TEST_F(FailScreenTest, NothingCollectedShowsNoCollectedRow) {
-    progress->setCompleted_level(12);
-    level = std::make_shared<game::LevelDefinition>(*definitions);
-    fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
-    fail->init();
-    fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, "exit");
-    fail->show(guiLayer());
-    finishLoading();
+    showGivenUpEmpty();
     EXPECT_FALSE(fail->showsCollectedRow());
     EXPECT_TRUE(fail->rewardIcons().empty());
     EXPECT_TRUE(fail->closeButton()->visible());
@@ -297,13 +301,7 @@ using NarrowFailScreenTest = OnANarrowPhone<FailScreenTest>;
 
 // On a narrow phone the short panel keeps the name, the hint and the close button on the screen.
 TEST_F(NarrowFailScreenTest, NothingCollectedKeepsTheShortPanelOnTheScreen) {
-    progress->setCompleted_level(12);
-    level = std::make_shared<game::LevelDefinition>(*definitions);
-    fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
-    fail->init();
-    fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, "exit");
-    fail->show(guiLayer());
-    finishLoading();
+    showGivenUpEmpty();
     const auto [shown, close] = shownPanelAndClose(fail->panel(), fail->shortPanel(), *fail->closeButton());
     EXPECT_EQ(shown, fail->shortPanel());
     EXPECT_GT(close, 0.8);
