@@ -15,7 +15,6 @@ void FailRewardScreen::_init() {
     ResultScreen::_init();
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
-    const double cx = m_width / 2, cy = m_height / 2;
     m_title->setFontSize(TITLE_FONT_SIZE);
     m_titleShadow->setFontSize(TITLE_FONT_SIZE);
     // Its heading takes the title palette, the won screen's the sub-title one.
@@ -30,7 +29,6 @@ void FailRewardScreen::_init() {
     m_btnClose = addButton("close", CLOSE_FACE, m_contentContainer.get());
     const double art = bag->screen()->assetsScale();
     m_btnClose->setFaceScale(art, art);
-    m_btnClose->setPosition(cx, cy + CLOSE_Y);
     m_btnClose->signalOnMouseClick.add(this, [this](core::Button*) { onBtnClose(); });
 }
 
@@ -46,10 +44,20 @@ void FailRewardScreen::localize() {
     if (!m_title) return;
     // Tilted the other way than the won screen's.
     localizeHeadings(TITLE_KEY, -TITLE_TILT_DEGREES);
-    const double cx = m_width / 2, cy = m_height / 2;
     const int wrap = static_cast<int>(m_panel->width()) - HINT_MARGIN;
     core::Label::setText(core::LocalizationSystem::trans(HINT_KEY), wrap, *m_hint);
-    m_hint->setPosition(cx - m_hint->width() / 2.0, cy + HINT_Y - m_hint->height() / 2.0);
+    placeHintAndClose();
+}
+
+void FailRewardScreen::placeHintAndClose() {
+    const double cx = m_width / 2, cy = m_height / 2;
+    if (m_panel != nullptr) m_panel->setVisible(!m_short);
+    if (m_shortPanel != nullptr) m_shortPanel->setVisible(m_short);
+    if (m_hint) {
+        const double hintY = m_short ? SHORT_HINT_Y : HINT_Y;
+        m_hint->setPosition(cx - m_hint->width() / 2.0, cy + hintY - m_hint->height() / 2.0);
+    }
+    if (m_btnClose != nullptr) m_btnClose->setPosition(cx, cy + (m_short ? SHORT_CLOSE_Y : CLOSE_Y));
 }
 
 void FailRewardScreen::prepareShow(std::shared_ptr<game::LevelDefinition> p_levelDefinition,
@@ -84,6 +92,8 @@ void FailRewardScreen::show(core::iDisplayObject* p_parent) {
     const bool row = !m_rewardIcons.empty() || m_boxContainer->visible();
     for (core::Label* label : {m_heading.get(), m_headingShadow.get()}) label->setVisible(row);
     m_rowFrame->setVisible(row);
+    m_short = !row;
+    placeHintAndClose();
     playResultMusic(MUSIC);
     if (core::Switches::EFFECTS_ENABLED && !m_failScreenAnimation) {
         m_failScreenAnimation = base::makeOwned<FailScreenPuppet>(bag);

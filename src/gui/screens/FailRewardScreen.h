@@ -21,6 +21,11 @@ public:
     static constexpr double TITLE_FONT_SIZE = 2;
     static constexpr double HINT_FONT_SIZE = 0.8;
     static constexpr int HINT_MARGIN = 50;
+    // With nothing collected and no box, a short panel holds the name, the hint
+    // and the close button, so no empty box stands where the row would be.
+    static constexpr int SHORT_PANEL_HEIGHT = 168;
+    static constexpr int SHORT_HINT_Y = -18;
+    static constexpr int SHORT_CLOSE_Y = 46;
     static constexpr const char* CLOSE_FACE = "btn_round_x.png";
     static constexpr const char* MUSIC = "mus_level_fail_01";
     static constexpr const char* TITLE_KEY = "main445";
@@ -50,6 +55,7 @@ protected:
     void onAllLoaded() override;
     void onCloseFinished() override;
     bool showsZeroCounts() const override { return true; }
+    int shortPanelHeight() const override { return SHORT_PANEL_HEIGHT; }
 
 private:
     std::shared_ptr<game::LevelDefinition> m_levelDefinition;
@@ -57,6 +63,10 @@ private:
     std::string m_result;
     base::Owned<FailScreenPuppet> m_failScreenAnimation;
     base::Owned<core::Label> m_hint;
+    bool m_short = false;
+
+    // Sets the hint and the close button in the tall panel or in the short one.
+    void placeHintAndClose();
 };
 
 }  // namespace gui

@@ -68,6 +68,15 @@ void ResultScreen::_init() {
     panel->setScaleX(m_fit);
     panel->addToContainer(m_contentContainer.get());
     m_panel = addElement(std::move(panel));
+    if (shortPanelHeight() > 0) {
+        auto shortPanel = base::makeOwned<BlueBox>(bag, false, shortPanelHeight());
+        shortPanel->init();
+        shortPanel->setPosition(cx, cy + PANEL_TOP);
+        shortPanel->setScaleX(m_fit);
+        shortPanel->addToContainer(m_contentContainer.get());
+        shortPanel->setVisible(false);
+        m_shortPanel = addElement(std::move(shortPanel));
+    }
     auto frame = base::makeOwned<BlueBox>(bag, true, ROW_FRAME_HEIGHT);
     frame->init();
     frame->setScaleX(m_fit);
@@ -127,7 +136,7 @@ void ResultScreen::_destroy() {
     }
     m_bg = nullptr;
     destroyChildren();
-    m_panel = m_rowFrame = nullptr;
+    m_panel = m_rowFrame = m_shortPanel = nullptr;
     m_btnClose = nullptr;
     m_rowContainer = nullptr;
     m_boxContainer = nullptr;

@@ -142,6 +142,8 @@ protected:
     virtual void onCloseFinished() = 0;
     // New row icons show at once also with a count of 0.
     virtual bool showsZeroCounts() const { return false; }
+    // Above 0: a second, shorter panel is built behind the texts, hidden, for a screen with no row to show.
+    virtual int shortPanelHeight() const { return 0; }
 
     void addRewardIcon(int p_id, const std::string& p_kind, int p_count);
     RewardIcon* getRewardIcon(int p_id, const std::string& p_kind);
@@ -169,6 +171,7 @@ protected:
     // The panel's width share, and the row's and box places' with it: 1, or less on a narrow screen.
     double m_fit = 1;
     BlueBox* m_rowFrame = nullptr;
+    BlueBox* m_shortPanel = nullptr;
     base::Owned<core::Label> m_titleShadow;
     base::Owned<core::Label> m_title;
     base::Owned<core::Label> m_headingShadow;

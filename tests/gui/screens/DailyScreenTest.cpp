@@ -15,6 +15,7 @@
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/DailyResource.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
+#include "gui/components/objects/DailyCalendarItem.h"
 #include "gui/screens/DailyScreen.h"
 #include "gui/screens/ResultFixture.h"
 #include "ostrel/Component.h"
@@ -89,6 +90,11 @@ TEST_F(DailyScreenTest, WithoutVideosThePlainClaimStandsAloneAndPaysOnce) {
     ASSERT_EQ(screen->calendar()->items().size(), 4u);
     EXPECT_EQ(screen->calendar()->items()[0]->title()->text(), "Tomorrow");
     EXPECT_EQ(screen->calendar()->items()[1]->title()->text(), "Day 3");
+    // Each caption keeps inside its frame's name plate, the longest one too.
+    for (const auto* item : screen->calendar()->items()) {
+        EXPECT_LE(item->title()->width(), item->width() * gui::DailyCalendarItem::TITLE_ROOM_SHARE + 1e-9)
+            << item->title()->text();
+    }
     run(*screen, 1500);
     device->runFrames(90);
     savePicture("daily_screen_459x814");

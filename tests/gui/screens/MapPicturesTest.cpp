@@ -51,7 +51,7 @@ protected:
 
     // A player in the middle of the ward, at both ends of its room.
     void showWard(int p_disease, const std::string& p_prefix) {
-        constexpr int FIRST_LEVELS[] = {1, 16, 36, 61};
+        constexpr int FIRST_LEVELS[] = {1, 16, 36, 61, 91};
         makeMap(FIRST_LEVELS[p_disease - 1] + 2);
         build(p_disease);
         map->show(guiLayer());
@@ -74,7 +74,7 @@ protected:
 
 TEST_P(MapPicturesTest, TheWardFromItsFirstToItsLastLevel) { showWard(GetParam(), "map_"); }
 
-INSTANTIATE_TEST_SUITE_P(Wards, MapPicturesTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Wards, MapPicturesTest, ::testing::Values(1, 2, 3, 4, 5));
 
 // 711 units high, where the room's height-fit factor is not exact.
 using NarrowMapPicturesTest = OnANarrowPhone<MapPicturesTest>;
@@ -87,7 +87,7 @@ TEST_P(NarrowMapPicturesTest, TheWardFromItsFirstToItsLastLevel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Wards, NarrowMapPicturesTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Wards, NarrowMapPicturesTest, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
 }  // namespace guitest

@@ -11,6 +11,7 @@
 #include "gui/screens/FailRewardScreen.h"
 #include "gui/screens/ResultFixture.h"
 #include "gui/screens/win_screen/WinRewardScreen.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 namespace {
@@ -28,7 +29,19 @@ public:
     using Screen::Screen;
     game::BoxInstance* contents() const { return this->m_boxInstance.get(); }
     gui::BlueBox* panel() const { return this->m_panel; }
+    gui::BlueBox* shortPanel() const { return this->m_shortPanel; }
 };
+
+// The blue panel that shows, and where the close button's lower edge lies in it,
+// as a share of the panel's height from its top (0) to its bottom (1).
+std::pair<const gui::BlueBox*, double> shownPanelAndClose(const gui::BlueBox* p_tall, const gui::BlueBox* p_short,
+                                                          const core::Button& p_close) {
+    const gui::BlueBox* shown = p_tall->visible() ? p_tall : p_short;
+    const auto panel = support::stageBounds(*core::nodeOf(shown->container()));
+    const auto close = support::stageBounds(*core::nodeOf(p_close.container()));
+    if (!panel || !close || panel->height() <= 0) return {shown, -1};
+    return {shown, (close->bottom - panel->top) / panel->height()};
+}
 
 // What a box holds, by resource id.
 std::map<int, int> boxTotals(const game::BoxInstance& p_box) {
@@ -205,6 +218,16 @@ protected:
         fail->show(guiLayer());
         finishLoading();
     }
+    // A level given up with nothing collected and no box.
+    void showGivenUpEmpty() {
+        progress->setCompleted_level(12);
+        level = std::make_shared<game::LevelDefinition>(*definitions);
+        fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
+        fail->init();
+        fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, "exit");
+        fail->show(guiLayer());
+        finishLoading();
+    }
     std::shared_ptr<game::LevelDefinition> level;
 };
 
@@ -255,22 +278,39 @@ TEST_F(FailScreenTest, PowerUpsOfAWinBoxOnTheFailedScreenFlyAndAreCredited) {
 // A give-up with nothing collected and no box shows no empty "collected" row;
 // one with something collected, or a box to pick, heads its row.
 TEST_F(FailScreenTest, NothingCollectedShowsNoCollectedRow) {
-    progress->setCompleted_level(12);
-    level = std::make_shared<game::LevelDefinition>(*definitions);
-    fail = base::makeOwned<Peek<gui::FailRewardScreen>>(bag.get());
-    fail->init();
-    fail->prepareShow(level, {1, 0, 2, 0, 0}, "13: Snoring ward", 1, "exit");
-    fail->show(guiLayer());
-    finishLoading();
+    showGivenUpEmpty();
     EXPECT_FALSE(fail->showsCollectedRow());
     EXPECT_TRUE(fail->rewardIcons().empty());
     EXPECT_TRUE(fail->closeButton()->visible());
+    // The panel holds the name, the hint and the close button, with no empty box under the name.
+    const auto [shown, close] = shownPanelAndClose(fail->panel(), fail->shortPanel(), *fail->closeButton());
+    EXPECT_EQ(shown, fail->shortPanel());
+    EXPECT_LT(shown->height(), fail->panel()->height() / 2);
+    EXPECT_GT(close, 0.8);
+    EXPECT_LT(close, 1);
     savePicture("fail_screen_empty_459x814");
     fail->hide();
     fail = nullptr;
 
     showFail("exit", LOST_BOX);
     EXPECT_TRUE(fail->showsCollectedRow());
+    EXPECT_EQ(shownPanelAndClose(fail->panel(), fail->shortPanel(), *fail->closeButton()).first, fail->panel());
+}
+
+using NarrowFailScreenTest = OnANarrowPhone<FailScreenTest>;
+
+// On a narrow phone the short panel keeps the name, the hint and the close button on the screen.
+TEST_F(NarrowFailScreenTest, NothingCollectedKeepsTheShortPanelOnTheScreen) {
+    showGivenUpEmpty();
+    const auto [shown, close] = shownPanelAndClose(fail->panel(), fail->shortPanel(), *fail->closeButton());
+    EXPECT_EQ(shown, fail->shortPanel());
+    EXPECT_GT(close, 0.8);
+    EXPECT_LT(close, 1);
+    const auto panel = support::stageBounds(*core::nodeOf(shown->container()));
+    ASSERT_TRUE(panel);
+    EXPECT_GE(panel->left, 0);
+    EXPECT_LE(panel->right, stageWidth);
+    savePicture("fail_screen_empty_360x800");
 }
 
 // A retry loads the level's pictures while the failed screen is still up:

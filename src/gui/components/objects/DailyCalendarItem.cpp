@@ -1,5 +1,7 @@
 #include "gui/components/objects/DailyCalendarItem.h"
 
+#include <algorithm>
+
 #include "gui/components/objects/DailyItemPicture.h"
 
 namespace gui {
@@ -19,6 +21,13 @@ void DailyCalendarItem::_init() {
     auto title = base::makeOwned<core::ShadowLabel>(bag, m_titleText);
     title->init();
     title->setFontSize(TITLE_FONT_SIZE);
+    // A long caption in some language is set smaller, so it keeps inside the plate.
+    const double room = m_frame->width() * TITLE_ROOM_SHARE;
+    // The font's sizes come in steps, so it is tried smaller until it fits.
+    for (double size = TITLE_FONT_SIZE; room > 0 && title->width() > room && size > TITLE_MIN_FONT_SIZE;) {
+        size = std::max(TITLE_MIN_FONT_SIZE, size * room / title->width() * TITLE_FIT_STEP);
+        title->setFontSize(size);
+    }
     title->hideShadow();
     title->setPosition(0, TITLE_Y);
     title->addToContainer(container());

@@ -15,6 +15,11 @@ class DailyCalendarItem : public QMGuiElement {
 public:
     static constexpr const char* FRAME = "Gr_Ui_Reward_Frame.png";
     static constexpr double TITLE_FONT_SIZE = 0.6;
+    // The name plate's room for the caption, as a share of the frame's width: the
+    // plate is 100 of its 128 pixels, less its round ends and a margin.
+    static constexpr double TITLE_ROOM_SHARE = 0.6;
+    static constexpr double TITLE_MIN_FONT_SIZE = 0.3;
+    static constexpr double TITLE_FIT_STEP = 0.97;
     static constexpr double COUNT_FONT_SIZE = 0.7;
     static constexpr int TITLE_Y = -25;
     static constexpr int PICTURE_Y = 13;

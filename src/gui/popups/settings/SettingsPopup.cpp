@@ -57,7 +57,7 @@ void SettingsPopup::_init() {
         (*label)->setColor(FontColor::TEXT);
     }
     m_playerId->setFontSize(0.8);
-    m_build->setFontSize(0.6);
+    m_build->setFontSize(BUILD_FONT_SIZE);
     // Faint beside the player id, yet readable: a deep blue on the blue page
     // rather than a see-through white.
     m_build->setColor(FontColor::ON_PAGE_FAINT);

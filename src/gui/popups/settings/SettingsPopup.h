@@ -38,7 +38,9 @@ public:
     static constexpr double TOGGLES_BOTTOM = 48;
     static constexpr double TOGGLE_GAP = 40;
     static constexpr double ID_ABOVE_TOGGLES = 46;
-    static constexpr double BUILD_ABOVE_ID = 18;
+    static constexpr double BUILD_ABOVE_ID = 20;
+    // Big enough that the language after the build number reads as itself ("en", not "an").
+    static constexpr double BUILD_FONT_SIZE = 0.72;
     static constexpr double UNSELECTED_ALPHA = 0.5;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
 
