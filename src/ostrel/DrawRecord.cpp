@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
+#include <iterator>
+
+#include "base/BitCast.h"
 
 namespace ostrel {
 
@@ -76,12 +79,23 @@ void addChange(std::vector<PixelRect>& p_rects, const PixelRect& p_box) {
 
 }  // namespace
 
+bool DrawRecord::sameBits(const Affine& p_a, const Affine& p_b) {
+    const auto bits = [](double p_value) { return base::bitCast<std::uint64_t>(p_value); };
+    return bits(p_a.a) == bits(p_b.a) && bits(p_a.b) == bits(p_b.b) && bits(p_a.c) == bits(p_b.c) &&
+           bits(p_a.d) == bits(p_b.d) && bits(p_a.tx) == bits(p_b.tx) && bits(p_a.ty) == bits(p_b.ty);
+}
+
 bool DrawRecord::Quad::sameLook(const Quad& p_other) const {
-    // Bytes, not values: a NaN corner equals itself, and a frame that is the same is never redrawn.
+    const auto bits = [](float p_value) { return base::bitCast<std::uint32_t>(p_value); };
+    const auto sameCorner = [&bits](const Vertex& p_a, const Vertex& p_b) {
+        return bits(p_a.x) == bits(p_b.x) && bits(p_a.y) == bits(p_b.y) && bits(p_a.u) == bits(p_b.u) &&
+               bits(p_a.v) == bits(p_b.v) && bits(p_a.r) == bits(p_b.r) && bits(p_a.g) == bits(p_b.g) &&
+               bits(p_a.b) == bits(p_b.b) && bits(p_a.a) == bits(p_b.a);
+    };
     return page == p_other.page && pageVersion == p_other.pageVersion && premultiplied == p_other.premultiplied &&
            blend == p_other.blend && filter == p_other.filter && filterSerial == p_other.filterSerial &&
-           clip == p_other.clip && std::memcmp(&projection, &p_other.projection, sizeof(projection)) == 0 &&
-           std::memcmp(vertices, p_other.vertices, sizeof(vertices)) == 0 &&
+           clip == p_other.clip && sameBits(projection, p_other.projection) &&
+           std::equal(std::begin(vertices), std::end(vertices), std::begin(p_other.vertices), sameCorner) &&
            (filter == nullptr || constants == p_other.constants);
 }
 

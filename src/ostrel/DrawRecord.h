@@ -40,7 +40,7 @@ public:
     static constexpr std::size_t MAX_RECTS = 6;
 
     void clear() { m_quads.clear(); }
-    void add(Quad p_quad) { m_quads.push_back(std::move(p_quad)); }
+    void add(const Quad& p_quad) { m_quads.push_back(p_quad); }
     const std::vector<Quad>& quads() const { return m_quads; }
 
     // The rectangles of a surface of this size that hold every pixel that may
@@ -49,6 +49,9 @@ public:
 
     // The pixels a quad of these corners may touch under a projection, within
     // its clip and the surface.
+    // Bit for bit, not by value: a NaN equals itself and -0 differs from 0, so a
+    // frame drawn the same is never redrawn and one that may differ always is.
+    static bool sameBits(const Affine& p_a, const Affine& p_b);
     static PixelRect pixelsOf(const Vertex p_vertices[4], const Affine& p_projection,
                               const std::optional<PixelRect>& p_clip, int p_width, int p_height);
 

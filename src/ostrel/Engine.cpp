@@ -264,7 +264,7 @@ void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
     if (!whole) m_batch.setLimit(p_rect);
     const Affine* projection = nullptr;
     for (const DrawRecord::Quad& quad : p_record.quads()) {
-        if (projection == nullptr || std::memcmp(projection, &quad.projection, sizeof(Affine)) != 0) {
+        if (projection == nullptr || !DrawRecord::sameBits(*projection, quad.projection)) {
             m_batch.begin(quad.projection, w, h, m_programs.get());
             projection = &quad.projection;
         }

@@ -152,7 +152,7 @@ void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pag
     }
     std::copy(p_run.vertices.end() - 4, p_run.vertices.end(), quad.vertices);
     quad.pixels = DrawRecord::pixelsOf(quad.vertices, m_projection, p_state.clip, m_surfaceWidth, m_surfaceHeight);
-    m_record->add(std::move(quad));
+    m_record->add(quad);
 }
 
 void QuadBatch::replay(const DrawRecord::Quad& p_quad) {
