@@ -196,8 +196,6 @@ void GridItem::_destroy() {
     m_boost = nullptr;
     m_rewards.clear();
     signalOnExplodeAnimationFinished.removeAll();
-    m_parent = nullptr;
-    m_container = nullptr;
     AbstractClass::_destroy();
 }
 
