@@ -407,6 +407,10 @@ void GridObstacle::_destroy() {
     // obstacle: it goes after the last line (the memory stays to the frame's end).
     const std::shared_ptr<GridTile> heldTile = std::move(m_tileHold);
     m_enemyOrder = nullptr;
+    // An obstacle's end empties both its signals, so a board that still holds
+    // it hears nothing more of it.
+    signalOnObstacleDestroyed.removeAll();
+    signalOnObstacleDestroyedStart.removeAll();
     m_rewardIcon = nullptr;
     m_image = nullptr;
     m_puppet = nullptr;
