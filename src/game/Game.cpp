@@ -514,10 +514,6 @@ void Game::_destroy() {
         signalOnUpdateHealthBar.removeAll();
         signalOnRegenerateOrTransform.removeAll();
         signalCancelPowerUp.removeAll();
-        if (m_level != nullptr && !m_level->isDestroyed()) {
-            m_level->signalOnGoalCompleted.remove(this, &Game::onGoalCompletedLevel);
-            m_level->signalOnGoalChanged.remove(this, &Game::onGoalChanged);
-        }
     } catch (const std::exception& error) {
         const std::string text = error.what();
         core::ErrorScreen::showError("Game.destroy: " + (text.empty() ? std::string("Error") : text));

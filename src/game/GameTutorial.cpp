@@ -217,12 +217,6 @@ void GameTutorial::onBoostThrown() {
     show(false);
 }
 
-void GameTutorial::_destroy() {
-    m_thrownClip = nullptr;
-    if (m_listeningToDialog && m_game->m_context.tutorial != nullptr) {
-        m_game->m_context.tutorial->signalOnCloseDialog.remove(this, &GameTutorial::onCloseDialog);
-        m_listeningToDialog = false;
-    }
-}
+void GameTutorial::_destroy() { m_thrownClip = nullptr; }
 
 }  // namespace game

@@ -69,11 +69,6 @@ void PackageStore::onFailed(const std::string& p_productId, const std::string& p
 }
 
 void PackageStore::_destroy() {
-    if (m_store != nullptr) {
-        m_store->signalOnPricesRenewed.removeReceiver(this);
-        m_store->signalOnPurchase.removeReceiver(this);
-        m_store->signalOnPurchaseFailed.removeReceiver(this);
-    }
     // The screens keep this store in their service bag and may still ask it for
     // prices after the game system has let it go: it then offers nothing.
     m_store = nullptr;

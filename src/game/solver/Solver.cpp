@@ -220,11 +220,7 @@ void Solver::echoInfo() const {
 double Solver::now() const { return m_services.clock != nullptr ? m_services.clock->milliseconds() : 0; }
 
 void Solver::_destroy() {
-    // A second start replaces this solver: its game goes with it.
-    if (m_game) {
-        m_game->signalOnEnemyOrdersFinished.remove(this, &Solver::onEnemyOrdersFinished);
-        m_game->signalOnMovesOffered.remove(this, &Solver::onMovesOffered);
-    }
+    // A second start replaces this solver: its game goes with it, before its level.
     m_game = nullptr;
     m_level = nullptr;
     base::Object::_destroy();
