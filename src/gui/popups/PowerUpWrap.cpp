@@ -111,19 +111,14 @@ void PowerUpWrap::onBuy(core::Button* p_button) {
 }
 
 void PowerUpWrap::_destroy() {
-    m_onBuy = nullptr;
     m_goldIcon = nullptr;
     m_saleFrame = nullptr;
     m_glow = nullptr;
     m_background = nullptr;
+    // The sale label hangs in the sale container.
     destroyChildren();
-    m_amount = nullptr;
-    m_sale = nullptr;
-    m_buy = nullptr;
-    m_clip = nullptr;
     m_saleContainer = nullptr;
     if (m_pack) m_pack->destroy();
-    m_pack.reset();
     QMGuiElement::_destroy();
 }
 
