@@ -62,9 +62,9 @@ void PowerUpsPopup::setPowerUp(int p_id) {
     if (!m_panelContainer) return;
     for (const game::PowerUpPackage& pack : packsOf(p_id)) {
         auto row = base::makeOwned<PowerUpWrap>(m_modules, m_panelContainer.get(), m_popupWidth, m_popupHeight,
-                                                std::make_unique<game::PowerUpPackage>(pack),
-                                                [this](core::Button* p_button) { onBuy(p_button); });
+                                                std::make_unique<game::PowerUpPackage>(pack));
         row->init();
+        if (core::Button* buy = row->buyButton()) buy->signalOnMouseClick.add(this, &PowerUpsPopup::onBuy);
         m_wraps.push_back(addElement(std::move(row)));
     }
     const auto* texts =
