@@ -83,7 +83,6 @@ void NPCLoader::loadDisease(int p_disease, bool p_reload) {
 }
 
 void NPCLoader::nextAtlas() {
-    if (isDestroyed()) return;
     if (m_toLoadAtlas.empty()) {
         nextPuppet();
         return;
@@ -106,7 +105,6 @@ void NPCLoader::onAtlasPage(const BitmapPtr& p_page) {
 }
 
 void NPCLoader::nextPuppet() {
-    if (isDestroyed()) return;
     if (m_toLoadPuppet.empty()) {
         m_diseases[m_currentDisease] = 1;
         signalOnAllLoaded.dispatch(m_currentDisease);
@@ -136,13 +134,6 @@ void NPCLoader::unloadNPCs(int p_disease) {
     }
     if (disease == 0) return;
     for (const std::string& clip : characters(disease)) core::disposePuppetResources(clip);
-}
-
-void NPCLoader::_destroy() {
-    m_diseases.clear();
-    m_currentDisease = 0;
-    m_prevDisease = 0;
-    PuppetLoader::_destroy();
 }
 
 }  // namespace gui
