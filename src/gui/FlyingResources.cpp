@@ -58,7 +58,7 @@ void FlyingResources::flyTweenResource(int p_resourceId, int p_count, core::iDis
 void FlyingResources::show(const Pending& p_pending) {
     GuiRequirements* bag = modules();
     core::iDisplayObject* container = p_pending.container.live();
-    if (bag == nullptr || container == nullptr || bag->definitionsSystem() == nullptr) return;
+    if (m_destroyed || bag == nullptr || container == nullptr || bag->definitionsSystem() == nullptr) return;
     auto reward = bag->definitionsSystem()->rewardDefinitions()->get(p_pending.resourceId);
     if (!reward || !reward->asset()) return;
     const double x = p_pending.x, y = p_pending.y;

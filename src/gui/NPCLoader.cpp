@@ -83,6 +83,7 @@ void NPCLoader::loadDisease(int p_disease, bool p_reload) {
 }
 
 void NPCLoader::nextAtlas() {
+    if (isDestroyed()) return;
     if (m_toLoadAtlas.empty()) {
         nextPuppet();
         return;
@@ -105,6 +106,7 @@ void NPCLoader::onAtlasPage(const BitmapPtr& p_page) {
 }
 
 void NPCLoader::nextPuppet() {
+    if (isDestroyed()) return;
     if (m_toLoadPuppet.empty()) {
         m_diseases[m_currentDisease] = 1;
         signalOnAllLoaded.dispatch(m_currentDisease);

@@ -113,7 +113,7 @@ void BoostSlotGraphics::onChange(int p_total, int p_preview) {
 }
 
 void BoostSlotGraphics::onResetChange() {
-    if (!m_spriteBoost) return;
+    if (m_destroyed || !m_spriteBoost) return;
     setGlowsVisible(false);
     m_spriteBoost->setAlpha(DARK_ALPHA);
     m_spriteBoost->setColor(DARK_COLOUR, DARK_COLOUR, DARK_COLOUR);

@@ -294,10 +294,7 @@ void LevelStartFlow::playLevel(int p_levelId) {
     map->loadDisease(m_play_disease);
 }
 
-void LevelStartFlow::onPlayLevelDiseaseLoaded() {
-    if (isDestroyed()) return;
-    onBtnLevel(m_play_disease, m_play_level, false);
-}
+void LevelStartFlow::onPlayLevelDiseaseLoaded() { onBtnLevel(m_play_disease, m_play_level, false); }
 
 void LevelStartFlow::onUpdate(int p_milliseconds) {
     if (m_load_next_tick <= 0) return;
