@@ -141,9 +141,6 @@ void BuyEnergyPopup::onKeyUp(unsigned p_code) {
 }
 
 void BuyEnergyPopup::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
-        if (base::Signal<int>* energy = bag->progress()->resources().signal(ENERGY)) energy->removeReceiver(this);
-    }
     m_barEmpty = nullptr;
     m_barFill = nullptr;
     m_barFrame = nullptr;

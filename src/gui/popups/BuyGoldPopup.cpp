@@ -134,9 +134,6 @@ void BuyGoldPopup::hideEnd() {
 }
 
 void BuyGoldPopup::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
-        bag->packageStore()->signalOnPricesRenewed.removeReceiver(this);
-    }
     ShopPopup::_destroy();
     // A shop let go without hiding still gives the atlas back.
     if (std::exchange(m_holdsAtlas, false)) OfferAtlas::release();

@@ -234,13 +234,12 @@ void BuyMovesPopup::onBtnPlay(core::Button*) {
     game::GameLevel* level = m_level.live();
     LevelUiStats::send(modules(), level != nullptr ? level->id() : 0, "videomove");
     if (core::NetworkSystem* network = modules() != nullptr ? modules()->networkSystem() : nullptr) {
-        m_replySignal = &network->addAction(ACTION_FREE_TURN, nlohmann::ordered_json::object(), true, false);
-        m_replySignal->add(this, &BuyMovesPopup::onGetCoolDown);
+        network->addAction(ACTION_FREE_TURN, nlohmann::ordered_json::object(), true, false)
+            .add(this, &BuyMovesPopup::onGetCoolDown);
     }
     updateCoolDown();
     if (core::iAdsSystem* ads = modules() != nullptr ? modules()->adsSystem() : nullptr) {
         ads->signalAdCompleted().add(this, &BuyMovesPopup::onAdCompleted);
-        m_listeningAd = true;
         ads->requestRewardedVideoAds(VIDEO_SOURCE);
     }
 }
@@ -256,7 +255,6 @@ void BuyMovesPopup::onAdCompleted(int) {
     if (core::iAdsSystem* ads = modules() != nullptr ? modules()->adsSystem() : nullptr) {
         ads->signalAdCompleted().remove(this, &BuyMovesPopup::onAdCompleted);
     }
-    m_listeningAd = false;
     // Whatever the video's outcome, the move is given: the cooldown is spent already.
     addMoves(VIDEO_MOVES);
     if (game::StatsSystem* stats = modules()->statsSystem()) stats->stateData().incExtraMovesAd();
@@ -264,7 +262,6 @@ void BuyMovesPopup::onAdCompleted(int) {
 }
 
 void BuyMovesPopup::onGetCoolDown(const nlohmann::ordered_json& p_reply) {
-    m_replySignal = nullptr;
     if (!p_reply.is_object()) return;
     const std::string status = base::json::text(p_reply, "status");
     if (status.empty()) return;
@@ -276,12 +273,6 @@ void BuyMovesPopup::onGetCoolDown(const nlohmann::ordered_json& p_reply) {
 }
 
 void BuyMovesPopup::_destroy() {
-    core::GfxLoader::signalOnAllLoaded().remove(this, &BuyMovesPopup::onAllLoaded);
-    // A late reply is not read: the popup's listener goes with it.
-    if (m_replySignal != nullptr) m_replySignal->remove(this, &BuyMovesPopup::onGetCoolDown);
-    if (m_listeningAd && modules() != nullptr && modules()->adsSystem() != nullptr) {
-        modules()->adsSystem()->signalAdCompleted().remove(this, &BuyMovesPopup::onAdCompleted);
-    }
     m_goals.clear();
     // The price hangs in the buy button.
     m_iconPrice = nullptr;

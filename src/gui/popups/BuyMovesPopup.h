@@ -116,8 +116,6 @@ private:
     bool m_videoEnabled = true;
     // The free move's reply signal while a reply is awaited; the server client
     // keeps it for the whole run.
-    base::Signal<const nlohmann::ordered_json&>* m_replySignal = nullptr;
-    bool m_listeningAd = false;
     int m_refreshCountdown = REFRESH_MS;
 };
 

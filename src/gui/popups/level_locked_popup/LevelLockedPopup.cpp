@@ -257,7 +257,6 @@ void LevelLockedPopup::localize() {
 }
 
 void LevelLockedPopup::_destroy() {
-    stopListening();
     clearContent();
     m_bubble = nullptr;
     m_subtitle = nullptr;

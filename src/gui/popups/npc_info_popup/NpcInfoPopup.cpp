@@ -136,7 +136,6 @@ void NpcInfoPopup::destroyTablet() {
 }
 
 void NpcInfoPopup::_destroy() {
-    stopListening();
     destroyTablet();
     Popup::_destroy();
 }

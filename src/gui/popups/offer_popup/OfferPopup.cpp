@@ -73,7 +73,6 @@ void OfferPopup::_init() {
     placeCloseButton();
     // The next renewal of the quotes, once.
     if (bag != nullptr && bag->packageStore() != nullptr) {
-        m_waitingForPrices = true;
         bag->packageStore()->signalOnPricesRenewed.add(this, &OfferPopup::onPricesRenewed);
     }
 }
@@ -84,7 +83,6 @@ void OfferPopup::onPricesRenewed() {
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->packageStore() == nullptr) return;
     bag->packageStore()->signalOnPricesRenewed.removeReceiver(this);
-    m_waitingForPrices = false;
     if (m_tile != nullptr) m_tile->updatePrice(bag->packageStore()->price(SPECIAL_OFFER_ID));
 }
 
@@ -128,9 +126,6 @@ void OfferPopup::hideEnd() {
 }
 
 void OfferPopup::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr && m_waitingForPrices) {
-        bag->packageStore()->signalOnPricesRenewed.removeReceiver(this);
-    }
     m_picture = nullptr;
     m_badge = nullptr;
     Popup::_destroy();

@@ -71,7 +71,6 @@ private:
     PaymentMultiPackageWrap* m_tile = nullptr;
     core::ShadowLabel* m_notice = nullptr;
     bool m_holdsAtlas = false;
-    bool m_waitingForPrices = false;
 };
 
 }  // namespace gui

@@ -95,7 +95,6 @@ void ListPopup::onUpdate(int p_milliseconds) {
 }
 
 void ListPopup::_destroy() {
-    stopWaiting();
     m_counter = nullptr;
     Popup::_destroy();
 }

@@ -454,9 +454,6 @@ void WheelPopup::onUpdate(int p_milliseconds) {
 }
 
 void WheelPopup::_destroy() {
-    if (core::iAdsSystem* ads = bag() != nullptr ? bag()->adsSystem() : nullptr) {
-        ads->signalAdCompleted().remove(this, &WheelPopup::onAdCompleted);
-    }
     m_time = nullptr;
     for (Sector& sector : m_sectors) sector = Sector{};
     m_top = Sector{};
