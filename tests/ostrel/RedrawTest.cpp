@@ -165,6 +165,29 @@ TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     EXPECT_EQ(m_pixels, shown);
 }
 
+// A frame animation shows a new picture at its own rate (25 a second), not at
+// every engine frame: the frames between its pictures look the same and draw
+// and present nothing.
+TEST_F(RedrawTest, AFrameAnimationRedrawsOnlyTheFramesThatShowItsNextPicture) {
+    Scene scene = build();
+    scene.clip->setRepeat(true);
+    scene.clip->play();
+    draw();
+    int drawn = 0;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t picture = scene.clip->currentFrame();
+        const int kept = m_stage.kept;
+        draw();  // 16 ms
+        const bool changed = scene.clip->currentFrame() != picture;
+        EXPECT_EQ(!m_engine->lastRedrawn().empty(), changed);
+        EXPECT_EQ(m_stage.kept, changed ? kept : kept + 1);
+        drawn += changed ? 1 : 0;
+    }
+    // 320 ms at 40 ms a picture.
+    EXPECT_EQ(drawn, 8);
+}
+
 TEST_F(RedrawTest, ABufferThatKeepsItsPictureIsDrawnOverAndDrawnWholeOnceItLostIt) {
     m_stage.preserved = true;
     Scene scene = build();
