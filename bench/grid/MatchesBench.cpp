@@ -9,6 +9,7 @@
 #include "game/grid/GridServices.h"
 #include "game/grid/GridTile.h"
 #include "game/grid/match/Matches.h"
+#include "game/grid/obstacles/GridObstacleLine.h"
 #include "game/grid/obstacles/GridObstaclesChecker.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/definitions/level/LevelDefinitions.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridRefill.h"
+#include "game/grid/obstacles/GridObstacleLine.h"
 #include "game/iGameLevel.h"
 
 namespace {

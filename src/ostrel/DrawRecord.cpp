@@ -14,9 +14,10 @@ namespace {
 // Rasterising rounds a quad's edges to pixel centres: a pixel of margin keeps
 // every touched pixel inside.
 constexpr double EDGE_MARGIN = 1;
-// Changes nearer than this are redrawn as one rectangle: a pass costs more than
-// a few pixels between them.
-constexpr int JOIN_DISTANCE = 16;
+// What one more pass over the frame's quads costs, in redrawn pixels: two
+// changed places are redrawn as one rectangle when the pixels it adds between
+// them cost less than the second pass would.
+constexpr long long PASS_PIXELS = 64 * 64;
 // Above this share of the surface one full pass is cheaper than several.
 constexpr double FULL_SHARE = 0.6;
 // How far ahead a quad that came or went is looked for in the other frame.
@@ -31,50 +32,40 @@ PixelRect unite(const PixelRect& p_a, const PixelRect& p_b) {
 
 long long area(const PixelRect& p_r) { return static_cast<long long>(p_r.width) * p_r.height; }
 
-bool near(const PixelRect& p_a, const PixelRect& p_b) {
-    return p_a.x - JOIN_DISTANCE <= p_b.x + p_b.width && p_b.x - JOIN_DISTANCE <= p_a.x + p_a.width &&
-           p_a.y - JOIN_DISTANCE <= p_b.y + p_b.height && p_b.y - JOIN_DISTANCE <= p_a.y + p_a.height;
-}
+// The pixels that drawing two rectangles as one adds to drawing both (less
+// than 0 where they overlap by more than the union adds).
+long long joinCost(const PixelRect& p_a, const PixelRect& p_b) { return area(unite(p_a, p_b)) - area(p_a) - area(p_b); }
 
-// Joins rectangles that lie near each other until none do.
-void joinNear(std::vector<PixelRect>& p_rects) {
-    for (bool joined = true; joined;) {
-        joined = false;
-        for (std::size_t i = 0; i < p_rects.size() && !joined; ++i) {
+// Joins the pair that costs least to join, while a join pays for itself or
+// there are more rectangles than passes allowed.
+void joinCheapest(std::vector<PixelRect>& p_rects) {
+    while (p_rects.size() > 1) {
+        std::size_t bestI = 0, bestJ = 1;
+        long long best = joinCost(p_rects[0], p_rects[1]);
+        for (std::size_t i = 0; i < p_rects.size(); ++i) {
             for (std::size_t j = i + 1; j < p_rects.size(); ++j) {
-                if (!near(p_rects[i], p_rects[j])) continue;
-                p_rects[i] = unite(p_rects[i], p_rects[j]);
-                p_rects.erase(p_rects.begin() + static_cast<std::ptrdiff_t>(j));
-                joined = true;
-                break;
+                const long long cost = joinCost(p_rects[i], p_rects[j]);
+                if (cost < best) {
+                    best = cost;
+                    bestI = i;
+                    bestJ = j;
+                }
             }
         }
+        if (best > PASS_PIXELS && p_rects.size() <= DrawRecord::MAX_RECTS) return;
+        p_rects[bestI] = unite(p_rects[bestI], p_rects[bestJ]);
+        p_rects.erase(p_rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
     }
 }
 
 void addChange(std::vector<PixelRect>& p_rects, const PixelRect& p_box) {
     if (p_box.empty()) return;
-    for (PixelRect& rect : p_rects) {
-        if (near(rect, p_box)) {
-            rect = unite(rect, p_box);
-            return;
-        }
+    // Already inside: nothing more to draw (the same quad before and after).
+    for (const PixelRect& rect : p_rects) {
+        if (rect.intersect(p_box) == p_box) return;
     }
-    if (p_rects.size() < DrawRecord::MAX_RECTS) {
-        p_rects.push_back(p_box);
-        return;
-    }
-    // Full: the box joins the rectangle it grows least.
-    auto best = p_rects.begin();
-    long long bestGrowth = -1;
-    for (auto it = p_rects.begin(); it != p_rects.end(); ++it) {
-        const long long growth = area(unite(*it, p_box)) - area(*it);
-        if (bestGrowth < 0 || growth < bestGrowth) {
-            bestGrowth = growth;
-            best = it;
-        }
-    }
-    *best = unite(*best, p_box);
+    p_rects.push_back(p_box);
+    joinCheapest(p_rects);
 }
 
 }  // namespace
@@ -162,7 +153,6 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
     }
     for (; i < wasEnd; ++i) addChange(rects, was[i].pixels);
     for (; j < nowEnd; ++j) addChange(rects, now[j].pixels);
-    joinNear(rects);
     long long total = 0;
     for (const PixelRect& rect : rects) total += area(rect);
     if (total > FULL_SHARE * p_width * p_height) return {{0, 0, p_width, p_height}};

@@ -2,6 +2,7 @@
 // whole redraw makes, pixel for pixel, whatever changed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "EngineFixture.h"
@@ -164,6 +165,29 @@ TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     EXPECT_EQ(m_pixels, shown);
 }
 
+// A frame animation shows a new picture at its own rate (25 a second), not at
+// every engine frame: the frames between its pictures look the same and draw
+// and present nothing.
+TEST_F(RedrawTest, AFrameAnimationRedrawsOnlyTheFramesThatShowItsNextPicture) {
+    Scene scene = build();
+    scene.clip->setRepeat(true);
+    scene.clip->play();
+    draw();
+    int drawn = 0;
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t picture = scene.clip->currentFrame();
+        const int kept = m_stage.kept;
+        draw();  // 16 ms
+        const bool changed = scene.clip->currentFrame() != picture;
+        EXPECT_EQ(!m_engine->lastRedrawn().empty(), changed);
+        EXPECT_EQ(m_stage.kept, changed ? kept : kept + 1);
+        drawn += changed ? 1 : 0;
+    }
+    // 320 ms at 40 ms a picture.
+    EXPECT_EQ(drawn, 8);
+}
+
 TEST_F(RedrawTest, ABufferThatKeepsItsPictureIsDrawnOverAndDrawnWholeOnceItLostIt) {
     m_stage.preserved = true;
     Scene scene = build();
@@ -197,16 +221,19 @@ TEST_F(RedrawTest, ANewSizeOrARestoredContextRedrawsEverything) {
     EXPECT_EQ(m_pixels, shown);
 }
 
-// A square of quads set far apart on a surface of 400 x 400, each 4 pixels wide.
-DrawRecord::Quad squareAt(double p_x, double p_y, float p_alpha = 1) {
+// A quad of p_width x p_height pixels on a surface of 400 x 400.
+DrawRecord::Quad quadAt(double p_x, double p_y, float p_width, float p_height, float p_alpha = 1) {
     DrawRecord::Quad quad;
-    const float x[4] = {0, 4, 4, 0}, y[4] = {0, 0, 4, 4};
+    const float x[4] = {0, p_width, p_width, 0}, y[4] = {0, 0, p_height, p_height};
     for (int i = 0; i < 4; ++i) {
         quad.vertices[i] = {float(p_x) + x[i], float(p_y) + y[i], 0, 0, 1, 1, 1, p_alpha};
     }
     quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, 400, 400);
     return quad;
 }
+
+// The quads of a grid are squares 4 pixels wide, set far apart.
+DrawRecord::Quad squareAt(double p_x, double p_y, float p_alpha = 1) { return quadAt(p_x, p_y, 4, 4, p_alpha); }
 
 TEST(DrawRecordTest, OnlyTheQuadsThatCameWentOrChangedAreRedrawn) {
     const auto grid = [] {
@@ -237,6 +264,62 @@ TEST(DrawRecordTest, OnlyTheQuadsThatCameWentOrChangedAreRedrawn) {
         c.apply(quads);
         for (auto& quad : quads) after.add(quad);
         EXPECT_EQ(after.changesSince(before, 400, 400), c.redrawn);
+    }
+}
+
+// Each rectangle is one more pass over all of the frame's quads: two changed
+// places become one rectangle only where the pixels between them cost less
+// than that pass, and every changed pixel stays inside a rectangle.
+TEST(DrawRecordTest, ChangedPlacesAreJoinedOnlyWhereOneRectangleCostsLess) {
+    const auto pixels = [](const std::vector<DrawRecord::Quad>& p_quads) {
+        std::vector<PixelRect> boxes;
+        for (const auto& quad : p_quads) boxes.push_back(quad.pixels);
+        return boxes;
+    };
+    const auto joined = [](const std::vector<PixelRect>& p_boxes) {
+        PixelRect all = p_boxes.front();
+        for (const PixelRect& box : p_boxes) {
+            const int right = std::max(all.x + all.width, box.x + box.width);
+            const int bottom = std::max(all.y + all.height, box.y + box.height);
+            all.x = std::min(all.x, box.x);
+            all.y = std::min(all.y, box.y);
+            all.width = right - all.x;
+            all.height = bottom - all.y;
+        }
+        return std::vector<PixelRect>{all};
+    };
+    struct Case {
+        const char* places;
+        std::vector<DrawRecord::Quad> quads;  // each one new in the frame
+        bool oneRectangle;
+    };
+    std::vector<DrawRecord::Quad> scattered;
+    for (int i = 0; i <= int(DrawRecord::MAX_RECTS); ++i) scattered.push_back(quadAt(10 + 55 * i, 10 + 55 * i, 20, 20));
+    const Case cases[] = {
+        {"side by side", {quadAt(100, 100, 60, 40), quadAt(164, 100, 60, 40)}, true},
+        {"one inside the other", {quadAt(100, 100, 120, 120), quadAt(130, 130, 20, 20)}, true},
+        // A strip along the top and one down the side, a few pixels apart:
+        // their common rectangle would be mostly pixels that did not change.
+        {"a wide strip and a tall strip", {quadAt(20, 20, 300, 40), quadAt(20, 66, 40, 300)}, false},
+        {"far apart", {squareAt(20, 20), squareAt(380, 380)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.places);
+        DrawRecord before, after;
+        for (const auto& quad : c.quads) after.add(quad);
+        const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+        EXPECT_EQ(rects, c.oneRectangle ? joined(pixels(c.quads)) : pixels(c.quads));
+    }
+    // More places than passes: joined down to the most passes a frame takes,
+    // still holding every changed pixel.
+    DrawRecord before, after;
+    for (const auto& quad : scattered) after.add(quad);
+    const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+    EXPECT_EQ(rects.size(), DrawRecord::MAX_RECTS);
+    for (const PixelRect& box : pixels(scattered)) {
+        EXPECT_TRUE(
+            std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.intersect(box) == box; }))
+            << box.x << ", " << box.y;
     }
 }
 
