@@ -321,7 +321,6 @@ void MenuScreen::onLoadProgress(bool p_reload) {
 }
 
 void MenuScreen::onDiseaseLoaded() {
-    if (m_destroyed) return;
     signalOnDiseaseLoaded.remove(this, &MenuScreen::onDiseaseLoaded);
     initNextButton();
     onUnlockLevel(completedLevel() + 1);

@@ -372,7 +372,7 @@ void BoxesScreen::onKitClick(core::Button* p_button) {
     if (m_particles) {
         m_particles->setPosition(kit.button->x(), kit.button->y());
         addActuator(OPEN_BURST_DELAY_S)->onComplete(this, [this] {
-            if (!m_destroyed && m_particles) m_particles->burst();
+            if (m_particles) m_particles->burst();
         });
     }
     if (kit.clip) {

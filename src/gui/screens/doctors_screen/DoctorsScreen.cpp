@@ -206,7 +206,6 @@ void DoctorsScreen::scroll() {
 }
 
 void DoctorsScreen::onSettled() {
-    if (m_destroyed) return;
     if (m_scrolling) {
         m_scrolling = false;
         showLockedLevelTutorial();
