@@ -1,7 +1,7 @@
 // The signal connections of a receiver that is no base::Object (a catalogue, a
 // service): they end when this member goes or when disconnect() is called, so
 // a signal that outlives its listener never calls it. An Object needs none of
-// this: signals skip it once it is destroyed.
+// this: its listeners leave their signals when it is destroyed.
 //
 //   m_connections.add(loader.signalOnError, this, &LevelDefinitions::onLevelError);
 #pragma once
@@ -32,14 +32,14 @@ public:
         connect(p_signal, p_receiver, p_callable, true);
     }
 
-    // Ends every connection now; the signals drop them at their next dispatch.
+    // Ends every connection now: each leaves its signal at once.
     void disconnect() { m_links.clear(); }
     std::size_t size() const { return m_links.size(); }
 
 private:
     // Each connection stands in its signal under a token of its own, which the
-    // signal checks like any receiver: once the token is destroyed, the
-    // connection is skipped, whether or not the signal still exists.
+    // signal treats like any receiver: once the token is destroyed, the
+    // connection leaves the signal, if the signal still exists.
     struct Token : Object {};
     struct Link {
         const void* signal = nullptr;

@@ -16,6 +16,7 @@
 namespace base {
 
 class Object;
+struct Life;
 
 // Thrown when code goes through an empty or freed handle. The frame loop turns it
 // into the error screen; it is never undefined behaviour.
@@ -24,11 +25,29 @@ public:
     using std::logic_error::logic_error;
 };
 
+// A signal's list of listeners as the receivers in it see it: when a receiver
+// is destroyed, it takes its listeners out of every list it is in.
+class ListenerList {
+public:
+    virtual ~ListenerList() = default;
+    virtual void dropReceiver(const Life* p_receiver) = 0;
+
+protected:
+    ListenerList() = default;
+};
+
 // The shared state that outlives its object so that observers can tell.
 struct Life {
     Object* object = nullptr;
     bool destroyed = false;
     bool freed = false;
+    // The lists this object listens in, held weakly: a signal may go first.
+    std::vector<std::weak_ptr<ListenerList>> lists;
+
+    // Notes a list that the object has joined (once, however many listeners).
+    void joined(const std::shared_ptr<ListenerList>& p_list);
+    // Takes the object's listeners out of every list that still exists.
+    void leaveLists();
 };
 
 class Object {
@@ -40,6 +59,7 @@ public:
 
     // Runs _destroy() once. The flag is set first, so a destroy() re-entered from
     // inside _destroy() (a child's handler destroying its parent) does nothing.
+    // Then the object's listeners leave every signal they are in.
     void destroy();
     bool isDestroyed() const { return m_life->destroyed; }
 

@@ -8,11 +8,14 @@
 // - a listener is its receiver plus its method (or callable type); adding it
 //   again has no effect, and adding it once-only after permanently, or the
 //   reverse, is an error;
-// - a listener whose receiver is destroyed is skipped and dropped.
+// - a listener whose receiver is destroyed leaves the signal at that destroy()
+//   (a running dispatch skips it); a signal that goes first is never touched by
+//   a receiver's later destroy().
 //
 // Every listener names its receiver: `signal.add(this, &Popup::onClose)`.
 #pragma once
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -86,32 +89,33 @@ public:
     }
     template <class R, class F>
     void remove(R* p_receiver, F p_callable) {
-        removeKey(makeListenerKey(p_receiver, p_callable));
+        if (m_list) m_list->removeKey(makeListenerKey(p_receiver, p_callable));
     }
     // Removes every listener of one receiver.
     void removeReceiver(const void* p_receiver) {
-        for (auto& slot : m_slots) {
-            if (slot->key.receiver == p_receiver) slot->removed = true;
-        }
-        std::erase_if(m_slots, [](const auto& s) { return s->removed; });
+        if (!m_list) return;
+        m_list->take([p_receiver](const Slot& p_slot) { return p_slot.key.receiver == p_receiver; });
     }
     void removeAll() {
-        for (auto& slot : m_slots) slot->removed = true;
-        m_slots.clear();
+        if (!m_list) return;
+        m_list->take([](const Slot&) { return true; });
     }
     template <class R, class F>
     bool has(R* p_receiver, F p_callable) const {
+        if (!m_list) return false;
         const ListenerKey key = makeListenerKey(p_receiver, p_callable);
-        for (const auto& slot : m_slots) {
+        for (const auto& slot : m_list->slots) {
             if (slot->key == key) return true;
         }
         return false;
     }
-    std::size_t numListeners() const { return m_slots.size(); }
+    std::size_t numListeners() const { return m_list ? m_list->slots.size() : 0; }
 
     void dispatch(Args... p_args) {
-        if (m_slots.empty()) return;
-        const std::vector<std::shared_ptr<Slot>> snapshot = m_slots;
+        if (!m_list || m_list->slots.empty()) return;
+        // Held here, so the walk ends safely even if a listener frees the signal.
+        const std::shared_ptr<List> list = m_list;
+        const std::vector<std::shared_ptr<Slot>> snapshot = list->slots;
         for (const auto& slot : snapshot) {
             if (slot->life && (slot->life->destroyed || slot->life->freed)) {
                 slot->removed = true;
@@ -120,11 +124,11 @@ public:
             if (slot->once) {
                 if (slot->fired) continue;
                 slot->fired = true;
-                removeSlot(slot.get());
+                list->removeSlot(slot.get());
             }
             slot->call(p_args...);
         }
-        std::erase_if(m_slots, [](const auto& s) { return s->removed; });
+        std::erase_if(list->slots, [](const auto& s) { return s->removed; });
     }
 
 private:
@@ -137,10 +141,61 @@ private:
         bool removed = false;
     };
 
+    // The listeners, newest first. Shared with the walks that run over them and
+    // known weakly to every receiver in them, which leaves at its destroy().
+    struct List : ListenerList {
+        std::vector<std::shared_ptr<Slot>> slots;
+
+        void dropReceiver(const Life* p_receiver) override {
+            take([p_receiver](const Slot& p_slot) { return p_slot.life.get() == p_receiver; });
+        }
+
+        // Marks and takes out the listeners that match. They are freed only once
+        // the list is whole again, since freeing what they hold may free objects
+        // that leave this list too.
+        template <class P>
+        void take(P p_matches) {
+            if (std::none_of(slots.begin(), slots.end(), [&](const auto& p_slot) { return p_matches(*p_slot); }))
+                return;
+            std::vector<std::shared_ptr<Slot>> kept;
+            std::vector<std::shared_ptr<Slot>> taken;
+            for (std::shared_ptr<Slot>& slot : slots) {
+                if (p_matches(*slot)) {
+                    slot->removed = true;
+                    taken.push_back(std::move(slot));
+                } else {
+                    kept.push_back(std::move(slot));
+                }
+            }
+            slots.swap(kept);
+        }
+
+        void removeKey(const ListenerKey& p_key) {
+            for (auto it = slots.begin(); it != slots.end(); ++it) {
+                if ((*it)->key == p_key) {
+                    const std::shared_ptr<Slot> taken = std::move(*it);
+                    taken->removed = true;
+                    slots.erase(it);
+                    return;
+                }
+            }
+        }
+
+        void removeSlot(Slot* p_slot) {
+            for (auto it = slots.begin(); it != slots.end(); ++it) {
+                if (it->get() == p_slot) {
+                    slots.erase(it);
+                    return;
+                }
+            }
+        }
+    };
+
     template <class R, class F>
     void insert(R* p_receiver, F p_callable, bool p_once) {
         ListenerKey key = makeListenerKey(p_receiver, p_callable);
-        for (const auto& slot : m_slots) {
+        if (!m_list) m_list = std::make_shared<List>();
+        for (const auto& slot : m_list->slots) {
             if (slot->key == key && !slot->removed) {
                 if (slot->once != p_once) {
                     throw std::logic_error("listener added once-only and permanently to one signal");
@@ -153,29 +208,12 @@ private:
         slot->life = lifeOf(p_receiver);
         slot->call = bindListener<R, F, Args...>(p_receiver, p_callable);
         slot->once = p_once;
-        m_slots.insert(m_slots.begin(), std::move(slot));
+        if (slot->life) slot->life->joined(m_list);
+        m_list->slots.insert(m_list->slots.begin(), std::move(slot));
     }
 
-    void removeKey(const ListenerKey& p_key) {
-        for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
-            if ((*it)->key == p_key) {
-                (*it)->removed = true;
-                m_slots.erase(it);
-                return;
-            }
-        }
-    }
-
-    void removeSlot(Slot* p_slot) {
-        for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
-            if (it->get() == p_slot) {
-                m_slots.erase(it);
-                return;
-            }
-        }
-    }
-
-    std::vector<std::shared_ptr<Slot>> m_slots;
+    // Made with the first listener: a signal nobody listens to costs one pointer.
+    std::shared_ptr<List> m_list;
 };
 
 }  // namespace base

@@ -75,12 +75,56 @@ TEST_F(SignalTest, DispatchWalksTheListenersItBeganWith) {
     EXPECT_EQ(log, (std::vector<std::string>{"c2", "b"}));
 }
 
-TEST_F(SignalTest, DestroyedReceiverIsSkipped) {
+TEST_F(SignalTest, DestroyedReceiverLeavesEverySignalAtOnce) {
+    base::Signal<> other;
     signal.add(&a, &Listener::onValue);
-    signal.add(&b, [this](int) { a.destroy(); });
+    signal.add(&a, &Listener::onNothing);
+    signal.addOnce(&b, &Listener::onValue);
+    other.add(&a, &Listener::onNothing);
+    a.destroy();
+    EXPECT_EQ(signal.numListeners(), 1u) << "both of a's listeners are gone without a dispatch";
+    EXPECT_EQ(other.numListeners(), 0u);
     signal.dispatch(1);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(signal.numListeners(), 1u);
+    other.dispatch();
+    EXPECT_EQ(log, (std::vector<std::string>{"b1"}));
+}
+
+TEST_F(SignalTest, ReceiverDestroyedDuringADispatchIsSkippedByIt) {
+    // Newest first: c destroys a, which this dispatch then skips, and destroys
+    // itself, which it survives; b still runs in between.
+    signal.add(&a, &Listener::onValue);
+    signal.addOnce(&b, &Listener::onValue);
+    signal.add(&c, [this](int) {
+        a.destroy();
+        c.destroy();
+        log.push_back("c" + std::to_string(signal.numListeners()));
+    });
+    signal.dispatch(1);
+    signal.dispatch(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"c1", "b1"}));
+    EXPECT_EQ(signal.numListeners(), 0u);
+}
+
+TEST_F(SignalTest, ReceiverFreedWithoutDestroyLeavesItsSignals) {
+    {
+        Listener local;
+        local.log = &log;
+        signal.add(&local, &Listener::onValue);
+        EXPECT_EQ(signal.numListeners(), 1u);
+    }
+    EXPECT_EQ(signal.numListeners(), 0u);
+}
+
+TEST_F(SignalTest, SignalThatGoesFirstIsNotTouchedByItsReceiversLaterDestroy) {
+    auto early = std::make_unique<base::Signal<int>>();
+    base::Owned<Listener> late = base::makeOwned<Listener>();
+    late->log = &log;
+    early->add(late.get(), &Listener::onValue);
+    signal.add(late.get(), &Listener::onValue);
+    early.reset();
+    late.reset();
+    base::Reaper::collect();
+    EXPECT_EQ(signal.numListeners(), 0u);
 }
 
 // A receiver that is no base::Object: what it hears goes through its connections.
@@ -102,12 +146,12 @@ TEST_F(SignalTest, ConnectionsOfAPlainReceiverEndWithItAndOutliveTheirSignal) {
     signal.dispatch(1);
     EXPECT_EQ(log, (std::vector<std::string>{"other1", "catalogue1"}));
 
-    // Gone: the signal never reaches it again, and drops it when it next dispatches.
+    // Gone: its connections leave the signal with it.
     catalogue.reset();
+    EXPECT_EQ(signal.numListeners(), 0u);
     log.clear();
     signal.dispatch(2);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(signal.numListeners(), 0u);
 
     // A signal that goes first leaves the connections nothing to undo.
     auto early = std::make_unique<base::Signal<int>>();
@@ -131,6 +175,7 @@ TEST_F(SignalTest, ConnectionsEndOnDisconnectAndAOnceOnlyOneIsSpentByItsCall) {
     // Spent, it may be connected again, now permanently.
     catalogue.connections.add(signal, &catalogue, &Catalogue::onValue);
     catalogue.connections.disconnect();
+    EXPECT_EQ(signal.numListeners(), 0u);
     log.clear();
     signal.dispatch(3);
     EXPECT_TRUE(log.empty());
