@@ -157,8 +157,6 @@ void BoxesScreen::_init() {
 }
 
 void BoxesScreen::_destroy() {
-    if (m_listening) core::GfxLoader::signalOnAllLoaded().remove(this, &BoxesScreen::onLoaded);
-    m_listening = false;
     destroyKits();
     m_leaving.clear();
     for (int grade : m_pageGrades) core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(grade));

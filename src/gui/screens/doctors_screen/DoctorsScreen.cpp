@@ -468,8 +468,6 @@ void DoctorsScreen::putBackArrow(core::Button* p_arrow) {
 }
 
 void DoctorsScreen::_destroy() {
-    if (iTutorial* steps = guide())
-        steps->signalOnCloseMenuDialogFinished.remove(this, &DoctorsScreen::onMenuDialogFinished);
     // onBtnClose, called directly, reports a close also after the destroy.
     signalOnClose.removeAll();
     m_pages = nullptr;
