@@ -22,9 +22,4 @@ void DynamicContainer::doHandleOnLoaded() {
     handleOnLoaded();
 }
 
-void DynamicContainer::_destroy() {
-    withdraw();
-    QMGuiElement::_destroy();
-}
-
 }  // namespace gui

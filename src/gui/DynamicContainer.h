@@ -19,7 +19,6 @@ public:
 protected:
     // Builds the display; the base has nothing to build.
     virtual void handleOnLoaded() {}
-    void _destroy() override;
 
 private:
     void withdraw();

@@ -167,9 +167,6 @@ void FlyingResource::onUpdate(int p_milliseconds) {
 }
 
 void FlyingResource::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && m_registered && bag->renderSystem() != nullptr) {
-        bag->renderSystem()->removeFromUpdate(this, &FlyingResource::onUpdate);
-    }
     m_lbl = nullptr;
     m_sprite = nullptr;
     m_puppet = nullptr;

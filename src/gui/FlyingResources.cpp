@@ -199,9 +199,6 @@ void FlyingResources::release(const base::Object* p_object) {
 }
 
 void FlyingResources::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->renderSystem() != nullptr) {
-        bag->renderSystem()->removeFromUpdate(this, &FlyingResources::onTick);
-    }
     std::vector<base::Owned<FlyingResource>> flights = std::move(m_flights);
     m_flights.clear();
     flights.clear();

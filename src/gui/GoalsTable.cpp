@@ -59,7 +59,6 @@ void GoalsTable::_init() {
     if (render == nullptr || screen == nullptr) return;
     // Its own tweens run on the tick while the level stands paused.
     render->addToUpdate(this, &GoalsTable::onRenderUpdate);
-    m_listening = true;
 
     const double appWidth = screen->appWidth();
     const double appHeight = screen->appHeight();
@@ -141,9 +140,6 @@ void GoalsTable::onFaded() {
 void GoalsTable::onRenderUpdate(int p_milliseconds) { onUpdate(p_milliseconds); }
 
 void GoalsTable::_destroy() {
-    if (m_listening && m_modules != nullptr && m_modules->renderSystem() != nullptr) {
-        m_modules->renderSystem()->removeFromUpdate(this, &GoalsTable::onRenderUpdate);
-    }
     m_actuators = nullptr;
     // The box, the title and the rows hang under the content and the band.
     destroyChildren();

@@ -89,7 +89,6 @@ private:
     std::vector<GoalsTableRow*> m_rows;
     double m_tableWidth = 0;
     double m_tableHeight = 0;
-    bool m_listening = false;
 };
 
 }  // namespace gui

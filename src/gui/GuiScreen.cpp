@@ -69,7 +69,6 @@ void GuiScreen::_destroy() {
     m_background = nullptr;
     m_infinite = nullptr;
     m_timeTag = nullptr;
-    if (m_barBuilt) connectCounters(false);
     for (Counter* counter : {&m_gold, &m_gems, &m_energy}) counter->plus = nullptr;
     m_energyTime = nullptr;
     // The counter buttons are child elements and go with the element base,
@@ -194,7 +193,7 @@ void GuiScreen::buildResourceBar() {
     m_gems.icon->signalOnMouseClick.add(this, &GuiScreen::onBuyGems);
     m_energy.bar->signalOnMouseClick.add(this, &GuiScreen::onBuyEnergy);
     m_energy.icon->signalOnMouseClick.add(this, &GuiScreen::onBuyEnergy);
-    connectCounters(true);
+    connectCounters();
 }
 
 void GuiScreen::buildCounter(Counter& p_counter, const char* p_icon, double p_x, double p_y) {
@@ -226,24 +225,13 @@ void GuiScreen::buildCounter(Counter& p_counter, const char* p_icon, double p_x,
     p_counter.amount = addElement(std::move(amount));
 }
 
-void GuiScreen::connectCounters(bool p_connect) {
+void GuiScreen::connectCounters() {
     game::Progress* progress = modules() != nullptr ? modules()->progress() : nullptr;
-    // A screen that outlives the progress (the map, at the application's end)
-    // has nothing left to disconnect.
     if (progress == nullptr || progress->isDestroyed()) return;
     ProgressResources& resources = progress->resources();
-    base::Signal<int>* gold = resources.signal(ProgressResources::ID_GOLD);
-    base::Signal<int>* gems = resources.signal(ProgressResources::ID_GEMS);
-    base::Signal<int>* energy = resources.signal(ProgressResources::ID_ENERGY);
-    if (p_connect) {
-        gold->add(this, &GuiScreen::onGold);
-        gems->add(this, &GuiScreen::onGems);
-        energy->add(this, &GuiScreen::onEnergy);
-    } else {
-        gold->remove(this, &GuiScreen::onGold);
-        gems->remove(this, &GuiScreen::onGems);
-        energy->remove(this, &GuiScreen::onEnergy);
-    }
+    resources.signal(ProgressResources::ID_GOLD)->add(this, &GuiScreen::onGold);
+    resources.signal(ProgressResources::ID_GEMS)->add(this, &GuiScreen::onGems);
+    resources.signal(ProgressResources::ID_ENERGY)->add(this, &GuiScreen::onEnergy);
 }
 
 void GuiScreen::placeAmount(Counter& p_counter) {

@@ -104,7 +104,7 @@ protected:
 private:
     void buildResourceBar();
     void buildCounter(Counter& p_counter, const char* p_icon, double p_x, double p_y);
-    void connectCounters(bool p_connect);
+    void connectCounters();
     void refreshCounters();
     void placeAmount(Counter& p_counter);
     void refreshEnergy();

@@ -98,7 +98,6 @@ void IntroScreenMC::onEndAnimation(core::iPuppet*) {
 }
 
 void IntroScreenMC::_destroy() {
-    core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
     if (m_pageQueued) core::GfxLoader::unLoadAnimationGfx(pageName());
     if (m_puppet) {
         m_puppet->removeEndCallback();

@@ -14,22 +14,16 @@ namespace gui {
 BoostSlotGraphics::BoostSlotGraphics(core::iGuiModules* p_modules, game::BoostSlot* p_boostSlot,
                                      core::iDisplayObject* p_parent)
     : QMGuiElement(p_modules), m_boostSlot(p_boostSlot), m_parentContainer(p_parent) {
-    subscribe(true);
+    subscribe();
     addToContainer(p_parent);
 }
 
-void BoostSlotGraphics::subscribe(bool p_on) {
+void BoostSlotGraphics::subscribe() {
     game::BoostSlot* slot = m_boostSlot.live();
     if (slot == nullptr) return;
-    if (p_on) {
-        slot->signalOnChange.add(this, &BoostSlotGraphics::onChange);
-        slot->signalOnReset.add(this, &BoostSlotGraphics::onReset);
-        slot->signalOnResetChange.add(this, &BoostSlotGraphics::onResetChange);
-    } else {
-        slot->signalOnChange.remove(this, &BoostSlotGraphics::onChange);
-        slot->signalOnReset.remove(this, &BoostSlotGraphics::onReset);
-        slot->signalOnResetChange.remove(this, &BoostSlotGraphics::onResetChange);
-    }
+    slot->signalOnChange.add(this, &BoostSlotGraphics::onChange);
+    slot->signalOnReset.add(this, &BoostSlotGraphics::onReset);
+    slot->signalOnResetChange.add(this, &BoostSlotGraphics::onResetChange);
 }
 
 base::Owned<core::iSprite> BoostSlotGraphics::makeSprite(core::iRenderSystem& p_render, const std::string& p_texture,
@@ -147,8 +141,6 @@ void BoostSlotGraphics::setScale(double p_factor) {
 }
 
 void BoostSlotGraphics::_destroy() {
-    subscribe(false);
-    m_boostSlot.reset();
     m_spriteBoost = nullptr;
     m_spriteBoostBg1 = nullptr;
     m_spriteBoostBg2 = nullptr;

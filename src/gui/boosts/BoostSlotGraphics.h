@@ -62,7 +62,7 @@ protected:
 
 private:
     void onChange(int p_total, int p_preview);
-    void subscribe(bool p_on);
+    void subscribe();
     void stopPulse();
     void setGlowsVisible(bool p_visible);
     base::Owned<core::iSprite> makeSprite(core::iRenderSystem& p_render, const std::string& p_texture, double p_scale);

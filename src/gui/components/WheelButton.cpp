@@ -61,9 +61,6 @@ void WheelButton::setEnabled(bool p_enabled) {
 void WheelButton::onClick(core::Button* p_button) { signalOnMouseClick.dispatch(p_button); }
 
 void WheelButton::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
-        bag->progress()->signalOnWheelSpinChange.remove(this, &WheelButton::onWheelSpinChange);
-    }
     disposeAnimation();
     QMGuiElement::_destroy();
 }

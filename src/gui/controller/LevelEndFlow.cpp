@@ -175,9 +175,4 @@ void LevelEndFlow::onTick(int p_milliseconds) {
     loadMenuScreen(state);
 }
 
-void LevelEndFlow::_destroy() {
-    core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
-    base::Object::_destroy();
-}
-
 }  // namespace gui

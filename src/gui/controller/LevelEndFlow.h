@@ -56,9 +56,6 @@ public:
     iFailRewardScreen* failRewardScreen() const { return m_failRewardScreen.live(); }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
-protected:
-    void _destroy() override;
-
 private:
     void onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int> p_boosts);
     void onFailClose();

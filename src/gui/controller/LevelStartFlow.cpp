@@ -312,13 +312,4 @@ void LevelStartFlow::onTick() {
     handOverLevel();
 }
 
-void LevelStartFlow::_destroy() {
-    if (game::LevelDefinitions* levels = levelDefinitions()) {
-        levels->signalOnDefinitionLoaded.removeReceiver(this);
-        levels->signalOnDefinitionFailed.removeReceiver(this);
-    }
-    core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
-    base::Object::_destroy();
-}
-
 }  // namespace gui

@@ -92,9 +92,6 @@ public:
     // Play was pressed and the level is not yet handed over.
     bool starting() const { return m_lock_for_load || m_play_level_next_tick > 0; }
 
-protected:
-    void _destroy() override;
-
 private:
     void onLevelDefinitionLoaded(std::shared_ptr<game::LevelDefinition> p_definition);
     void onLevelDefinitionFailed(int p_levelId, std::string p_fault);

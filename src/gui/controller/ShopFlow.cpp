@@ -347,12 +347,4 @@ void ShopFlow::onRateClose(Popup*) {
     m_host.setMapActive(true);
 }
 
-void ShopFlow::_destroy() {
-    core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
-    if (m_storeConnected && m_host.modules() != nullptr && m_host.modules()->packageStore() != nullptr) {
-        m_host.modules()->packageStore()->signalOnPurchaseFailed.removeReceiver(this);
-    }
-    base::Object::_destroy();
-}
-
 }  // namespace gui

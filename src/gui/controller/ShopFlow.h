@@ -64,9 +64,6 @@ public:
     WelcomePopup* welcomePopup() const { return m_welcomePopup; }
     RatePopup* ratePopup() const { return m_ratePopup; }
 
-protected:
-    void _destroy() override;
-
 private:
     bool menuPlayingIntro() const;
     void stopDoctorsStep();

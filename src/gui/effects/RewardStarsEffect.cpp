@@ -42,9 +42,6 @@ void RewardStarsEffect::onSparkleFaded(core::iSprite* p_sparkle) {
 }
 
 void RewardStarsEffect::_destroy() {
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->renderSystem() != nullptr) {
-        bag->renderSystem()->removeFromUpdate(this, &RewardStarsEffect::onUpdate);
-    }
     // Moved out first: a sparkle's teardown must not find the list half-emptied.
     std::vector<base::Owned<core::iSprite>> sparkles = std::move(m_sparkles);
     m_sparkles.clear();

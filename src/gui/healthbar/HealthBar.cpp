@@ -271,8 +271,6 @@ void HealthBar::_destroy() {
     m_spriteTarget = nullptr;
     m_spriteFrame = nullptr;
     m_container = nullptr;
-    if (game::HealthBarData* data = m_data.live()) subscribe(*data, false);
-    m_data.reset();
     core::AbstractClass::_destroy();
 }
 

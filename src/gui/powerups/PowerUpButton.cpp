@@ -116,11 +116,6 @@ void PowerUpButton::playOnce(const std::string& p_state) {
 }
 
 void PowerUpButton::_destroy() {
-    // The progress may have gone first (an application teardown): its parts are gone then.
-    if (GuiRequirements* bag = modules();
-        bag != nullptr && bag->progress() != nullptr && !bag->progress()->isDestroyed()) {
-        bag->progress()->powerUps().signalOnChange.remove(this, &PowerUpButton::onStockChange);
-    }
     m_plus = nullptr;
     m_label = nullptr;
     m_labelShadow = nullptr;

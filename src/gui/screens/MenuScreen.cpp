@@ -321,7 +321,6 @@ void MenuScreen::onLoadProgress(bool p_reload) {
 }
 
 void MenuScreen::onDiseaseLoaded() {
-    if (m_destroyed) return;
     signalOnDiseaseLoaded.remove(this, &MenuScreen::onDiseaseLoaded);
     initNextButton();
     onUnlockLevel(completedLevel() + 1);
@@ -362,17 +361,6 @@ void MenuScreen::onUpdate(int p_milliseconds) {
 }
 
 void MenuScreen::_destroy() {
-    GuiRequirements* bag = modules();
-    if (bag != nullptr && bag->tutorial() != nullptr) {
-        bag->tutorial()->signalOnShowClickLevel12.remove(this, &MenuScreen::showClickLevel12);
-        bag->tutorial()->signalOnCloseMenuDialogFinished.remove(this, &MenuScreen::onCloseMenuDialog);
-        bag->tutorial()->signalOnCloseMenuDialogStart.remove(this, &MenuScreen::onCloseMenuDialogStart);
-    }
-    if (bag != nullptr && bag->progress() != nullptr && !bag->progress()->isDestroyed()) {
-        bag->progress()->signalOnUserUnlockLevel.remove(this, &MenuScreen::onTrueUnlockLevel);
-    }
-    core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onRoomAtlasLoaded);
-    core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onCardsAtlasLoaded);
     if (core::Actuator* scroll = m_scroll_tween.live()) scroll->stop();
     m_guide->destroy();
     // The guide, the story and the bar stay readable, emptied, until the screen is freed.

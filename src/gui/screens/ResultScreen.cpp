@@ -117,11 +117,6 @@ void ResultScreen::_init() {
 }
 
 void ResultScreen::_destroy() {
-    if (m_listening) core::GfxLoader::signalOnAllLoaded().remove(this, &ResultScreen::onLoaderDone);
-    m_listening = false;
-    if (GuiRequirements* bag = modules(); bag != nullptr && bag->soundSystem() != nullptr) {
-        bag->soundSystem()->signalOnSoundComplete.remove(this, &ResultScreen::onMusicComplete);
-    }
     destroyRow();
     destroyBoxClips();
     releaseBoxPage();

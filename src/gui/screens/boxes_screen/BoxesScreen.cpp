@@ -157,8 +157,6 @@ void BoxesScreen::_init() {
 }
 
 void BoxesScreen::_destroy() {
-    if (m_listening) core::GfxLoader::signalOnAllLoaded().remove(this, &BoxesScreen::onLoaded);
-    m_listening = false;
     destroyKits();
     m_leaving.clear();
     for (int grade : m_pageGrades) core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(grade));
@@ -372,7 +370,7 @@ void BoxesScreen::onKitClick(core::Button* p_button) {
     if (m_particles) {
         m_particles->setPosition(kit.button->x(), kit.button->y());
         addActuator(OPEN_BURST_DELAY_S)->onComplete(this, [this] {
-            if (!m_destroyed && m_particles) m_particles->burst();
+            if (m_particles) m_particles->burst();
         });
     }
     if (kit.clip) {

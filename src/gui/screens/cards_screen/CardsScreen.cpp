@@ -290,9 +290,6 @@ void CardsScreen::afterGuide() {
 }
 
 void CardsScreen::_destroy() {
-    if (iTutorial* steps = guide()) {
-        steps->signalOnCloseMenuDialogFinished.remove(this, &CardsScreen::onGuideDialogFinished);
-    }
     m_popup = nullptr;
     m_categories.clear();
     m_dots.clear();

@@ -628,10 +628,6 @@ void DoctorCard::fireWork(double p_yShift) const {
 }
 
 void DoctorCard::_destroy() {
-    if (m_doctor != nullptr) {
-        m_doctor->signalOnChangeDamage.remove(this, &DoctorCard::onChangeDamage);
-        m_doctor->signalOnChangeEssences.remove(this, &DoctorCard::onChangeEssences);
-    }
     for (core::Label* rising : {m_lblDamageUp.get(), m_lblLevelUp.get()}) {
         if (rising != nullptr) base::TweenClock::shared().stopTarget(rising);
     }
@@ -651,7 +647,6 @@ void DoctorCard::_destroy() {
     m_panelBottomBG = nullptr;
     m_upgradeContainer = nullptr;
     m_buttonsContainer = nullptr;
-    m_doctor = nullptr;
     m_parentContainer = nullptr;
     QMGuiElement::_destroy();
 }

@@ -206,7 +206,6 @@ void DoctorsScreen::scroll() {
 }
 
 void DoctorsScreen::onSettled() {
-    if (m_destroyed) return;
     if (m_scrolling) {
         m_scrolling = false;
         showLockedLevelTutorial();
@@ -469,8 +468,6 @@ void DoctorsScreen::putBackArrow(core::Button* p_arrow) {
 }
 
 void DoctorsScreen::_destroy() {
-    if (iTutorial* steps = guide())
-        steps->signalOnCloseMenuDialogFinished.remove(this, &DoctorsScreen::onMenuDialogFinished);
     // onBtnClose, called directly, reports a close also after the destroy.
     signalOnClose.removeAll();
     m_pages = nullptr;

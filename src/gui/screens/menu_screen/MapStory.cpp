@@ -332,7 +332,6 @@ void MapStory::onStoryCardFaded() {
 
 void MapStory::_destroy() {
     m_storyCard = nullptr;
-    m_callback = nullptr;
     m_transformClip = nullptr;
 }
 
