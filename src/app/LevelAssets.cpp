@@ -50,21 +50,18 @@ void LevelAssets::requestLandingClick() {
     if (queue.empty()) queue.emplace_back(core::SoundsSystem::LANDING_SOUND);
 }
 
-const ostrel::ParticlePreset* LevelAssets::particlePreset(const std::string& p_name) {
+const core::ParticlePreset* LevelAssets::particlePreset(const std::string& p_name) {
     std::string name = p_name;
     if (name.ends_with(PRESET_SUFFIX)) name.resize(name.size() - PRESET_SUFFIX.size());
     const auto known = m_presets.find(name);
     if (known != m_presets.end()) return known->second.get();
-    std::unique_ptr<ostrel::ParticlePreset> preset;
+    core::ParticlePresetPtr preset;
     if (const std::optional<std::string_view> text = embeddedFile("particles/" + name + ".xml")) {
         std::string error;
-        if (std::optional<ostrel::ParticlePreset> parsed = ostrel::ParticlePreset::parse(*text, &error)) {
-            preset = std::make_unique<ostrel::ParticlePreset>(std::move(*parsed));
-        } else {
-            core::Debug::warning("LevelAssets.particlePreset " + name + ": " + error);
-        }
+        preset = core::parseParticlePreset(*text, &error);
+        if (!preset) core::Debug::warning("LevelAssets.particlePreset " + name + ": " + error);
     }
-    const ostrel::ParticlePreset* result = preset.get();
+    const core::ParticlePreset* result = preset.get();
     m_presets.emplace(name, std::move(preset));
     return result;
 }

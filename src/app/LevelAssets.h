@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "core/render/ParticlePreset.h"
 #include "game/grid/GridServices.h"
 #include "game/units/iParticlePresets.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace core {
 class SoundsSystem;
@@ -28,12 +28,12 @@ public:
     // Queues one landing click unless one is already waiting.
     void requestLandingClick() override;
     // "hit_clouds_gasset" and "hit_clouds" both name particles/hit_clouds.xml.
-    const ostrel::ParticlePreset* particlePreset(const std::string& p_name) override;
+    const core::ParticlePreset* particlePreset(const std::string& p_name) override;
 
 private:
     core::SoundsSystem* m_sounds = nullptr;
     // Parsed once; a name without a preset is remembered as none.
-    std::map<std::string, std::unique_ptr<ostrel::ParticlePreset>> m_presets;
+    std::map<std::string, core::ParticlePresetPtr> m_presets;
 };
 
 }  // namespace app

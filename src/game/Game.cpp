@@ -500,6 +500,8 @@ void Game::_destroy() {
         m_enemyFactory = nullptr;
         m_simulation = nullptr;
         m_unitClips = nullptr;
+        // The level's end lets go of every listener at once, the level screen's
+        // included, so nothing it shows is told of an attempt that is over.
         for (auto* signal :
              {&signalOnShuffle, &signalOnCancelTurn, &signalOnStartBattle, &signalOnEnemyKilled, &signalOnEnemyHit,
               &signalOnChangeGroup, &signalOnMovesOffered, &signalOnEndSimulation, &signalOnGoalCompleted,
@@ -516,11 +518,6 @@ void Game::_destroy() {
             m_level->signalOnGoalCompleted.remove(this, &Game::onGoalCompletedLevel);
             m_level->signalOnGoalChanged.remove(this, &Game::onGoalChanged);
         }
-        m_level = nullptr;
-        m_context = LevelContext();
-        m_scene = nullptr;
-        m_stats = nullptr;
-        m_counters = nullptr;
     } catch (const std::exception& error) {
         const std::string text = error.what();
         core::ErrorScreen::showError("Game.destroy: " + (text.empty() ? std::string("Error") : text));

@@ -352,15 +352,8 @@ nlohmann::ordered_json GameLevel::extractStatGoals(int p_actualEnemyId, int p_ac
 }
 
 void GameLevel::_destroy() {
-    signalOnGoalCompleted.removeAll();
-    signalOnGoalChanged.removeAll();
-    signalOnChangeMoves.removeAll();
-    m_conditions.clear();
+    // The slots' displays watch them: they let go with the level.
     m_boostSlots.clear();
-    m_levelDefinition.reset();
-    m_level = nullptr;
-    m_progress = nullptr;
-    selectedBoosts.clear();
     core::AbstractClass::_destroy();
 }
 

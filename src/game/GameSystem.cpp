@@ -595,7 +595,6 @@ void GameSystem::_destroy() {
     m_tutorial.reset();
     m_signalOnReset.reset();
     m_signalOnVideo.reset();
-    m_signalOnPackageConsumed.removeAll();
     m_packageStore = nullptr;
     m_progress = nullptr;
     if (m_wheelSystem) m_wheelSystem->destroy();

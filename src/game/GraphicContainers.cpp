@@ -102,11 +102,6 @@ void GraphicContainers::_destroy() {
                         &m_belowGrid, &m_shake, &m_grid, &m_gridBackground, &m_hp, &m_gameGui, &m_particles}) {
         *layer = nullptr;
     }
-    backgroundContainer = container = containerGrid = bellowGridContainer = containerGridBackground = nullptr;
-    containerBelowTiles = containerTiles = containerAfterTiles = containerActors = nullptr;
-    containerParticles = containerHP = containerGameGUI = nullptr;
-    containerGUI = containerEffects = nullptr;
-    m_screen = nullptr;
     core::AbstractClass::_destroy();
 }
 

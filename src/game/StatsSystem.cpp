@@ -155,7 +155,7 @@ void StatsSystem::post(const core::Packet& p_packet) {
 }
 
 void StatsSystem::onStatsResponse(std::uint32_t p_packetId, const runtime::HttpResponse& p_response) {
-    if (m_destroyed || !p_response.error.empty() || p_response.body.empty()) return;
+    if (!p_response.error.empty() || p_response.body.empty()) return;
     // A late answer to an earlier post of an older packet must not clear the
     // one now in flight: its events would be lost unsent.
     if (m_last_stats_packet && m_last_stats_packet->id == p_packetId) m_last_stats_packet.reset();

@@ -79,16 +79,13 @@ void BlueBox::_init() {
 }
 
 void BlueBox::_destroy() {
-    signalOnMouseClick.removeAll();
     m_top = nullptr;
     m_center = nullptr;
     m_bottom = nullptr;
     QMGuiElement::_destroy();
 }
 
-void BlueBox::onSliceClick() {
-    if (!m_destroyed) signalOnMouseClick.dispatch();
-}
+void BlueBox::onSliceClick() { signalOnMouseClick.dispatch(); }
 
 void BlueBox::mouseEnabled(bool p_enabled) {
     if (m_container) m_container->setMouseEnabled(p_enabled);

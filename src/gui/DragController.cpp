@@ -138,12 +138,6 @@ void DragController::coastWithSpring() {
     setOffset(position - (_mouseSpeed * pullShare(std::abs(over), COAST_REACH) + spring));
 }
 
-void DragController::_destroy() {
-    onDragging.removeAll();
-    onDragFinished.removeAll();
-    onUpdating.removeAll();
-    onUpdateFinished.removeAll();
-    _element.reset();
-}
+void DragController::_destroy() { _element.reset(); }
 
 }  // namespace gui

@@ -106,7 +106,6 @@ bool FlyingResource::makeIcon() {
 }
 
 void FlyingResource::show() {
-    if (m_destroyed) return;
     if (!makeIcon()) {
         // Nothing to show, credit or wait for: the flight ends here.
         core::Debug::error("[Flyi] FlyingResource: no definition for kind " + std::to_string(m_id) + " (box " +
@@ -133,12 +132,10 @@ void FlyingResource::show() {
         ->onComplete(this, &FlyingResource::startEnding);
 }
 
-void FlyingResource::onTap() {
-    if (!m_destroyed) startEnding();
-}
+void FlyingResource::onTap() { startEnding(); }
 
 void FlyingResource::credit() {
-    if (m_destroyed || m_credited) return;
+    if (m_credited) return;
     m_credited = true;
     GuiRequirements* bag = modules();
     game::Progress* progress = bag != nullptr ? bag->progress() : nullptr;
@@ -155,7 +152,7 @@ void FlyingResource::credit() {
 }
 
 void FlyingResource::startEnding() {
-    if (m_destroyed || m_ending) return;
+    if (m_ending) return;
     m_ending = true;
     addActuator(LEG_S, static_cast<core::GuiElement*>(this),
                 {base::prop(&core::GuiElement::x, &core::GuiElement::setX, m_endX),
@@ -173,12 +170,10 @@ void FlyingResource::_destroy() {
     if (GuiRequirements* bag = modules(); bag != nullptr && m_registered && bag->renderSystem() != nullptr) {
         bag->renderSystem()->removeFromUpdate(this, &FlyingResource::onUpdate);
     }
-    onEndCallback.removeAll();
     m_lbl = nullptr;
     m_sprite = nullptr;
     m_puppet = nullptr;
     if (m_boxGrade != 0) core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(m_boxGrade));
-    m_boxGrade = 0;
     QMGuiElement::_destroy();
 }
 

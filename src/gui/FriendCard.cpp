@@ -78,17 +78,13 @@ void FriendCard::releaseAvatar() {
     m_avatar.reset();
 }
 
-void FriendCard::onClick(core::Button* p_button) {
-    if (!m_destroyed) signalOnSelect.dispatch(m_index, p_button->selected(), p_button);
-}
+void FriendCard::onClick(core::Button* p_button) { signalOnSelect.dispatch(m_index, p_button->selected(), p_button); }
 
 void FriendCard::_destroy() {
-    signalOnSelect.removeAll();
     releaseAvatar();
     m_name = nullptr;
     m_surname = nullptr;
     destroyChildren();
-    m_button = nullptr;
     m_avatarContainer = nullptr;
     QMGuiElement::_destroy();
 }

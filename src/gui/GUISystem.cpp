@@ -227,7 +227,7 @@ void GUISystem::onKeyUp(unsigned p_code) {
     }
     if (closable(meta.levelLockedPopup())) meta.levelLockedPopup()->onBtnClose();
     if (closable(meta.npcInfoPopup())) meta.npcInfoPopup()->onBtnClose();
-    if (iGameScreen* level = m_play.screen; level != nullptr && level->canBeClosed()) {
+    if (iGameScreen* level = m_play.screen.live(); level != nullptr && level->canBeClosed()) {
         if (level->isPowerUpsPopupActive()) {
             level->onClosePowerUpsBtn();
         } else if (level->isPausePopupActive()) {
@@ -271,22 +271,7 @@ void GUISystem::_destroy() {
     m_wheel = nullptr;
     m_saveNotice = nullptr;
     m_effects = nullptr;
-    m_signalOnFBLogin.removeAll();
-    m_signalOnFBLogout.removeAll();
-    m_signalOnReset.removeAll();
-    m_signalOnInvite.removeAll();
-    m_signalOnSendGifts.removeAll();
-    m_signalShowIntro.removeAll();
-    signalOnLoaded.removeAll();
-    signalOnBtnStartNewGame.removeAll();
-    signalOnPlay.removeAll();
-    signalOnEnd.removeAll();
-    signalOnRestart.removeAll();
-    signalOnBuyPackage.removeAll();
-    signalOnMenuScreenInitialized.removeAll();
     m_loadingScreen = nullptr;
-    m_play.screen = nullptr;
-    m_infoPopup = nullptr;
     while (!m_elements.empty()) {
         base::Owned<GuiScreen> element = std::move(m_elements.front());
         m_elements.erase(m_elements.begin());
@@ -300,10 +285,6 @@ void GUISystem::_destroy() {
     m_bottomContainer = nullptr;
     m_topContainer = nullptr;
     m_middleContainer = nullptr;
-    m_gameSystem = nullptr;
-    m_tutorial = nullptr;
-    m_guiTutorial = nullptr;
-    m_progress = nullptr;
     core::iGuiSystem::_destroy();
 }
 
@@ -527,7 +508,7 @@ bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->men
 game::GraphicContainers& GUISystem::createContainers() {
     // Layers of a level still under way give way to the new ones: the level
     // screen lets go of what it hung in them first.
-    if (m_play.containers && m_play.screen != nullptr) m_play.screen->endGame();
+    if (iGameScreen* screen = m_play.screen.live(); screen != nullptr && m_play.containers) screen->endGame();
     if (m_services.renderSystem != nullptr) {
         m_play.containers = base::makeOwned<game::GraphicContainers>(
             *m_services.renderSystem, m_middleContainer.get(),
@@ -540,7 +521,7 @@ game::GraphicContainers& GUISystem::createContainers() {
 
 void GUISystem::destroyContainers() {
     // The solver's game is gone: its screen lets go of it and goes at once.
-    if (m_play.screen != nullptr) m_play.screen->endGame();
+    if (iGameScreen* screen = m_play.screen.live()) screen->endGame();
     m_play.containers = nullptr;
     hideGameScreen(false);
 }
@@ -548,7 +529,7 @@ void GUISystem::destroyContainers() {
 void GUISystem::setLevelInstance(game::GameLevel* p_level) { m_play.running = p_level; }
 
 void GUISystem::hideGameScreen(bool p_withFade) {
-    if (m_play.screen != nullptr) m_play.screen->hide(p_withFade);
+    if (iGameScreen* screen = m_play.screen.live()) screen->hide(p_withFade);
 }
 
 }  // namespace gui

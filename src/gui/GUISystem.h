@@ -139,7 +139,7 @@ public:
     core::iDisplayObject* topContainer() const { return m_topContainer.get(); }
     LoadingScreen* loadingScreen() const override { return m_loadingScreen.get(); }
     iMenuScreen* menuScreen() const override { return m_menuScreen.get(); }
-    iGameScreen* gameScreen() const { return m_play.screen; }
+    iGameScreen* gameScreen() const { return m_play.screen.live(); }
     iWheelPopup* wheelPopup() const;
     InfoPopup* infoPopup() const { return m_infoPopup; }
     game::GameLevel* level() const { return m_play.made.get(); }

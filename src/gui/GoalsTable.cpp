@@ -118,7 +118,7 @@ void GoalsTable::_init() {
 }
 
 void GoalsTable::slideRow(int p_index) {
-    if (m_destroyed || p_index < 0 || p_index >= static_cast<int>(m_rows.size())) return;
+    if (p_index < 0 || p_index >= static_cast<int>(m_rows.size())) return;
     core::GuiElement* row = m_rows[static_cast<std::size_t>(p_index)];
     base::Ref<core::Actuator> slide = addActuator(
         ROW_SLIDE_SECONDS, row, {base::prop(&core::GuiElement::x, &core::GuiElement::setX, row->x() + m_tableWidth)});
@@ -134,7 +134,6 @@ void GoalsTable::startFade(double p_waitSeconds, double p_fadeSeconds) {
 }
 
 void GoalsTable::onFaded() {
-    if (m_destroyed) return;
     setVisible(false);
     signalOnFaded.dispatch();
 }
@@ -142,17 +141,12 @@ void GoalsTable::onFaded() {
 void GoalsTable::onRenderUpdate(int p_milliseconds) { onUpdate(p_milliseconds); }
 
 void GoalsTable::_destroy() {
-    signalOnFaded.removeAll();
     if (m_listening && m_modules != nullptr && m_modules->renderSystem() != nullptr) {
         m_modules->renderSystem()->removeFromUpdate(this, &GoalsTable::onRenderUpdate);
     }
-    m_listening = false;
     m_actuators = nullptr;
     // The box, the title and the rows hang under the content and the band.
     destroyChildren();
-    m_rows.clear();
-    m_labelGoals = nullptr;
-    m_background = nullptr;
     m_content = nullptr;
     m_graphicsBackgrounds = nullptr;
     QMGuiElement::_destroy();

@@ -22,7 +22,6 @@ void GoalsTableRow::setup(const std::string& p_iconFile, double p_scale, const s
 }
 
 void GoalsTableRow::_destroy() {
-    m_label = nullptr;
     m_icon = nullptr;
     QMGuiElement::_destroy();
 }

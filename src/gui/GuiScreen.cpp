@@ -67,23 +67,15 @@ core::Button* GuiScreen::addSideArrow(const char* p_name, const char* p_face, do
 void GuiScreen::_destroy() {
     m_active = false;
     m_background = nullptr;
-    signalOnEnd.removeAll();
     m_infinite = nullptr;
     m_timeTag = nullptr;
     if (m_barBuilt) connectCounters(false);
     for (Counter* counter : {&m_gold, &m_gems, &m_energy}) counter->plus = nullptr;
     m_energyTime = nullptr;
-    signalOnBuyEnergy.removeAll();
-    signalOnBuyGems.removeAll();
-    signalOnBuyGold.removeAll();
     // The counter buttons are child elements and go with the element base,
     // before the groups' containers that hold their nodes.
     destroyChildren();
-    for (Counter* counter : {&m_gold, &m_gems, &m_energy}) {
-        counter->bar = counter->icon = nullptr;
-        counter->amount = nullptr;
-        counter->group = nullptr;
-    }
+    for (Counter* counter : {&m_gold, &m_gems, &m_energy}) counter->group = nullptr;
     m_contentContainer = nullptr;
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->flyingResources() != nullptr && m_topContainer) {
         bag->flyingResources()->leave(*m_topContainer);

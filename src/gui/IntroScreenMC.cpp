@@ -70,7 +70,7 @@ void IntroScreenMC::init(core::Renderer* p_renderer, core::iRenderSystem* p_rend
 }
 
 void IntroScreenMC::onPageLoaded() {
-    if (isDestroyed() || !m_puppet) return;
+    if (!m_puppet) return;
     const core::GfxLoader::BitmapPtr page = core::GfxLoader::getAnimationGfx(pageName());
     const std::optional<std::string> atlas = compiledIn(ATLAS);
     const std::optional<std::string> json = compiledIn(JSON);
@@ -110,9 +110,6 @@ void IntroScreenMC::_destroy() {
     m_blackBottom = nullptr;
     m_lbl = nullptr;
     m_container = nullptr;
-    m_renderer = nullptr;
-    m_renderSystem = nullptr;
-    m_signalEnd.destroy();
     core::iIntro::_destroy();
 }
 

@@ -29,7 +29,6 @@ void LockedLevelImageFrame::handleOnLoaded() {
 void LockedLevelImageFrame::_destroy() {
     core::GfxLoader::disposeTexture(SCREENSHOT);
     m_screenshot = nullptr;
-    m_frame = nullptr;
     DynamicContainer::_destroy();
 }
 

@@ -79,8 +79,6 @@ core::PuppetPoint NPC::getPivot() const {
 
 void NPC::_destroy() {
     m_animation = nullptr;
-    m_definition.reset();
-    m_modules = nullptr;
     base::Object::_destroy();
 }
 

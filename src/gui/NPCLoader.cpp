@@ -138,11 +138,4 @@ void NPCLoader::unloadNPCs(int p_disease) {
     for (const std::string& clip : characters(disease)) core::disposePuppetResources(clip);
 }
 
-void NPCLoader::_destroy() {
-    m_diseases.clear();
-    m_currentDisease = 0;
-    m_prevDisease = 0;
-    PuppetLoader::_destroy();
-}
-
 }  // namespace gui

@@ -38,9 +38,6 @@ public:
     static std::string jsonName(int p_disease, const std::string& p_clip);
     static const std::vector<std::string>& characters(int p_disease);
 
-protected:
-    void _destroy() override;
-
 private:
     void nextAtlas();
     void onAtlasText(const std::optional<std::string>& p_text);

@@ -57,9 +57,4 @@ void PreLoaderScreen::draw(runtime::iDisplayList& p_list) const {
     ++m_frame;
 }
 
-void PreLoaderScreen::_destroy() {
-    m_stage = nullptr;
-    core::iPreLoaderScreen::_destroy();
-}
-
 }  // namespace gui

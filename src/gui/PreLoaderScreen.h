@@ -35,9 +35,6 @@ public:
     double scale() const { return m_scale; }
     bool hasBackground() const { return m_bgWidth > 0; }
 
-protected:
-    void _destroy() override;
-
 private:
     void fit();
 

@@ -86,15 +86,6 @@ void PuppetLoader::_destroy() {
         if (m_URLLoader != 0) http->cancel(m_URLLoader);
         if (m_loader != 0) http->cancel(m_loader);
     }
-    m_URLLoader = m_loader = 0;
-    m_toLoadAtlas.clear();
-    m_toLoadPuppet.clear();
-    m_atlas.clear();
-    m_json.clear();
-    m_gfx.clear();
-    signalOnLoaded.removeAll();
-    signalOnContentLoaded.removeAll();
-    signalOnAllLoaded.removeAll();
     base::Object::_destroy();
 }
 

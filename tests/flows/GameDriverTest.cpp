@@ -72,6 +72,7 @@ TEST(GameDriver, TapsAndDragsLandOnTheSceneThroughItsHitTesting) {
     EXPECT_EQ(counter.downs, 3);
     EXPECT_EQ(counter.clicks, 2);
     EXPECT_TRUE(driver.screenshot(GameDriver::screenshotPath("driver-target")));
+    EXPECT_TRUE(driver.shows(*target)) << "the white square";
 }
 
 TEST(GameDriver, WithoutGraphicsTheGameStartsHeadless) {

@@ -181,6 +181,8 @@ TEST_F(DoctorBubbleTest, ADoctorStandsAtThePopupsLeftEdgeAndItsTextFillsTheBubbl
     bubble->addToContainer(guiLayer());
     bubble->setPosition(160, 300);
     savePicture("doctor_bubble");
+    EXPECT_TRUE(drawn(speech)) << "the bubble";
+    EXPECT_TRUE(drawn(*text.textObject())) << "its words";
 }
 
 }  // namespace

@@ -191,6 +191,13 @@ protected:
         }
         EXPECT_GT(shown, 0) << p_root.name() << " shows its buttons";
     }
+    // Saves the stage as screenshots/<name>.png and looks that the picture
+    // shows the face of the screen or popup and its buttons.
+    void savePictureOf(const std::string& p_name, const core::GuiElement& p_root, const core::iDisplayObject& p_face,
+                       Face p_fit = Face::Inside) {
+        savePicture(p_name);
+        expectShows(p_root, p_face, p_fit);
+    }
 };
 
 }  // namespace guitest

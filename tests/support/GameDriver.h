@@ -198,14 +198,27 @@ public:
     }
 
     // --- pictures ---
-    // Draws one frame and writes it as a PNG; false without graphics.
+    // Draws one frame and writes it as a PNG; false without graphics, and a
+    // failure when the picture is one flat colour.
     bool screenshot(const std::string& p_path) {
-        GlTestContext* gl = m_device->virtualStage().gl();
+        const VirtualStage& stage = m_device->virtualStage();
+        GlTestContext* gl = stage.gl();
         if (gl == nullptr) return false;
         m_main->setDrawFrames(true);
         step();
         m_main->setDrawFrames(false);
-        return gl->savePng(p_path.c_str());
+        const bool saved = gl->savePng(p_path.c_str());
+        m_picture = gl->readPixels();
+        const StageRect whole{0, 0, double(stage.width()), double(stage.height())};
+        const bool shows = coloursIn(pictureOf(stage, m_picture), whole) > 1;
+        EXPECT_TRUE(shows) << p_path << " is one flat colour";
+        return saved && shows;
+    }
+    // The last screenshot shows the object inside the stage, drawn where it stands.
+    ::testing::AssertionResult shows(const core::iDisplayObject& p_object) const {
+        const std::optional<StageRect> box = drawnRect(p_object);
+        if (!box) return ::testing::AssertionFailure() << "it is not shown";
+        return drawnInside(pictureOf(m_device->virtualStage(), m_picture), *box);
     }
     // A picture's place in the build folder: screenshots/<name>.png.
     static std::string screenshotPath(const std::string& p_name) {
@@ -237,6 +250,8 @@ private:
 
     std::unique_ptr<VirtualDevice> m_device;
     base::Owned<app::Main> m_main;
+    // The last screenshot as read back, top row first.
+    std::vector<std::uint8_t> m_picture;
     bool m_realHttp = true;
     bool m_graphics = true;
     std::vector<std::string> m_log;

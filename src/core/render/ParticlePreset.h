@@ -6,13 +6,20 @@
 #include <string>
 #include <string_view>
 
-namespace ostrel {
-struct ParticlePreset;
-}
-
 namespace core {
 
-using ParticlePreset = ostrel::ParticlePreset;
+// A preset as the functions below make it; what it holds is the backend's own,
+// so a preset is only handed on, never looked into.
+class ParticlePreset {
+public:
+    ParticlePreset(const ParticlePreset&) = delete;
+    ParticlePreset& operator=(const ParticlePreset&) = delete;
+    virtual ~ParticlePreset() = default;
+
+protected:
+    ParticlePreset() = default;
+};
+
 using ParticlePresetPtr = std::shared_ptr<const ParticlePreset>;
 
 // None when the text is not a preset; p_error then says why.

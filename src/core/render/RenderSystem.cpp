@@ -3,6 +3,7 @@
 #include "clip/GClipConfig.h"
 #include "core/Debug.h"
 #include "core/render/ostrel/AnimationOstrel.h"
+#include "core/render/ostrel/EnginePreset.h"
 #include "core/render/ostrel/NodeOstrel.h"
 #include "core/render/ostrel/ParticleNode.h"
 #include "core/render/ostrel/PuppetOstrel.h"
@@ -37,8 +38,8 @@ base::Owned<iAnimation> RenderSystem::createAnimation() { return base::makeOwned
 
 base::Owned<iPuppet> RenderSystem::createPuppet() { return base::makeOwned<PuppetOstrel>(); }
 
-base::Owned<iParticle> RenderSystem::createParticle(const ostrel::ParticlePreset& p_preset) {
-    return base::makeOwned<ParticleNode>(p_preset);
+base::Owned<iParticle> RenderSystem::createParticle(const ParticlePreset& p_preset) {
+    return base::makeOwned<ParticleNode>(EnginePreset::of(p_preset));
 }
 
 void RenderSystem::update(int p_milliseconds) {

@@ -17,7 +17,7 @@ public:
     base::Owned<iText> createText(const std::string& p_fontName) override;
     base::Owned<iAnimation> createAnimation() override;
     base::Owned<iPuppet> createPuppet() override;
-    base::Owned<iParticle> createParticle(const ostrel::ParticlePreset& p_preset) override;
+    base::Owned<iParticle> createParticle(const ParticlePreset& p_preset) override;
 
     void update(int p_milliseconds) override;
     UpdateSignal* signalUpdate() override { return m_live ? &m_update : nullptr; }

@@ -8,11 +8,8 @@
 #include <string>
 
 #include "core/render/Filters.h"
+#include "core/render/Texture.h"
 #include "core/render/iDisplayObject.h"
-
-namespace ostrel {
-class Texture;
-}  // namespace ostrel
 
 namespace core {
 
@@ -44,7 +41,7 @@ public:
     virtual int height() const = 0;
     // Frees a texture that belongs to this sprite alone (a downloaded picture).
     virtual void disposeTexture() = 0;
-    virtual void setTextureDirect(std::shared_ptr<ostrel::Texture> p_texture) = 0;
+    virtual void setTextureDirect(TexturePtr p_texture) = 0;
     virtual void resetFilter() = 0;
     // Whether the current texture holds premultiplied alpha.
     virtual void setPreMultiplied(bool p_premultiplied) = 0;

@@ -211,9 +211,4 @@ BattleCalculator::Result BattleCalculator::share(EnemyGroupList& p_waves, bool p
     return {total, getCountByID(0, p_formations)};
 }
 
-void BattleCalculator::_destroy() {
-    signalOnShowDamage.removeAll();
-    AbstractClass::_destroy();
-}
-
 }  // namespace game

@@ -68,9 +68,6 @@ public:
     // The wave to serve next, or null.
     static Tally* findTarget(std::vector<Tally>& p_tallies, const Formations& p_formations);
 
-protected:
-    void _destroy() override;
-
 private:
     const DefinitionsSystem* m_definitions;
     GameTurn* m_turn;

@@ -152,7 +152,6 @@ void BoostBase::hitTakenCells(Grid& p_grid) {
 void BoostBase::_destroy() {
     m_tiles.clear();
     m_graphics = nullptr;
-    m_gameTurn = nullptr;
     BoostInGrid::_destroy();
 }
 

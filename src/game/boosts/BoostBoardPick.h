@@ -21,7 +21,6 @@ public:
 protected:
     void _destroy() override {
         m_candidates.clear();
-        m_level = nullptr;
         BoostBase::_destroy();
     }
 

@@ -100,14 +100,10 @@ int BoostGraphics::pendingBlasts() {
 
 void BoostGraphics::_destroy() {
     m_animationReach = nullptr;
-    m_circles.clear();
     for (auto& effect : m_effects) {
         if (effect && effect->blasts() == 0) orphans().push_back(std::move(effect));
     }
     m_effects.clear();
-    m_explodeEffect = nullptr;
-    m_container = nullptr;
-    m_effectsContainer = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -52,14 +52,4 @@ void BoostSlot::resetChange() {
     signalOnResetChange.dispatch();
 }
 
-void BoostSlot::_destroy() {
-    signalOnChange.removeAll();
-    signalOnReset.removeAll();
-    signalOnResetChange.removeAll();
-    m_record = nullptr;
-    m_boost.reset();
-    m_definition.reset();
-    core::AbstractClass::_destroy();
-}
-
 }  // namespace game

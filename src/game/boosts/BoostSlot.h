@@ -46,9 +46,6 @@ public:
     base::Signal<> signalOnReset;
     base::Signal<> signalOnResetChange;
 
-protected:
-    void _destroy() override;
-
 private:
     void changed() { signalOnChange.dispatch(currentCnt + temporaryCnt, temporaryCnt); }
 

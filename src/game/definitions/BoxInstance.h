@@ -22,15 +22,6 @@ public:
     std::array<std::shared_ptr<RewardDefinition>, SLOTS> reward_definition{};
     // Power-up id to count, in id order.
     std::map<int, int> powerUps;
-
-protected:
-    void _destroy() override {
-        reward_cnt.fill(0);
-        reward_definition.fill(nullptr);
-        powerUps.clear();
-        box_definition.reset();
-        AbstractClass::_destroy();
-    }
 };
 
 }  // namespace game

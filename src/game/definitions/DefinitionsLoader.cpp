@@ -149,11 +149,6 @@ void DefinitionsLoader::onLevelReply(const runtime::HttpResponse& p_response) {
 void DefinitionsLoader::_destroy() {
     if (m_definitionRequest != 0) m_http.cancel(m_definitionRequest);
     if (m_levelRequest != 0) m_http.cancel(m_levelRequest);
-    m_definitionRequest = 0;
-    m_levelRequest = 0;
-    signalOnDefinitionLoaded.removeAll();
-    signalOnLevelDefinitionLoaded.removeAll();
-    signalOnError.removeAll();
     base::Object::_destroy();
 }
 

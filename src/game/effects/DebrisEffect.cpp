@@ -72,10 +72,7 @@ void DebrisEffect::update(int p_milliseconds) {
 }
 
 void DebrisEffect::_destroy() {
-    m_emitters.clear();
-    m_particlesSystem.reset();
     m_container = nullptr;
-    m_pool.reset();
     AbstractClass::_destroy();
 }
 

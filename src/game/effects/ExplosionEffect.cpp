@@ -57,7 +57,6 @@ void ExplosionEffect::_destroy() {
     std::vector<base::Ref<core::ParticleEmitter>> running = std::move(m_emitters);
     m_emitters.clear();
     removeFrom(m_layer.live(), running);
-    m_pool.reset();
     AbstractClass::_destroy();
 }
 

@@ -40,7 +40,7 @@ const core::TexturePtr& FireWorkEffect::texture(int p_index) {
 
 void FireWorkEffect::subBurst(int p_x, int p_y, int p_texture) {
     core::GParticlesComponent* layer = m_layer.live();
-    if (m_destroyed || layer == nullptr) return;
+    if (layer == nullptr) return;
     auto emitter = base::makeOwned<core::ParticleEmitter>(m_pool);
     emitter->setTexture(texture(p_texture));
     emitter->setPosition(p_x, p_y);
@@ -83,8 +83,6 @@ void FireWorkEffect::_destroy() {
     std::vector<Firework> running = std::move(m_emitters);
     m_emitters.clear();
     for (Firework& firework : running) removeFirework(firework);
-    m_pool.reset();
-    m_sparks.reset();
     AbstractClass::_destroy();
 }
 

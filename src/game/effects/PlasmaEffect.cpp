@@ -46,7 +46,6 @@ void PlasmaEffect::onUpdate(int) {}
 
 void PlasmaEffect::_destroy() {
     stop();
-    m_texture.reset();
     AbstractClass::_destroy();
 }
 

@@ -76,9 +76,7 @@ void StreamEffect::onUpdate(int p_milliseconds) {
 
 void StreamEffect::_destroy() {
     stop();
-    m_particles.reset();
     m_container = nullptr;
-    m_texture.reset();
     AbstractClass::_destroy();
 }
 

@@ -94,12 +94,4 @@ int Enemy::kill(int p_count) {
     return count;
 }
 
-void Enemy::_destroy() {
-    m_definition.reset();
-    m_formation.reset();
-    m_spawnPosition.reset();
-    m_group.reset();
-    Actors::_destroy();
-}
-
 }  // namespace game

@@ -64,9 +64,6 @@ public:
     // Degrees on the formation's circle.
     double angle = 0;
 
-protected:
-    void _destroy() override;
-
 private:
     void placeBody();
     template <class F>

@@ -394,15 +394,8 @@ void EnemyFactory::onStartBattle() {
 
 void EnemyFactory::_destroy() {
     m_orders = nullptr;
-    signalOnActionsFinished.removeAll();
-    signalOnEnemyOrdersFinished.removeAll();
-    signalOnBackgroundMove.removeAll();
-    signalOnChangeGroup.removeAll();
-    signalOnRegenerateOrTransform.removeAll();
     // The bars go with the factory; the waves stay with the level.
     m_bars.clear();
-    m_waves = nullptr;
-    m_setup = {};
     AbstractClass::_destroy();
 }
 

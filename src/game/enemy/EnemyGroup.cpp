@@ -59,7 +59,7 @@ void EnemyGroup::hit(double p_health) {
 }
 
 void EnemyGroup::hitFormation(std::size_t p_index) {
-    if (!m_destroyed && p_index < m_enemies.size()) m_enemies[p_index]->hit();
+    if (p_index < m_enemies.size()) m_enemies[p_index]->hit();
 }
 
 void EnemyGroup::regenerate(double p_health, int) {

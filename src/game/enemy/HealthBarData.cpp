@@ -32,11 +32,4 @@ void HealthBarData::setMaxHP(int p_health) {
     signalOnChangeMaxHP.dispatch(m_maxHP);
 }
 
-void HealthBarData::_destroy() {
-    signalOnChangeHP.removeAll();
-    signalOnChangeTargetHP.removeAll();
-    signalOnChangeMaxHP.removeAll();
-    AbstractClass::_destroy();
-}
-
 }  // namespace game

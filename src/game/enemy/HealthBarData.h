@@ -33,9 +33,6 @@ public:
     base::Signal<double> signalOnChangeTargetHP;
     base::Signal<int> signalOnChangeMaxHP;
 
-protected:
-    void _destroy() override;
-
 private:
     int m_groupOrder = 0;
     double m_currentHP = 0;

@@ -287,7 +287,7 @@ void Grid::addEnemyOrder(int p_r, int p_c, std::shared_ptr<const iEnemyOrderDefi
 }
 
 void Grid::onObstacleDestroyedStart(const GridTilePtr& p_tile) {
-    if (m_destroyed || !p_tile) return;
+    if (!p_tile) return;
     if (GridObstacle* dying = p_tile->obstacle()) {
         std::erase_if(m_dyingObstacles, [](const auto& p_obstacle) { return p_obstacle.isDestroyed(); });
         m_dyingObstacles.emplace_back(dying);
@@ -301,10 +301,7 @@ void Grid::onObstacleDestroyedStart(const GridTilePtr& p_tile) {
     signalOnObstacleDestroyedStart.dispatch(p_tile);
 }
 
-void Grid::onObstacleDestroyedEnd(const GridTilePtr& p_tile) {
-    if (m_destroyed) return;
-    signalOnObstacleDestroyedEnd.dispatch(p_tile);
-}
+void Grid::onObstacleDestroyedEnd(const GridTilePtr& p_tile) { signalOnObstacleDestroyedEnd.dispatch(p_tile); }
 
 void Grid::lockTile(int p_r, int p_c) {
     if (!GridObstaclesChecker::outside(p_r, p_c)) m_lockedTiles[p_r][p_c] = true;
@@ -404,14 +401,11 @@ void Grid::_destroy() {
     m_actuators = nullptr;
     m_portals = nullptr;
     m_portalList.clear();
-    snakePositions.clear();
-    m_inputs.clear();
     m_obstaclesChecker = nullptr;
     // Their pictures hang in the tiles' layers, which go next.
     for (const auto& held : m_dyingObstacles) {
         if (GridObstacle* obstacle = held.live()) obstacle->destroy();
     }
-    m_dyingObstacles.clear();
     for (auto& row : m_grid) {
         for (auto& tile : row) {
             if (tile) tile->destroy();
@@ -424,14 +418,10 @@ void Grid::_destroy() {
     for (auto& row : m_obstaclesLine) {
         for (auto& line : row) line = nullptr;
     }
-    for (auto& row : m_lockedTiles) row.fill(false);
     if (m_moveSimulator) m_moveSimulator->destroy();
     m_moveSimulator = nullptr;
     // Clips still playing go with the board that showed them.
     m_effectClips = nullptr;
-    signalOnObstacleDestroyedStart.removeAll();
-    signalOnObstacleDestroyedEnd.removeAll();
-    signalOnGeneratingFinished.removeAll();
     AbstractClass::_destroy();
 }
 

@@ -195,9 +195,8 @@ void GridItem::_destroy() {
     m_gridItemGraphics = nullptr;
     m_boost = nullptr;
     m_rewards.clear();
+    // An item's end clears its signal: an explosion still playing reports to nobody.
     signalOnExplodeAnimationFinished.removeAll();
-    m_parent = nullptr;
-    m_container = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -187,7 +187,7 @@ void GridItemGraphics::armReturnToIdle(const std::string& p_state) {
 void GridItemGraphics::onReturnToIdle(const std::string& p_state) {
     // The slot is shared by every state: act only for the state armed for, and
     // only while the unit is seen.
-    if (m_destroyed || !m_puppet || m_puppet->state() != p_state || !visible()) return;
+    if (!m_puppet || m_puppet->state() != p_state || !visible()) return;
     m_puppet->removeEndCallback();
     showIdleAnimation(false);
 }
@@ -314,7 +314,6 @@ void GridItemGraphics::_destroy() {
     m_puppet = nullptr;
     m_icon = nullptr;
     m_container = nullptr;
-    m_parentContainer = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -36,7 +36,6 @@ void GridPortalItem::initialize(int p_r, int p_c, std::shared_ptr<ObstacleDefini
 void GridPortalItem::_destroy() {
     m_puppet = nullptr;
     m_container = nullptr;
-    m_definition = nullptr;
     AbstractClass::_destroy();
 }
 

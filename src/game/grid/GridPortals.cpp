@@ -9,9 +9,4 @@ GridPortal* GridPortals::getPortal(int p_r, int p_c) const {
     return nullptr;
 }
 
-void GridPortals::_destroy() {
-    m_portals.clear();
-    AbstractClass::_destroy();
-}
-
 }  // namespace game

@@ -16,9 +16,6 @@ public:
     GridPortal* getPortal(int p_r, int p_c) const;
     const std::vector<GridPortal*>& portals() const { return m_portals; }
 
-protected:
-    void _destroy() override;
-
 private:
     std::vector<GridPortal*> m_portals;
 };

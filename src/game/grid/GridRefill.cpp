@@ -51,11 +51,10 @@ void snapAll(TileGrid& p_array) {
 
 GridRefill::GridRefill(Grid& p_grid, iBoostFactory* p_boosts) : m_grid(&p_grid), m_boosts(p_boosts) {}
 
+void GridRefill::setEmitter(GridTileEmitter* p_emitter) { m_emitter = p_emitter; }
+
 void GridRefill::_destroy() {
     m_newTiles.clear();
-    m_grid = nullptr;
-    m_boosts = nullptr;
-    m_emitter = nullptr;
     AbstractClass::_destroy();
 }
 
@@ -223,8 +222,10 @@ void GridRefill::onTick(int p_delta) {
     if (m_generating && m_timeToGenerate == 0 && m_timeToNextStep > 0) {
         if (--m_timeToNextStep == 0) generate();
     }
-    if (m_grid != nullptr) m_grid->onTickActuators(p_delta);
-    if (m_emitter != nullptr) m_emitter->onTick(p_delta);
+    // A report of this tick may have ended the level, and the refill with it.
+    if (m_destroyed) return;
+    m_grid->onTickActuators(p_delta);
+    if (GridTileEmitter* emitter = m_emitter.live()) emitter->onTick(p_delta);
 }
 
 void GridRefill::keepPace() {
@@ -305,7 +306,7 @@ void GridRefill::finish() {
 void GridRefill::generateWithoutAnimation() {
     m_timeToGenerate = 0;
     m_timeToNextStep = 0;
-    if (m_grid != nullptr) m_grid->signalOnGeneratingFinished.dispatch();
+    if (!m_destroyed) m_grid->signalOnGeneratingFinished.dispatch();
 }
 
 bool GridRefill::tutorialHidesBoost(const ProgressBoost& p_boost) const {

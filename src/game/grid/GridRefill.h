@@ -68,7 +68,7 @@ public:
                              int p_targetX, int p_targetY, bool p_wasDefined);
     base::Owned<BoostInGrid> createBoost(const std::shared_ptr<const ProgressBoost>& p_boost);
     // The emitter the board ticks after its own tweens.
-    void setEmitter(GridTileEmitter* p_emitter) { m_emitter = p_emitter; }
+    void setEmitter(GridTileEmitter* p_emitter);
 
 protected:
     void _destroy() override;
@@ -91,7 +91,8 @@ private:
 
     Grid* m_grid;
     iBoostFactory* m_boosts;
-    GridTileEmitter* m_emitter = nullptr;
+    // A sibling of the player input that goes before the refill.
+    base::Ref<GridTileEmitter> m_emitter;
     int m_timeToGenerate = 0;
     int m_timeToNextStep = 0;
     bool m_generating = false;

@@ -245,15 +245,7 @@ void GridSnake::onTick(int p_delta) {
 }
 
 void GridSnake::_destroy() {
-    signalOnAdd.removeAll();
-    signalOnRemove.removeAll();
-    signalOnResetSnake.removeAll();
-    m_grid = nullptr;
-    m_damages.clear();
     m_actuators = nullptr;
-    m_shakes.clear();
-    for (BoostInSnake& record : m_boosts) record.destroy();
-    m_boosts.clear();
     m_tilesByBoost.clear();
     m_rewards.clear();
     GridTiles::_destroy();

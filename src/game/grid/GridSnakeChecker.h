@@ -16,7 +16,6 @@ public:
     bool canConnect(const GridTile* p_last, const GridTile* p_current, bool p_orderMode = false) const;
     void setObstacles(const GridObstaclesChecker* p_obstacles) { m_obstacles = p_obstacles; }
     const GridObstaclesChecker* obstacles() const { return m_obstacles; }
-    void destroy() { m_obstacles = nullptr; }
 
 private:
     bool R(int p_r, int p_c) const;

@@ -283,7 +283,7 @@ void GridTile::onFrame(int p_milliseconds) {
 
 void GridTile::moveToEffectsContainer() {
     if (!m_item) return;
-    m_item->moveToContainer(m_containerEffects);
+    m_item->moveToContainer(m_containerEffects.get());
     setAlpha(1);
 }
 
@@ -365,7 +365,6 @@ void GridTile::_destroy() {
     m_containerTile = nullptr;
     m_containerObstacle = nullptr;
     m_container = nullptr;
-    m_containerEffects = nullptr;
     m_destroyed = true;
     Object::_destroy();
 }

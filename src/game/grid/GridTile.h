@@ -189,7 +189,8 @@ private:
     std::vector<base::Owned<GridObstacle>> m_dyingObstacles;
     base::Owned<core::iDisplayObject> m_container;
     base::Owned<core::iDisplayObject> m_containerTile;
-    core::iDisplayObject* m_containerEffects = nullptr;
+    // The level's release layer, which may go before a tile that outlives the board.
+    base::Ref<core::iDisplayObject> m_containerEffects;
     base::Owned<core::iDisplayObject> m_containerObstacle;
     GridServices m_services;
     int m_r;

@@ -65,8 +65,6 @@ void GridTileEmitter::_destroy() {
     m_snake = nullptr;
     m_tiles.clear();
     m_pendingPawns = nullptr;
-    m_grid = nullptr;
-    m_level = nullptr;
     AbstractClass::_destroy();
 }
 
@@ -214,7 +212,7 @@ void GridTileEmitter::sendUnits(GridTile& p_tile, double p_x, double p_y) {
 
 void GridTileEmitter::playRewardSound() {
     m_grid->actuators().addActuator(REWARD_SOUND_DELAY_S)->onComplete(this, [this] {
-        if (!m_destroyed && m_grid != nullptr && m_grid->services().sounds != nullptr) {
+        if (m_grid->services().sounds != nullptr) {
             m_grid->services().sounds->playFx(SOUND_REWARD, 1, false);
         }
     });

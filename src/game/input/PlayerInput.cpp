@@ -322,9 +322,7 @@ void PlayerInput::onAddArmy() {
     signalShowBoosts.dispatch(previous, multiplier, colour);
 }
 
-void PlayerInput::onPraise() {
-    if (!m_destroyed) playFx(SOUND_PRAISE, false);
-}
+void PlayerInput::onPraise() { playFx(SOUND_PRAISE, false); }
 
 void PlayerInput::flushArmy(bool p_removeTurn) {
     if (m_services.host != nullptr) m_services.host->forgetLastBattle();
@@ -368,13 +366,6 @@ void PlayerInput::setStrong(int p_value) {
 }
 
 void PlayerInput::_destroy() {
-    signalOnInput.removeAll();
-    signalOnStartBattle.removeAll();
-    signalCancelTurn.removeAll();
-    signalShowBoosts.removeAll();
-    signalOnShowDamage.removeAll();
-    signalOnShuffle.removeAll();
-    signalOnGeneratingFinished.removeAll();
     m_trail.clear();
     // Blasts of released line boosts still waiting would draw into the level's layers.
     BoostGraphics::dropPendingBlasts();
@@ -386,7 +377,6 @@ void PlayerInput::_destroy() {
     m_refill = nullptr;
     m_grid = nullptr;
     m_boosts.reset();
-    m_services = Services{};
     AbstractClass::_destroy();
 }
 

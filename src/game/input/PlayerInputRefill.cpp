@@ -288,7 +288,6 @@ void PlayerInput::showTrail(int p_connectID) {
 }
 
 void PlayerInput::jumpPass(std::vector<std::weak_ptr<GridTile>> p_path) {
-    if (m_destroyed) return;
     m_tweens->stopAll();
     for (std::size_t k = 0; k < p_path.size(); ++k) {
         m_tweens->addActuator(TRAIL_STEP_S * static_cast<double>(k))
@@ -300,7 +299,7 @@ void PlayerInput::jumpPass(std::vector<std::weak_ptr<GridTile>> p_path) {
 }
 
 void PlayerInput::jumpTile(std::weak_ptr<GridTile> p_tile) {
-    if (m_destroyed || !m_visibleTrail) return;
+    if (!m_visibleTrail) return;
     const GridTilePtr tile = p_tile.lock();
     if (tile && tile->item() != nullptr) tile->item()->showJumpAnimation();
 }

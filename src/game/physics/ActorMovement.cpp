@@ -69,8 +69,8 @@ void ActorMovement::_destroy() {
         m_simulation->removeBody(*body);
         body->setActor(nullptr);
     }
+    // The particle goes back to the pool: another unit may take it.
     m_particle = nullptr;
-    m_simulation.reset();
     AbstractClass::_destroy();
 }
 

@@ -20,9 +20,8 @@ void SimulationSystem::init(const core::iScreen& p_screen, const Vector2D& p_att
     AbstractClass::init();
     m_simScale = SIM_SCALE;
     m_physicsOwned = base::makeOwned<core::GPhysicsComponent>();
-    m_physics = m_physicsOwned.get();
-    m_physics->setScale(m_simScale, base::truncate(p_screen.appWidth() * m_simScale),
-                        base::truncate(p_screen.appHeight() * m_simScale));
+    m_physicsOwned->setScale(m_simScale, base::truncate(p_screen.appWidth() * m_simScale),
+                             base::truncate(p_screen.appHeight() * m_simScale));
     m_pool = std::make_shared<core::ParticlePoolOf<ActorParticle>>(PARTICLES_AHEAD);
 
     m_armyModule = std::make_shared<ModulePlayerMovement2>(p_attackPosition);
@@ -30,8 +29,8 @@ void SimulationSystem::init(const core::iScreen& p_screen, const Vector2D& p_att
     auto army = base::makeOwned<core::ParticleEmitter>(m_pool);
     army->setNeighbourInteraction(true);
     army->addModule(m_armyModule);
-    m_army = army.get();
-    m_physics->addEmitter(std::move(army));
+    m_army = army.ref();
+    m_physicsOwned->addEmitter(std::move(army));
 
     m_enemyModule = std::make_shared<ModuleEnemyMovement>();
     m_enemyModule->scale = m_simScale;
@@ -41,19 +40,20 @@ void SimulationSystem::init(const core::iScreen& p_screen, const Vector2D& p_att
     auto enemy = base::makeOwned<core::ParticleEmitter>(m_pool);
     enemy->setNeighbourInteraction(true);
     enemy->addModule(m_enemyModule);
-    m_enemy = enemy.get();
-    m_physics->addEmitter(std::move(enemy));
+    m_enemy = enemy.ref();
+    m_physicsOwned->addEmitter(std::move(enemy));
 }
 
 void SimulationSystem::onTick(int p_milliseconds) {
-    if (m_destroyed || m_physics == nullptr || !RUNNING) return;
-    m_physics->update(std::min(p_milliseconds, MAX_STEP_MS));
+    if (m_destroyed || !m_physicsOwned || !RUNNING) return;
+    m_physicsOwned->update(std::min(p_milliseconds, MAX_STEP_MS));
 }
 
 ActorParticle* SimulationSystem::createBody(const std::string& p_type, int) {
-    if (m_destroyed || m_army == nullptr) return nullptr;
+    core::ParticleEmitter* army = m_army.live();
+    if (m_destroyed || army == nullptr) return nullptr;
     if (p_type == "army") {
-        auto* particle = static_cast<ActorParticle*>(m_army->burst(1));
+        auto* particle = static_cast<ActorParticle*>(army->burst(1));
         if (particle == nullptr) return nullptr;
         particle->type = ActorParticle::TYPE_ARMY;
         particle->reInit();
@@ -68,14 +68,8 @@ ActorParticle* SimulationSystem::createBody(const std::string& p_type, int) {
 void SimulationSystem::removeBody(ActorParticle& p_particle) { p_particle.dead = true; }
 
 void SimulationSystem::_destroy() {
-    m_army = nullptr;
-    m_enemy = nullptr;
-    m_physics = nullptr;
     // The component disposes the emitters with their particles before the pool goes.
     m_physicsOwned = nullptr;
-    m_armyModule.reset();
-    m_enemyModule.reset();
-    m_pool.reset();
     AbstractClass::_destroy();
 }
 

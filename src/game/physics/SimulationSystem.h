@@ -60,9 +60,9 @@ public:
     double offsetX = 0;
     double offsetY = 0;
 
-    core::GPhysicsComponent* physics() const { return m_physics; }
-    core::ParticleEmitter* armyEmitter() const { return m_army; }
-    core::ParticleEmitter* enemyEmitter() const { return m_enemy; }
+    core::GPhysicsComponent* physics() const { return m_physicsOwned.get(); }
+    core::ParticleEmitter* armyEmitter() const { return m_army.live(); }
+    core::ParticleEmitter* enemyEmitter() const { return m_enemy.live(); }
     ModulePlayerMovement2* armyModule() const { return m_armyModule.get(); }
     ModuleEnemyMovement* enemyModule() const { return m_enemyModule.get(); }
 
@@ -72,12 +72,12 @@ protected:
 private:
     double m_simScale = SIM_SCALE;
     base::Owned<core::GPhysicsComponent> m_physicsOwned;
-    core::GPhysicsComponent* m_physics = nullptr;
     std::shared_ptr<core::ParticlePool> m_pool;
     std::shared_ptr<ModulePlayerMovement2> m_armyModule;
     std::shared_ptr<ModuleEnemyMovement> m_enemyModule;
-    core::ParticleEmitter* m_army = nullptr;
-    core::ParticleEmitter* m_enemy = nullptr;
+    // The component owns both emitters.
+    base::Ref<core::ParticleEmitter> m_army;
+    base::Ref<core::ParticleEmitter> m_enemy;
 };
 
 }  // namespace game

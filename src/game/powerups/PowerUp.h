@@ -20,12 +20,6 @@ public:
     virtual void apply(int /*p_r*/, int /*p_c*/) {}
 
 protected:
-    void _destroy() override {
-        m_gameTurn = nullptr;
-        m_playerInput = nullptr;
-        AbstractClass::_destroy();
-    }
-
     GameTurn* m_gameTurn;
     PlayerInput* m_playerInput;
 };

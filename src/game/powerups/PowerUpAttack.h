@@ -23,12 +23,6 @@ public:
     // The first wave, in the level's order, with health left after the damage decided.
     iEnemyGroup* getAttackGroup() const;
 
-protected:
-    void _destroy() override {
-        m_enemyGroups = nullptr;
-        PowerUp::_destroy();
-    }
-
 private:
     EnemyGroupList* m_enemyGroups;
 };

@@ -37,7 +37,6 @@ void PowerUpColor::prepare(int p_r, int p_c) {
 }
 
 void PowerUpColor::recolour(std::weak_ptr<GridTile> p_tile, int p_colour) {
-    if (m_destroyed) return;
     if (const GridTilePtr tile = p_tile.lock()) {
         tile->changeColor(p_colour);
         tile->applyColor();

@@ -319,7 +319,7 @@ void PowerUpSystem::startPowerUp(base::Owned<core::iPuppet> p_clip, int p_id, in
 }
 
 void PowerUpSystem::onBombBurst() {
-    if (m_destroyed || !m_particleBomb) return;
+    if (!m_particleBomb) return;
     m_particleBomb->setEmit(true);
     m_particleBomb->burst();
 }
@@ -355,8 +355,6 @@ void PowerUpSystem::onClipEnd(core::iPuppet& p_clip) {
 }
 
 void PowerUpSystem::_destroy() {
-    signalEndPowerUp.removeAll();
-    signalHitEnemy.removeAll();
     m_actuators = nullptr;
     m_powerUp = nullptr;
     m_powerRadar = nullptr;
@@ -367,8 +365,6 @@ void PowerUpSystem::_destroy() {
     m_affectedTiles.clear();
     m_particleRecolor = nullptr;
     m_particleBomb = nullptr;
-    m_playerInput = nullptr;
-    m_enemyGroups = nullptr;
     iPowerUpSystem::_destroy();
 }
 

@@ -533,6 +533,8 @@ void Progress::_destroy() {
     drop(m_daily);
     drop(m_rewards);
     drop(m_cards);
+    // The screens hold the progress as a service and may still set it after
+    // this teardown: its setters report to nobody then.
     signalOnUnlockLevel.removeAll();
     signalOnUserUnlockLevel.removeAll();
     signalOnWheelSpinChange.removeAll();

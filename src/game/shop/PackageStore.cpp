@@ -74,9 +74,8 @@ void PackageStore::_destroy() {
         m_store->signalOnPurchase.removeReceiver(this);
         m_store->signalOnPurchaseFailed.removeReceiver(this);
     }
-    signalOnPricesRenewed.removeAll();
-    signalOnPackagePaid.removeAll();
-    signalOnPurchaseFailed.removeAll();
+    // The screens keep this store in their service bag and may still ask it for
+    // prices after the game system has let it go: it then offers nothing.
     m_store = nullptr;
 }
 

@@ -32,11 +32,4 @@ void StateGoalCompleted::process() {
     m_playing = SHOW_MS;
 }
 
-void StateGoalCompleted::_destroy() {
-    signalOnGoalCompleted.removeAll();
-    m_containers = nullptr;
-    m_soundsSystem = nullptr;
-    core::AbstractClass::_destroy();
-}
-
 }  // namespace game

@@ -35,9 +35,6 @@ public:
 
     base::Signal<> signalOnGoalCompleted;
 
-protected:
-    void _destroy() override;
-
 private:
     bool m_play = false;
     int m_playing = 0;

@@ -112,7 +112,6 @@ void StateMoveRewards::flyIcon(double p_x, double p_y, int p_count, const GridTi
 
 void StateMoveRewards::onLanded(SpriteWithTrack* p_icon, int p_count, GridTilePtr p_tile) {
     std::erase_if(m_icons, [p_icon](const base::Owned<SpriteWithTrack>& p_owned) { return p_owned.get() == p_icon; });
-    if (isDestroyed()) return;
     if (p_tile) processReward(p_tile, true);
     giveMoveReward(p_count, nullptr);
 }
@@ -147,7 +146,6 @@ void StateMoveRewards::processReward(const GridTilePtr& p_tile, bool p_withBoost
 }
 
 void StateMoveRewards::onCollectionDue(GridTilePtr p_tile) {
-    if (isDestroyed()) return;
     --m_pending;
     collectResource(p_tile);
     finishWhenCollected();
@@ -182,15 +180,11 @@ void StateMoveRewards::finishWhenCollected() {
 }
 
 void StateMoveRewards::_destroy() {
-    signalOnFinished.removeAll();
     if (m_soundInstance && m_soundsSystem != nullptr) m_soundsSystem->stopLastLoop();
     m_soundInstance.reset();
     m_actuators = nullptr;
     m_icons.clear();
     m_taken.clear();
-    m_level = nullptr;
-    m_soundsSystem = nullptr;
-    m_flyingResources = nullptr;
     core::AbstractClass::_destroy();
 }
 

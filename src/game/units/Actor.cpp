@@ -100,8 +100,6 @@ void Actor::_destroy() {
     m_movement = nullptr;
     m_graphics = nullptr;
     m_definition.reset();
-    m_sounds = nullptr;
-    m_simulation = nullptr;
     AbstractClass::_destroy();
 }
 

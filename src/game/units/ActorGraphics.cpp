@@ -129,7 +129,7 @@ void ActorGraphics::playOnce(const std::string& p_state) {
 }
 
 void ActorGraphics::onOneOffEnded() {
-    if (m_destroyed || !m_clip) return;
+    if (!m_clip) return;
     m_clip->removeEndCallback();
     showIdleAnimation(true);
 }
@@ -221,7 +221,6 @@ void ActorGraphics::_destroy() {
     m_clip = nullptr;
     m_clouds = nullptr;
     m_stars = nullptr;
-    m_unit = nullptr;
     AbstractClass::_destroy();
 }
 

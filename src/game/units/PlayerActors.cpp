@@ -36,10 +36,4 @@ int PlayerActors::kill(int p_count, int p_absorb, bool p_include, bool p_force) 
     return static_cast<int>(chosen.size());
 }
 
-void PlayerActors::_destroy() {
-    m_target.reset();
-    m_firstActor.reset();
-    Actors::_destroy();
-}
-
 }  // namespace game

@@ -41,9 +41,6 @@ public:
     int calculationAttackers() const override { return m_calculationAttackers; }
     void setCalculationAttackers(int p_attackers) override { m_calculationAttackers = p_attackers; }
 
-protected:
-    void _destroy() override;
-
 private:
     base::Ref<EnemyGroup> m_target;
     base::Ref<Actor> m_firstActor;

@@ -90,7 +90,7 @@ void BoostSlotGraphics::setGlowsVisible(bool p_visible) {
 bool BoostSlotGraphics::enabled() const { return m_spriteBoostBg1 && m_spriteBoostBg1->visible(); }
 
 void BoostSlotGraphics::onChange(int p_total, int p_preview) {
-    if (m_destroyed || !m_spriteBoost) return;
+    if (!m_spriteBoost) return;
     if (p_preview > 0 && !enabled()) {
         setGlowsVisible(true);
         m_spriteBoost->setAlpha(1);
@@ -149,14 +149,12 @@ void BoostSlotGraphics::setScale(double p_factor) {
 void BoostSlotGraphics::_destroy() {
     subscribe(false);
     m_boostSlot.reset();
-    m_bntTween.reset();
     m_spriteBoost = nullptr;
     m_spriteBoostBg1 = nullptr;
     m_spriteBoostBg2 = nullptr;
     m_spriteBoostBg3 = nullptr;
     m_progressTop = nullptr;
     m_progressBot = nullptr;
-    signalOnEnaled.removeAll();
     QMGuiElement::_destroy();
 }
 

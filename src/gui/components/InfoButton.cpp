@@ -19,15 +19,6 @@ void InfoButton::setFaceScale(double p_scale) {
     if (m_button != nullptr) m_button->setFaceScale(p_scale, p_scale);
 }
 
-void InfoButton::onClick() {
-    if (!m_destroyed) signalOnMouseClick.dispatch(m_definition);
-}
-
-void InfoButton::_destroy() {
-    signalOnMouseClick.removeAll();
-    m_button = nullptr;
-    m_definition = nullptr;
-    QMGuiElement::_destroy();
-}
+void InfoButton::onClick() { signalOnMouseClick.dispatch(m_definition); }
 
 }  // namespace gui

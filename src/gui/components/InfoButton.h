@@ -27,9 +27,6 @@ public:
 
     base::Signal<const game::DiseaseInfoButtonDefinition*> signalOnMouseClick;
 
-protected:
-    void _destroy() override;
-
 private:
     void onClick();
 

@@ -19,12 +19,9 @@ void LockLevelButtonPuppet::play() {
     if (m_puppet) m_puppet->playAnimation();
 }
 
-void LockLevelButtonPuppet::onEnd() {
-    if (!m_destroyed) onAnimationEndSignal.dispatch(this);
-}
+void LockLevelButtonPuppet::onEnd() { onAnimationEndSignal.dispatch(this); }
 
 void LockLevelButtonPuppet::_destroy() {
-    onAnimationEndSignal.removeAll();
     m_puppet = nullptr;
     QMGuiElement::_destroy();
 }

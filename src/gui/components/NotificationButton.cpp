@@ -60,17 +60,13 @@ void NotificationButton::placeCaption() {
     m_caption->setPosition(left, -height / 2.0);
 }
 
-void NotificationButton::onClick() {
-    if (!m_destroyed) signalOnMouseClick.dispatch();
-}
+void NotificationButton::onClick() { signalOnMouseClick.dispatch(); }
 
 void NotificationButton::_destroy() {
-    signalOnMouseClick.removeAll();
     m_iconOn = nullptr;
     m_iconOff = nullptr;
     m_caption = nullptr;
     destroyChildren();
-    m_button = nullptr;
     m_barLeftHalf = nullptr;
     m_barRightHalf = nullptr;
     QMGuiElement::_destroy();

@@ -57,8 +57,6 @@ PageStrip::Release PageStrip::release(double p_x) {
 
 void PageStrip::_destroy() {
     if (m_tween) m_tween->stop();
-    m_tween = nullptr;
-    signalOnSettled.removeAll();
     m_strip = nullptr;
 }
 

@@ -29,7 +29,6 @@ void PowerUpPuppet::handleOnLoaded() {
 }
 
 void PowerUpPuppet::_destroy() {
-    signalOnBuilt.removeAll();
     if (m_ownsPage) core::GfxLoader::unLoadAnimationGfx(m_source.pageName());
     m_puppet = nullptr;
     DynamicContainer::_destroy();

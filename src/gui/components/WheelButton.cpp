@@ -58,17 +58,13 @@ void WheelButton::setEnabled(bool p_enabled) {
     if (hasClip()) m_wheel->setActive(p_enabled);
 }
 
-void WheelButton::onClick(core::Button* p_button) {
-    if (!m_destroyed) signalOnMouseClick.dispatch(p_button);
-}
+void WheelButton::onClick(core::Button* p_button) { signalOnMouseClick.dispatch(p_button); }
 
 void WheelButton::_destroy() {
-    signalOnMouseClick.removeAll();
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
         bag->progress()->signalOnWheelSpinChange.remove(this, &WheelButton::onWheelSpinChange);
     }
     disposeAnimation();
-    m_button = nullptr;
     QMGuiElement::_destroy();
 }
 

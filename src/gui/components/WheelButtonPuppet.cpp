@@ -60,7 +60,6 @@ void WheelButtonPuppet::setActive(bool p_active) {
 void WheelButtonPuppet::_destroy() {
     m_puppet = nullptr;
     if (m_claimsPage) core::GfxLoader::unLoadAnimationGfx(SOURCE.pageName());
-    m_claimsPage = false;
     QMGuiElement::_destroy();
 }
 

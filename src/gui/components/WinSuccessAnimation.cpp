@@ -44,7 +44,7 @@ void WinSuccessAnimation::handleOnLoaded() {
 }
 
 void WinSuccessAnimation::showCaption() {
-    if (m_destroyed || m_caption == nullptr) return;
+    if (m_caption == nullptr) return;
     m_caption->setVisible(true);
     if (base::Tween* delay = base::TweenClock::shared().timer(CAPTION_FOR).live()) {
         delay->onComplete(this, &WinSuccessAnimation::hideCaption);
@@ -52,18 +52,9 @@ void WinSuccessAnimation::showCaption() {
 }
 
 void WinSuccessAnimation::hideCaption() {
-    if (!m_destroyed && m_caption != nullptr) m_caption->setVisible(false);
+    if (m_caption != nullptr) m_caption->setVisible(false);
 }
 
-void WinSuccessAnimation::onBannerEnd() {
-    if (!m_destroyed) signalOnAnimationEnd.dispatch();
-}
-
-void WinSuccessAnimation::_destroy() {
-    signalOnAnimationEnd.removeAll();
-    m_banner = nullptr;
-    m_caption = nullptr;
-    DynamicContainer::_destroy();
-}
+void WinSuccessAnimation::onBannerEnd() { signalOnAnimationEnd.dispatch(); }
 
 }  // namespace gui

@@ -35,7 +35,6 @@ public:
 
 protected:
     void handleOnLoaded() override;
-    void _destroy() override;
 
 private:
     void placeCaption();

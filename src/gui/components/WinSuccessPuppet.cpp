@@ -14,14 +14,6 @@ void WinSuccessPuppet::onBuilt() {
     if (m_startAsked) start();
 }
 
-void WinSuccessPuppet::onEnd() {
-    if (m_destroyed) return;
-    signalAnimationEnd.dispatch();
-}
-
-void WinSuccessPuppet::_destroy() {
-    signalAnimationEnd.removeAll();
-    DeferredPuppet::_destroy();
-}
+void WinSuccessPuppet::onEnd() { signalAnimationEnd.dispatch(); }
 
 }  // namespace gui

@@ -26,7 +26,6 @@ public:
 
 protected:
     void onBuilt() override;
-    void _destroy() override;
 
 private:
     void onEnd();

@@ -25,14 +25,14 @@ void LevelEndFlow::endGame(const std::string& p_result, game::GameLevel& p_level
     const int id = definition.id_def();
     const std::string nameText = std::to_string(id) + ": " + core::LocalizationSystem::trans(definition.name());
     m_host.stopTutorialStep();
-    if (m_level.screen != nullptr) m_level.screen->endGame();
+    if (iGameScreen* screen = m_level.screen.live()) screen->endGame();
     m_level.containers = nullptr;
-    if (m_level.screen != nullptr) m_level.screen->hide(p_result == iFlowHost::STATE_WIN);
+    if (iGameScreen* screen = m_level.screen.live()) screen->hide(p_result == iFlowHost::STATE_WIN);
     if (p_result == "restart") return;
     // What the result screens need of the level outlives it: the game system drops it next.
     m_level.running.reset();
     if (p_result != iFlowHost::STATE_WIN) {
-        if (m_classes.failScreen && m_failRewardScreen == nullptr && m_host.modules() != nullptr) {
+        if (m_classes.failScreen && !m_failRewardScreen.live() && m_host.modules() != nullptr) {
             if (base::Owned<iFailRewardScreen> screen = m_classes.failScreen(*m_host.modules())) {
                 screen->init();
                 screen->signalOnRestart.add(this, &LevelEndFlow::onFailRetry);
@@ -42,7 +42,7 @@ void LevelEndFlow::endGame(const std::string& p_result, game::GameLevel& p_level
                 m_failRewardScreen = m_host.append(std::move(screen));
             }
         }
-        if (m_failRewardScreen == nullptr) {
+        if (!m_failRewardScreen.live()) {
             backToMenu(iFlowHost::STATE_FAIL);
             return;
         }
@@ -58,7 +58,7 @@ void LevelEndFlow::endGame(const std::string& p_result, game::GameLevel& p_level
         progress->was_new_level = false;
     }
     if (id == 7 && map != nullptr) map->setShow_tutorial(true);
-    if (m_classes.winScreen && m_winRewardScreen == nullptr && m_host.modules() != nullptr) {
+    if (m_classes.winScreen && !m_winRewardScreen.live() && m_host.modules() != nullptr) {
         if (base::Owned<WinRewardScreen> screen = m_classes.winScreen(*m_host.modules())) {
             screen->init();
             screen->signalOnClose.add(this, &LevelEndFlow::onWinClose);
@@ -67,7 +67,7 @@ void LevelEndFlow::endGame(const std::string& p_result, game::GameLevel& p_level
             m_winRewardScreen = m_host.append(std::move(screen));
         }
     }
-    if (m_winRewardScreen == nullptr) {
+    if (!m_winRewardScreen.live()) {
         backToMenu(iFlowHost::STATE_WIN);
         return;
     }
@@ -77,8 +77,8 @@ void LevelEndFlow::endGame(const std::string& p_result, game::GameLevel& p_level
 
 void LevelEndFlow::onResultEnd(GuiScreen* p_screen) {
     // Every hide ends a result screen; it goes from inside its own end signal.
-    if (p_screen == m_failRewardScreen) m_failRewardScreen = nullptr;
-    if (p_screen == m_winRewardScreen) m_winRewardScreen = nullptr;
+    if (p_screen == m_failRewardScreen.get()) m_failRewardScreen.reset();
+    if (p_screen == m_winRewardScreen.get()) m_winRewardScreen.reset();
     m_host.removeElement(p_screen);
 }
 
@@ -87,7 +87,7 @@ void LevelEndFlow::onFailClose() { backToMenu(iFlowHost::STATE_FAIL); }
 void LevelEndFlow::onWinClose() { backToMenu(iFlowHost::STATE_WIN); }
 
 void LevelEndFlow::onFailRetry(std::shared_ptr<game::LevelDefinition> p_definition, std::vector<int>) {
-    if (m_failRewardScreen != nullptr) m_failRewardScreen->onRestartConfirmed();
+    if (m_failRewardScreen.live() != nullptr) m_failRewardScreen->onRestartConfirmed();
     backToMenu(iFlowHost::STATE_FAIL);
     game::Progress* progress = m_host.progress();
     if (!p_definition || progress == nullptr) return;
@@ -109,8 +109,8 @@ void LevelEndFlow::loadMenuScreen(const std::string& p_state) {
     iMenuScreen* map = m_host.menuScreen();
     if (map == nullptr) {
         // No map in this build: only the result screen goes.
-        if (p_state == iFlowHost::STATE_FAIL && m_failRewardScreen != nullptr) m_failRewardScreen->hide();
-        if (p_state != iFlowHost::STATE_FAIL && m_winRewardScreen != nullptr) m_winRewardScreen->hide();
+        if (p_state == iFlowHost::STATE_FAIL && m_failRewardScreen.live() != nullptr) m_failRewardScreen->hide();
+        if (p_state != iFlowHost::STATE_FAIL && m_winRewardScreen.live() != nullptr) m_winRewardScreen->hide();
         return;
     }
     m_menuScreenLoading = true;
@@ -135,8 +135,8 @@ void LevelEndFlow::onMenuRoomLoaded() {
     const std::string state = m_load_menuScreen_state;
     m_load_menuScreen_state.clear();
     if (state == iFlowHost::STATE_FAIL) {
-        if (m_failRewardScreen != nullptr) m_failRewardScreen->hide();
-    } else if (m_winRewardScreen != nullptr) {
+        if (m_failRewardScreen.live() != nullptr) m_failRewardScreen->hide();
+    } else if (m_winRewardScreen.live() != nullptr) {
         m_winRewardScreen->hide();
     }
     iMenuScreen* map = m_host.menuScreen();
@@ -157,8 +157,8 @@ void LevelEndFlow::cancelMenuReload() {
     core::GfxLoader::signalOnAllLoaded().remove(this, &LevelEndFlow::onMenuGraphicsLoaded);
     if (iMenuScreen* map = m_host.menuScreen()) map->signalOnRoomLoaded.remove(this, &LevelEndFlow::onMenuRoomLoaded);
     // What the return would have cleared away still goes.
-    if (m_failRewardScreen != nullptr) m_failRewardScreen->hide();
-    if (m_winRewardScreen != nullptr) m_winRewardScreen->hide();
+    if (m_failRewardScreen.live() != nullptr) m_failRewardScreen->hide();
+    if (m_winRewardScreen.live() != nullptr) m_winRewardScreen->hide();
 }
 
 void LevelEndFlow::onTick(int p_milliseconds) {
@@ -166,9 +166,8 @@ void LevelEndFlow::onTick(int p_milliseconds) {
     m_load_menuScreen_next_tick -= p_milliseconds;
     if (m_load_menuScreen_next_tick > 0) return;
     m_load_menuScreen_next_tick = 0;
-    if (m_level.screen != nullptr) {
-        iGameScreen* screen = m_level.screen;
-        m_level.screen = nullptr;
+    if (iGameScreen* screen = m_level.screen.live()) {
+        m_level.screen.reset();
         m_host.removeElement(screen);
     }
     const std::string state = m_load_menuScreen_state;
@@ -178,10 +177,6 @@ void LevelEndFlow::onTick(int p_milliseconds) {
 
 void LevelEndFlow::_destroy() {
     core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
-    m_winRewardScreen = nullptr;
-    m_failRewardScreen = nullptr;
-    signalOnLevelLeft.removeAll();
-    signalOnRetry.removeAll();
     base::Object::_destroy();
 }
 

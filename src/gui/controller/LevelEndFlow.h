@@ -52,8 +52,8 @@ public:
     // Counts down the wait before the map's graphics load.
     void onTick(int p_milliseconds);
 
-    WinRewardScreen* winRewardScreen() const { return m_winRewardScreen; }
-    iFailRewardScreen* failRewardScreen() const { return m_failRewardScreen; }
+    WinRewardScreen* winRewardScreen() const { return m_winRewardScreen.live(); }
+    iFailRewardScreen* failRewardScreen() const { return m_failRewardScreen.live(); }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
 protected:
@@ -73,8 +73,9 @@ private:
     const GuiScreenClasses& m_classes;
     ShopFlow& m_shops;
     core::iDisplayObject* m_bottomLayer;
-    WinRewardScreen* m_winRewardScreen = nullptr;
-    iFailRewardScreen* m_failRewardScreen = nullptr;
+    // Each result screen goes from inside its own end signal.
+    base::Ref<WinRewardScreen> m_winRewardScreen;
+    base::Ref<iFailRewardScreen> m_failRewardScreen;
     int m_load_menuScreen_next_tick = 0;
     std::string m_load_menuScreen_state;
     bool m_menuScreenLoading = false;

@@ -22,8 +22,9 @@ struct LevelInPlay {
     // The running level's layers: the controller makes them for the game system
     // and lets them go when the level ends; the level screen only draws in them.
     base::Owned<game::GraphicContainers> containers;
-    // The level screen; the element list owns it.
-    iGameScreen* screen = nullptr;
+    // The level screen; the element list owns it, and lets it go when the way
+    // back to the map begins.
+    base::Ref<iGameScreen> screen;
 };
 
 }  // namespace gui

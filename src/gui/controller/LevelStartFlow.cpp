@@ -242,7 +242,7 @@ void LevelStartFlow::startGame(game::Game& p_game) {
     }
     LevelInPlay& play = m_parts.level;
     GuiRequirements* modules = m_host.modules();
-    if (play.screen == nullptr && m_parts.classes.gameScreen && modules != nullptr) {
+    if (!play.screen.live() && m_parts.classes.gameScreen && modules != nullptr) {
         modules->parsePopupsUI();
         if (base::Owned<iGameScreen> screen =
                 m_parts.classes.gameScreen(m_host.container(), m_parts.guiLayer, *modules)) {
@@ -255,10 +255,11 @@ void LevelStartFlow::startGame(game::Game& p_game) {
         }
     }
     game::GameLevel* level = play.running.live();
-    if (play.screen == nullptr || level == nullptr) return;
-    play.screen->onStartGame(p_game, *level, play.containers.get());
-    play.screen->setMoves(level->current_moves());
-    play.screen->show(m_host.container());
+    iGameScreen* screen = play.screen.live();
+    if (screen == nullptr || level == nullptr) return;
+    screen->onStartGame(p_game, *level, play.containers.get());
+    screen->setMoves(level->current_moves());
+    screen->show(m_host.container());
 }
 
 void LevelStartFlow::onRestartRequest(game::GameLevel* p_level) {
@@ -269,7 +270,7 @@ void LevelStartFlow::onRestartRequest(game::GameLevel* p_level) {
         m_parts.shops.onBtnBuyEnergy();
         return;
     }
-    if (m_parts.level.screen != nullptr) m_parts.level.screen->onClosePauseBtn();
+    if (iGameScreen* screen = m_parts.level.screen.live()) screen->onClosePauseBtn();
     m_signals.restart.dispatch();
 }
 
@@ -293,10 +294,7 @@ void LevelStartFlow::playLevel(int p_levelId) {
     map->loadDisease(m_play_disease);
 }
 
-void LevelStartFlow::onPlayLevelDiseaseLoaded() {
-    if (isDestroyed()) return;
-    onBtnLevel(m_play_disease, m_play_level, false);
-}
+void LevelStartFlow::onPlayLevelDiseaseLoaded() { onBtnLevel(m_play_disease, m_play_level, false); }
 
 void LevelStartFlow::onUpdate(int p_milliseconds) {
     if (m_load_next_tick <= 0) return;
@@ -320,7 +318,6 @@ void LevelStartFlow::_destroy() {
         levels->signalOnDefinitionFailed.removeReceiver(this);
     }
     core::GfxLoader::signalOnAllLoaded().removeReceiver(this);
-    m_selectBoostsPopup = nullptr;
     base::Object::_destroy();
 }
 

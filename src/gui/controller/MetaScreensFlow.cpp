@@ -343,19 +343,4 @@ void MetaScreensFlow::onNpcClose(Popup*) {
 
 void MetaScreensFlow::onNoConnection() { m_host.showNoInternetPopup(); }
 
-void MetaScreensFlow::_destroy() {
-    m_dailyScreen = nullptr;
-    m_doctorsScreen = nullptr;
-    m_upgradeBoostPopup = nullptr;
-    m_cardsScreen = nullptr;
-    m_boxesScreen = nullptr;
-    m_buyBoxPopup = nullptr;
-    m_settingsPopup = nullptr;
-    m_languagesPopup = nullptr;
-    m_npcInfoPopup = nullptr;
-    m_levelLockedPopup = nullptr;
-    m_upgradingBoost.reset();
-    base::Object::_destroy();
-}
-
 }  // namespace gui

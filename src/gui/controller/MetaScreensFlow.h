@@ -85,9 +85,6 @@ public:
     UpgradeBoostPopup* upgradeBoostPopup() const { return m_upgradeBoostPopup; }
     LevelLockedPopup* levelLockedPopup() const { return m_levelLockedPopup; }
 
-protected:
-    void _destroy() override;
-
 private:
     void showMapUnlessInLevel();
     void syncProgress();

@@ -352,10 +352,6 @@ void ShopFlow::_destroy() {
     if (m_storeConnected && m_host.modules() != nullptr && m_host.modules()->packageStore() != nullptr) {
         m_host.modules()->packageStore()->signalOnPurchaseFailed.removeReceiver(this);
     }
-    m_energyPopup = nullptr;
-    m_energyConfirmationPopup = nullptr;
-    m_welcomePopup = nullptr;
-    m_ratePopup = nullptr;
     base::Object::_destroy();
 }
 

@@ -164,13 +164,4 @@ void SocialFlow::onInviteSend(const std::vector<std::string>& p_socialIds, const
     m_signals.invite.dispatch(p_socialIds);
 }
 
-void SocialFlow::_destroy() {
-    m_facebookPopup = nullptr;
-    m_googlePopup = nullptr;
-    m_giftBoxPopup = nullptr;
-    m_sendGiftsPopup = nullptr;
-    m_inviteFriendsPopup = nullptr;
-    base::Object::_destroy();
-}
-
 }  // namespace gui

@@ -55,9 +55,6 @@ public:
     SendGiftsPopup* sendGiftsPopup() const { return m_sendGiftsPopup; }
     InviteFriendsPopup* inviteFriendsPopup() const { return m_inviteFriendsPopup; }
 
-protected:
-    void _destroy() override;
-
 private:
     void onLogin();
     void onLogout();

@@ -47,9 +47,4 @@ void WheelFlow::onWheelVideoError() { m_host.showInfoPopup("main448", "main449",
 
 void WheelFlow::onNoConnection() { m_host.showNoInternetPopup(); }
 
-void WheelFlow::_destroy() {
-    m_wheelPopup = nullptr;
-    base::Object::_destroy();
-}
-
 }  // namespace gui

@@ -19,9 +19,6 @@ public:
 
     iWheelPopup* wheelPopup() const { return m_wheelPopup; }
 
-protected:
-    void _destroy() override;
-
 private:
     void onWheelClose();
     void onWheelVideoError();

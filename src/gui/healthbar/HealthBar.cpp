@@ -261,7 +261,6 @@ void HealthBar::stopShake() {
 
 void HealthBar::_destroy() {
     m_actuators = nullptr;
-    m_rotation.reset();
     stopDrain();
     m_labelHP = nullptr;
     m_labelHPShadow = nullptr;

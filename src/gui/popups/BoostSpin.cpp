@@ -172,12 +172,11 @@ void BoostSpin::updateArrows() {
 
 void BoostSpin::_destroy() {
     stopTween();
-    clearFaces();
     m_background = nullptr;
     m_shadowTop = nullptr;
     m_shadowBottom = nullptr;
+    // The faces hang in the content container.
     destroyChildren();
-    m_btnNext = m_btnPrev = nullptr;
     m_contentContainer = nullptr;
     QMGuiElement::_destroy();
 }

@@ -30,7 +30,6 @@ void BoostSpinItem::disable() {
 
 void BoostSpinItem::_destroy() {
     m_icon = nullptr;
-    doctorBoost.reset();
     QMGuiElement::_destroy();
 }
 

@@ -144,10 +144,6 @@ void BuyEnergyPopup::_destroy() {
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->progress() != nullptr) {
         if (base::Signal<int>* energy = bag->progress()->resources().signal(ENERGY)) energy->removeReceiver(this);
     }
-    signalOnBtnBuy.removeAll();
-    signalOnWheel.removeAll();
-    m_rows.clear();
-    m_doctor = nullptr;
     m_barEmpty = nullptr;
     m_barFill = nullptr;
     m_barFrame = nullptr;

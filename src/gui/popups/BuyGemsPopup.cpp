@@ -53,9 +53,4 @@ void BuyGemsPopup::onBuyTap(core::Button* p_button) {
     }
 }
 
-void BuyGemsPopup::_destroy() {
-    m_doctor = nullptr;
-    ShopPopup::_destroy();
-}
-
 }  // namespace gui

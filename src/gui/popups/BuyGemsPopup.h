@@ -24,7 +24,6 @@ public:
 
 protected:
     void _init() override;
-    void _destroy() override;
 
 private:
     void onBuyTap(core::Button* p_button);

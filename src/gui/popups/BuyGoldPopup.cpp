@@ -137,8 +137,6 @@ void BuyGoldPopup::_destroy() {
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr) {
         bag->packageStore()->signalOnPricesRenewed.removeReceiver(this);
     }
-    m_more = nullptr;
-    m_notice = nullptr;
     ShopPopup::_destroy();
     // A shop let go without hiding still gives the atlas back.
     if (std::exchange(m_holdsAtlas, false)) OfferAtlas::release();

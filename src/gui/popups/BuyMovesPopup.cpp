@@ -203,7 +203,6 @@ void BuyMovesPopup::placeVideoText() {
 }
 
 void BuyMovesPopup::onBtnBuy(core::Button*) {
-    if (m_destroyed) return;
     game::Progress* progress = modules() != nullptr ? modules()->progress() : nullptr;
     game::GameLevel* level = m_level.live();
     if (progress == nullptr || level == nullptr) return;
@@ -227,7 +226,6 @@ void BuyMovesPopup::addMoves(int p_count) {
 }
 
 void BuyMovesPopup::onBtnPlay(core::Button*) {
-    if (m_destroyed) return;
     if (core::NetworkStatus::isConnected() == 0) {
         signalOnNoConnection.dispatch();
         return;
@@ -255,7 +253,6 @@ void BuyMovesPopup::updateCoolDown() {
 }
 
 void BuyMovesPopup::onAdCompleted(int) {
-    if (m_destroyed) return;
     if (core::iAdsSystem* ads = modules() != nullptr ? modules()->adsSystem() : nullptr) {
         ads->signalAdCompleted().remove(this, &BuyMovesPopup::onAdCompleted);
     }
@@ -268,7 +265,7 @@ void BuyMovesPopup::onAdCompleted(int) {
 
 void BuyMovesPopup::onGetCoolDown(const nlohmann::ordered_json& p_reply) {
     m_replySignal = nullptr;
-    if (m_destroyed || !p_reply.is_object()) return;
+    if (!p_reply.is_object()) return;
     const std::string status = base::json::text(p_reply, "status");
     if (status.empty()) return;
     if (game::Progress* progress = modules() != nullptr ? modules()->progress() : nullptr) {
@@ -282,20 +279,14 @@ void BuyMovesPopup::_destroy() {
     core::GfxLoader::signalOnAllLoaded().remove(this, &BuyMovesPopup::onAllLoaded);
     // A late reply is not read: the popup's listener goes with it.
     if (m_replySignal != nullptr) m_replySignal->remove(this, &BuyMovesPopup::onGetCoolDown);
-    m_replySignal = nullptr;
     if (m_listeningAd && modules() != nullptr && modules()->adsSystem() != nullptr) {
         modules()->adsSystem()->signalAdCompleted().remove(this, &BuyMovesPopup::onAdCompleted);
     }
-    signalOnNoConnection.removeAll();
     m_goals.clear();
+    // The price hangs in the buy button.
     m_iconPrice = nullptr;
     m_lblPrice = nullptr;
-    m_level = nullptr;
     Popup::_destroy();
-    m_btnBuy = m_btnGiveUp = m_btnVideoPanel = m_btnPlay = nullptr;
-    m_bgGoals = nullptr;
-    m_lblGoals = m_lblAd = nullptr;
-    m_failScreenAnimation = nullptr;
 }
 
 }  // namespace gui

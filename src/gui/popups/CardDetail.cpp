@@ -89,8 +89,6 @@ void CardDetail::_destroy() {
     m_position = nullptr;
     m_name = nullptr;
     m_description = nullptr;
-    m_card.reset();
-    m_set.reset();
     QMGuiElement::_destroy();
 }
 

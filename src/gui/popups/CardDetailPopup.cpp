@@ -244,7 +244,6 @@ void CardDetailPopup::showReward() {
 }
 
 void CardDetailPopup::onCloseCardSet(std::shared_ptr<game::CardSetDefinition> p_set, EventPopup* p_popup) {
-    if (m_destroyed) return;
     m_locked = false;
     m_closingCard = m_rewardsHelper->take(p_popup);
     // Credited with the completing cards; these icons only show the reward going home.
@@ -280,21 +279,16 @@ void CardDetailPopup::onFadeStart() {
 void CardDetailPopup::onFaded() { m_closingCard = nullptr; }
 
 void CardDetailPopup::_destroy() {
-    signalOnClose.removeAll();
     if (m_closingCard) base::TweenClock::shared().stopTarget(m_closingCard->container());
     m_closingCard = nullptr;
     m_rewardsHelper = nullptr;
     m_pages = nullptr;
     clearRewardRow();
     m_cardPages.clear();
-    m_pageItems.clear();
     m_title = nullptr;
     m_subtitle = nullptr;
-    m_btnNext = m_btnPrev = m_btnClose = nullptr;
-    m_box = nullptr;
     destroyChildren();
     m_strip = nullptr;
-    m_set.reset();
     GuiScreen::_destroy();
 }
 

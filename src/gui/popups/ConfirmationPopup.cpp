@@ -27,12 +27,6 @@ void ConfirmationPopup::_init() {
     m_confirm->signalOnMouseClick.add(this, &ConfirmationPopup::onConfirm);
 }
 
-void ConfirmationPopup::_destroy() {
-    signalOnBtnConfirm.removeAll();
-    m_confirm = nullptr;
-    Popup::_destroy();
-}
-
 void ConfirmationPopup::setTitleText(const std::string& p_text) {
     setTitle(p_text, PanelSize::titleWrap(m_popupWidth));
 }

@@ -34,7 +34,6 @@ public:
 
 protected:
     void _init() override;
-    void _destroy() override;
 
 private:
     void onConfirm();

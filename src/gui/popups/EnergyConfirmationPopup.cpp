@@ -29,7 +29,6 @@ void EnergyConfirmationPopup::setText(const std::string& p_text) {
 
 void EnergyConfirmationPopup::_destroy() {
     m_text = nullptr;
-    m_icon = nullptr;
     ConfirmationPopup::_destroy();
 }
 

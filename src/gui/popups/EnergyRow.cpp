@@ -92,12 +92,10 @@ void EnergyRow::setEnabled(bool p_enabled) {
 }
 
 void EnergyRow::_destroy() {
-    signalOnBuy.removeAll();
     m_background = nullptr;
     m_icon = nullptr;
     m_goldIcon = nullptr;
     m_text = nullptr;
-    m_button = nullptr;
     QMGuiElement::_destroy();
 }
 

@@ -132,13 +132,9 @@ void EventPopup::fly() {
     }
 }
 
-void EventPopup::onFlyEnd() {
-    if (!m_destroyed) m_lock = false;
-}
+void EventPopup::onFlyEnd() { m_lock = false; }
 
-void EventPopup::onBtnClose() {
-    if (!m_destroyed) signalOnClose.dispatch(this);
-}
+void EventPopup::onBtnClose() { signalOnClose.dispatch(this); }
 
 void EventPopup::onDarkLayerClick() {
     if (!m_lock) onBtnClose();
@@ -154,11 +150,8 @@ void EventPopup::_destroy() {
     m_secondPicture = nullptr;
     m_black = nullptr;
     m_doneIcon = nullptr;
-    signalOnClose.removeAll();
     // The box and the done button are children, with nodes under the container.
     destroyChildren();
-    m_box = nullptr;
-    m_btnDone = nullptr;
     QMGuiElement::_destroy();
 }
 

@@ -29,7 +29,6 @@ void InfoPopup::_init() {
 
 void InfoPopup::_destroy() {
     m_message = nullptr;
-    m_ok = nullptr;
     Popup::_destroy();
 }
 

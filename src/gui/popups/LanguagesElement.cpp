@@ -47,10 +47,4 @@ void LanguagesElement::onClick(core::Button* p_button) {
     if (!m_destroyed) signalOnBtnChangeLanguage.dispatch(index);
 }
 
-void LanguagesElement::_destroy() {
-    signalOnBtnChangeLanguage.removeAll();
-    m_button = nullptr;
-    QMGuiElement::_destroy();
-}
-
 }  // namespace gui

@@ -38,9 +38,6 @@ public:
     // After a switch to this row's language, with its index.
     base::Signal<int> signalOnBtnChangeLanguage;
 
-protected:
-    void _destroy() override;
-
 private:
     void onClick(core::Button* p_button);
 

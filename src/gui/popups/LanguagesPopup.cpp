@@ -111,10 +111,9 @@ void LanguagesPopup::localize() {
 }
 
 void LanguagesPopup::_destroy() {
-    m_drag = nullptr;
-    m_rows.clear();
     // The rows hang in the drag container.
     destroyChildren();
+    m_drag = nullptr;
     m_dragContainer = nullptr;
     m_rowsContainer = nullptr;
     Popup::_destroy();

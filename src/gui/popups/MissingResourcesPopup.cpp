@@ -148,15 +148,9 @@ void MissingResourcesPopup::localize() {
 }
 
 void MissingResourcesPopup::_destroy() {
-    signalOnPay.removeAll();
     m_theoryIcon = nullptr;
     m_experienceIcon = nullptr;
     m_gemIcon = nullptr;
-    m_box = nullptr;
-    m_theory = nullptr;
-    m_experience = nullptr;
-    m_price = nullptr;
-    m_pay = nullptr;
     Popup::_destroy();
 }
 

@@ -180,13 +180,11 @@ void Popup::_destroy() {
     m_bgBottom = nullptr;
     m_fullBackgroundSprite = nullptr;
     m_black = nullptr;
-    signalOnClose.removeAll();
     if (base::Tween* popIn = m_popIn.live()) popIn->stop();
     m_titleShadow = nullptr;
     m_title = nullptr;
     // The close and counter buttons hang in the panel and the content.
     destroyChildren();
-    m_closeButton = nullptr;
     m_panelContainer = nullptr;
     m_behindPanelContainer = nullptr;
     GuiScreen::_destroy();
@@ -237,9 +235,7 @@ void Popup::show(core::iDisplayObject* p_parent) {
     }
 }
 
-void Popup::onPopInEnd() {
-    if (!m_destroyed) showCompleted();
-}
+void Popup::onPopInEnd() { showCompleted(); }
 
 void Popup::hide(bool p_withFade) {
     if (m_closeSound && m_modules != nullptr && m_modules->soundSystem() != nullptr) {

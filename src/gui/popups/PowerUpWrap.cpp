@@ -19,8 +19,8 @@ constexpr ClipSource YELLOW_GLOW{"An_Ui_Resources_Light_Yellow", "UI/An_Ui/An_Ui
 }  // namespace
 
 PowerUpWrap::PowerUpWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent, int p_popupWidth,
-                         int p_popupHeight, std::unique_ptr<game::PowerUpPackage> p_pack, BuyHandler p_onBuy)
-    : QMGuiElement(p_modules, WIDTH, HEIGHT), m_pack(std::move(p_pack)), m_onBuy(std::move(p_onBuy)) {
+                         int p_popupHeight, std::unique_ptr<game::PowerUpPackage> p_pack)
+    : QMGuiElement(p_modules, WIDTH, HEIGHT), m_pack(std::move(p_pack)) {
     core::iRenderSystem* render = m_modules != nullptr ? m_modules->renderSystem() : nullptr;
     if (render == nullptr || !m_pack) return;
     const core::CoreScreen* metrics = m_modules->screen();
@@ -103,27 +103,17 @@ PowerUpWrap::PowerUpWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_p
     m_goldIcon->setScale(art * ICON_SCALE, art * ICON_SCALE);
     m_goldIcon->setPosition(m_buy->faceWidth() / 2.0 - m_goldIcon->width() / 2.0 - 6, 0);
     m_goldIcon->addToContainer(m_buy->container());
-    m_buy->signalOnMouseClick.add(this, &PowerUpWrap::onBuy);
-}
-
-void PowerUpWrap::onBuy(core::Button* p_button) {
-    if (m_onBuy) m_onBuy(p_button);
 }
 
 void PowerUpWrap::_destroy() {
-    m_onBuy = nullptr;
     m_goldIcon = nullptr;
     m_saleFrame = nullptr;
     m_glow = nullptr;
     m_background = nullptr;
+    // The sale label hangs in the sale container.
     destroyChildren();
-    m_amount = nullptr;
-    m_sale = nullptr;
-    m_buy = nullptr;
-    m_clip = nullptr;
     m_saleContainer = nullptr;
     if (m_pack) m_pack->destroy();
-    m_pack.reset();
     QMGuiElement::_destroy();
 }
 

@@ -1,9 +1,8 @@
 // One row of the power-up packs popup: how many power-ups the pack holds, the
 // power-up's clip on a yellow glow, the sale badge and the buy button with the
-// gold price. The row keeps its pack and hands it to the buy handler.
+// gold price. The row keeps its pack; its buy button carries it to the listener.
 #pragma once
 
-#include <functional>
 #include <memory>
 
 #include "core/gui/components/Button.h"
@@ -39,10 +38,8 @@ public:
     static constexpr int PRICE_SHIFT = -14;
     static constexpr double ICON_SCALE = 0.7;
 
-    using BuyHandler = std::function<void(core::Button*)>;
-
     PowerUpWrap(core::iGuiModules* p_modules, core::iDisplayObject* p_parent, int p_popupWidth, int p_popupHeight,
-                std::unique_ptr<game::PowerUpPackage> p_pack, BuyHandler p_onBuy);
+                std::unique_ptr<game::PowerUpPackage> p_pack);
 
     const game::PowerUpPackage& pack() const { return *m_pack; }
     core::Button* buyButton() const { return m_buy; }
@@ -54,10 +51,7 @@ protected:
     void _destroy() override;
 
 private:
-    void onBuy(core::Button* p_button);
-
     std::unique_ptr<game::PowerUpPackage> m_pack;
-    BuyHandler m_onBuy;
     base::Owned<core::iSprite> m_background;
     base::Owned<core::iSprite> m_saleFrame;
     base::Owned<core::iSprite> m_goldIcon;

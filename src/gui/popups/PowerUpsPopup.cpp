@@ -62,9 +62,9 @@ void PowerUpsPopup::setPowerUp(int p_id) {
     if (!m_panelContainer) return;
     for (const game::PowerUpPackage& pack : packsOf(p_id)) {
         auto row = base::makeOwned<PowerUpWrap>(m_modules, m_panelContainer.get(), m_popupWidth, m_popupHeight,
-                                                std::make_unique<game::PowerUpPackage>(pack),
-                                                [this](core::Button* p_button) { onBuy(p_button); });
+                                                std::make_unique<game::PowerUpPackage>(pack));
         row->init();
+        if (core::Button* buy = row->buyButton()) buy->signalOnMouseClick.add(this, &PowerUpsPopup::onBuy);
         m_wraps.push_back(addElement(std::move(row)));
     }
     const auto* texts =
@@ -79,7 +79,7 @@ void PowerUpsPopup::setPowerUp(int p_id) {
 }
 
 void PowerUpsPopup::onBuy(core::Button* p_button) {
-    if (m_destroyed || p_button == nullptr) return;
+    if (p_button == nullptr) return;
     const auto* const* pack = std::any_cast<game::PowerUpPackage*>(&p_button->userData());
     if (pack == nullptr || *pack == nullptr) return;
     // A copy: the listeners close the popup and may rebuild its rows.
@@ -99,13 +99,6 @@ void PowerUpsPopup::clearRows() {
         if (it != m_elements.end()) m_elements.erase(it);
     }
     m_wraps.clear();
-}
-
-void PowerUpsPopup::_destroy() {
-    signalOnBuyPowerUp.removeAll();
-    m_wraps.clear();
-    m_lblDesc = nullptr;
-    Popup::_destroy();
 }
 
 }  // namespace gui

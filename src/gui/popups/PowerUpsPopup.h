@@ -47,7 +47,6 @@ public:
 
 protected:
     void _init() override;
-    void _destroy() override;
 
 private:
     void onBuy(core::Button* p_button);

@@ -48,11 +48,4 @@ void RatePopup::onRate() { core::SystemUtil::openRate(); }
 
 void RatePopup::onLater() { signalOnBtnLater.dispatch(); }
 
-void RatePopup::_destroy() {
-    signalOnBtnLater.removeAll();
-    m_rate = nullptr;
-    m_later = nullptr;
-    Popup::_destroy();
-}
-
 }  // namespace gui

@@ -32,7 +32,6 @@ public:
 
 protected:
     void _init() override;
-    void _destroy() override;
 
 private:
     // p_side: -1 left, 1 right.

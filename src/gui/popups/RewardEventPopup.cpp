@@ -54,7 +54,6 @@ void RewardEventPopup::_init() {
 
 void RewardEventPopup::_destroy() {
     m_items.clear();
-    m_rewards.clear();
     EventPopup::_destroy();
 }
 

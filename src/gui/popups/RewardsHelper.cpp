@@ -53,10 +53,8 @@ base::Owned<EventPopup> RewardsHelper::take(EventPopup* p_popup) {
 }
 
 void RewardsHelper::_destroy() {
-    signalOnCloseCardSet.removeAll();
-    m_set.reset();
+    // A card still shown hangs in another's layer: it goes now, not at the frame's end.
     m_popup = nullptr;
-    m_layer = nullptr;
 }
 
 }  // namespace gui

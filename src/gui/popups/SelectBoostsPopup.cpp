@@ -246,17 +246,12 @@ void SelectBoostsPopup::hide(bool p_withFade) {
 }
 
 void SelectBoostsPopup::_destroy() {
-    signalOnPlay.removeAll();
-    signalOnBack.removeAll();
     m_goals.clear();
-    m_boostSpins.clear();
     m_iconEnergy = nullptr;
     m_lblLevelPrice = nullptr;
     Popup::_destroy();
+    // The spins hang in it and went with the base's children.
     m_spinsContainer = nullptr;
-    m_btnPlay = m_btnBack = nullptr;
-    m_bgGoals = nullptr;
-    m_lblGoals = m_lblLevelMoves = m_lblChoose = nullptr;
 }
 
 }  // namespace gui

@@ -144,9 +144,7 @@ void ShopPopup::onKeyUp(unsigned p_code) {
 }
 
 void ShopPopup::_destroy() {
-    signalOnBuyPackage.removeAll();
     m_drag = nullptr;
-    m_tiles.clear();
     // The tiles hang in the list.
     destroyChildren();
     m_band = nullptr;

@@ -88,15 +88,11 @@ void UpgradeBoostPopup::localize() {
 }
 
 void UpgradeBoostPopup::_destroy() {
-    signalOnUpgrade.removeAll();
-    m_boost.reset();
     m_background = nullptr;
     m_icon = nullptr;
     m_badge = nullptr;
     m_info = nullptr;
     m_infoShadow = nullptr;
-    m_level = nullptr;
-    m_upgrade = nullptr;
     Popup::_destroy();
 }
 

@@ -56,8 +56,6 @@ std::string WelcomePopup::noticeText() const {
 
 void WelcomePopup::_destroy() {
     m_notice = nullptr;
-    m_continue = nullptr;
-    m_callback = {};
     Popup::_destroy();
 }
 

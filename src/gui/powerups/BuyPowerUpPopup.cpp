@@ -74,7 +74,6 @@ void BuyPowerUpPopup::bnt01MouseUp_handler(const std::string& p_elementName) {
 
 void BuyPowerUpPopup::_destroy() {
     m_handlers.clear();
-    m_prototype.reset();
     if (m_assetWrapper) m_assetWrapper->dispose();
     m_assetWrapper = nullptr;
     AbstractScreen::_destroy();

@@ -55,7 +55,7 @@ void PowerUpButton::loadGraphics(const std::string& p_clipId, const std::optiona
 }
 
 void PowerUpButton::onStockChange(int p_id) {
-    if (p_id != m_id || !m_built || m_destroyed) return;
+    if (p_id != m_id || !m_built) return;
     refreshStock();
 }
 
@@ -73,13 +73,9 @@ void PowerUpButton::refreshStock() {
     m_plus->setVisible(!owned);
 }
 
-void PowerUpButton::onClipClick(const core::MouseEvent&) {
-    if (!m_destroyed) signalOnMouseClick.dispatch(m_id);
-}
+void PowerUpButton::onClipClick(const core::MouseEvent&) { signalOnMouseClick.dispatch(m_id); }
 
-void PowerUpButton::onClipDown(const core::MouseEvent&) {
-    if (!m_destroyed) signalOnMouseDown.dispatch(m_id);
-}
+void PowerUpButton::onClipDown(const core::MouseEvent&) { signalOnMouseDown.dispatch(m_id); }
 
 void PowerUpButton::setSelected(bool p_selected) {
     if (p_selected == m_selected) return;
@@ -120,8 +116,6 @@ void PowerUpButton::playOnce(const std::string& p_state) {
 }
 
 void PowerUpButton::_destroy() {
-    signalOnMouseClick.removeAll();
-    signalOnMouseDown.removeAll();
     // The progress may have gone first (an application teardown): its parts are gone then.
     if (GuiRequirements* bag = modules();
         bag != nullptr && bag->progress() != nullptr && !bag->progress()->isDestroyed()) {

@@ -125,13 +125,13 @@ void PowerUpsPanel::showJump() {
 
 void PowerUpsPanel::onButtonDown(int p_id) {
     PowerUpButton* pressed = button(p_id);
-    if (m_destroyed || pressed == nullptr || !pressed->enabled()) return;
+    if (pressed == nullptr || !pressed->enabled()) return;
     signalOnMouseDown.dispatch(p_id, pressed->selected());
 }
 
 void PowerUpsPanel::onButtonClick(int p_id) {
     PowerUpButton* clicked = button(p_id);
-    if (m_destroyed || clicked == nullptr) return;
+    if (clicked == nullptr) return;
     // A grey button still opens the packs when the player has none of it.
     if (!clicked->enabled() && stock(p_id) != 0) return;
     signalOnMouseClick.dispatch(p_id);
@@ -151,12 +151,7 @@ void PowerUpsPanel::onUpdate(int p_milliseconds) {
 }
 
 void PowerUpsPanel::_destroy() {
-    signalOnMouseDown.removeAll();
-    signalOnMouseClick.removeAll();
     m_sprite = nullptr;
-    // The buttons are child elements and go with the base.
-    m_powerUpFirst = m_powerUpSecond = m_powerUpThird = nullptr;
-    m_enemyGroups = nullptr;
     QMGuiElement::_destroy();
 }
 

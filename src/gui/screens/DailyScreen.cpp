@@ -42,8 +42,8 @@ void DailyScreen::_init() {
 
 void DailyScreen::_destroy() {
     destroyContent();
+    // A show() after the destroy still reports that there is nothing to claim.
     signalOnFunctionClose.removeAll();
-    signalOnNoConnection.removeAll();
     m_bg = nullptr;
     // The claimed rewards may still be flying in the centre.
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->flyingResources() != nullptr && m_centerContainer) {
@@ -128,7 +128,7 @@ void DailyScreen::show(core::iDisplayObject* p_parent) {
 
 void DailyScreen::onAllLoaded() {
     m_listening = false;
-    if (m_destroyed || m_panel == nullptr) return;
+    if (!m_panel.live()) return;
     if (m_character) m_character->setPosition(0, CHARACTER_Y);
     const double panelHeight = m_panel->height();
     const double panelTop = PANEL_Y - panelHeight / 2;
@@ -153,13 +153,15 @@ void DailyScreen::onAllLoaded() {
 }
 
 void DailyScreen::onClaimClick() {
-    if (m_destroyed || m_claimed || m_trollSmall == nullptr || m_trollSmall->locked()) return;
+    DailyClaimBox* plain = m_trollSmall.live();
+    DailyClaimBox* video = m_trollBig.live();
+    if (m_claimed || plain == nullptr || plain->locked()) return;
     SceneUiStats::send(modules(), "daily_claim_click");
-    claimReward(m_trollSmall, m_trollBig, 1);
+    claimReward(plain, video, 1);
 }
 
 void DailyScreen::onWatchVideoClick() {
-    if (m_destroyed || m_claimed || m_trollBig == nullptr || m_trollBig->locked()) return;
+    if (m_claimed || !m_trollBig.live() || m_trollBig->locked()) return;
     if (core::NetworkStatus::isConnected() == core::NetworkStatus::STATUS_DISCONNECTED) {
         signalOnNoConnection.dispatch();
         return;
@@ -175,12 +177,12 @@ void DailyScreen::onWatchVideoClick() {
 }
 
 void DailyScreen::onAdCompleted(int p_result) {
-    if (m_destroyed || !m_watching) return;
+    if (!m_watching) return;
     m_watching = false;
     modules()->adsSystem()->signalAdCompleted().remove(this, &DailyScreen::onAdCompleted);
     // An unavailable video pays as a watched one.
     if (p_result == core::iAdsSystem::VIDEO_FINISHED || p_result == core::iAdsSystem::VIDEO_UNAVAILABLE) {
-        claimReward(m_trollBig, m_trollSmall, VIDEO_REWARD_MULTIPLIER);
+        claimReward(m_trollBig.live(), m_trollSmall.live(), VIDEO_REWARD_MULTIPLIER);
         return;
     }
     m_trollSmall->unlock();
@@ -275,14 +277,11 @@ void DailyScreen::destroyContent() {
     }
     m_watching = false;
     m_character = nullptr;
-    for (core::GuiElement* part : std::initializer_list<core::GuiElement*>{m_panel, m_title, m_description,
-                                                                           m_trollSmall, m_trollBig, m_calendar}) {
+    for (core::GuiElement* part :
+         std::initializer_list<core::GuiElement*>{m_panel.live(), m_title.live(), m_description.live(),
+                                                  m_trollSmall.live(), m_trollBig.live(), m_calendar.live()}) {
         if (part != nullptr) part->destroy();
     }
-    m_panel = nullptr;
-    m_title = m_description = nullptr;
-    m_trollSmall = m_trollBig = nullptr;
-    m_calendar = nullptr;
     m_panelContent = nullptr;
 }
 

@@ -58,9 +58,9 @@ public:
     base::Signal<double> signalOnFunctionClose;
     base::Signal<> signalOnNoConnection;
 
-    DailyClaimBox* plainBox() const { return m_trollSmall; }
-    DailyClaimBox* videoBox() const { return m_trollBig; }
-    DailyCalendar* calendar() const { return m_calendar; }
+    DailyClaimBox* plainBox() const { return m_trollSmall.live(); }
+    DailyClaimBox* videoBox() const { return m_trollBig.live(); }
+    DailyCalendar* calendar() const { return m_calendar.live(); }
     bool claimed() const { return m_claimed; }
 
 protected:
@@ -87,13 +87,14 @@ private:
     base::Owned<core::iDisplayObject> m_centerContainer;
     base::Owned<core::iSprite> m_bg;
     base::Owned<WinScreenPuppet> m_character;
-    BlueBox* m_panel = nullptr;
+    // The panel and what stands on it go at every hide, before the screen.
+    base::Ref<BlueBox> m_panel;
     base::Owned<core::iDisplayObject> m_panelContent;
-    core::ShadowLabel* m_title = nullptr;
-    core::ShadowLabel* m_description = nullptr;
-    DailyClaimBox* m_trollSmall = nullptr;
-    DailyClaimBox* m_trollBig = nullptr;
-    DailyCalendar* m_calendar = nullptr;
+    base::Ref<core::ShadowLabel> m_title;
+    base::Ref<core::ShadowLabel> m_description;
+    base::Ref<DailyClaimBox> m_trollSmall;
+    base::Ref<DailyClaimBox> m_trollBig;
+    base::Ref<DailyCalendar> m_calendar;
     bool m_listening = false;
     bool m_watching = false;
     bool m_claimed = false;

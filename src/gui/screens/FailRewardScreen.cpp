@@ -33,10 +33,8 @@ void FailRewardScreen::_init() {
 }
 
 void FailRewardScreen::_destroy() {
-    signalOnRestart.removeAll();
     m_failScreenAnimation = nullptr;
     m_hint = nullptr;
-    m_levelDefinition = nullptr;
     ResultScreen::_destroy();
 }
 

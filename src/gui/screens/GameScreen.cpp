@@ -323,19 +323,18 @@ void GameScreen::openBuyMoves() {
     game->pause();
     if (iTutorial* tutorial = modules()->tutorial()) tutorial->hide();
     m_buyMovesPopupOwner = base::makeOwned<BuyMovesPopup>(m_modules);
-    m_buyMovesPopup = m_buyMovesPopupOwner.get();
-    m_buyMovesPopup->init();
-    m_buyMovesPopup->signalOnClose.add(this, &GameScreen::onCloseBuyMoves);
-    m_buyMovesPopup->signalOnBuyGold.add(this, &GameScreen::onBuyGold);
-    m_buyMovesPopup->signalOnNoConnection.add(this, &GameScreen::onNoConnection);
-    m_buyMovesPopup->signalOnEnd.add(this, &GameScreen::onBuyMovesEnd);
-    m_buyMovesPopup->setLevel(*level);
-    m_buyMovesPopup->show(m_guiContainer);
+    m_buyMovesPopupOwner->init();
+    m_buyMovesPopupOwner->signalOnClose.add(this, &GameScreen::onCloseBuyMoves);
+    m_buyMovesPopupOwner->signalOnBuyGold.add(this, &GameScreen::onBuyGold);
+    m_buyMovesPopupOwner->signalOnNoConnection.add(this, &GameScreen::onNoConnection);
+    m_buyMovesPopupOwner->signalOnEnd.add(this, &GameScreen::onBuyMovesEnd);
+    m_buyMovesPopupOwner->setLevel(*level);
+    m_buyMovesPopupOwner->show(m_guiContainer);
 }
 
 void GameScreen::onCloseBuyMoves(Popup*) {
     // Hiding ends the popup at once; it is freed when the frame ends.
-    if (m_buyMovesPopup != nullptr) m_buyMovesPopup->hide();
+    if (m_buyMovesPopupOwner) m_buyMovesPopupOwner->hide();
     game::Game* game = m_game.live();
     game::GameLevel* level = m_level.live();
     if (game == nullptr || level == nullptr) return;
@@ -349,10 +348,7 @@ void GameScreen::onCloseBuyMoves(Popup*) {
     game->movesBought();
 }
 
-void GameScreen::onBuyMovesEnd(GuiScreen*) {
-    m_buyMovesPopup = nullptr;
-    m_buyMovesPopupOwner = nullptr;
-}
+void GameScreen::onBuyMovesEnd(GuiScreen*) { m_buyMovesPopupOwner = nullptr; }
 
 // --- the level's reports -----------------------------------------------------------
 
@@ -413,7 +409,7 @@ void GameScreen::onUpdate(int p_milliseconds) {
     m_boosts->updateSlots(p_milliseconds);
     m_combo->onUpdate(p_milliseconds);
     m_scenery->onUpdate(p_milliseconds);
-    if (m_buyMovesPopup != nullptr) m_buyMovesPopup->onUpdate(p_milliseconds);
+    if (m_buyMovesPopupOwner) m_buyMovesPopupOwner->onUpdate(p_milliseconds);
     if (m_powerUpsPopup != nullptr) m_powerUpsPopup->onUpdate(p_milliseconds);
     m_boosts->updatePanel(p_milliseconds);
 }
@@ -431,25 +427,16 @@ void GameScreen::endGame() {
 
 void GameScreen::_destroy() {
     endGame();
-    m_buyMovesPopup = nullptr;
     m_buyMovesPopupOwner = nullptr;
     m_notices->destroy();
     m_buyPowerUpPopup = nullptr;
-    // The level's layers are the controller's: it lets them go once the screen
-    // has taken down what it hung in them.
-    m_containersRef = nullptr;
-    signalOnRestart.removeAll();
-    signalOnGiveUp.removeAll();
-    signalOnNoConnection.removeAll();
-    // The parts stay readable, emptied, until the screen is freed.
+    // The level's layers are the controller's, which lets them go once the
+    // screen has taken down what it hung in them. The parts stay readable, emptied, until the screen is freed.
     m_goalRows->destroy();
     m_goalsTable->destroy();
     m_boosts->destroy();
     m_combo->destroy();
     m_scenery->destroy();
-    m_level = nullptr;
-    m_pausePopup = nullptr;
-    m_powerUpsPopup = nullptr;
     GuiScreen::_destroy();
 }
 

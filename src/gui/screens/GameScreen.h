@@ -99,7 +99,7 @@ public:
     game::Game* game() const { return m_game.live(); }
     PausePopup* pausePopup() const { return m_pausePopup; }
     PowerUpsPopup* powerUpsPopup() const { return m_powerUpsPopup; }
-    BuyMovesPopup* buyMovesPopup() const { return m_buyMovesPopup; }
+    BuyMovesPopup* buyMovesPopup() const { return m_buyMovesPopupOwner.get(); }
     core::Button* pauseButton() const { return m_btnPause; }
     core::Button* leftPanel() const { return m_btnLeft; }
     core::Button* movesIcon() const { return m_btnMoves; }
@@ -195,7 +195,6 @@ private:
     PowerUpsPopup* m_powerUpsPopup = nullptr;
     base::Owned<base::Object> m_buyPowerUpPopup;
     base::Owned<BuyMovesPopup> m_buyMovesPopupOwner;
-    BuyMovesPopup* m_buyMovesPopup = nullptr;
     // A moves offer that came while the level was paused opens when the pause ends.
     bool m_movesOfferPending = false;
     // The level's attack point.

@@ -123,7 +123,6 @@ void LevelButton::_destroy() {
     m_avatar_holder = nullptr;
     m_content_container = nullptr;
     m_avatar_container = nullptr;
-    m_graphicsSystem = nullptr;
     Button::_destroy();
 }
 

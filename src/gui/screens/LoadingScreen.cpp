@@ -90,7 +90,6 @@ void LoadingScreen::_init() {
 }
 
 void LoadingScreen::_destroy() {
-    signalOnLoaded.removeAll();
     m_picture = nullptr;
     m_back = nullptr;
     m_fill = nullptr;

@@ -390,17 +390,7 @@ void MenuScreen::_destroy() {
     m_mapBG2Sprite = nullptr;
     m_bgIconsTop = nullptr;
     m_bgIconsBottom = nullptr;
-    m_tutorialText = nullptr;
     m_bar->destroy();
-    for (auto* signal :
-         {&signalOnFacebook, &signalOnGiftBox, &signalOnGoogle, &signalOnDoctors, &signalOnReset, &signalOnWheel,
-          &signalOnBoxes, &signalOnSettings, &signalOnOffer, &signalOnCards, &signalShowRatePopup, &signalShowIntro,
-          &signalShowInfo, &signalOnDiseaseLoaded, &signalOnRoomLoaded}) {
-        signal->removeAll();
-    }
-    signalShowNpcPopup.removeAll();
-    signalOnSelectLevel.removeAll();
-    m_diseaseDefinition.reset();
     iMenuScreen::_destroy();
     m_avatarContainer = nullptr;
     m_btnContainer = nullptr;

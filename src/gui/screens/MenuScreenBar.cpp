@@ -71,7 +71,6 @@ void MenuScreen::onBtnCards() {
 
 void MenuScreen::onCardsAtlasLoaded() {
     core::GfxLoader::signalOnAllLoaded().remove(this, &MenuScreen::onCardsAtlasLoaded);
-    if (m_destroyed) return;
     core::GfxLoader::parseCardsAtlas();
     m_locked = false;
     signalOnCards.dispatch();

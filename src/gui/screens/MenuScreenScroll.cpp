@@ -189,14 +189,12 @@ void MenuScreen::onBtnPrev() {
 }
 
 void MenuScreen::onNextDisease() {
-    if (m_destroyed) return;
     signalOnDiseaseLoaded.remove(this, &MenuScreen::onNextDisease);
     initTutorial();
     scrollToLevel(false, false, true, false);
 }
 
 void MenuScreen::onPrevDisease() {
-    if (m_destroyed) return;
     signalOnDiseaseLoaded.remove(this, &MenuScreen::onPrevDisease);
     initTutorial();
     scrollToLevel(false, true, false, false);

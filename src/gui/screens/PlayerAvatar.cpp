@@ -39,7 +39,6 @@ void PlayerAvatar::show() {
 
 void PlayerAvatar::onPicture(const runtime::HttpResponse& p_response) {
     m_request = 0;
-    if (m_destroyed) return;
     // Another avatar's download made the picture first: this one shows it too.
     if (auto shared = texture()) {
         showTexture(shared);
@@ -60,7 +59,6 @@ void PlayerAvatar::showTexture(const core::TexturePtr& p_texture) {
 
 void PlayerAvatar::_destroy() {
     if (m_request != 0 && core::GfxLoader::http() != nullptr) core::GfxLoader::http()->cancel(m_request);
-    m_request = 0;
     m_avatar = nullptr;
     m_avatar_holder = nullptr;
     QMGuiElement::_destroy();

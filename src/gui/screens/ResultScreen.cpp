@@ -122,7 +122,6 @@ void ResultScreen::_destroy() {
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->soundSystem() != nullptr) {
         bag->soundSystem()->signalOnSoundComplete.remove(this, &ResultScreen::onMusicComplete);
     }
-    signalOnClose.removeAll();
     destroyRow();
     destroyBoxClips();
     releaseBoxPage();
@@ -136,8 +135,6 @@ void ResultScreen::_destroy() {
     }
     m_bg = nullptr;
     destroyChildren();
-    m_panel = m_rowFrame = m_shortPanel = nullptr;
-    m_btnClose = nullptr;
     m_rowContainer = nullptr;
     m_boxContainer = nullptr;
     m_characterContainer = nullptr;
@@ -154,7 +151,7 @@ void ResultScreen::listenToLoader() {
 
 void ResultScreen::onLoaderDone() {
     m_listening = false;
-    if (!m_destroyed) onAllLoaded();
+    onAllLoaded();
 }
 
 void ResultScreen::placeRowStart(int p_fromCentre) {
@@ -260,7 +257,7 @@ void ResultScreen::playResultMusic(const std::string& p_music) {
 }
 
 void ResultScreen::onMusicComplete(int p_channel) {
-    if (m_destroyed || !m_musicChannel || p_channel != *m_musicChannel) return;
+    if (!m_musicChannel || p_channel != *m_musicChannel) return;
     modules()->soundSystem()->signalOnSoundComplete.remove(this, &ResultScreen::onMusicComplete);
     m_musicChannel.reset();
     startMenuMusic();
@@ -382,12 +379,12 @@ void ResultScreen::startAnimation() {
 }
 
 void ResultScreen::shakeBox(int p_index) {
-    if (m_destroyed || m_opening != 0 || static_cast<std::size_t>(p_index) >= m_box_animations.size()) return;
+    if (m_opening != 0 || static_cast<std::size_t>(p_index) >= m_box_animations.size()) return;
     m_box_animations[static_cast<std::size_t>(p_index)]->setState(STATE_SHAKE, false);
 }
 
 void ResultScreen::onBoxPlaceClick(const core::MouseEvent& p_event) {
-    if (m_destroyed || !boxOffered() || m_boxCollected) return;
+    if (!boxOffered() || m_boxCollected) return;
     int index = -1;
     for (int i = 0; i < PLACES; ++i) {
         if (static_cast<core::iDisplayObject*>(m_boxBG[static_cast<std::size_t>(i)].get()) == p_event.object) index = i;
@@ -413,11 +410,11 @@ void ResultScreen::onBoxPlaceClick(const core::MouseEvent& p_event) {
 }
 
 void ResultScreen::burstParticles() {
-    if (!m_destroyed && m_particleNode) m_particleNode->burst();
+    if (m_particleNode) m_particleNode->burst();
 }
 
 void ResultScreen::onOpenBox() {
-    if (m_destroyed || m_opening == 0 || !m_boxInstance) return;
+    if (m_opening == 0 || !m_boxInstance) return;
     GuiRequirements* bag = modules();
     const std::size_t index = static_cast<std::size_t>(m_opening - 1);
     core::iPuppet& clip = *m_box_animations[index];
@@ -470,12 +467,9 @@ void ResultScreen::onFlyResourceEnd(int p_id, int p_count, int /*p_boxId*/, int 
 }
 
 void ResultScreen::closeBoxArea() {
-    if (m_destroyed) return;
     addActuator(AREA_FADE_S, m_boxContainer.get(),
                 {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 0.0)})
-        ->onComplete(this, [this] {
-            if (!m_destroyed) m_boxContainer->setVisible(false);
-        });
+        ->onComplete(this, [this] { m_boxContainer->setVisible(false); });
     // The pick is over: the close button comes back and the screen is free again.
     setLocked(false);
     if (m_btnClose == nullptr) return;
@@ -517,7 +511,6 @@ void ResultScreen::onBtnClose() {
 }
 
 void ResultScreen::startCloseFlight(int p_resourceId, core::iSprite* p_sprite, double p_x, double p_y) {
-    if (m_destroyed) return;
     if (game::Progress* progress = modules()->progress()) progress->resources().removeCollected(p_resourceId);
     auto* shown = static_cast<core::iDisplayObject*>(p_sprite);
     addActuator(CLOSE_FLIGHT_S, shown,
@@ -532,21 +525,15 @@ void ResultScreen::startCloseFlight(int p_resourceId, core::iSprite* p_sprite, d
 }
 
 void ResultScreen::pulseBack(core::iSprite* p_sprite) {
-    if (m_destroyed) return;
     const double rest = p_sprite->scaleX() / 2;
     addActuator(CLOSE_PULSE_S, static_cast<core::iDisplayObject*>(p_sprite),
                 {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, rest),
                  base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, rest)});
 }
 
-void ResultScreen::onCloseFlightHome(core::iSprite* p_sprite) {
-    if (m_destroyed) return;
-    p_sprite->setVisible(false);
-}
+void ResultScreen::onCloseFlightHome(core::iSprite* p_sprite) { p_sprite->setVisible(false); }
 
-void ResultScreen::onCloseTimer() {
-    if (!m_destroyed) onCloseFinished();
-}
+void ResultScreen::onCloseTimer() { onCloseFinished(); }
 
 void ResultScreen::onUpdate(int p_milliseconds) { GuiScreen::onUpdate(p_milliseconds); }
 

@@ -59,7 +59,7 @@ std::vector<base::TweenValue> GridHand::moveTo(double p_x, double p_y) const {
 }
 
 void GridHand::runPhase(Phase p_phase, std::uint64_t p_cycle) {
-    if (p_phase == nullptr || m_destroyed || !m_running || p_cycle != m_cycle) return;
+    if (p_phase == nullptr || !m_running || p_cycle != m_cycle) return;
     (this->*p_phase)();
 }
 
@@ -95,12 +95,9 @@ void GridHand::onUpdate(int p_delta) {
 }
 
 void GridHand::_destroy() {
-    m_running = false;
-    if (m_actuators) m_actuators->destroy();
+    // The hand's tick tweens end at their end values.
     m_actuators = nullptr;
     m_hand = nullptr;
-    m_tweens = nullptr;
-    m_screen = nullptr;
     AbstractClass::_destroy();
 }
 

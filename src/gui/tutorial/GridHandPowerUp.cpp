@@ -145,8 +145,6 @@ void GridHandPowerUp::stop() {
 
 void GridHandPowerUp::_destroy() {
     m_clip = nullptr;
-    m_renderSystem = nullptr;
-    m_handContainer = nullptr;
     GridHand::_destroy();
 }
 

@@ -69,7 +69,7 @@ void GridHandTiles::lift() {
 }
 
 void GridHandTiles::hidden() {
-    if (m_destroyed || !m_running) return;
+    if (!m_running) return;
     cycle();
 }
 

@@ -184,7 +184,7 @@ void HeroDialog::show() {
 }
 
 void HeroDialog::onTweenCompleted() {
-    if (m_destroyed || m_pages.empty()) return;
+    if (m_pages.empty()) return;
     m_bubble->setVisible(true);
     m_text->setVisible(true);
     m_initialized = true;
@@ -314,7 +314,7 @@ void HeroDialog::onMouseUp() {
 }
 
 void HeroDialog::onFaded() {
-    if (m_destroyed || m_finished) return;
+    if (m_finished) return;
     m_finished = true;
     signalOnEnd.dispatch();
 }
@@ -335,10 +335,6 @@ void HeroDialog::_destroy() {
     m_bubble = nullptr;
     m_doctor = nullptr;
     m_container = nullptr;
-    signalOnEnd.removeAll();
-    m_renderSystem = nullptr;
-    m_screen = nullptr;
-    m_statsSystem = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -455,17 +455,9 @@ void Tutorial::stopTutorialStep(int p_step) {
 void Tutorial::_destroy() {
     if (m_actuators) m_actuators->destroy();
     m_actuators = nullptr;
-    signalBlackClick.removeAll();
-    signalBlackFadeClick.removeAll();
-    signalOnCloseDialog.removeAll();
-    signalOnCloseMenuDialogStart.removeAll();
-    signalOnCloseMenuDialogFinished.removeAll();
-    signalOnShowClickLevel12.removeAll();
     for (base::Ref<core::QMActuator>& tween : m_tweens) {
         if (core::QMActuator* running = tween.live()) running->remove();
     }
-    m_tweens.clear();
-    m_currentHand = nullptr;
     m_gridHandL1S1 = nullptr;
     m_gridHandL1S2 = nullptr;
     for (auto& hand : m_pathHands) hand = nullptr;
@@ -476,7 +468,6 @@ void Tutorial::_destroy() {
     m_menuHeroDialog = nullptr;
     // A layer moved into the map's content comes home first, so it goes with the guide.
     if (core::iDisplayObject* moved = m_secondContainer.live()) moved->remove(m_handContainer.get());
-    m_secondContainer = nullptr;
     m_handGraphics = nullptr;
     m_arrowGraphics = nullptr;
     m_graphicsBlack = nullptr;
@@ -487,10 +478,6 @@ void Tutorial::_destroy() {
     m_container = nullptr;
     if (m_prerequisitesSystem) m_prerequisitesSystem->destroy();
     m_prerequisitesSystem = nullptr;
-    m_progress = nullptr;
-    m_statsSystem = nullptr;
-    m_renderSystem = nullptr;
-    m_screen = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -155,12 +155,9 @@ bool Tutorial::showInGameDialog(int p_id_def, int p_step) {
     return false;
 }
 
-void Tutorial::unlockTaps() {
-    if (!m_destroyed) m_locked = false;
-}
+void Tutorial::unlockTaps() { m_locked = false; }
 
 void Tutorial::requestGoalsStep(int p_level) {
-    if (m_destroyed) return;
     showTutorialStep("level", p_level, 1, STEP_GOALS, GOALS_ARROW_X, GOALS_ARROW_Y);
 }
 
@@ -348,9 +345,7 @@ bool Tutorial::showMenuDialog(double p_time, int p_dialog, int p_id_disease) {
     return true;
 }
 
-void Tutorial::onShowClickLevel12() {
-    if (!m_destroyed) signalOnShowClickLevel12.dispatch();
-}
+void Tutorial::onShowClickLevel12() { signalOnShowClickLevel12.dispatch(); }
 
 void Tutorial::dimForMenuDialog() {
     m_menuDimmed = true;
@@ -369,7 +364,6 @@ void Tutorial::dropMenuDialog() {
 }
 
 void Tutorial::onMenuDialogClose() {
-    if (m_destroyed) return;
     if (m_menuHeroDialog && m_menuHeroDialog->hasTexts()) {
         m_menuHeroDialog->onMouseUp();
         return;
@@ -387,7 +381,6 @@ void Tutorial::onMenuDialogClose() {
 }
 
 void Tutorial::onDarkFaded() {
-    if (m_destroyed) return;
     hideBlackFull();
     const int id = m_dialog;
     m_dialog = 0;
@@ -401,7 +394,6 @@ void Tutorial::closeSpecialDialog(bool p_withFade) {
             ->addActuator(DARK_FADE_SECONDS, static_cast<core::iDisplayObject*>(m_graphicsBlack.get()),
                           {base::prop(&core::iDisplayObject::alpha, &core::iDisplayObject::setAlpha, 0.0)})
             ->onComplete(this, [this] {
-                if (m_destroyed) return;
                 hideBlackFull();
                 m_dialog = 0;
             });

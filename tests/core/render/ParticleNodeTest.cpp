@@ -5,6 +5,7 @@
 #include "EmbeddedFiles.h"
 #include "RenderFixture.h"
 #include "core/ParticleSystem.h"
+#include "core/render/ostrel/EnginePreset.h"
 #include "core/render/ostrel/GParticlesComponent.h"
 #include "core/render/ostrel/GPhysicsComponent.h"
 #include "core/render/ostrel/NodeHandle.h"
@@ -62,12 +63,12 @@ class ParticleNodeTest : public RenderFixture {};
 
 TEST_F(ParticleNodeTest, ABurstOfAPresetIsDrawnAdditively) {
     ASSERT_TRUE(textures().makeFromBitmap("particle", solid(8, 8, {255, 255, 255, 255})));
-    base::Owned<core::iParticle> trail = renderSystem->createParticle(preset("trail"));
+    base::Owned<core::iParticle> trail = renderSystem->createParticle(core::EnginePreset(preset("trail")));
     ASSERT_TRUE(trail);
     auto& node = dynamic_cast<core::ParticleNode&>(*trail);
     EXPECT_EQ(node.emitter()->settings().blendMode, ostrel::BlendMode::Add);  // whatever the preset says
 
-    base::Owned<core::iParticle> box = renderSystem->createParticle(preset("open_box"));
+    base::Owned<core::iParticle> box = renderSystem->createParticle(core::EnginePreset(preset("open_box")));
     box->setPosition(160, 280);
     renderer->uiContainer()->add(box.get());
     box->initialColor(1, 221.0 / 255, 62.0 / 255);
@@ -92,7 +93,7 @@ TEST_F(ParticleNodeTest, ABurstOfAPresetIsDrawnAdditively) {
 }
 
 TEST_F(ParticleNodeTest, InitialColourTruncatesEachChannelForStartAndEnd) {
-    base::Owned<core::iParticle> stars = renderSystem->createParticle(preset("hit_stars"));
+    base::Owned<core::iParticle> stars = renderSystem->createParticle(core::EnginePreset(preset("hit_stars")));
     auto* emitter = dynamic_cast<core::ParticleNode&>(*stars).emitter();
     const struct {
         double red, green, blue;

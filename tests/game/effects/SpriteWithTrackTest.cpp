@@ -6,6 +6,7 @@
 
 #include "EffectsFixture.h"
 #include "core/render/iScreen.h"
+#include "core/render/ostrel/EnginePreset.h"
 #include "core/render/ostrel/ParticleNode.h"
 
 namespace effectstest {
@@ -27,7 +28,7 @@ struct Screen : core::iScreen {
 class SpriteWithTrackTest : public EffectsFixture {};
 
 TEST_F(SpriteWithTrackTest, TheIconStartsAtTheMovesCounterAndTrailsStarsInWorldSpace) {
-    const ostrel::ParticlePreset& stars = game::SpriteWithTrack::starsPreset();
+    const ostrel::ParticlePreset& stars = core::EnginePreset::of(game::SpriteWithTrack::starsPreset());
     EXPECT_EQ(stars.texture, "particle");
     EXPECT_TRUE(stars.useWorldSpace) << "the stars stay where they were born";
     EXPECT_EQ(stars.energy, 0.25);

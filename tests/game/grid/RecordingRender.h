@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "core/render/ParticlePreset.h"
 #include "core/render/dummy/DummyPuppet.h"
 #include "core/render/dummy/DummyRenderSystem.h"
 #include "core/render/dummy/DummySprite.h"
 #include "core/render/iParticle.h"
 #include "game/grid/GridServices.h"
 #include "game/units/iParticlePresets.h"
-#include "ostrel/particles/ParticlePreset.h"
 
 namespace gridtest {
 
@@ -151,7 +151,7 @@ public:
         puppets.push_back(puppet.get());
         return puppet;
     }
-    base::Owned<core::iParticle> createParticle(const ostrel::ParticlePreset&) override {
+    base::Owned<core::iParticle> createParticle(const core::ParticlePreset&) override {
         auto particle = base::makeOwned<RecordingParticle>();
         particles.push_back(particle.get());
         return particle;
@@ -165,14 +165,14 @@ public:
 // Has a preset of every name, and remembers the names asked for.
 class FakePresets : public game::iParticlePresets {
 public:
-    const ostrel::ParticlePreset* particlePreset(const std::string& p_name) override {
+    const core::ParticlePreset* particlePreset(const std::string& p_name) override {
         asked.push_back(p_name);
-        return &m_preset;
+        return m_preset.get();
     }
     std::vector<std::string> asked;
 
 private:
-    ostrel::ParticlePreset m_preset;
+    core::ParticlePresetPtr m_preset = core::defaultParticlePreset();
 };
 
 // Loads every clip by its name alone and remembers the folders asked for.

@@ -149,7 +149,7 @@ TEST_F(ClipWidgetsTest, TheSuccessCaptionSitsOnTheBannersGoldBandInEveryLanguage
         ASSERT_TRUE(banner->caption()->visible());
         savePicture(std::string("win_success_") + language);
         const auto clip = support::stageBounds(*core::nodeOf(banner->banner()->puppet()));
-        const auto words = support::stageBounds(*banner->caption()->front()->content());
+        const auto words = support::stageBounds(*core::nodeOf(banner->caption()->front()->textObject()));
         ASSERT_TRUE(clip && words) << language;
         // The band: x 24 to 216 and y 10 to 60 of the 240 x 76 banner.
         const double bandLeft = clip->left + clip->width() * 24 / 240,

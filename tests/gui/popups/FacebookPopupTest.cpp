@@ -55,7 +55,8 @@ TEST_F(FacebookPopupTest, ADesktopWithoutALoginSaysSoAndStartsNone) {
     tapOn(*login->loginButton());
     EXPECT_EQ(logins, 0);
     EXPECT_FALSE(login->waitingForFBLogin);
-    savePicture("facebook_desktop_459x814");
+    savePictureOf("facebook_desktop_459x814", *login, *login->panel());
+    EXPECT_TRUE(drawn(*login->status()->textObject())) << "the line that says why";
 
     core::Switches::ENVIRONMENT = core::Switches::DEVELOPMENT;
     login->hide();
@@ -72,7 +73,7 @@ TEST_F(FacebookPopupTest, OneLoginAtATimeNothingClosesItWhileItWaitsAndFiveSecon
     EXPECT_EQ(logins, 1);
     EXPECT_TRUE(login->waitingForFBLogin);
     EXPECT_EQ(login->status()->text(), core::LocalizationSystem::trans("main537"));
-    savePicture("facebook_waiting_459x814");
+    savePictureOf("facebook_waiting_459x814", *login, *login->panel());
 
     tapOn(*login->closeButton());
     tapBeside();

@@ -99,7 +99,7 @@ TEST_F(FriendsPopupsTest, InvitableFriendsAreNamedFromTheirFirstNameAndThePicksG
     tapCard(*invite, 1);
     tapCard(*invite, 1);  // and back
     EXPECT_EQ(invite->counter()->text(), "2/20 selected");
-    savePicture("invite_friends_459x814");
+    savePictureOf("invite_friends_459x814", *invite, *invite->panel());
     tapPanel(invite->sendButton()->x(), invite->sendButton()->y());
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0].first, (std::vector<std::string>{"fb0", "fb3"}));

@@ -61,7 +61,7 @@ TEST_F(LanguagesPopupTest, ThreeRowsShowAndTheCurrentLanguageIsBlue) {
     EXPECT_EQ(popup->title()->text(), "Languages");
     // The buttons stand in the middle of the panel, under the title.
     EXPECT_DOUBLE_EQ(rowAt(0).first, popup->width() / 2);
-    savePicture("languages");
+    savePictureOf("languages", *popup, *popup->panel());
 
     // A language outside the list marks no row.
     popup = nullptr;
@@ -89,7 +89,7 @@ TEST_F(LanguagesPopupTest, TappingAnotherLanguageTurnsEveryTextStoresItAndTellsT
     EXPECT_NE(popup->title()->text(), "Languages");
     EXPECT_EQ(base::json::text(progress->settings(), "lang"), "ES");
     EXPECT_EQ(selected(), (std::vector<bool>{false, true, false, false, false, false, false}));
-    savePicture("languages_es");
+    savePictureOf("languages_es", *popup, *popup->panel());
     EXPECT_EQ(network->queued(), 1u);
     network->onTick(core::NetworkSystem::REFRESH_TIME);
     ASSERT_NE(network->lastPacket(), nullptr);

@@ -2,6 +2,7 @@
 // help towards an unmet one, the unlock, and the walk-through on level 12.
 #include <gtest/gtest.h>
 
+#include "core/GfxLoader.h"
 #include "game/progress/ProgressDoctors.h"
 #include "gui/popups/SocialFixture.h"
 #include "gui/popups/level_locked_popup/LevelLockedPopup.h"
@@ -51,6 +52,21 @@ protected:
     std::vector<int> helped;
     std::vector<int> unlocked;
 };
+
+TEST_F(LevelLockedPopupTest, APopupLetGoWhileItsPicturesLoadLeavesTheLoaderAtOnce) {
+    progress->setCompleted_level(21);
+    const std::size_t listening = core::GfxLoader::signalOnAllLoaded().numListeners();
+    auto made = base::makeOwned<LevelLockedPopup>(bag.get());
+    made->init();
+    made->setLevelId(22);
+    made->show(guiLayer());
+    ASSERT_TRUE(made->loading());
+    EXPECT_GT(core::GfxLoader::signalOnAllLoaded().numListeners(), listening);
+    made = nullptr;
+    EXPECT_EQ(core::GfxLoader::signalOnAllLoaded().numListeners(), listening) << "it and its boxes left at once";
+    base::Reaper::collect();
+    finishLoading();  // reaches nothing of it
+}
 
 TEST_F(LevelLockedPopupTest, EachConditionGetsABoxWithHelpWhenUnmetAndTheUnlockClosesWithoutTheCloseHandling) {
     progress->doctors().parse(Json::parse(R"([{"id_hero": 3, "level": 2}, {"id_hero": 4, "level": 1}])"));

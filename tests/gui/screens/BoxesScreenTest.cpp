@@ -51,14 +51,14 @@ TEST_F(BoxesScreenTest, TwoQuickTapsOpenOneKitAndTheLastKitLeadsToTheShop) {
     showKits(2);
     ASSERT_EQ(screen->kits().size(), 2u);
     EXPECT_EQ(screen->totalLabel()->text(), "2");
-    savePicture("boxes_screen_459x814");
+    savePictureOf("boxes_screen_459x814", *screen, *screen->panel()->container());
     const int gems = resources().gems();
     core::Button& middle = *screen->kits()[0].button;
     tapOn(middle);
     tapOn(middle);
     EXPECT_TRUE(screen->resultPanel()->visible());
     run(*screen, 2500);
-    savePicture("boxes_screen_opened_459x814");
+    savePictureOf("boxes_screen_opened_459x814", *screen, *screen->resultPanel());
     EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1) << "one kit opened";
     EXPECT_GT(resources().gems() + resources().energy(), gems);
     ASSERT_EQ(screen->kits().size(), 1u);
@@ -77,7 +77,7 @@ using NarrowBoxesScreenTest = OnANarrowPhone<BoxesScreenTest>;
 
 TEST_F(NarrowBoxesScreenTest, OnANarrowPhoneThePanelStaysOnTheScreen) {
     showKits(2);
-    savePicture("boxes_screen_360x800");
+    savePictureOf("boxes_screen_360x800", *screen, *screen->panel()->container());
     // The interface layer is drawn at the gui scale: in the engine's world the
     // screen is its width over that scale.
     const double guiScale = renderer->screen()->guiScale();
@@ -112,7 +112,10 @@ TEST_F(BoxesScreenTest, TheTapPromptTakesNoMoreLinesThanInEnglishInEverySelectab
         localization->load(language);
         screen->localize();
         EXPECT_LE(screen->tapText()->height(), english) << language;
-        if (std::string(language) == "DE") savePicture("boxes_screen_de_459x814");
+        if (std::string(language) == "DE") {
+            savePictureOf("boxes_screen_de_459x814", *screen, *screen->panel()->container());
+            EXPECT_TRUE(drawn(*screen->tapText()->textObject())) << "the prompt";
+        }
     }
 }
 

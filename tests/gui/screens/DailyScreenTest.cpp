@@ -97,7 +97,7 @@ TEST_F(DailyScreenTest, WithoutVideosThePlainClaimStandsAloneAndPaysOnce) {
     }
     run(*screen, 1500);
     device->runFrames(90);
-    savePicture("daily_screen_459x814");
+    savePictureOf("daily_screen_459x814", *screen, *screen->calendar()->container());
     expectReadable(*screen->container(), "daily");
 
     core::Button& claim = *screen->plainBox()->button()->button();
@@ -119,7 +119,8 @@ TEST_F(DailyScreenTest, TheVideoClaimPaysTwiceAfterAWatchedOrMissingVideoAndNoth
     showScreen();
     ASSERT_TRUE(screen->videoBox()->visible());
     run(*screen, 1500);
-    savePicture("daily_screen_video_459x814");
+    savePictureOf("daily_screen_video_459x814", *screen, *screen->calendar()->container());
+    EXPECT_TRUE(drawn(*screen->videoBox()->container())) << "the video claim";
     core::Button& video = *screen->videoBox()->button()->button();
 
     ads.result = core::iAdsSystem::VIDEO_ABORTED;
@@ -223,7 +224,7 @@ TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScree
     showScreen();
     run(*screen, 1500);
     device->runFrames(90);
-    savePicture("daily_screen_360x800");
+    savePictureOf("daily_screen_360x800", *screen, *screen->calendar()->container());
     // The interface layer is drawn at the screen's gui scale: its width in the
     // engine's world is the screen's width over that scale.
     const double guiScale = renderer->screen()->guiScale();

@@ -109,7 +109,7 @@ TEST_F(ResultScreensTest, APickedBoxFliesIntoTheRowAndEveryRewardIsCreditedOnce)
     EXPECT_FALSE(win->closeButton()->visible());
     ASSERT_NE(win->rewardLabel(ProgressResources::ID_GEMS, "resource"), nullptr);
     EXPECT_EQ(win->rewardLabel(ProgressResources::ID_GEMS, "resource")->text(), "4");
-    savePicture("win_screen_pick_459x814");
+    savePictureOf("win_screen_pick_459x814", *win, *win->panel()->container());
     expectReadable(*win->container(), "won level");
 
     tapOn(*win->boxPlace(2));
@@ -118,7 +118,7 @@ TEST_F(ResultScreensTest, APickedBoxFliesIntoTheRowAndEveryRewardIsCreditedOnce)
     tapOn(*win->boxPlace(0));
     run(*win, 2000);
     device->runFrames(90);
-    savePicture("win_screen_opened_459x814");
+    savePictureOf("win_screen_opened_459x814", *win, *win->panel()->container());
 
     EXPECT_EQ(resources().gems(), 14 + (box.contains(2) ? box.at(2) : 0));
     EXPECT_EQ(win->rewardLabel(ProgressResources::ID_GEMS, "resource")->text(),
@@ -170,7 +170,8 @@ TEST_F(ResultScreensTest, BelowLevelFiveTheBoxIsStoredAndAGreyBoxSaysWhenBoxesCo
     EXPECT_TRUE(win->unlocks()->visible());
     EXPECT_EQ(win->unlocks()->text(), "Unlocks at level 5");
     EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
-    savePicture("win_screen_grey_box_459x814");
+    savePictureOf("win_screen_grey_box_459x814", *win, *win->panel()->container());
+    EXPECT_TRUE(drawn(*win->unlocks()->textObject())) << "the level boxes come at";
     tapOn(*win->boxPlace(1));
     EXPECT_EQ(win->opening(), 0);
     tapOn(*win->closeButton());
@@ -185,7 +186,7 @@ using NarrowResultScreensTest = OnANarrowPhone<ResultScreensTest>;
 
 TEST_F(NarrowResultScreensTest, OnANarrowPhoneThePanelAndItsBoxPlacesStayOnTheScreen) {
     showWin(12, GRADE_6_BOX);
-    savePicture("win_screen_pick_360x800");
+    savePictureOf("win_screen_pick_360x800", *win, *win->panel()->container());
     // The interface layer is drawn at the gui scale: in the engine's world the
     // screen is its width over that scale.
     const double guiScale = renderer->screen()->guiScale();
@@ -237,7 +238,7 @@ TEST_P(FailScreenTest, ALostBoxOpensIntoOneRewardAndTheCloseLeadsByTheResult) {
     showFail(result, LOST_BOX);
     EXPECT_EQ(resources().gold(), gold + 2);
     EXPECT_TRUE(fail->boxOffered());
-    if (result == "exit") savePicture("fail_screen_pick_459x814");
+    if (result == "exit") savePictureOf("fail_screen_pick_459x814", *fail, *fail->panel()->container());
     tapOn(*fail->boxPlace(0));
     ASSERT_NE(fail->contents(), nullptr);
     const std::map<int, int> box = boxTotals(*fail->contents());
@@ -272,7 +273,7 @@ TEST_F(FailScreenTest, PowerUpsOfAWinBoxOnTheFailedScreenFlyAndAreCredited) {
     EXPECT_EQ(progress->powerUps().getPowerUpAmount(BOMB), expected);
     ASSERT_NE(fail->rewardLabel(BOMB, "powerup"), nullptr);
     EXPECT_EQ(fail->rewardLabel(BOMB, "powerup")->text(), std::to_string(expected - bombs));
-    savePicture("fail_screen_opened_459x814");
+    savePictureOf("fail_screen_opened_459x814", *fail, *fail->panel()->container());
 }
 
 // A give-up with nothing collected and no box shows no empty "collected" row;
@@ -288,7 +289,7 @@ TEST_F(FailScreenTest, NothingCollectedShowsNoCollectedRow) {
     EXPECT_LT(shown->height(), fail->panel()->height() / 2);
     EXPECT_GT(close, 0.8);
     EXPECT_LT(close, 1);
-    savePicture("fail_screen_empty_459x814");
+    savePictureOf("fail_screen_empty_459x814", *fail, *shown->container());
     fail->hide();
     fail = nullptr;
 
@@ -310,7 +311,7 @@ TEST_F(NarrowFailScreenTest, NothingCollectedKeepsTheShortPanelOnTheScreen) {
     ASSERT_TRUE(panel);
     EXPECT_GE(panel->left, 0);
     EXPECT_LE(panel->right, stageWidth);
-    savePicture("fail_screen_empty_360x800");
+    savePictureOf("fail_screen_empty_360x800", *fail, *shown->container());
 }
 
 // A retry loads the level's pictures while the failed screen is still up:

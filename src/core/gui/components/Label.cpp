@@ -139,13 +139,13 @@ void Label::setRotation(double p_radians) {
 }
 
 double Label::channel(int p_index) const {
-    const ostrel::Node* node = content();
+    const ostrel::Node* node = m_text ? nodeOf(m_text.get()) : nullptr;
     if (node == nullptr) return 1;
     return p_index == 0 ? node->red() : p_index == 1 ? node->green() : node->blue();
 }
 
 void Label::setChannel(int p_index, double p_value) {
-    ostrel::Node* node = content();
+    ostrel::Node* node = m_text ? nodeOf(m_text.get()) : nullptr;
     if (node == nullptr) return;
     const double v = clamp01(p_value);
     if (p_index == 0) node->setRed(v);
@@ -188,7 +188,6 @@ void Label::vAlignTop() {
     if (m_text) m_text->setVAlign(m_text->vAlignTypeTop());
 }
 
-ostrel::Node* Label::content() const { return m_text ? nodeOf(m_text.get()) : nullptr; }
 MouseSignal* Label::signalOnMouseClick() const { return m_text ? m_text->signalOnMouseClick() : nullptr; }
 MouseSignal* Label::signalOnMouseDown() const { return m_text ? m_text->signalOnMouseDown() : nullptr; }
 MouseSignal* Label::signalOnMouseUp() const { return m_text ? m_text->signalOnMouseUp() : nullptr; }

@@ -10,10 +10,6 @@
 #include "core/render/iDisplayObject.h"
 #include "core/render/iText.h"
 
-namespace ostrel {
-class Node;
-}
-
 namespace core {
 
 class iRenderSystem;
@@ -90,7 +86,6 @@ public:
 
     iText* textObject() const { return m_text.get(); }
     iDisplayObject* contentContainer() const { return m_contentContainer.get(); }
-    ostrel::Node* content() const;
     MouseSignal* signalOnMouseClick() const;
     MouseSignal* signalOnMouseDown() const;
     MouseSignal* signalOnMouseUp() const;

@@ -17,7 +17,7 @@ public:
     base::Owned<iText> createText(const std::string&) override { return nullptr; }
     base::Owned<iAnimation> createAnimation() override;
     base::Owned<iPuppet> createPuppet() override;
-    base::Owned<iParticle> createParticle(const ostrel::ParticlePreset&) override { return nullptr; }
+    base::Owned<iParticle> createParticle(const ParticlePreset&) override { return nullptr; }
     // This backend has no loader of its own.
     std::unique_ptr<iAssets> createAssetsLoader() { return nullptr; }
 

@@ -246,7 +246,6 @@ void EnemyOrder::onSpitAnimationCompleted(const std::shared_ptr<Spit>& p_spit) {
 
 void EnemyOrder::onTweenCompleted(const std::shared_ptr<Spit>& p_spit) {
     p_spit->sprite = nullptr;
-    if (m_destroyed) return;
     std::erase(m_spits, p_spit);
     if (m_owner != nullptr) m_owner->removeOrder();
     // A target that left the board has no cell to land on.
@@ -256,12 +255,11 @@ void EnemyOrder::onTweenCompleted(const std::shared_ptr<Spit>& p_spit) {
     onLanded(*p_spit);
 }
 
+void EnemyOrder::setPlayerGrid(Grid* p_grid) { m_grid = p_grid; }
+
 void EnemyOrder::_destroy() {
     m_spits.clear();
     m_actuators = nullptr;
-    m_grid = nullptr;
-    m_owner = nullptr;
-    m_services = EnemyOrderServices{};
     AbstractClass::_destroy();
 }
 

@@ -75,7 +75,7 @@ public:
     ~EnemyOrder() override;
 
     void initialize(const EnemyOrderServices& p_services, EnemyOrders& p_owner);
-    void setPlayerGrid(Grid* p_grid) { m_grid = p_grid; }
+    void setPlayerGrid(Grid* p_grid);
     // The wave with that number (idOrder); null for none.
     iEnemyOrderWave* getEnemyGroup(int p_number) const;
 
@@ -141,7 +141,7 @@ protected:
     void addAction();
     void removeAction();
 
-    Grid* grid() const { return m_grid; }
+    Grid* grid() const { return m_grid.get(); }
     const EnemyOrderServices& services() const { return m_services; }
     core::Actuators& actuators() { return *m_actuators; }
 
@@ -159,7 +159,8 @@ private:
     Spitting m_spitting;
     EnemyOrderServices m_services;
     EnemyOrders* m_owner = nullptr;
-    Grid* m_grid = nullptr;
+    // The board goes before the enemy factory that holds the orders.
+    base::Ref<Grid> m_grid;
     base::Owned<core::Actuators> m_actuators;
     std::deque<std::shared_ptr<Spit>> m_spits;
 };

@@ -182,7 +182,6 @@ void EnemyOrderTransform::destroyTile(const std::shared_ptr<Jump>& p_jump) {
 }
 
 void EnemyOrderTransform::_destroy() {
-    signalTransformFood.removeAll();
     m_eaten.clear();
     m_jumps.clear();
     EnemyOrder::_destroy();

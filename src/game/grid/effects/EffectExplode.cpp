@@ -14,9 +14,7 @@ void EffectExplode::show(int p_row, int p_column, double p_delay, const GridColo
     }
     auto timer = core::QMActuator::create(this, p_delay, {});
     if (base::Tween* waiting = timer.live()) {
-        waiting->onComplete(this, [this, p_row, p_column] {
-            if (!m_destroyed) blast(p_row, p_column);
-        });
+        waiting->onComplete(this, [this, p_row, p_column] { blast(p_row, p_column); });
     }
 }
 

@@ -55,7 +55,6 @@ void EffectFlash::show(int p_row, int p_column, const std::vector<Target>& p_tar
 
 void EffectFlash::arrive(int p_show, std::weak_ptr<GridTile> p_tile, double p_x, double p_y, GridColor p_colour,
                          int p_colourId) {
-    if (m_destroyed) return;
     if (p_show < static_cast<int>(m_flashes.size())) m_flashes[static_cast<std::size_t>(p_show)] = nullptr;
     // A target already gone keeps nothing to recolour; the blast still shows where it stood.
     if (const GridTilePtr tile = p_tile.lock(); tile && !tile->destroyed()) {

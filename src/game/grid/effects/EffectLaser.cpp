@@ -53,16 +53,12 @@ void EffectLaser::show(int p_row, int p_column, const GridColor& p_colour) {
         const double y = ty + i * stepY - offset;
         auto timer = core::QMActuator::create(this, PIECE_GAP_S * i, {});
         if (base::Tween* waiting = timer.live()) {
-            waiting->onComplete(this, [this, x, y, angle] {
-                if (!m_destroyed) addPiece(x, y, angle);
-            });
+            waiting->onComplete(this, [this, x, y, angle] { addPiece(x, y, angle); });
         }
     }
     auto burst = core::QMActuator::create(this, PIECE_GAP_S * std::max(steps, 1), {});
     if (base::Tween* waiting = burst.live()) {
-        waiting->onComplete(this, [this, ax, ay, p_colour] {
-            if (!m_destroyed) burstStars(ax, ay, p_colour);
-        });
+        waiting->onComplete(this, [this, ax, ay, p_colour] { burstStars(ax, ay, p_colour); });
     }
     EffectClip::playOnce(m_services, FIRE, "fire", Grid::gridScale * FIRE_SCALE, m_particles, tx, ty, angle, p_colour);
 }

@@ -84,7 +84,6 @@ void GridConnectLines::onDamageMultiplier(double p_multiplier) {
 
 void GridConnectLines::_destroy() {
     reset();
-    m_services = {};
     AbstractClass::_destroy();
 }
 

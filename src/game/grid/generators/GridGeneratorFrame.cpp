@@ -29,15 +29,6 @@ std::string boostType(const ProgressBoost& p_boost) {
 
 }  // namespace
 
-void GridGeneratorFrame::_destroy() {
-    m_grid = nullptr;
-    m_turn = nullptr;
-    m_definitions = nullptr;
-    m_input = nullptr;
-    m_weights.clear();
-    iGridGenerator::_destroy();
-}
-
 std::shared_ptr<PawnDefinition> GridGeneratorFrame::pawn(int p_unit) const {
     const PawnDefinitions* army = m_definitions->armyDefinitions();
     return army != nullptr ? army->getDefinition(p_unit) : nullptr;

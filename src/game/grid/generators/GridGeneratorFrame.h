@@ -31,7 +31,6 @@ public:
 protected:
     GridGeneratorFrame(Grid& p_grid, GameTurn& p_turn, const DefinitionsSystem& p_definitions, iTrailSource* p_input)
         : m_grid(&p_grid), m_turn(&p_turn), m_definitions(&p_definitions), m_input(p_input) {}
-    void _destroy() override;
 
     // Once per call, before the tiles.
     virtual void prepare(iGameLevel& p_level, const TileGrid* p_planned) = 0;

@@ -34,15 +34,6 @@ const std::vector<std::string>& preferences(int p_strong, int p_weak, int p_maxS
 
 }  // namespace
 
-void GridGeneratorWeakStrong::_destroy() {
-    m_rewards = nullptr;
-    m_checker = nullptr;
-    m_numberInThisStep.clear();
-    m_numberOfItemOnGrid.clear();
-    m_numberOfItemGenerated.clear();
-    GridGeneratorFrame::_destroy();
-}
-
 char GridGeneratorWeakStrong::detectAffectType(const Matches& p_previous, const Matches& p_current) {
     const int dW = p_current.weak - p_previous.weak;
     const int dS = p_current.strong - p_previous.strong;

@@ -38,7 +38,6 @@ protected:
     bool takePrescribed(iGameLevel& p_level, int p_unit, const PawnDefinition& p_pawn) override;
     void chooseRandom(iGameLevel& p_level, const TileGrid* p_planned, GridTile& p_tile) override;
     void finish(iGameLevel& p_level, const TileGrid* p_planned) override;
-    void _destroy() override;
 
 private:
     static int count(const std::map<int, int>& p_table, int p_unit) {

@@ -103,7 +103,6 @@ struct Matches::Search {
 Matches::Matches(int p_minWeak, int p_minStrong) : m_minWeak(p_minWeak), m_minStrong(p_minStrong) {}
 
 void Matches::_destroy() {
-    m_snakeChecker.destroy();
     m_matches.clear();
     AbstractClass::_destroy();
 }

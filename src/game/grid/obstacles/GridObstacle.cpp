@@ -152,16 +152,13 @@ void GridObstacle::startMudIdle() {
 }
 
 void GridObstacle::onMudIdleWaitEnd() {
-    if (m_destroyed || !m_puppet) return;
+    if (!m_puppet) return;
     m_puppet->addOnEndCallback(this, [this](core::iPuppet&) { onMudIdleEnd(); });
     m_puppet->setState(m_puppet->state(), false);
     m_puppet->playAnimation();
 }
 
-void GridObstacle::onMudIdleEnd() {
-    if (m_destroyed) return;
-    startMudIdle();
-}
+void GridObstacle::onMudIdleEnd() { startMudIdle(); }
 
 bool GridObstacle::isType(const std::string& p_type) const { return type() == p_type; }
 
@@ -219,7 +216,6 @@ void GridObstacle::onDestructionEnd() {
 }
 
 void GridObstacle::onHitEffect(int p_levelBefore) {
-    if (m_destroyed) return;
     const std::string kind = type();
     if (m_effectsContainer != nullptr && m_services.renderSystem != nullptr) {
         const char* clipName = BIG_HIT;
@@ -281,7 +277,7 @@ void GridObstacle::flash(core::iDisplayObject& p_target) {
 
 void GridObstacle::setFlashLevel(double p_level) {
     m_flashLevel = p_level;
-    if (m_destroyed || m_flashTarget == nullptr) return;
+    if (m_flashTarget == nullptr) return;
     if (m_flashTarget == m_puppet.get() && m_puppet) {
         m_puppet->setColor(p_level, p_level, p_level);
     } else if (m_flashTarget == m_image.get() && m_image) {
@@ -411,6 +407,8 @@ void GridObstacle::_destroy() {
     // obstacle: it goes after the last line (the memory stays to the frame's end).
     const std::shared_ptr<GridTile> heldTile = std::move(m_tileHold);
     m_enemyOrder = nullptr;
+    // An obstacle's end empties both its signals, so a board that still holds
+    // it hears nothing more of it.
     signalOnObstacleDestroyed.removeAll();
     signalOnObstacleDestroyedStart.removeAll();
     m_rewardIcon = nullptr;
@@ -419,8 +417,6 @@ void GridObstacle::_destroy() {
     m_container = nullptr;
     m_actionCallback = nullptr;
     m_actionReceiver = nullptr;
-    m_parentContainer = nullptr;
-    m_effectsContainer = nullptr;
     AbstractClass::_destroy();
 }
 

@@ -83,7 +83,7 @@ void GridObstacleLine::hit(Side p_side, int p_step, bool p_full) {
 
 void GridObstacleLine::showHitEffect(Side p_side) {
     SideState& side = m_sides[index(p_side)];
-    if (m_destroyed || !side.picture) return;
+    if (!side.picture) return;
     if (m_effectsContainer != nullptr && m_services.renderSystem != nullptr) {
         base::Owned<core::iPuppet> effect = m_services.renderSystem->createPuppet();
         core::iPuppet* clip = effect.get();
@@ -120,12 +120,7 @@ void GridObstacleLine::showHitEffect(Side p_side) {
 }
 
 void GridObstacleLine::_destroy() {
-    for (SideState& side : m_sides) {
-        side.picture = nullptr;
-        side.kind = nullptr;
-    }
-    m_container = nullptr;
-    m_effectsContainer = nullptr;
+    for (SideState& side : m_sides) side.picture = nullptr;
     AbstractClass::_destroy();
 }
 

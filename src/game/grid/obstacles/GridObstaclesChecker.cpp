@@ -80,11 +80,4 @@ bool GridObstaclesChecker::isObstacleLeftTop(int r, int c, bool) const {
     return cornerClosed(b0, b1, r0, r1, r0, b0, b1, r1);
 }
 
-void GridObstaclesChecker::_destroy() {
-    m_lines = nullptr;
-    m_grid = nullptr;
-    m_locked = nullptr;
-    AbstractClass::_destroy();
-}
-
 }  // namespace game

@@ -47,9 +47,6 @@ public:
 
     const TileGrid& grid() const { return *m_grid; }
 
-protected:
-    void _destroy() override;
-
 private:
     // Two of the four segments at a corner close it when they separate the cells.
     static bool cornerClosed(bool p_horizontalA, bool p_horizontalB, bool p_verticalA, bool p_verticalB, bool p_startA,

@@ -50,7 +50,7 @@ void DailyClaimBox::setReward(const game::IDailyItem& p_item) {
 }
 
 void DailyClaimBox::onClick() {
-    if (!m_locked && !m_destroyed) signalOnMouseClick.dispatch();
+    if (!m_locked) signalOnMouseClick.dispatch();
 }
 
 void DailyClaimBox::lock() {
@@ -69,13 +69,6 @@ void DailyClaimBox::hideButton() {
 
 void DailyClaimBox::hideReward() {
     if (m_icon != nullptr) m_icon->hideReward();
-}
-
-void DailyClaimBox::_destroy() {
-    signalOnMouseClick.removeAll();
-    m_button = nullptr;
-    m_icon = nullptr;
-    DynamicContainer::_destroy();
 }
 
 }  // namespace gui

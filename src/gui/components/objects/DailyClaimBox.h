@@ -34,7 +34,6 @@ public:
 
 protected:
     void _init() override;
-    void _destroy() override;
     void handleOnLoaded() override { placeParts(); }
 
 private:

@@ -56,12 +56,8 @@ void DailyRewardIcon::hideReward() {
 }
 
 void DailyRewardIcon::_destroy() {
-    signalOnMouseClick.removeAll();
+    // The pictures hang in the reward container.
     destroyChildren();
-    m_pictures.clear();
-    m_back = nullptr;
-    m_number = nullptr;
-    m_light = nullptr;
     m_rewardContainer = nullptr;
     DynamicContainer::_destroy();
 }

@@ -81,15 +81,12 @@ void BoxesWheel::rotateArrow() {
 }
 
 void BoxesWheel::onRotated() {
-    if (m_destroyed) return;
     const std::any data = std::move(m_data);
     m_data.reset();
     signalOnWheelComplete.dispatch(data);
 }
 
 void BoxesWheel::_destroy() {
-    signalOnWheelComplete.removeAll();
-    m_slices.fill(nullptr);
     m_arrow = nullptr;
     m_arrowPivot = nullptr;
     QMGuiElement::_destroy();

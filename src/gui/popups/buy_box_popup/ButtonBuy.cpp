@@ -78,12 +78,10 @@ void ButtonBuy::onClick(core::Button*) {
 }
 
 void ButtonBuy::_destroy() {
-    signalOnBuy.removeAll();
     m_price = nullptr;
     m_gem = nullptr;
     m_button = nullptr;
     m_container = nullptr;
-    m_modules = nullptr;
 }
 
 }  // namespace gui

@@ -109,7 +109,7 @@ void BuyBoxPopup::showTutorialBack() {
 void BuyBoxPopup::onBackShown() {
     GuiRequirements* bag = modules();
     core::Button* close = closeButton();
-    if (m_destroyed || bag == nullptr || bag->tutorial() == nullptr || close == nullptr) return;
+    if (bag == nullptr || bag->tutorial() == nullptr || close == nullptr) return;
     // The step points at the top centre of the close button, in screen units.
     const double x = screenX(close->x());
     const double y = screenY(close->y() - close->height() / 2);
@@ -179,7 +179,7 @@ void BuyBoxPopup::onBuyBox() {
 
 void BuyBoxPopup::onWheelComplete() {
     GuiRequirements* bag = modules();
-    if (m_destroyed || bag == nullptr || !m_drawn) return;
+    if (bag == nullptr || !m_drawn) return;
     m_wheel->signalOnWheelComplete.removeAll();
     const double x = m_width / 2.0, y = m_panelContainer->y();
     const double kitX = x - KIT_TARGET_LEFT, kitY = y + KIT_TARGET_BELOW;
@@ -192,7 +192,7 @@ void BuyBoxPopup::onWheelComplete() {
 
 void BuyBoxPopup::onLanded() {
     GuiRequirements* bag = modules();
-    if (m_destroyed || bag == nullptr || bag->progress() == nullptr) return;
+    if (bag == nullptr || bag->progress() == nullptr) return;
     if (bag->networkSystem() != nullptr) bag->networkSystem()->sync(bag->progress()->exportData());
     bag->progress()->updateGemsReward(m_price);
     m_spinning = false;
@@ -203,11 +203,8 @@ void BuyBoxPopup::onLanded() {
 }
 
 void BuyBoxPopup::_destroy() {
-    signalOnBuyBox.removeAll();
     m_buy = nullptr;
     m_tip = nullptr;
-    m_wheel = nullptr;
-    m_drawn = nullptr;
     Popup::_destroy();
 }
 

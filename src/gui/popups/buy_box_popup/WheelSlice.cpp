@@ -24,7 +24,6 @@ WheelSlice::WheelSlice(core::iGuiModules* p_modules, int p_grade, bool p_odd)
 
 void WheelSlice::_destroy() {
     m_back = nullptr;
-    m_reward = nullptr;
     QMGuiElement::_destroy();
 }
 

@@ -68,8 +68,6 @@ void PackRewardIcon::onPowerUpBuilt() {
 
 void PackRewardIcon::_destroy() {
     m_picture = nullptr;
-    m_powerUp = nullptr;
-    m_count = nullptr;
     QMGuiElement::_destroy();
 }
 

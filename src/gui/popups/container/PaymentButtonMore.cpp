@@ -42,11 +42,7 @@ void PaymentButtonMore::localize() {
 }
 
 void PaymentButtonMore::_destroy() {
-    signalOnClick.removeAll();
     m_plus = nullptr;
-    m_bar = nullptr;
-    m_button = nullptr;
-    m_text = nullptr;
     QMGuiElement::_destroy();
 }
 

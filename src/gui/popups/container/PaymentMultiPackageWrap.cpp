@@ -97,10 +97,6 @@ void PaymentMultiPackageWrap::setEnabled(bool p_enabled) {
 
 void PaymentMultiPackageWrap::_destroy() {
     m_image = nullptr;
-    m_outer = nullptr;
-    m_inner = nullptr;
-    m_title = nullptr;
-    m_icons.clear();
     PaymentPackageRow::_destroy();
 }
 

@@ -39,10 +39,4 @@ int PaymentPackageRow::packageId() const { return m_package ? m_package->id_def(
 std::string PaymentPackageRow::packageCategory() const { return m_package ? m_package->category : ""; }
 int PaymentPackageRow::packagePosition() const { return m_package ? m_package->position : 0; }
 
-void PaymentPackageRow::_destroy() {
-    signalOnBuy.removeAll();
-    m_buy = nullptr;
-    QMGuiElement::_destroy();
-}
-
 }  // namespace gui

@@ -36,7 +36,6 @@ protected:
     // Shows the store's quote, where the store has one; where the device's store
     // sells nothing, the buy button goes.
     void askStorePrice();
-    void _destroy() override;
 
     std::shared_ptr<const game::PaymentPackageDefinition> m_package;
     core::Button* m_buy = nullptr;

@@ -172,10 +172,6 @@ void PaymentPackageWrap::_destroy() {
     m_light = nullptr;
     m_image = nullptr;
     m_goldIcon = nullptr;
-    m_box = nullptr;
-    m_count = nullptr;
-    m_bonus = nullptr;
-    m_note = nullptr;
     m_noteTag = nullptr;
     PaymentPackageRow::_destroy();
 }

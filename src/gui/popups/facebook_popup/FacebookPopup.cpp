@@ -193,8 +193,6 @@ void FacebookPopup::localize() {
 }
 
 void FacebookPopup::_destroy() {
-    signalOnLogin.removeAll();
-    signalOnLogout.removeAll();
     m_heading = nullptr;
     m_status = nullptr;
     m_info = nullptr;
@@ -202,9 +200,6 @@ void FacebookPopup::_destroy() {
         m_strips[i] = nullptr;
         m_benefits[i] = nullptr;
     }
-    destroyChildren();
-    m_login = nullptr;
-    m_logout = nullptr;
     Popup::_destroy();
 }
 

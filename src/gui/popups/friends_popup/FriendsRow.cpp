@@ -31,15 +31,7 @@ void FriendsRow::clear() {
 }
 
 void FriendsRow::onSelect(int p_index, bool p_selected, core::Button* p_button) {
-    if (!m_destroyed) signalOnSelect.dispatch(p_index, p_selected, p_button);
-}
-
-void FriendsRow::_destroy() {
-    signalOnSelect.removeAll();
-    destroyChildren();
-    m_left = nullptr;
-    m_right = nullptr;
-    GuiElement::_destroy();
+    signalOnSelect.dispatch(p_index, p_selected, p_button);
 }
 
 }  // namespace gui

@@ -37,9 +37,6 @@ public:
     // Either tile's click: index, selected, the tile's button.
     base::Signal<int, bool, core::Button*> signalOnSelect;
 
-protected:
-    void _destroy() override;
-
 private:
     void onSelect(int p_index, bool p_selected, core::Button* p_button);
 

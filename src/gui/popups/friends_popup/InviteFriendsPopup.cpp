@@ -135,7 +135,7 @@ int InviteFriendsPopup::selectedCount() const {
 }
 
 void InviteFriendsPopup::onSelect(int p_index, bool p_selected, core::Button* p_button) {
-    if (m_destroyed || p_index < 0 || static_cast<std::size_t>(p_index) >= m_friends.size()) return;
+    if (p_index < 0 || static_cast<std::size_t>(p_index) >= m_friends.size()) return;
     core::Friend& one = *m_friends[static_cast<std::size_t>(p_index)];
     const bool accepted = !p_selected || (selectedCount() < MAX_SELECTED && canSend(one));
     if (!accepted) {
@@ -193,13 +193,10 @@ void InviteFriendsPopup::localize() {
 }
 
 void InviteFriendsPopup::_destroy() {
-    signalOnSend.removeAll();
+    // The cards give the friends' pictures back before the friends go.
     for (FriendsRow* row : m_rows) row->clear();
     m_friends.clear();
-    m_rows.clear();
     m_info = nullptr;
-    destroyChildren();
-    m_send = nullptr;
     ListPopup::_destroy();
 }
 

@@ -111,7 +111,7 @@ void GiftBoxPopup::invalidate(bool p_dragging) {
 }
 
 void GiftBoxPopup::onCollect(int p_index, GiftsRow*) {
-    if (m_destroyed || p_index < 0 || static_cast<std::size_t>(p_index) >= m_gifts.size()) return;
+    if (p_index < 0 || static_cast<std::size_t>(p_index) >= m_gifts.size()) return;
     const Gift gift = m_gifts[static_cast<std::size_t>(p_index)];
     m_gifts.erase(m_gifts.begin() + p_index);
     refreshCounter();
@@ -161,16 +161,6 @@ void GiftBoxPopup::localize() {
     }
     if (list() != nullptr) list()->setLoadingText(LocalizationSystem::trans(LOADING_TEXT));
     refreshCounter();
-}
-
-void GiftBoxPopup::_destroy() {
-    signalOnInvite.removeAll();
-    signalOnSendGifts.removeAll();
-    m_rows.clear();
-    destroyChildren();
-    m_invite = nullptr;
-    m_sendGifts = nullptr;
-    ListPopup::_destroy();
 }
 
 }  // namespace gui

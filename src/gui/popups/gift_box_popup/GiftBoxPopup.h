@@ -61,7 +61,6 @@ public:
 
 protected:
     void _init() override;
-    void _destroy() override;
 
 private:
     void onListReply(const nlohmann::ordered_json& p_reply) override;

@@ -68,16 +68,11 @@ void GiftCard::setData(int p_index, const std::string& p_type, const std::string
     m_text->setPosition(m_cardWidth - TEXT_RIGHT - room, (m_cardHeight - m_text->height()) / 2);
 }
 
-void GiftCard::onClick(core::Button*) {
-    if (!m_destroyed) signalOnCollect.dispatch(m_index);
-}
+void GiftCard::onClick(core::Button*) { signalOnCollect.dispatch(m_index); }
 
 void GiftCard::_destroy() {
-    signalOnCollect.removeAll();
     m_text = nullptr;
     m_icon = nullptr;
-    destroyChildren();
-    m_button = nullptr;
     QMGuiElement::_destroy();
 }
 

@@ -14,15 +14,6 @@ void GiftsRow::setData(int p_index, const std::string& p_type, const std::string
     if (m_card != nullptr) m_card->setData(p_index, p_type, p_name);
 }
 
-void GiftsRow::onCollect(int p_index) {
-    if (!m_destroyed) signalOnCollect.dispatch(p_index, this);
-}
-
-void GiftsRow::_destroy() {
-    signalOnCollect.removeAll();
-    destroyChildren();
-    m_card = nullptr;
-    GuiElement::_destroy();
-}
+void GiftsRow::onCollect(int p_index) { signalOnCollect.dispatch(p_index, this); }
 
 }  // namespace gui

@@ -21,9 +21,6 @@ public:
     // The card's collect request: the list index and this row.
     base::Signal<int, GiftsRow*> signalOnCollect;
 
-protected:
-    void _destroy() override;
-
 private:
     void onCollect(int p_index);
 

@@ -119,22 +119,15 @@ void ConditionBox::layout() {
 }
 
 void ConditionBox::onHelp(core::Button*) {
-    if (m_destroyed || !m_prerequisite) return;
+    if (!m_prerequisite) return;
     // A listener may hide the popup, which destroys this box.
     const std::shared_ptr<const game::PrerequisiteDefinition> prerequisite = m_prerequisite;
     signalOnHelp.dispatch(*prerequisite);
 }
 
 void ConditionBox::_destroy() {
-    signalOnHelp.removeAll();
     m_text = nullptr;
     m_textShadow = nullptr;
-    destroyChildren();
-    m_frame = nullptr;
-    m_head = nullptr;
-    m_cube = nullptr;
-    m_help = nullptr;
-    m_done = nullptr;
     QMGuiElement::_destroy();
 }
 

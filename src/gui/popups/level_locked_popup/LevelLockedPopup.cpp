@@ -118,7 +118,7 @@ void LevelLockedPopup::show(core::iDisplayObject* p_parent) {
 
 void LevelLockedPopup::onAllLoaded() {
     stopListening();
-    if (m_destroyed || !m_loading) return;
+    if (!m_loading) return;
     m_loading = false;
     layout();
     Popup::show(m_parent.live());
@@ -164,7 +164,7 @@ void LevelLockedPopup::startTutorial() {
 }
 
 void LevelLockedPopup::onHelpStep() {
-    if (m_destroyed || m_boxes.empty() || m_boxes.front()->getHelpBtn() == nullptr) return;
+    if (m_boxes.empty() || m_boxes.front()->getHelpBtn() == nullptr) return;
     GuiRequirements* bag = modules();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
     if (tutorial == nullptr) return;
@@ -181,7 +181,7 @@ void LevelLockedPopup::onHelpStep() {
 }
 
 void LevelLockedPopup::onUnlockStep() {
-    if (m_destroyed || m_unlock == nullptr) return;
+    if (m_unlock == nullptr) return;
     GuiRequirements* bag = modules();
     if (bag == nullptr || bag->tutorial() == nullptr) return;
     const double x = screenX(m_unlock->x());
@@ -190,7 +190,6 @@ void LevelLockedPopup::onUnlockStep() {
 }
 
 void LevelLockedPopup::onHelp(const game::PrerequisiteDefinition& p_prerequisite) {
-    if (m_destroyed) return;
     signalOnBtnHelp.dispatch(p_prerequisite);
     GuiRequirements* bag = modules();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
@@ -198,7 +197,6 @@ void LevelLockedPopup::onHelp(const game::PrerequisiteDefinition& p_prerequisite
 }
 
 void LevelLockedPopup::onUnlock(core::Button*) {
-    if (m_destroyed) return;
     GuiRequirements* bag = modules();
     if (bag != nullptr && bag->progress() != nullptr) bag->progress()->unlockLevel(m_levelId);
     LevelUiStats::sendData(bag, {{"stage_category", SCENE},
@@ -260,15 +258,10 @@ void LevelLockedPopup::localize() {
 
 void LevelLockedPopup::_destroy() {
     stopListening();
-    if (core::Actuator* delay = m_tutorialDelay.live()) delay->stop();
-    m_tutorialDelay = nullptr;
-    signalOnBtnHelp.removeAll();
     clearContent();
     m_bubble = nullptr;
     m_subtitle = nullptr;
     m_subtitleShadow = nullptr;
-    destroyChildren();
-    m_unlock = nullptr;
     Popup::_destroy();
 }
 

@@ -247,7 +247,7 @@ void NewsPopup::giveRewards() {
 }
 
 void NewsPopup::end() {
-    if (m_destroyed || std::exchange(m_ended, true)) return;
+    if (std::exchange(m_ended, true)) return;
     if (conversion()) {
         core::Debug::info("set NEWS_13_6 = 2");
         core::Metadata::setItem(core::Metadata::NEWS_13_6, "2");
@@ -268,12 +268,6 @@ void NewsPopup::hide(bool p_withFade) {
 
 void NewsPopup::_destroy() {
     m_text = nullptr;
-    m_rows.clear();
-    m_giftIcons.clear();
-    m_box = nullptr;
-    m_before = nullptr;
-    m_now = nullptr;
-    m_continue = nullptr;
     Popup::_destroy();
 }
 

@@ -29,13 +29,4 @@ void RewardRow::show(const std::string& p_type, const std::string& p_icon, int p
     m_gems = label("gems", std::to_string(p_amount), AMOUNT_X, core::ShadowLabel::TEXT_ALIGN_LEFT);
 }
 
-void RewardRow::_destroy() {
-    m_icon = nullptr;
-    m_arrow = nullptr;
-    m_gemsIcon = nullptr;
-    m_converted = nullptr;
-    m_gems = nullptr;
-    QMGuiElement::_destroy();
-}
-
 }  // namespace gui

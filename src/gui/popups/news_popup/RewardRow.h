@@ -29,9 +29,6 @@ public:
     core::ShadowLabel* converted() const { return m_converted; }
     core::ShadowLabel* gems() const { return m_gems; }
 
-protected:
-    void _destroy() override;
-
 private:
     core::NormalSprite* m_icon = nullptr;
     core::NormalSprite* m_arrow = nullptr;

@@ -88,7 +88,7 @@ void NpcInfoPopup::show(core::iDisplayObject* p_parent) {
 
 void NpcInfoPopup::onAllLoaded() {
     stopListening();
-    if (m_destroyed || !m_loading || !m_screen) return;
+    if (!m_loading || !m_screen) return;
     const double top = -m_popupHeight / 2.0;
     m_soundSpace->setPosition(0, top + PART_TOP);
     m_diode->setPosition(m_popupWidth / 2.0 - DIODE_RIGHT, top + PART_TOP);

@@ -61,7 +61,6 @@ void TabletTextBox::handleOnLoaded() {
 void TabletTextBox::_destroy() {
     m_title = nullptr;
     m_description = nullptr;
-    m_line = nullptr;
     DynamicContainer::_destroy();
 }
 

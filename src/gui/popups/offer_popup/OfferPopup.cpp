@@ -131,14 +131,8 @@ void OfferPopup::_destroy() {
     if (GuiRequirements* bag = modules(); bag != nullptr && bag->packageStore() != nullptr && m_waitingForPrices) {
         bag->packageStore()->signalOnPricesRenewed.removeReceiver(this);
     }
-    signalOnBuyPackage.removeAll();
     m_picture = nullptr;
     m_badge = nullptr;
-    // The tile and the badge's text hang in the panel.
-    destroyChildren();
-    m_tile = nullptr;
-    m_badgeText = nullptr;
-    m_notice = nullptr;
     Popup::_destroy();
     if (std::exchange(m_holdsAtlas, false)) OfferAtlas::release();
 }

@@ -66,13 +66,10 @@ void BoostItem::showInit(int p_index, game::ProgressBoosts& p_boosts, int p_comp
 }
 
 void BoostItem::_destroy() {
-    onBoostClick.removeAll();
     m_boostBtn = nullptr;
     m_upgradeBg = nullptr;
     m_upgradeText = nullptr;
     m_container = nullptr;
-    m_definition.reset();
-    m_modules = nullptr;
 }
 
 }  // namespace gui

@@ -136,10 +136,9 @@ void DoctorItem::_destroy() {
     m_bubbleBg = nullptr;
     m_nameBg = nullptr;
     m_powerBg = nullptr;
+    // The power labels hang in the power container.
     destroyChildren();
     m_powerContainer = nullptr;
-    m_bubbleText = m_nameText = m_powerText = m_powerValue = nullptr;
-    m_definition.reset();
     QMGuiElement::_destroy();
 }
 

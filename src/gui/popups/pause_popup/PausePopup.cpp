@@ -230,17 +230,12 @@ void PausePopup::sendStats(const char* p_type) {
 }
 
 void PausePopup::_destroy() {
-    signalOnRestart.removeAll();
-    signalOnGiveUp.removeAll();
     m_boosts.clear();
     m_switchIcons.clear();
     m_iconEnergy = nullptr;
     m_lblLevelPrice = nullptr;
     m_lblLevelName = nullptr;
-    m_doctors.clear();
-    m_level = nullptr;
     Popup::_destroy();
-    m_btnSound = m_btnMusic = m_btnRestart = m_btnGiveUp = m_btnContinue = nullptr;
 }
 
 }  // namespace gui

@@ -46,7 +46,6 @@ void ListPopup::ask(const std::string& p_action) {
 void ListPopup::onReply(const nlohmann::ordered_json& p_reply) {
     m_replySignal = nullptr;
     m_network = nullptr;
-    if (m_destroyed) return;
     onListReply(p_reply);
     if (m_list != nullptr) m_list->showLoading(false);
 }
@@ -98,7 +97,6 @@ void ListPopup::onUpdate(int p_milliseconds) {
 void ListPopup::_destroy() {
     stopWaiting();
     m_counter = nullptr;
-    m_list = nullptr;
     Popup::_destroy();
 }
 

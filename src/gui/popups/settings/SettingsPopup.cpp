@@ -191,12 +191,9 @@ void SettingsPopup::onMusic(core::Button*) {
 }
 
 void SettingsPopup::_destroy() {
-    signalOnBtnFacebook.removeAll();
-    signalOnBtnLanguages.removeAll();
     for (base::Owned<core::iSprite>& icon : m_icons) icon = nullptr;
     m_playerId = nullptr;
     m_build = nullptr;
-    m_notifications = nullptr;
     Popup::_destroy();
 }
 

@@ -283,7 +283,7 @@ void WheelPopup::onBtnRotateWheel(core::Button*) {
 }
 
 void WheelPopup::onAdCompleted(int p_result) {
-    if (m_destroyed || !m_adPending) return;
+    if (!m_adPending) return;
     m_adPending = false;
     if (core::iAdsSystem* ads = bag() != nullptr ? bag()->adsSystem() : nullptr) {
         ads->signalAdCompleted().remove(this, &WheelPopup::onAdCompleted);
@@ -347,7 +347,6 @@ void WheelPopup::rotateArrow() {
 
 void WheelPopup::onBtnRotateWheelComplete() {
     m_spinning = false;
-    if (m_destroyed) return;
     const game::WheelDefinition* wheel = wheelOf(bag());
     const game::WheelRewardDefinition* reward = wheel != nullptr ? wheel->getRewardByID(m_chosenId) : nullptr;
     const std::optional<Prize> prize = reward != nullptr ? prizeOf(*reward) : std::nullopt;
@@ -399,7 +398,7 @@ void WheelPopup::onBtnRotateWheelComplete() {
 }
 
 void WheelPopup::onWheelFadedOut() {
-    if (!m_destroyed && !m_ready) hideWheel();
+    if (!m_ready) hideWheel();
 }
 
 void WheelPopup::showWheel() {
@@ -465,10 +464,8 @@ void WheelPopup::_destroy() {
     m_arrowPivot = nullptr;
     m_rotating = nullptr;
     m_wheelBack = nullptr;
-    m_spinButton = nullptr;
-    m_doctor = nullptr;
-    m_wheelSystem = nullptr;
     Popup::_destroy();
+    // The spin button hangs in the wheel and went with the base's children.
     m_wheel = nullptr;
 }
 

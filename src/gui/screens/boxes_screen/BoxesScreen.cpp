@@ -159,12 +159,9 @@ void BoxesScreen::_init() {
 void BoxesScreen::_destroy() {
     if (m_listening) core::GfxLoader::signalOnAllLoaded().remove(this, &BoxesScreen::onLoaded);
     m_listening = false;
-    signalOnClose.removeAll();
-    signalOnBuyBox.removeAll();
     destroyKits();
     m_leaving.clear();
     for (int grade : m_pageGrades) core::GfxLoader::unLoadAnimationGfx(TreasureBox::page(grade));
-    m_pageGrades.clear();
     m_rewardItems.clear();
     m_powerUpItems.clear();
     m_particles = nullptr;
@@ -177,8 +174,6 @@ void BoxesScreen::_destroy() {
     m_light = nullptr;
     m_bg = nullptr;
     destroyChildren();
-    m_panel = nullptr;
-    m_btnClose = m_btnBuy = nullptr;
     m_totalGroup = nullptr;
     m_resultGroup = nullptr;
     m_kitLayer = nullptr;
@@ -294,7 +289,7 @@ BoxesScreen::Kit BoxesScreen::makeKit(int p_position, int p_boxId) {
 
 void BoxesScreen::onLoaded() {
     m_listening = false;
-    if (!m_destroyed) buildKitClips();
+    buildKitClips();
 }
 
 void BoxesScreen::buildKitClips() {
@@ -342,7 +337,7 @@ void BoxesScreen::startIdleAndShake() {
 }
 
 void BoxesScreen::onShakeDue(core::iPuppet* p_clip) {
-    if (m_destroyed || m_opening || p_clip != m_box_animation) return;
+    if (m_opening || p_clip != m_box_animation) return;
     p_clip->addOnEndCallback(this, [this](core::iPuppet&) { startIdleAndShake(); });
     p_clip->setState("shake", false);
 }
@@ -350,7 +345,7 @@ void BoxesScreen::onShakeDue(core::iPuppet* p_clip) {
 // --- opening a kit ---
 
 void BoxesScreen::onKitClick(core::Button* p_button) {
-    if (m_destroyed || m_lockedBoxes || p_button == nullptr) return;
+    if (m_lockedBoxes || p_button == nullptr) return;
     GuiRequirements* bag = modules();
     if (m_hintStepShown) {
         setLocked(false);
@@ -420,7 +415,6 @@ void BoxesScreen::showResult() {
 }
 
 void BoxesScreen::onOpened() {
-    if (m_destroyed) return;
     if (m_pos < static_cast<int>(m_lock_buttons.size())) {
         Kit& kit = m_lock_buttons[static_cast<std::size_t>(m_pos)];
         if (kit.clip) kit.clip->setState("opened", false);
@@ -483,7 +477,7 @@ void BoxesScreen::shiftBoxes() {
 }
 
 void BoxesScreen::shrinkKit(core::iPuppet* p_clip) {
-    if (m_destroyed || p_clip == nullptr) return;
+    if (p_clip == nullptr) return;
     addActuator(MOVE_S, static_cast<core::iDisplayObject*>(p_clip),
                 {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, 0.0),
                  base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, 0.0)})
@@ -491,7 +485,6 @@ void BoxesScreen::shrinkKit(core::iPuppet* p_clip) {
 }
 
 void BoxesScreen::onKitGone(core::iPuppet* p_clip) {
-    if (m_destroyed) return;
     for (Kit& kit : m_leaving) {
         if (kit.clip.get() != p_clip) continue;
         if (kit.button != nullptr) kit.button->destroy();
@@ -610,7 +603,7 @@ void BoxesScreen::showCloseButton() {
 }
 
 void BoxesScreen::pointAtClose() {
-    iTutorial* tutorial = m_destroyed || modules() == nullptr ? nullptr : modules()->tutorial();
+    iTutorial* tutorial = modules() == nullptr ? nullptr : modules()->tutorial();
     if (tutorial == nullptr) return;
     tutorial->showTutorialStep("scene", modules()->progress()->completed_level() + 1, CLOSE_ORDER, CLOSE_STEP,
                                m_btnClose->x(), m_btnClose->y());

@@ -24,7 +24,6 @@ PowerUpItem::PowerUpItem(GuiRequirements* p_modules, int p_powerUpId) : RewardRo
 }
 
 void PowerUpItem::_destroy() {
-    m_icon = nullptr;
     m_iconOwner = nullptr;
     RewardRowItem::_destroy();
 }

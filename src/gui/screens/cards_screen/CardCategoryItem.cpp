@@ -56,13 +56,11 @@ void CardCategoryItem::localize(double p_centerX, double p_top) {
 }
 
 void CardCategoryItem::_destroy() {
-    onDetailSignal.removeAll();
-    m_cardItems.clear();
+    // The tiles and titles hang in the page's container.
     m_tiles.clear();
     m_title = nullptr;
     m_titleShadow = nullptr;
     m_container = nullptr;
-    m_category.reset();
 }
 
 }  // namespace gui

@@ -115,13 +115,11 @@ void CardSetItem::onPictureUp(const core::MouseEvent& p_event) {
 }
 
 void CardSetItem::_destroy() {
-    signalOnDetail.removeAll();
     m_picture = nullptr;
     m_bar = nullptr;
     m_icon = nullptr;
     m_info = nullptr;
     m_mark = nullptr;
-    m_set.reset();
     QMGuiElement::_destroy();
 }
 

@@ -293,15 +293,11 @@ void CardsScreen::_destroy() {
     if (iTutorial* steps = guide()) {
         steps->signalOnCloseMenuDialogFinished.remove(this, &CardsScreen::onGuideDialogFinished);
     }
-    signalOnClose.removeAll();
-    m_liftedTile = nullptr;
     m_popup = nullptr;
     m_categories.clear();
     m_dots.clear();
     m_pages = nullptr;
     m_bottomText = nullptr;
-    m_btnNext = m_btnPrev = m_btnClose = nullptr;
-    m_box = nullptr;
     destroyChildren();
     m_strip = nullptr;
     GuiScreen::_destroy();

@@ -98,12 +98,10 @@ void DoctorBoostButton::enable() {
 }
 
 void DoctorBoostButton::_destroy() {
-    signalOnMouseClick.removeAll();
     m_boostIcon = nullptr;
     m_levelBG = nullptr;
     m_levelLbl = nullptr;
     m_iconNotification = nullptr;
-    m_button = nullptr;
     QMGuiElement::_destroy();
 }
 

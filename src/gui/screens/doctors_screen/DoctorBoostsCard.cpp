@@ -308,10 +308,6 @@ void DoctorBoostsCard::onChangeEssences(int p_count) {
 }
 
 void DoctorBoostsCard::_destroy() {
-    m_doctor = nullptr;
-    m_boosts.clear();
-    m_boostButtons.fill(nullptr);
-    m_selectedButton = nullptr;
     for (auto& pip : m_levelIcons) pip = nullptr;
     m_levelsBG = nullptr;
     m_boostIcon = nullptr;
@@ -319,8 +315,6 @@ void DoctorBoostsCard::_destroy() {
     m_boostLevelLbl = nullptr;
     m_boostDescLbl = nullptr;
     m_boostUpgradeLbl = nullptr;
-    m_blueBox = nullptr;
-    m_btnUpgrade = nullptr;
     QMGuiElement::_destroy();
 }
 

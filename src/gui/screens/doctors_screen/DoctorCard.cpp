@@ -635,12 +635,6 @@ void DoctorCard::_destroy() {
     for (core::Label* rising : {m_lblDamageUp.get(), m_lblLevelUp.get()}) {
         if (rising != nullptr) base::TweenClock::shared().stopTarget(rising);
     }
-    signalOnClose.removeAll();
-    signalOnBuyGems.removeAll();
-    signalOnUpgradeDoctor.removeAll();
-    signalOnUpgradeBoost.removeAll();
-    signalOnMissing.removeAll();
-    signalOnBtnDetail.removeAll();
     m_upgradeClip = nullptr;
     m_lblDamageUp = nullptr;
     m_lblLevelUp = nullptr;
@@ -651,10 +645,6 @@ void DoctorCard::_destroy() {
     m_heroSprite = nullptr;
     m_lblHeroName = nullptr;
     m_lblHeroLevel = nullptr;
-    m_doctorCard = nullptr;
-    m_boostCard = nullptr;
-    m_infoBG = nullptr;
-    m_btnClose = m_btnDoctor = m_btnBoosts = m_btnInfoClose = nullptr;
     destroyChildren();
     m_panelTopBG = nullptr;
     m_panelCenterBG = nullptr;

@@ -220,8 +220,6 @@ void DoctorUpgradeCard::drawUpgradePrice() {
 }
 
 void DoctorUpgradeCard::_destroy() {
-    signalOnBtnDetail.removeAll();
-    m_doctor = nullptr;
     for (auto* owned : {&m_damageBG, &m_infoIcon, &m_unit, &m_thermometer, &m_upgBarBottom, &m_upgBarEssence,
                         &m_upgBarTop, &m_cntBG, &m_priceBG, &m_spriteExperiences, &m_spriteTheory}) {
         *owned = nullptr;
@@ -230,7 +228,6 @@ void DoctorUpgradeCard::_destroy() {
                         &m_lbl_price_experiences_shadow, &m_lbl_price_theory, &m_lbl_price_theory_shadow}) {
         *owned = nullptr;
     }
-    m_btnInfo = m_btnUpgradeBoost = m_btnUpgrade = nullptr;
     QMGuiElement::_destroy();
 }
 

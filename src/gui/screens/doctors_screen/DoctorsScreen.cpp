@@ -416,7 +416,7 @@ void DoctorsScreen::showPrevArrow() {
 }
 
 void DoctorsScreen::showTrainArrow() {
-    if (m_destroyed || modules()->tutorial() == nullptr) return;
+    if (modules()->tutorial() == nullptr) return;
     DoctorCard* shown = currentCard();
     // Taken before a lift moves the button into the guide's layer.
     const double x = shown->btnUpgradeX();
@@ -471,17 +471,11 @@ void DoctorsScreen::putBackArrow(core::Button* p_arrow) {
 void DoctorsScreen::_destroy() {
     if (iTutorial* steps = guide())
         steps->signalOnCloseMenuDialogFinished.remove(this, &DoctorsScreen::onMenuDialogFinished);
+    // onBtnClose, called directly, reports a close also after the destroy.
     signalOnClose.removeAll();
-    signalOnUpgradeBoost.removeAll();
-    signalonUpgradeDoctor.removeAll();
-    signalOnOpenLockPopup.removeAll();
-    signalOnMissing.removeAll();
-    signalOnBtnDetail.removeAll();
     m_pages = nullptr;
     m_nextNotification = nullptr;
     m_prevNotification = nullptr;
-    m_doctorCards.fill(nullptr);
-    m_btnNext = m_btnPrev = nullptr;
     destroyChildren();
     m_doctorsContainer = nullptr;
     GuiScreen::_destroy();

@@ -57,7 +57,7 @@ void LevelNotices::onGoalCompleted() {
 
 void LevelNotices::showNoticeLater() {
     GameScreen& screen = *m_screen;
-    if (screen.m_destroyed || !m_lblGoalCompleted || m_lblGoalCompleted->text().empty()) return;
+    if (!m_lblGoalCompleted || m_lblGoalCompleted->text().empty()) return;
     const double gameWidth = screen.gameWidth();
     core::ShadowLabel& notice = *m_lblGoalCompleted;
     notice.setAlpha(1);
@@ -113,17 +113,15 @@ void LevelNotices::onLevelCompleted() {
     if (!core::Switches::EFFECTS_ENABLED || m_winOwner) return;
     GameScreen& screen = *m_screen;
     m_winOwner = base::makeOwned<WinSuccessAnimation>(screen.m_modules);
-    m_winSuccessAnimation = m_winOwner.get();
-    m_winSuccessAnimation->init();
-    m_winSuccessAnimation->addToContainer(screen.m_contentContainer.get());
-    m_winSuccessAnimation->setPosition(screen.m_width / 2, screen.m_height / 2);
-    m_winSuccessAnimation->signalOnAnimationEnd.add(this, &LevelNotices::onWinAnimationEnd);
+    m_winOwner->init();
+    m_winOwner->addToContainer(screen.m_contentContainer.get());
+    m_winOwner->setPosition(screen.m_width / 2, screen.m_height / 2);
+    m_winOwner->signalOnAnimationEnd.add(this, &LevelNotices::onWinAnimationEnd);
     core::GfxLoader::start();
 }
 
 void LevelNotices::onWinAnimationEnd() {
     // Freed when the frame ends, after the banner's own report has returned.
-    m_winSuccessAnimation = nullptr;
     m_winOwner = nullptr;
 }
 
@@ -137,7 +135,6 @@ void LevelNotices::endLevel() {
 
 void LevelNotices::_destroy() {
     endLevel();
-    m_winSuccessAnimation = nullptr;
     m_winOwner = nullptr;
 }
 

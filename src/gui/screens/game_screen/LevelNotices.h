@@ -42,7 +42,7 @@ public:
 
     core::ShadowLabel* shuffleNotice() const { return m_lblShuffle.get(); }
     core::ShadowLabel* goalNotice() const { return m_lblGoalCompleted.get(); }
-    WinSuccessAnimation* winAnimation() const { return m_winSuccessAnimation; }
+    WinSuccessAnimation* winAnimation() const { return m_winOwner.get(); }
 
 protected:
     void _destroy() override;
@@ -60,7 +60,6 @@ private:
     base::Owned<core::ShadowLabel> m_lblGoalCompleted;
     base::Owned<RewardStarsEffect> m_stars;
     base::Owned<WinSuccessAnimation> m_winOwner;
-    WinSuccessAnimation* m_winSuccessAnimation = nullptr;
     base::Ref<base::Tween> m_noticeTween;
     base::Ref<base::Tween> m_starsTween;
     double m_noticeY = 0;

@@ -127,7 +127,6 @@ void MapGuide::initTutorial() {
 }
 
 void MapGuide::offerSocialLogin() {
-    if (m_screen->m_destroyed) return;
     m_screen->sendSceneOrderEvent("popup", 1);
     m_screen->onBtnGifts();
 }
@@ -190,7 +189,6 @@ void MapGuide::onCloseMenuDialogStart(int) {
 }
 
 void MapGuide::onCloseMenuDialog(int p_dialog) {
-    if (m_screen->m_destroyed) return;
     switch (p_dialog) {
         case 16:
             m_screen->showDoctorText(2, false);
@@ -240,7 +238,7 @@ void MapGuide::onCloseMenuDialog8() {
 }
 
 void MapGuide::onCloseMenuDialog14() {
-    if (m_screen->m_destroyed || m_pulsingButton != nullptr) return;
+    if (m_pulsingButton != nullptr) return;
     game::Progress* progress = m_screen->modules()->progress();
     if (progress == nullptr) return;
     const game::ProgressDoctor* first = progress->doctors().getDoctor(1);

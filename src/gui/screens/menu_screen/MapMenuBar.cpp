@@ -112,8 +112,8 @@ void MapMenuBar::createMenuBar() {
     m_btnTool->signalOnMouseClick.add(m_screen, &MenuScreen::onBtnLevel);
 
     core::iRenderSystem* render = bag->renderSystem();
-    for (auto [mark, button] :
-         {std::pair{&m_iconNotificationDoctor, m_btnDoctors}, std::pair{&m_iconNotificationCard, m_btnCards}}) {
+    for (auto [mark, button] : {std::pair{&m_iconNotificationDoctor, m_btnDoctors.live()},
+                                std::pair{&m_iconNotificationCard, m_btnCards.live()}}) {
         *mark = render->createSprite();
         (*mark)->initialize(std::string(NOTIFICATION));
         (*mark)->setScale(assets * MenuScreen::NOTIFICATION_SCALE, assets * MenuScreen::NOTIFICATION_SCALE);
@@ -127,7 +127,7 @@ void MapMenuBar::createMenuBar() {
 void MapMenuBar::refreshBarVisibility() {
     const int completed = m_screen->completedLevel();
     const bool editor = core::Switches::isEditor;
-    if (m_btnWheel != nullptr) m_btnWheel->setVisible(completed >= WHEEL_FROM);
+    if (m_btnWheel.live() != nullptr) m_btnWheel->setVisible(completed >= WHEEL_FROM);
     m_btnDoctors->setVisible(completed >= DOCTORS_FROM || editor);
     m_btnCards->setVisible(completed >= CARDS_FROM || editor);
     m_btnGifts->setVisible(true);
@@ -141,7 +141,7 @@ void MapMenuBar::initButtons() {
     // On a phone narrower than 9:16 the left group can run into the right one
     // (the wheel onto the gifts): then the slots share the width evenly.
     const int slots = (m_btnDoctors->visible() ? 1 : 0) + (m_btnCards->visible() ? 1 : 0) +
-                      (m_btnWheel != nullptr && m_btnWheel->visible() ? 1 : 0) + 2;
+                      (m_btnWheel.live() != nullptr && m_btnWheel->visible() ? 1 : 0) + 2;
     double edge = m_screen->m_leftOffset;
     double step = m_screen->m_button_step;
     if (m_screen->m_width - 2 * edge < (slots - 2) * step + MIN_GROUP_GAP) {
@@ -157,7 +157,7 @@ void MapMenuBar::initButtons() {
         m_btnCards->setPosition(left, bottom);
         left += step;
     }
-    if (m_btnWheel != nullptr) m_btnWheel->setPosition(left, bottom);
+    if (m_btnWheel.live() != nullptr) m_btnWheel->setPosition(left, bottom);
     const double right = m_screen->m_width - edge + m_screen->m_offsetX;
     m_btnSettings->setPosition(right, bottom);
     m_btnGifts->setPosition(right - step, bottom);
@@ -170,7 +170,7 @@ void MapMenuBar::initButtons() {
 }
 
 void MapMenuBar::refreshFBID() {
-    if (m_btnGifts != nullptr) m_btnGifts->setFaceTexture(socialLinked() ? FACE_GIFTS : FACE_FACEBOOK);
+    if (m_btnGifts.live() != nullptr) m_btnGifts->setFaceTexture(socialLinked() ? FACE_GIFTS : FACE_FACEBOOK);
 }
 
 void MapMenuBar::greyMarks(bool p_grey) {
@@ -182,8 +182,9 @@ void MapMenuBar::greyMarks(bool p_grey) {
 }
 
 void MapMenuBar::enableButtons() {
-    if (m_btnOffer == nullptr) return;
-    for (core::Button* button : {m_btnOffer, m_btnSettings, m_btnGifts, m_btnGoogleLogin, m_btnDoctors, m_btnCards}) {
+    if (!m_btnOffer.live()) return;
+    for (core::Button* button : {m_btnOffer.live(), m_btnSettings.live(), m_btnGifts.live(), m_btnGoogleLogin.live(),
+                                 m_btnDoctors.live(), m_btnCards.live()}) {
         button->setEnabled(true);
     }
     m_btnWheel->setEnabled(true);
@@ -191,8 +192,10 @@ void MapMenuBar::enableButtons() {
 }
 
 void MapMenuBar::disableButtons(bool p_all) {
-    if (m_btnOffer == nullptr) return;
-    for (core::Button* button : {m_btnOffer, m_btnSettings, m_btnGifts, m_btnGoogleLogin}) button->setEnabled(false);
+    if (!m_btnOffer.live()) return;
+    for (core::Button* button : {m_btnOffer.live(), m_btnSettings.live(), m_btnGifts.live(), m_btnGoogleLogin.live()}) {
+        button->setEnabled(false);
+    }
     if (!p_all) return;
     m_btnDoctors->setEnabled(false);
     m_btnCards->setEnabled(false);
@@ -202,7 +205,7 @@ void MapMenuBar::disableButtons(bool p_all) {
 
 void MapMenuBar::disableButtonsExceptDoctors() {
     disableButtons();
-    if (m_btnDoctors == nullptr) return;
+    if (!m_btnDoctors.live()) return;
     m_btnDoctors->setEnabled(true);
     m_btnCards->setEnabled(false);
     m_btnWheel->setEnabled(false);
@@ -210,7 +213,7 @@ void MapMenuBar::disableButtonsExceptDoctors() {
 
 void MapMenuBar::disableButtonsExceptCards() {
     disableButtons();
-    if (m_btnCards == nullptr) return;
+    if (!m_btnCards.live()) return;
     m_btnDoctors->setEnabled(false);
     m_btnCards->setEnabled(true);
     m_btnWheel->setEnabled(false);
@@ -236,7 +239,7 @@ void MapMenuBar::refreshNotifications() {
 }
 
 void MapMenuBar::disposeBtnWheel() {
-    if (m_btnWheel != nullptr) m_btnWheel->disposeAnimation();
+    if (m_btnWheel.live() != nullptr) m_btnWheel->disposeAnimation();
 }
 
 int MapMenuBar::getBtnDoctorsX() const { return static_cast<int>(m_btnDoctors->x() - m_screen->m_offsetX); }
@@ -252,14 +255,13 @@ int MapMenuBar::getBtnCardsY() const {
 }
 
 void MapMenuBar::hideOffer() {
-    if (m_btnOffer != nullptr) m_btnOffer->setVisible(false);
+    if (m_btnOffer.live() != nullptr) m_btnOffer->setVisible(false);
 }
 
 void MapMenuBar::_destroy() {
+    // The marks hang in the doctors' and cards' buttons, which go after the bar.
     m_iconNotificationDoctor = nullptr;
     m_iconNotificationCard = nullptr;
-    m_btnDoctors = m_btnCards = m_btnGifts = m_btnSettings = m_btnGoogleLogin = m_btnOffer = m_btnTool = nullptr;
-    m_btnWheel = nullptr;
 }
 
 }  // namespace gui

@@ -37,13 +37,13 @@ public:
     int getBtnCardsX() const;
     int getBtnCardsY() const;
 
-    core::Button* btnDoctors() const { return m_btnDoctors; }
-    core::Button* btnCards() const { return m_btnCards; }
-    WheelButton* btnWheel() const { return m_btnWheel; }
-    core::Button* btnGifts() const { return m_btnGifts; }
-    core::Button* btnSettings() const { return m_btnSettings; }
-    core::Button* btnOffer() const { return m_btnOffer; }
-    core::Button* btnTool() const { return m_btnTool; }
+    core::Button* btnDoctors() const { return m_btnDoctors.live(); }
+    core::Button* btnCards() const { return m_btnCards.live(); }
+    WheelButton* btnWheel() const { return m_btnWheel.live(); }
+    core::Button* btnGifts() const { return m_btnGifts.live(); }
+    core::Button* btnSettings() const { return m_btnSettings.live(); }
+    core::Button* btnOffer() const { return m_btnOffer.live(); }
+    core::Button* btnTool() const { return m_btnTool.live(); }
     core::iSprite* doctorsMark() const { return m_iconNotificationDoctor.get(); }
     core::iSprite* cardsMark() const { return m_iconNotificationCard.get(); }
 
@@ -55,15 +55,16 @@ private:
     void greyMarks(bool p_grey);
 
     MenuScreen* m_screen;
-    // The buttons belong to the screen's elements.
-    core::Button* m_btnDoctors = nullptr;
-    core::Button* m_btnCards = nullptr;
-    WheelButton* m_btnWheel = nullptr;
-    core::Button* m_btnGifts = nullptr;
-    core::Button* m_btnSettings = nullptr;
-    core::Button* m_btnGoogleLogin = nullptr;
-    core::Button* m_btnOffer = nullptr;
-    core::Button* m_btnTool = nullptr;
+    // The buttons belong to the screen's elements: a call after the screen's
+    // teardown finds them gone.
+    base::Ref<core::Button> m_btnDoctors;
+    base::Ref<core::Button> m_btnCards;
+    base::Ref<WheelButton> m_btnWheel;
+    base::Ref<core::Button> m_btnGifts;
+    base::Ref<core::Button> m_btnSettings;
+    base::Ref<core::Button> m_btnGoogleLogin;
+    base::Ref<core::Button> m_btnOffer;
+    base::Ref<core::Button> m_btnTool;
     base::Owned<core::iSprite> m_iconNotificationDoctor;
     base::Owned<core::iSprite> m_iconNotificationCard;
 };

@@ -135,12 +135,10 @@ void MapStory::scrollToNPC(NPC& p_npc) {
 }
 
 void MapStory::onNPCScrolled(int p_npc) {
-    if (m_screen->m_destroyed) return;
     m_screen->addActuator(MenuScreen::CURE_PAUSE).live()->onComplete(this, &MapStory::switchNPCAnimation, p_npc);
 }
 
 void MapStory::switchNPCAnimation(int p_npc) {
-    if (m_screen->m_destroyed) return;
     NPC* npc = npcById(p_npc);
     if (npc != nullptr) {
         npc->setState("idle", true);
@@ -176,7 +174,7 @@ void MapStory::switchNPCAnimation(int p_npc) {
 }
 
 void MapStory::showCuredBanner(int p_npc) {
-    if (m_screen->m_destroyed || m_screen->m_tutorialText == nullptr) return;
+    if (m_screen->m_tutorialText == nullptr) return;
     GuiRequirements* bag = m_screen->modules();
     std::string name;
     if (game::NPCDefinitions* npcs = bag->definitionsSystem()->npcDefinitions()) {
@@ -186,7 +184,6 @@ void MapStory::showCuredBanner(int p_npc) {
 }
 
 void MapStory::scrollBack() {
-    if (m_screen->m_destroyed) return;
     // A story that goes on keeps the map closed until its follow-up runs:
     // a level opened in between would have the follow-up's guide over it.
     m_screen->scrollToLevel(true, false, false, !m_callback);
@@ -313,7 +310,7 @@ void MapStory::showPopup(int p_card, const std::string& p_text, int p_assetId, d
 }
 
 void MapStory::onStoryCardClose(EventPopup* p_card) {
-    if (m_screen->m_destroyed || p_card == nullptr || p_card != m_storyCard.get()) return;
+    if (p_card == nullptr || p_card != m_storyCard.get()) return;
     auto tween = core::QMActuator::create(static_cast<core::GuiElement*>(p_card), MenuScreen::CARD_FADE_SECONDS,
                                           {base::prop(&core::GuiElement::alpha, &core::GuiElement::setAlpha, 0.0)});
     if (tween) {

@@ -68,7 +68,7 @@ void MapUnlock::onTrueUnlockLevel(int p_level) {
 }
 
 void MapUnlock::onUnlockClipEnd(LockLevelButtonPuppet* p_clip) {
-    if (m_screen->m_destroyed || p_clip != m_unlockClip.get()) return;
+    if (p_clip != m_unlockClip.get()) return;
     m_unlockClip = nullptr;
     m_screen->signalOnSelectLevel.dispatch(m_screen->m_currentDisease, m_screen->completedLevel() + 1, true);
 }

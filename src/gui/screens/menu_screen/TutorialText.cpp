@@ -65,7 +65,7 @@ void TutorialText::startLine(Line p_line, const std::string& p_text) {
 void TutorialText::pulse(Line p_line) {
     core::Label* line = text(p_line);
     core::Label* under = shadow(p_line);
-    if (m_destroyed || line == nullptr) return;
+    if (line == nullptr) return;
     addActuator(PULSE_SECONDS, line, {base::prop(&core::Label::fontSize, &core::Label::setFontSize, PULSE_SIZE)})
         .live()
         ->reflect()
@@ -79,14 +79,14 @@ void TutorialText::pulse(Line p_line) {
 }
 
 void TutorialText::centre(Line p_line) {
-    if (m_destroyed || text(p_line) == nullptr) return;
+    if (text(p_line) == nullptr) return;
     place(p_line, m_width / 2 - text(p_line)->width() / 2.0, centreY(p_line, true));
 }
 
 void TutorialText::flyOut(Line p_line) {
     core::Label* line = text(p_line);
     core::Label* under = shadow(p_line);
-    if (m_destroyed || line == nullptr) return;
+    if (line == nullptr) return;
     const double w = line->width();
     const double endX = p_line == Line::Upper ? m_width + w : -w;
     addActuator(FLY_SECONDS, line, {base::prop(&core::Label::x, &core::Label::setX, endX)})

@@ -39,10 +39,4 @@ void ClaimButton::unlock() {
     if (m_button != nullptr) m_button->setEnabled(true);
 }
 
-void ClaimButton::_destroy() {
-    m_signalOnMouseClick.removeAll();
-    m_button = nullptr;
-    DynamicContainer::_destroy();
-}
-
 }  // namespace gui

@@ -25,7 +25,6 @@ protected:
                 double p_scale);
 
     void _init() override;
-    void _destroy() override;
     void localize() override;
 
     core::Button* m_button = nullptr;
