@@ -561,11 +561,6 @@ void Main::stop() {
 void Main::destroyPreLoaderScreen() { m_preLoaderScreen = nullptr; }
 
 void Main::_destroy() {
-    m_device.signalOnFrame.removeReceiver(this);
-    m_device.signalOnUncaughtError.removeReceiver(this);
-    m_device.stage().signalOnKey.removeReceiver(this);
-    m_device.stage().signalOnPointer.removeReceiver(this);
-    m_device.stage().signalOnResize.removeReceiver(this);
     if (m_statsSystem) m_statsSystem->destroy();
     m_statsSystem.reset();
     m_application = nullptr;

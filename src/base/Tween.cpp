@@ -115,7 +115,11 @@ bool Tween::animates(const ListenerKey& p_key) const {
 
 void Tween::step(double p_seconds) {
     if (!m_active || isDestroyed() || m_instant) return;
-    if (targetGone()) {
+    // A timer (a tween of nothing) whose handlers' receivers are all destroyed
+    // has nothing left to do either: it leaves the clock now.
+    const bool timerSpent =
+        m_target == nullptr && (m_onUpdate.call || m_onComplete.call) && !m_onUpdate.usable() && !m_onComplete.usable();
+    if (targetGone() || timerSpent) {
         m_active = false;
         return;
     }

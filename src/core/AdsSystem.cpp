@@ -104,10 +104,7 @@ void AdsSystem::report(const std::string& p_state, const std::string& p_field, c
 }
 
 void AdsSystem::_destroy() {
-    if (m_sdk != nullptr) {
-        m_sdk->signalOnStatus.removeReceiver(this);
-        m_sdk->signalOnException.removeReceiver(this);
-    }
+    // Read by the calls an outside holder may still make.
     m_stats = nullptr;
     m_signalAdCompleted.removeAll();
     AbstractClass::_destroy();

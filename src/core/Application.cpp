@@ -469,7 +469,6 @@ void Application::_destroy() {
     signalOnRestart.removeAll();
     signalShowIntro.removeAll();
     signalOnDefinitionsLoaded.removeAll();
-    if (m_sounds) m_sounds->signalOnToggle.removeReceiver(this);
     m_sounds = nullptr;
     m_fbManager = nullptr;
     m_friends = nullptr;
@@ -477,9 +476,6 @@ void Application::_destroy() {
     m_definitions.reset();
     m_avatars.reset();
     m_renderSystem = nullptr;
-    m_device.stage().signalOnActivate.removeReceiver(this);
-    m_device.stage().signalOnDeactivate.removeReceiver(this);
-    if (m_services.screen != nullptr) m_setup.renderer->screen()->s_onResize.removeReceiver(this);
     m_localization = nullptr;
     Debug::setPlatformSource(nullptr);
     base::Object::_destroy();

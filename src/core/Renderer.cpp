@@ -83,7 +83,6 @@ void Renderer::onEngineStarted() {
     if (!m_engine) return;  // destroyed by a listener
     m_engine->signalOnPointer.add(this, &Renderer::onPointer);
     m_engine->signalOnKey.add(this, &Renderer::onKey);
-    m_listening = true;
     m_initialized = true;
 }
 
@@ -213,11 +212,6 @@ void Renderer::_destroy() {
     s_onMouseUp.removeAll();
     s_onMouseDown.removeAll();
     s_onMouseMove.removeAll();
-    if (m_engine && m_listening) {
-        m_engine->signalOnPointer.remove(this, &Renderer::onPointer);
-        m_engine->signalOnKey.remove(this, &Renderer::onKey);
-        m_listening = false;
-    }
     m_screen.reset();
     reset();
     m_engine.reset();

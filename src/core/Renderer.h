@@ -114,7 +114,6 @@ private:
     base::Ref<ostrel::Camera> m_uiCamera;
     bool m_initialized = false;
     bool m_startWithoutGraphics = false;
-    bool m_listening = false;
     std::vector<ostrel::PixelRect> m_pendingResizes;
     base::Owned<iDisplayObject> m_game, m_gui, m_ui, m_tutorial, m_effects, m_loading;
 

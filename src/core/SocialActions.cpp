@@ -157,9 +157,4 @@ void SocialActions::onSendGifts(const std::vector<std::string>& p_fbIds, const s
     if (m_app.m_network) m_app.m_network->addAction("game:act_send_gifts", Json{{"friends", joined(p_pids)}});
 }
 
-void SocialActions::_destroy() {
-    m_app.m_device.native().pageBridge().signalOnCall.removeReceiver(this);
-    base::Object::_destroy();
-}
-
 }  // namespace core

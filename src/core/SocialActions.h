@@ -27,9 +27,6 @@ public:
     void onSendGifts(const std::vector<std::string>& p_fbIds, const std::vector<std::string>& p_pids);
     void onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments);
 
-protected:
-    void _destroy() override;
-
 private:
     void onFBConnected();
     void onFBLoginReply(const nlohmann::ordered_json& p_reply);

@@ -155,11 +155,6 @@ void SoundsSystem::_destroy() {
     s_onInitFailed.removeAll();
     signalOnToggle.removeAll();
     signalOnSoundComplete.removeAll();
-    if (m_listening) {
-        m_sound.signalOnLoaded.removeReceiver(this);
-        m_sound.signalOnFinished.removeReceiver(this);
-        m_listening = false;
-    }
     m_sound.unloadAll();
     base::Object::_destroy();
 }

@@ -84,10 +84,17 @@ TEST(Tween, OutlivesItsTargetAndSkipsADestroyedReceiver) {
     auto counter = base::makeOwned<Counter>();
     clock.start(sprite.get(), 1, {prop(&Sprite::x, &Sprite::setX, 10)});
     clock.timer(0.5)->onComplete(counter.get(), &Counter::onComplete);
+    Counter waiting;
+    clock.timer(0.5)->onComplete(&waiting, &Counter::onComplete);
     sprite.reset();
     counter.reset();
     base::Reaper::collect();
-    clock.advance(1);  // neither the freed sprite nor the freed counter is touched
+    // Neither the freed sprite nor the freed counter is touched, and their
+    // tween and timer leave the clock at once, long before their end.
+    clock.advance(0.1);
+    EXPECT_EQ(clock.count(), 1u);
+    clock.advance(0.5);
+    EXPECT_EQ(waiting.completed, 1);
     EXPECT_EQ(clock.count(), 0u);
 }
 

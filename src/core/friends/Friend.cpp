@@ -54,7 +54,7 @@ void Friend::reloadPicture() {
 
 void Friend::onPicture(const runtime::HttpResponse& p_response) {
     m_friendPicture = 0;
-    if (m_destroyed || !p_response.ok() || s_bitmaps == nullptr) return;
+    if (!p_response.ok() || s_bitmaps == nullptr) return;
     const std::optional<runtime::Bitmap> picture = s_bitmaps->decode(p_response.body);
     // Nothing that cannot be shown replaces the black square.
     if (!picture || picture->width <= 0 || picture->height <= 0) {

@@ -68,20 +68,11 @@ void GuiElement::adopt(base::Owned<GuiElement> p_child) {
     m_elements.push_back(std::move(p_child));
 }
 
-void GuiElement::onChildClick() {
-    if (m_destroyed) return;
-    sOnMouseClick.dispatch();
-}
+void GuiElement::onChildClick() { sOnMouseClick.dispatch(); }
 
-void GuiElement::onChildDown(double p_x, double p_y) {
-    if (m_destroyed) return;
-    sOnMouseDown.dispatch(p_x, p_y);
-}
+void GuiElement::onChildDown(double p_x, double p_y) { sOnMouseDown.dispatch(p_x, p_y); }
 
-void GuiElement::onChildUp(double p_x, double p_y) {
-    if (m_destroyed) return;
-    sOnMouseUp.dispatch(p_x, p_y);
-}
+void GuiElement::onChildUp(double p_x, double p_y) { sOnMouseUp.dispatch(p_x, p_y); }
 
 ShadowLabel* GuiElement::addLabel(const std::string& p_name) {
     auto label = base::makeOwned<ShadowLabel>(m_modules, "");

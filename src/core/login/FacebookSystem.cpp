@@ -95,7 +95,6 @@ void FacebookSystem::fbConnectClick() {
 }
 
 void FacebookSystem::onLogin(const runtime::SocialLoginResult& p_result) {
-    if (m_destroyed) return;
     if (p_result.success) {
         onLoginSuccess();
         return;
@@ -157,11 +156,6 @@ void FacebookSystem::_destroy() {
     signalOnNeedLogin.removeAll();
     signalOnLoginSuccess.removeAll();
     signalOnLoginCanceled.removeAll();
-    m_sdk->signalOnLogin.remove(this, &FacebookSystem::onLogin);
-    m_sdk->signalOnGraph.remove(this, &FacebookSystem::onGraph);
-    m_sdk->signalOnDialog.remove(this, &FacebookSystem::onDialog);
-    m_sdk->signalOnStatus.remove(this, &FacebookSystem::onStatus);
-    m_sdk->signalOnReady.remove(this, &FacebookSystem::onReady);
     m_sdk->logout();
     AbstractClass::_destroy();
 }

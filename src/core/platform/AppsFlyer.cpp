@@ -44,11 +44,4 @@ void AppsFlyer::onConversionFailed(const std::string& p_reason) {
     Debug::error("#AppsFlyerEvent.INSTALL_CONVERSATION_FAILED", p_reason);
 }
 
-void AppsFlyer::_destroy() {
-    m_stats = nullptr;
-    m_sdk->signalOnConversionData.remove(this, &AppsFlyer::onConversionData);
-    m_sdk->signalOnConversionFailed.remove(this, &AppsFlyer::onConversionFailed);
-    iAppsFlyer::_destroy();
-}
-
 }  // namespace core

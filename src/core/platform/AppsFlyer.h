@@ -21,9 +21,6 @@ public:
     void setPlayerID(const std::string& p_playerId) override;
     bool sent() const { return m_sent; }
 
-protected:
-    void _destroy() override;
-
 private:
     void onConversionData(const std::string& p_data);
     void onConversionFailed(const std::string& p_reason);

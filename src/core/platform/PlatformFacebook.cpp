@@ -116,7 +116,6 @@ void PlatformFacebook::onPublish(const std::vector<std::string>& p_arguments) {
 
 void PlatformFacebook::_destroy() {
     m_signalOnInvitableFriends.removeAll();
-    m_page->signalOnCall.remove(this, &PlatformFacebook::onPageCall);
     m_pendingPermission = {};
     m_invitable.clear();
     iPlatform::_destroy();

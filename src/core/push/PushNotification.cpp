@@ -94,10 +94,6 @@ void PushNotification::post(const std::string& p_path, const ExtendedURLLoader::
 void PushNotification::onPosted(ExtendedURLLoader&) { Debug::trace("pingServerComplete_handler"); }
 
 void PushNotification::_destroy() {
-    if (NCommon* common = NCommon::getInstance()) {
-        common->signalOnGCMToken.remove(this, &PushNotification::onGcmToken);
-        common->signalOnGCMError.remove(this, &PushNotification::onGcmError);
-    }
     m_iosService = nullptr;
     m_loader = nullptr;
     iPushNotification::_destroy();

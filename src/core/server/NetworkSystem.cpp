@@ -206,7 +206,6 @@ void NetworkSystem::checkConnection() {
 }
 
 void NetworkSystem::onCheckResponse(const runtime::HttpResponse& p_response) {
-    if (m_destroyed) return;
     const bool failed = (p_response.status != 200 && p_response.status != 0) || !p_response.error.empty();
     try {
         signalOnCheckResult.dispatch(failed ? 0 : 1);
@@ -233,7 +232,6 @@ void NetworkSystem::onServerResponse(const runtime::HttpResponse& p_response) {
 }
 
 void NetworkSystem::handleResponse(const runtime::HttpResponse& p_response) {
-    if (m_destroyed) return;
     if (p_response.status != 200 && p_response.status != 0) {
         if (m_last_packet_sent >= 1) {
             Debug::trace(m_server_url + " (" + std::to_string(m_last_packet_sent) + "), status " +

@@ -73,16 +73,10 @@ void NormalSprite::mouseEnabled(bool p_enabled) {
     GuiElement::mouseEnabled(p_enabled);
 }
 
-void NormalSprite::onSpriteClick() {
-    if (!m_destroyed) sOnMouseClick.dispatch();
-}
+void NormalSprite::onSpriteClick() { sOnMouseClick.dispatch(); }
 
-void NormalSprite::onSpriteDown(const MouseEvent& p_event) {
-    if (!m_destroyed) sOnMouseDown.dispatch(p_event.x, p_event.y);
-}
+void NormalSprite::onSpriteDown(const MouseEvent& p_event) { sOnMouseDown.dispatch(p_event.x, p_event.y); }
 
-void NormalSprite::onSpriteUp(const MouseEvent& p_event) {
-    if (!m_destroyed) sOnMouseUp.dispatch(p_event.x, p_event.y);
-}
+void NormalSprite::onSpriteUp(const MouseEvent& p_event) { sOnMouseUp.dispatch(p_event.x, p_event.y); }
 
 }  // namespace core

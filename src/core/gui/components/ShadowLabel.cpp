@@ -40,10 +40,6 @@ ShadowLabel::ShadowLabel(iGuiModules* p_modules, const std::string& p_text) : Gu
 }
 
 void ShadowLabel::_destroy() {
-    m_isDirty = false;
-    if (m_modules != nullptr && m_modules->renderSystem() != nullptr) {
-        m_modules->renderSystem()->removeFromUpdate(this, &ShadowLabel::onRenderUpdate);
-    }
     m_text = nullptr;
     m_shadow = nullptr;
     GuiElement::_destroy();
@@ -141,8 +137,8 @@ void ShadowLabel::invalidate() {
 }
 
 void ShadowLabel::onRenderUpdate() {
-    // A layout done in between (render()) or a destroy leaves nothing to do.
-    if (!m_isDirty || m_destroyed) return;
+    // A layout done in between (render()) leaves nothing to do.
+    if (!m_isDirty) return;
     render();
 }
 
