@@ -29,8 +29,8 @@ constexpr double STAR_GREEN = 221.0 / 255;
 constexpr double STAR_BLUE = 62.0 / 255;
 }  // namespace
 
-ActorGraphics::ActorGraphics(Actor& p_unit, std::string p_id, const UnitServices& p_services)
-    : m_unit(&p_unit), m_id(std::move(p_id)), m_services(p_services) {}
+ActorGraphics::ActorGraphics(Actor& /*p_unit*/, std::string p_id, const UnitServices& p_services)
+    : m_id(std::move(p_id)), m_services(p_services) {}
 
 ActorGraphics::~ActorGraphics() = default;
 

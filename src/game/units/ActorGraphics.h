@@ -90,7 +90,6 @@ private:
     bool loadEnemyClip(core::iPuppet& p_clip, const std::string& p_id, bool p_explosion) const;
     bool clipIn(std::initializer_list<const char*> p_states) const;
 
-    Actor* m_unit;
     std::string m_id;
     UnitServices m_services;
     double m_x = 0;

@@ -8,7 +8,7 @@
 
 namespace gui {
 
-ButtonBuy::ButtonBuy(GuiRequirements& p_modules, std::any p_data) : m_modules(&p_modules), m_data(std::move(p_data)) {
+ButtonBuy::ButtonBuy(GuiRequirements& p_modules, std::any p_data) : m_data(std::move(p_data)) {
     core::iRenderSystem* render = p_modules.renderSystem();
     if (render == nullptr) return;
     const double art = p_modules.screen() != nullptr ? p_modules.screen()->assetsScale() : 1;

@@ -50,7 +50,6 @@ private:
     void onClick(core::Button* p_button);
     void placePrice();
 
-    GuiRequirements* m_modules;
     std::any m_data;
     base::Owned<core::iDisplayObject> m_container;
     base::Owned<core::Button> m_button;
