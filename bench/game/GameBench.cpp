@@ -441,6 +441,7 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
     struct Redrawn {
         int frames = 0, drawn = 0;
         double share = 0;
+        double pixels = 0;  // put in the window, over the frames that drew
     };
     auto redrawn = std::make_shared<Redrawn>();
     p_player.add({"the end of standing still",
@@ -451,7 +452,7 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
                           for (const ostrel::PixelRect& r : engine->lastRedrawn()) pixels += double(r.width) * r.height;
                           ++redrawn->frames;
                           if (pixels > 0) ++redrawn->drawn;
-                          if (surface > 0) redrawn->share += pixels / surface;
+                          if (pixels > 0) redrawn->pixels += double(engine->stats().pixelsDrawn);
                       }
                       return p_player.sinceStart() - *began > p_seconds * 1000;
                   },
@@ -462,6 +463,10 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
                       measured(name.substr(0, name.size() - 4) + "_frames_drawn", 100 * redrawn->drawn / frames, "%");
                       measured(name.substr(0, name.size() - 4) + "_surface_redrawn", 100 * redrawn->share / frames,
                                "%");
+                      // Each redrawn rectangle and each quad's part in it: what
+                      // the GPU shades for a frame that drew.
+                      measured(name.substr(0, name.size() - 4) + "_pixels_drawn",
+                               redrawn->pixels / std::max(1, redrawn->drawn), "pixels");
                       // 1 where the window keeps its picture over a swap and
                       // the changes are drawn in it; 0 where a copy is kept.
                       measured(name.substr(0, name.size() - 4) + "_window_keeps_picture",

@@ -12,12 +12,23 @@
 #include "ostrel/KeptFrame.h"
 #include "ostrel/OverlayPass.h"
 #include "ostrel/RenderContext.h"
+#include "ostrel/StillLayers.h"
 
 namespace ostrel {
 
 namespace {
 Engine* g_current = nullptr;
 constexpr double FPS_WINDOW_MS = 1000;
+// Where nothing of the still layers is kept, this much more around a change is
+// drawn and kept: a change that moves about a little (a breathing patient)
+// then still falls within it next frame.
+constexpr int STILL_MARGIN = 8;
+
+long long area(const PixelRect& p_r) { return static_cast<long long>(p_r.width) * p_r.height; }
+
+PixelRect grown(const PixelRect& p_r, int p_by) {
+    return {p_r.x - p_by, p_r.y - p_by, p_r.width + 2 * p_by, p_r.height + 2 * p_by};
+}
 }  // namespace
 
 struct Engine::Pointer {
@@ -30,6 +41,7 @@ Engine::Engine()
       m_programs(std::make_unique<GlPrograms>()),
       m_overlay(std::make_unique<OverlayPass>()),
       m_kept(std::make_unique<KeptFrame>()),
+      m_still(std::make_unique<StillLayers>()),
       m_pointer(std::make_unique<Pointer>()) {
     m_root->name = "root";
     g_current = this;
@@ -50,6 +62,7 @@ Engine::~Engine() {
         m_textures.releaseAll();
         m_overlay->release();
         m_kept->release();
+        m_still->release();
         m_programs->release();
     }
     if (g_current == this) g_current = nullptr;
@@ -96,6 +109,8 @@ void Engine::forgetGl() {
     m_textures.forgetGl();
     m_overlay->forgetGl();
     m_kept->forgetGl();
+    m_still->forgetGl();
+    m_stillRefused = false;
     m_redrawAll = true;
 }
 
@@ -193,12 +208,15 @@ void Engine::render() {
     // itself; otherwise a copy of it is kept in a texture.
     const bool inPlace = m_redraw == Redraw::Changed && m_stage != nullptr && m_stage->picturePreserved();
     if (m_redraw == Redraw::Whole || inPlace) m_kept->release();
+    if (m_redraw == Redraw::Whole) m_still->release();
     const bool kept = m_redraw == Redraw::Changed && !inPlace && m_kept->prepare(w, h);
     // Without a copy a lost picture can only be drawn again.
     const bool all = m_redrawAll || (kept && m_kept->made()) || (!kept && (pictureLost || moved));
     m_lastRedrawn = all ? whole : m_record.changesSince(m_shown, w, h);
     m_redrawAll = false;
     std::swap(m_record, m_shown);
+    m_stats.pixelsDrawn = 0;
+    m_stats.overStill = 0;
     if (m_lastRedrawn.empty() && !pictureLost && !moved) {
         if (m_stage != nullptr) m_stage->keepPicture();
         return;
@@ -208,13 +226,60 @@ void Engine::render() {
     glViewport(originX, originY, w, h);
     m_batch.setSurfaceOrigin(originX, originY);
     // The last picture back in the window (unless it is still there), then
-    // what changed drawn over it there. Each changed rectangle gets all of the
+    // what changed drawn over it there. Each changed rectangle gets the
     // frame's quads, scissored, in the same draw calls as a whole redraw: with
     // fewer quads around them, software GL was seen to round some pixels a
     // level apart.
-    if (kept && m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->get(nullptr));
-    for (const PixelRect& rect : m_lastRedrawn) drawRecord(m_shown, rect);
+    if (kept && m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->copy());
+    const bool overStill = m_lastRedrawn != whole && m_redraw == Redraw::Changed && !m_stillRefused;
+    for (std::size_t i = 0; i < m_lastRedrawn.size(); ++i) {
+        if (overStill) {
+            m_lastRedrawn[i] = drawOverStill(i);
+        } else {
+            drawRecord(m_shown, m_lastRedrawn[i]);
+        }
+    }
     if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;
+}
+
+PixelRect Engine::drawOverStill(std::size_t p_index) {
+    const int w = m_view.width, h = m_view.height;
+    const StillLayers::Place place{h, m_stage != nullptr ? m_stage->offsetX() : 0,
+                                   m_stage != nullptr ? m_stage->offsetY() : 0};
+    const std::vector<DrawRecord::Quad>& now = m_shown.quads();
+    PixelRect rect = m_lastRedrawn[p_index];
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(place.originX + rect.x, place.originY + h - rect.y - rect.height, rect.width, rect.height);
+    const std::size_t from = m_still->put(now, rect, place, m_programs->copy());
+    if (from > 0) {
+        glViewport(place.originX, place.originY, w, h);
+        ++m_stats.overStill;
+    } else {
+        // Drawn a little wider, unless that reaches another change of the frame.
+        const PixelRect wider = grown(rect, STILL_MARGIN).intersect({0, 0, w, h});
+        bool apart = true;
+        for (std::size_t i = 0; i < m_lastRedrawn.size(); ++i) {
+            if (i != p_index && !m_lastRedrawn[i].intersect(wider).empty()) apart = false;
+        }
+        if (apart) rect = wider;
+        glScissor(place.originX + rect.x, place.originY + h - rect.y - rect.height, rect.width, rect.height);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    m_stats.pixelsDrawn += area(rect);
+    std::size_t at = StillLayers::indexAfter(now, rect, from);
+    if (from == 0) {
+        // The quads beneath the first one that changed since the last frame
+        // are kept as a picture.
+        const std::size_t still = StillLayers::sameCount(now, m_record.quads(), rect);
+        const std::size_t split = StillLayers::indexAfter(now, rect, still);
+        drawQuads(now, at, split, rect);
+        if (still > 0 && !m_still->keep(now, rect, still, place)) m_stillRefused = true;
+        at = split;
+    }
+    drawQuads(now, at, now.size(), rect);
+    glDisable(GL_SCISSOR_TEST);
+    return rect;
 }
 
 void Engine::recordFrame() {
@@ -261,19 +326,28 @@ void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
     }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (!whole) m_batch.setLimit(p_rect);
+    m_stats.pixelsDrawn += area(p_rect);
+    drawQuads(p_record.quads(), 0, p_record.quads().size(), p_rect);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Engine::drawQuads(const std::vector<DrawRecord::Quad>& p_quads, std::size_t p_from, std::size_t p_to,
+                       const PixelRect& p_rect) {
+    const int w = m_view.width, h = m_view.height;
+    if (p_rect != PixelRect{0, 0, w, h}) m_batch.setLimit(p_rect);
     const Affine* projection = nullptr;
-    for (const DrawRecord::Quad& quad : p_record.quads()) {
+    for (std::size_t i = p_from; i < p_to; ++i) {
+        const DrawRecord::Quad& quad = p_quads[i];
         if (projection == nullptr || !DrawRecord::sameBits(*projection, quad.projection)) {
             m_batch.begin(quad.projection, w, h, m_programs.get());
             projection = &quad.projection;
         }
         m_batch.setClip(quad.clip);
         m_batch.replay(quad);
+        m_stats.pixelsDrawn += area(quad.pixels.intersect(p_rect));
     }
     m_batch.flush();
     m_batch.setLimit(std::nullopt);
-    glDisable(GL_SCISSOR_TEST);
 }
 
 void Engine::drawCamera(const Camera& p_camera) {

@@ -31,6 +31,7 @@ namespace ostrel {
 
 class GlPrograms;
 class KeptFrame;
+class StillLayers;
 class OverlayPass;
 
 class Engine {
@@ -118,6 +119,11 @@ public:
         int drawCalls = 0;
         int quads = 0;
         double framesPerSecond = 0;
+        // Pixels put in the window: each redrawn rectangle, and each quad drawn
+        // within it (as much of it as lies there).
+        long long pixelsDrawn = 0;
+        // Changed rectangles drawn over a kept picture of their still layers.
+        int overStill = 0;
     };
     // Of the last drawn frame.
     const FrameStats& stats() const { return m_stats; }
@@ -140,6 +146,12 @@ private:
     void countFrame(double p_milliseconds);
     void recordFrame();
     void drawRecord(const DrawRecord& p_record, const PixelRect& p_rect);
+    void drawQuads(const std::vector<DrawRecord::Quad>& p_quads, std::size_t p_from, std::size_t p_to,
+                   const PixelRect& p_rect);
+    // Draws a changed rectangle of the frame over the picture of its still
+    // layers where one is kept, and keeps a new one where more stand still;
+    // gives the rectangle drawn, which may be wider.
+    PixelRect drawOverStill(std::size_t p_index);
     void report();
     Node* findTarget(Node& p_node, const Camera& p_camera, const Affine& p_parentWorld, double p_parentAlpha,
                      std::uint32_t p_parentGroup, bool p_enabledAbove, double p_worldX, double p_worldY,
@@ -160,8 +172,10 @@ private:
     std::unique_ptr<GlPrograms> m_programs;
     std::unique_ptr<OverlayPass> m_overlay;
     std::unique_ptr<KeptFrame> m_kept;
-    DrawRecord m_record;  // this frame's quads
-    DrawRecord m_shown;   // the quads of the picture kept
+    std::unique_ptr<StillLayers> m_still;
+    bool m_stillRefused = false;  // the GPU refused to keep a picture of them
+    DrawRecord m_record;          // this frame's quads
+    DrawRecord m_shown;           // the quads of the picture kept
     std::vector<PixelRect> m_lastRedrawn;
     bool m_redrawAll = true;
     Redraw m_redraw = Redraw::Changed;

@@ -95,7 +95,16 @@ bool GlPrograms::init(std::string* p_error) {
 
 const GlPrograms::Program& GlPrograms::get(Filter* p_filter) {
     if (p_filter == nullptr) return m_plain;
-    const std::string& body = p_filter->fragmentBody();
+    return byBody(p_filter->fragmentBody());
+}
+
+const GlPrograms::Program& GlPrograms::copy() {
+    // The texel as it is: nothing to round, and software GL copies it as a block.
+    static const std::string COPY = "void main() {\n    gl_FragColor = texture2D(u_texture, v_uv);\n}\n";
+    return byBody(COPY);
+}
+
+const GlPrograms::Program& GlPrograms::byBody(const std::string& body) {
     const auto known = m_byBody.find(body);
     if (known != m_byBody.end()) return known->second.id != 0 ? known->second : m_plain;
     std::string error;

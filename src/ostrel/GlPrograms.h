@@ -22,6 +22,8 @@ public:
     // The program of a filter (the plain one for none); a filter whose program
     // does not compile draws plainly, and the reason is logged once.
     const Program& get(Filter* p_filter);
+    // Draws each texel unchanged, for putting kept pictures back.
+    const Program& copy();
     // The context is gone: the names mean nothing any more.
     void forget();
     void release();
@@ -33,6 +35,7 @@ public:
 
 private:
     bool build(const std::string& p_body, Program& p_out, std::string* p_error);
+    const Program& byBody(const std::string& p_body);
     Program m_plain;
     // By program text: filters of one kind share a program; 0 marks one that failed.
     std::map<std::string, Program, std::less<>> m_byBody;

@@ -36,10 +36,20 @@ bool KeptFrame::prepare(int p_width, int p_height) {
     return true;
 }
 
-void KeptFrame::show(int p_originX, int p_originY, const GlPrograms::Program& p_plain) {
+void KeptFrame::show(int p_originX, int p_originY, const GlPrograms::Program& p_copy) {
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    drawPicture(p_originX, p_originY, p_copy);
+}
+
+void KeptFrame::put(const PixelRect& p_rect, int p_originX, int p_originY, const GlPrograms::Program& p_copy) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(p_originX + p_rect.x, p_originY + m_height - p_rect.y - p_rect.height, p_rect.width, p_rect.height);
+    drawPicture(p_originX, p_originY, p_copy);
+}
+
+void KeptFrame::drawPicture(int p_originX, int p_originY, const GlPrograms::Program& p_copy) {
     glViewport(p_originX, p_originY, m_width, m_height);
     if (m_vertices == 0) {
         // Corners in clip space with the picture's texture coordinates (both
@@ -52,11 +62,11 @@ void KeptFrame::show(int p_originX, int p_originY, const GlPrograms::Program& p_
         glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
         glBufferData(GL_ARRAY_BUFFER, sizeof(QUAD), QUAD, GL_STATIC_DRAW);
     }
-    glUseProgram(p_plain.id);
+    glUseProgram(p_copy.id);
     constexpr float IDENTITY[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-    glUniformMatrix3fv(p_plain.projection, 1, GL_FALSE, IDENTITY);
-    glUniform1i(p_plain.texture, 0);
-    glUniform1f(p_plain.straight, 0.0f);
+    glUniformMatrix3fv(p_copy.projection, 1, GL_FALSE, IDENTITY);
+    glUniform1i(p_copy.texture, 0);
+    glUniform1f(p_copy.straight, 0.0f);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     glDisable(GL_BLEND);

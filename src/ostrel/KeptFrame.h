@@ -21,7 +21,10 @@ public:
     bool made() const { return m_made; }
     // Clears the window and puts the whole picture in it at this offset (from
     // the window's bottom-left corner), pixel for pixel.
-    void show(int p_originX, int p_originY, const GlPrograms::Program& p_plain);
+    void show(int p_originX, int p_originY, const GlPrograms::Program& p_copy);
+    // Puts the picture back in this rectangle of the stage only (top-left
+    // origin, in pixels), over whatever the window holds there.
+    void put(const PixelRect& p_rect, int p_originX, int p_originY, const GlPrograms::Program& p_copy);
     // Copies these rectangles of the stage (top-left origin, in pixels) from the
     // window into the picture; false when the GPU refused, and no picture is
     // kept from then on.
@@ -32,6 +35,8 @@ public:
     void release();
 
 private:
+    void drawPicture(int p_originX, int p_originY, const GlPrograms::Program& p_copy);
+
     unsigned m_texture = 0, m_vertices = 0;
     int m_width = 0, m_height = 0;
     bool m_made = false;

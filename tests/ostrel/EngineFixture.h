@@ -26,10 +26,13 @@ public:
     bool takePictureLost() override { return std::exchange(pictureLost, false); }
     void keepPicture() override { ++kept; }
     bool picturePreserved() const override { return preserved; }
+    int offsetX() const override { return originX; }
+    int offsetY() const override { return originY; }
     int m_width = 64, m_height = 64;
     bool pictureLost = false;
     bool preserved = false;  // the test surface keeps its picture either way
     int kept = 0;            // frames that drew nothing new
+    int originX = 0, originY = 0;
     bool graphics = true;
 };
 

@@ -149,6 +149,82 @@ TEST_F(RedrawTest, APartlyRedrawnFrameIsTheWholeRedrawPixelForPixel) {
     }
 }
 
+// Where one picture changes from frame to frame, a picture of the still ones
+// beneath it is kept and put back, and only the rest is drawn over it. Every
+// such frame must be the whole redraw to the pixel: whichever layer moves,
+// when a still layer changes after all, and after the surface took a new size
+// or a new place in the window.
+TEST_F(RedrawTest, AChangeOverKeptStillLayersIsTheWholeRedrawPixelForPixel) {
+    struct Layers {
+        Sprite* floor;    // large, beneath everything but the background
+        Sprite* spot;     // small, just beneath the patient
+        Sprite* patient;  // the picture that usually moves
+    };
+    const auto breathe = [](const Layers& p_l, int p_frame) {
+        const double scale = 1.5 + 0.1 * (p_frame % 4);
+        p_l.patient->node()->setScale(scale, scale * 1.1);
+    };
+    struct Case {
+        const char* change;
+        std::function<void(const Layers&, int)> step;  // before each frame
+    };
+    const Case cases[] = {
+        {"a picture breathing between still ones", breathe},
+        {"the lowest picture fading under still ones",
+         [](const Layers& p_l, int p_frame) { p_l.floor->node()->setAlpha(0.9 - 0.08 * p_frame); }},
+        {"a still picture beneath changing once",
+         [&](const Layers& p_l, int p_frame) {
+             breathe(p_l, p_frame);
+             if (p_frame == 4) p_l.spot->node()->setAlpha(0.5);
+         }},
+        {"a new size",
+         [&](const Layers& p_l, int p_frame) {
+             breathe(p_l, p_frame);
+             if (p_frame == 4) m_engine->resize({0, 0, SIZE - 8, SIZE - 8});
+         }},
+        {"a new place in the window",
+         [&](const Layers& p_l, int p_frame) {
+             breathe(p_l, p_frame);
+             if (p_frame == 4) m_stage.originX = 3, m_stage.originY = 5;
+         }},
+    };
+    for (const bool inPlace : {false, true}) {
+        m_stage.preserved = inPlace;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.change << (inPlace ? ", in place" : ", copied back"));
+            m_stage.originX = m_stage.originY = 0;
+            m_engine->resize({0, 0, SIZE, SIZE});
+            Node& root = add(m_engine->root(), 0, 0);
+            addSprite(root, "pattern", 32, 32);
+            Layers layers{};
+            layers.floor = &addSprite(root, "blob", 30.5, 29.5);
+            layers.floor->node()->setScale(4, 3.5);
+            layers.floor->node()->setRotation(0.1);
+            addSprite(root, "blob", 52, 12);
+            layers.spot = &addSprite(root, "green", 31, 32);
+            layers.patient = &addSprite(root, "blob", 31.5, 30.5);
+            layers.patient->node()->setRotation(0.2);
+            addSprite(root, "red", 33, 34).node()->setAlpha(0.6);  // a still picture over the patient
+            m_engine->redrawAll();
+            draw();
+            int overStill = 0;
+            for (int frame = 1; frame <= 8; ++frame) {
+                SCOPED_TRACE(frame);
+                c.step(layers, frame);
+                draw();
+                const std::vector<std::uint8_t> partly = m_pixels;
+                overStill += m_engine->stats().overStill;
+                m_engine->redrawAll();
+                draw();
+                EXPECT_EQ(partly, m_pixels);
+            }
+            EXPECT_GT(overStill, 0) << "the still layers were put back";
+            root.destroy();
+            base::Reaper::collect();
+        }
+    }
+}
+
 TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     build();
     draw();
