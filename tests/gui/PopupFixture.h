@@ -5,13 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/iAdsSystem.h"
+#include "core/render/ostrel/NodeHandle.h"
 #include "gui/GameArtFixture.h"
 #include "gui/popups/Popup.h"
 #include "gui/tutorial/iTutorial.h"
+#include "ostrel/Engine.h"
+#include "support/StageBounds.h"
 
 namespace guitest {
 
@@ -138,6 +142,20 @@ protected:
         this->savePicture(p_name + "_" + std::to_string(this->stageWidth) + "x" + std::to_string(this->stageHeight));
         this->expectReadable(*this->popup->container(), p_name);
         this->expectShows(*this->popup, *this->popup->panel());
+        expectBackdropCoversTheStage(p_name);
+    }
+    // Whatever the screen's shape, a shown backdrop lies over all of it:
+    // nothing under the popup shows beside it or takes a tap there. (A popup
+    // that leaves the screen under it in sight shows none.)
+    void expectBackdropCoversTheStage(const std::string& p_name) {
+        const ostrel::Engine* engine = ostrel::Engine::current();
+        ASSERT_NE(engine, nullptr);
+        const std::optional<support::StageRect> box = support::stageBounds(*core::nodeOf(this->popup->backdrop()));
+        if (!box) return;
+        EXPECT_TRUE(box->left <= 0 && box->top <= 0 && box->right >= engine->surfaceWidth() &&
+                    box->bottom >= engine->surfaceHeight())
+            << p_name << ": the backdrop spans " << box->left << ", " << box->top << " to " << box->right << ", "
+            << box->bottom << " of " << engine->surfaceWidth() << " x " << engine->surfaceHeight();
     }
 
 private:

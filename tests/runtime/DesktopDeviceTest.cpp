@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/desktop/SdlStage.h"
@@ -184,6 +188,56 @@ TEST(DesktopDevice, RunsSixtyFramesASecondWithoutSpinningAndSurvivesAThrowingHan
     EXPECT_GE(wallSeconds, 28.0 / 60);       // paced, not as fast as it can
     EXPECT_LT(wallSeconds, 5.0);             // loose: the machine may be busy
     EXPECT_LT(cpuSeconds, wallSeconds / 2);  // it sleeps between frames
+}
+
+namespace {
+
+// The highest number among this process's threads of Mesa's software
+// rasteriser ("llvmpipe-N"), or -1 when there are none.
+int highestRasterThread() {
+    int highest = -1;
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (name.rfind("llvmpipe-", 0) == 0) highest = std::max(highest, std::stoi(name.substr(9)));
+    }
+    return highest;
+}
+
+// Opens a window off the screen with LP_NUM_THREADS as given (nullptr: unset).
+std::unique_ptr<DesktopDevice> openWithRasterThreads(const char* p_threads) {
+    p_threads != nullptr ? setenv("LP_NUM_THREADS", p_threads, 1) : unsetenv("LP_NUM_THREADS");
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const char* argv[] = {"quillomar", "SEED=5"};
+    int status = -1;
+    auto device = DesktopDevice::create(2, argv, status);
+    unsetenv("SDL_VIDEODRIVER");
+    return device;
+}
+
+}  // namespace
+
+// Each case runs in a process of its own (the rasteriser keeps its threads
+// for the process's first window).
+TEST(DesktopDevice, SoftwareGlGetsAFewRasterThreadsAndThePlayersCountWins) {
+    auto device = openWithRasterThreads(nullptr);
+    if (!device) GTEST_SKIP() << "no off-screen GL here";
+    if (highestRasterThread() < 0) GTEST_SKIP() << "the GL here is not the software rasteriser";
+    // Taken back once the window is open: programs the game starts do not inherit it.
+    EXPECT_EQ(std::getenv("LP_NUM_THREADS"), nullptr);
+    if (std::thread::hardware_concurrency() > 4) {
+        EXPECT_EQ(highestRasterThread(), 3);
+    }
+}
+
+TEST(DesktopDevice, SoftwareGlKeepsTheRasterThreadsThePlayerAskedFor) {
+    auto device = openWithRasterThreads("6");
+    if (!device) GTEST_SKIP() << "no off-screen GL here";
+    if (highestRasterThread() < 0) GTEST_SKIP() << "the GL here is not the software rasteriser";
+    ASSERT_NE(std::getenv("LP_NUM_THREADS"), nullptr);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "6");
+    EXPECT_EQ(highestRasterThread(), 5);
 }
 
 TEST(DesktopDevice, ASolverRunStepsItsFramesOnAFixedClockWithoutWaiting) {

@@ -246,6 +246,19 @@ void Popup::hide(bool p_withFade) {
 
 void Popup::onBtnClose(core::Button*) { signalOnClose.dispatch(this); }
 
+void Popup::coverBackdrop(const char* p_texture, double p_margin) {
+    if (!m_black) return;
+    m_black->setTexture(p_texture);
+    m_black->setScale(1, 1);
+    if (m_black->width() > 0 && m_black->height() > 0) {
+        // Rounding must leave no seam of the screen below at the top or bottom edge.
+        const double scale =
+            std::max((m_width + p_margin) / m_black->width(), (m_height + p_margin + COVER_BLEED) / m_black->height());
+        m_black->setScale(scale, scale);
+    }
+    m_black->setAlpha(1);
+}
+
 void Popup::onBackdropClick() {
     if (m_backgroundClickEnabled && !m_locked) onBtnClose(nullptr);
 }

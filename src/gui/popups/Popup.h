@@ -20,6 +20,7 @@ public:
     static constexpr const char* BACKDROP = "img_black.png";
     static constexpr double BACKDROP_ALPHA = 0.7;
     static constexpr double BACKDROP_OVERSIZE = 1.1;
+    static constexpr double COVER_BLEED = 2;  // units a covering backdrop reaches past the top and bottom edges
     static constexpr int PANEL_MARGIN = 30;
     static constexpr double PANEL_RATIO = 1.77;
     static constexpr double TITLE_FONT_SIZE = 1.6;
@@ -96,6 +97,10 @@ protected:
     void placeCloseButton(double p_inset = CLOSE_CORNER);
     // Runs when the pop-in ends, also after a hide.
     virtual void showCompleted() {}
+    // Puts an opaque picture of the game in place of the dimming, scaled alike
+    // on both axes to p_margin units wider than the screen, and further where
+    // the screen is taller than the picture, so that it covers the whole screen.
+    void coverBackdrop(const char* p_texture, double p_margin);
 
     // 0: the default size. Set before the base's _init.
     int m_popupHeight = 0;

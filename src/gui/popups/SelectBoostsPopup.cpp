@@ -35,15 +35,7 @@ void SelectBoostsPopup::_init() {
     const double buttons = metrics != nullptr ? metrics->buttonsScale() : 1;
 
     // An opaque room behind the panel in place of the dimming.
-    if (core::iSprite* backdrop = this->backdrop()) {
-        backdrop->setTexture(BACKGROUND);
-        backdrop->setScale(1, 1);
-        if (backdrop->width() > 0) {
-            const double scale = (m_width + BACKGROUND_OVERSIZE) / backdrop->width();
-            backdrop->setScale(scale, scale);
-        }
-        backdrop->setAlpha(1);
-    }
+    coverBackdrop(BACKGROUND, BACKGROUND_OVERSIZE);
     closeButton()->setVisible(false);
     if (title() != nullptr) title()->setFontSize(TITLE_SIZE);
     if (titleShadow() != nullptr) {

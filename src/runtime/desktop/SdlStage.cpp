@@ -6,7 +6,10 @@
 #include <dlfcn.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,6 +34,33 @@ void keepGlDriverLoaded() {
         nullptr);
 #endif
 }
+
+// Mesa's software rasteriser starts a thread for every core. For one portrait
+// window a few are as fast, and each thread more is woken for every frame
+// drawn, which costs a standing-still screen more than its drawing: the game
+// asks for at most this many while its window opens. A count the player set
+// stays, and the setting is taken back afterwards, so programs the game starts
+// do not inherit it.
+constexpr unsigned SOFTWARE_RASTER_THREADS = 4;
+constexpr const char* RASTER_THREADS_SETTING = "LP_NUM_THREADS";
+
+class RasterThreadsCap {
+public:
+    RasterThreadsCap() {
+        if (std::getenv(RASTER_THREADS_SETTING) != nullptr) return;
+        const unsigned cores = std::thread::hardware_concurrency();
+        if (cores <= SOFTWARE_RASTER_THREADS) return;
+        m_set = setenv(RASTER_THREADS_SETTING, std::to_string(SOFTWARE_RASTER_THREADS).c_str(), 0) == 0;
+    }
+    ~RasterThreadsCap() {
+        if (m_set) unsetenv(RASTER_THREADS_SETTING);
+    }
+    RasterThreadsCap(const RasterThreadsCap&) = delete;
+    RasterThreadsCap& operator=(const RasterThreadsCap&) = delete;
+
+private:
+    bool m_set = false;
+};
 
 // Asks EGL to keep the picture in the back buffer over a swap. False when the
 // current context is not EGL's (SDL loaded GLX, which promises nothing) or the
@@ -78,6 +108,7 @@ void SdlStage::closeWindow() {
 }
 
 std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints, const std::string& p_title) {
+    const RasterThreadsCap rasterThreads;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
     // Through EGL a swap can keep the picture, so that a frame redraws only what
     // changed in the window itself; where EGL cannot open it, GLX does. The

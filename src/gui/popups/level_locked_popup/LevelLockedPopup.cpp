@@ -34,15 +34,7 @@ void LevelLockedPopup::_init() {
 
     // The map is hidden behind the popup: the backdrop, which takes the taps
     // beside the panel, shows the game's own background in place of the dimming.
-    if (core::iSprite* back = backdrop()) {
-        back->setTexture(BACKGROUND);
-        back->setScale(1, 1);
-        if (back->width() > 0) {
-            const double scale = (m_width + BACKGROUND_OVERSIZE) / back->width();
-            back->setScale(scale, scale);
-        }
-        back->setAlpha(1);
-    }
+    coverBackdrop(BACKGROUND, BACKGROUND_OVERSIZE);
 
     for (base::Owned<core::Label>* label : {&m_subtitleShadow, &m_subtitle}) {
         *label = base::makeOwned<core::Label>();

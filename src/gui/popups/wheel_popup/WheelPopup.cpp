@@ -59,15 +59,7 @@ void WheelPopup::_init() {
     if (render == nullptr) return;
 
     // The game's own backdrop hides the map; a tap on it closes like the button.
-    if (core::iSprite* back = backdrop()) {
-        back->setTexture(BACKGROUND);
-        back->setScale(1, 1);
-        if (back->width() > 0) {
-            const double scale = m_width / static_cast<double>(back->width());
-            back->setScale(scale, scale);
-        }
-        back->setAlpha(1);
-    }
+    coverBackdrop(BACKGROUND, 0);
 
     m_doctor = addElement(base::makeOwned<DoctorBubble>(m_modules, DOCTOR_ID, "", m_popupWidth));
     m_doctor->addToContainer(m_panelContainer.get());
