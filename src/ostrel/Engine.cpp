@@ -226,10 +226,10 @@ void Engine::render() {
     glViewport(originX, originY, w, h);
     m_batch.setSurfaceOrigin(originX, originY);
     // The last picture back in the window (unless it is still there), then
-    // what changed drawn over it there. Each changed rectangle gets the
-    // frame's quads, scissored, in the same draw calls as a whole redraw: with
-    // fewer quads around them, software GL was seen to round some pixels a
-    // level apart.
+    // what changed drawn over it there, scissored to each changed rectangle:
+    // over the kept picture of its still layers with the quads from the first
+    // changed one on, or from a clear with all of them, in the draw calls a
+    // whole redraw makes of them.
     if (kept && m_lastRedrawn != whole) m_kept->show(originX, originY, m_programs->copy());
     const bool overStill = m_lastRedrawn != whole && m_redraw == Redraw::Changed && !m_stillRefused;
     for (std::size_t i = 0; i < m_lastRedrawn.size(); ++i) {

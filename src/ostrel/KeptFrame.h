@@ -1,8 +1,10 @@
-// The picture last shown, kept in a texture of the stage's size. Every pixel
-// of it is drawn in the window and copied here unchanged, so a frame that
-// redraws only what changed starts from the whole last picture copied back
-// into the window (whose back buffer may hold anything after a swap) and draws
-// its changed rectangles there, exactly as a whole redraw would draw them.
+// A picture of the window kept in a texture: the picture last shown, of the
+// stage's size, or the still layers of one changed rectangle, of its size.
+// Every pixel of it is drawn in the window and copied here unchanged, so a
+// frame that redraws only what changed starts from the whole last picture
+// copied back into the window (whose back buffer may hold anything after a
+// swap), or a rectangle from its still layers put back, and draws the rest
+// there, exactly as a whole redraw would draw it.
 #pragma once
 
 #include <vector>
