@@ -68,6 +68,8 @@ public:
     static WebDevice* current() { return s_current; }
     WebStage& webStage() { return m_stage; }
     WebSound& webSound() { return *m_sound; }
+    // The origin of the page that holds the game; none for a page opened from a file, and under node.
+    const std::optional<std::string>& pageOrigin() const { return m_pageOrigin; }
 
 private:
     class Clock : public iClock {
@@ -97,7 +99,9 @@ private:
     std::unique_ptr<ListPriceStore> m_payments;
     std::function<void()> m_start;
     std::function<void(int)> m_end;
+    std::optional<std::string> m_pageOrigin;
     std::optional<double> m_lastFrame;
+    bool m_shown = false;  // the first frame is drawn
     std::optional<int> m_quitStatus;
 };
 
