@@ -143,6 +143,10 @@ bool KeptFrame::keep(const std::vector<PixelRect>& p_rects, int p_originX, int p
 void KeptFrame::forgetGl() {
     // A new context is a new GPU to ask.
     g_questions.proven = false;
+    forgetNames();
+}
+
+void KeptFrame::forgetNames() {
     m_texture = 0;
     m_vertices = 0;
     m_refused = false;
@@ -158,7 +162,7 @@ void KeptFrame::release() {
         glDeleteBuffers(1, &buffer);
     }
     const bool refused = m_refused;
-    forgetGl();
+    forgetNames();
     m_refused = refused;
 }
 

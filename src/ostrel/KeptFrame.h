@@ -40,6 +40,7 @@ public:
     void release();
 
 private:
+    void forgetNames();
     void drawPicture(int p_originX, int p_originY, const GlPrograms::Program& p_copy);
 
     unsigned m_texture = 0, m_vertices = 0;
