@@ -4,6 +4,12 @@
 // folder, with the types a browser wants (application/wasm above all).
 // node scripts/serve-web.mjs FOLDER [PORT]
 //
+// It runs none of the game's servers, and says so in the page it sends
+// (server.gameServers false, as it starts), so the game plays on the
+// player's own progress and posts nothing that would only be refused. With
+// gameServers true it sends the page as built, which talks to the servers of
+// its own origin, and refuses their posts as any static host does.
+//
 // A file asked for with its stamp (?v=, the start of its bytes' hash, as the
 // page asks) may be kept by the browser for good; anything else is checked
 // again at every use and answered "not modified" while unchanged, so a
@@ -92,6 +98,15 @@ function fileInfo(path) {
   }
 }
 
+// The page as this host sends it: one that names no servers beside it.
+const SERVERS_SETTING = '<meta name="quillomar-servers" content="origin">';
+// null for a page of an older build, which cannot be told so.
+function pageWithoutServers(file) {
+  const page = readFileSync(file, 'utf8');
+  if (!page.includes(SERVERS_SETTING)) return null;
+  return Buffer.from(page.replace(SERVERS_SETTING, '<meta name="quillomar-servers" content="none">'));
+}
+
 export function serve(folder, port = 0, host = '127.0.0.1') {
   const server = createServer((request, response) => {
     if (request.method !== 'GET' && request.method !== 'HEAD') {
@@ -109,6 +124,15 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
       return;
     }
     const stamp = stampOf(file, info);
+    if (!server.gameServers && file === resolve(folder, PAGE)) {
+      const page = pageWithoutServers(file);
+      if (page) {
+        sendPage(request, response, page, stamp);
+      } else {
+        response.writeHead(500, { 'Content-Type': 'text/plain' }).end('the page does not say where its servers are: rebuild it\n');
+      }
+      return;
+    }
     const asked = new URLSearchParams(request.url.split('?')[1] || '').get('v');
     const headers = {
       'Content-Type': TYPES[extname(file).toLowerCase()] || 'application/octet-stream',
@@ -140,10 +164,23 @@ export function serve(folder, port = 0, host = '127.0.0.1') {
     }
     createReadStream(sent).pipe(response);
   });
+  server.gameServers = false;
   return new Promise((done, fail) => {
     server.once('error', fail);
     server.listen(port, host, () => done(server));
   });
+}
+
+// The page rewritten for a host without servers: small, so sent as it is.
+function sendPage(request, response, bytes, stamp) {
+  const headers = { 'Content-Type': TYPES['.html'], 'Cache-Control': 'no-cache', ETag: `"${stamp}-alone"` };
+  if (request.headers['if-none-match'] === headers.ETag) {
+    response.writeHead(304, headers).end();
+    return;
+  }
+  headers['Content-Length'] = bytes.length;
+  response.writeHead(200, headers);
+  response.end(request.method === 'HEAD' ? undefined : bytes);
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1] || '').href) {

@@ -7,11 +7,16 @@
 // that falls silent and stands still, and a server that sends only what the
 // page needs, compressed, and lets a reload fetch nothing unchanged.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import http from 'node:http';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
+import { deflateSync } from 'node:zlib';
 
-import { Browser, VIEW } from './browser.mjs';
+import { Browser, ROOT, VIEW } from './browser.mjs';
 import { meanColour } from './png.mjs';
+
+const LEVEL_1 = join(ROOT, 'content/levels/001/level_001_001.xml');
 
 let browser;
 before(async () => {
@@ -41,11 +46,24 @@ function watch() {
       callback(time);
     });
   };
+  // The activation rule of a browser that holds sound back: a key, a mouse's
+  // press, or the end of a touch's or a pen's press; a touch's pointerdown is
+  // none. An activation lasts for the event that brings it.
+  let everActive = false;
+  let active = false;
+  const activate = (event) => {
+    if (!event.isTrusted) return;
+    everActive = active = true;
+    setTimeout(() => { active = false; }, 0);
+  };
+  for (const name of ['keydown', 'mousedown', 'touchend']) window.addEventListener(name, activate, { capture: true });
+  window.addEventListener('pointerdown', (e) => { if (e.pointerType === 'mouse') activate(e); }, { capture: true });
+  window.addEventListener('pointerup', (e) => { if (e.pointerType !== 'mouse') activate(e); }, { capture: true });
   const Original = window.AudioContext;
   window.AudioContext = class extends Original {
     constructor(...args) {
       super(...args);
-      this.__held = !navigator.userActivation.hasBeenActive;
+      this.__held = !everActive;
       if (this.__held) Original.prototype.suspend.call(this);
       window.__qm.contexts.push(this);
     }
@@ -53,7 +71,7 @@ function watch() {
       return this.__held ? 'suspended' : super.state;
     }
     resume() {
-      if (this.__held && !navigator.userActivation.isActive) return new Promise(() => {});
+      if (this.__held && !active) return new Promise(() => {});
       this.__held = false;
       return super.resume();
     }
@@ -66,6 +84,7 @@ const counters = (page) => page.page.evaluate(() => ({
   audio: window.__qm.contexts.map((c) => c.state),
   unlocked: typeof QM !== 'undefined' && QM.unlocked,
   hidden: typeof QM !== 'undefined' && QM.hidden,
+  muted: typeof QM !== 'undefined' && QM.muted,
   decoded: typeof QM !== 'undefined' ? Object.keys(QM.sounds).filter((id) => QM.sounds[id].buffer) : [],
 }));
 
@@ -106,9 +125,7 @@ test('a new player on a touch screen', async (t) => {
   await page.waitForLog(/\[GUIS\] level 1 handed over/, 120_000);
   await page.waitForLog(/showTutorialStep: 17/, 60_000);
 
-  // Left to do: in this Chromium the context made before any activation still
-  // reads as running under the page's emulation of the gesture rule.
-  await t.test('the first tap of a touch screen lets the game sound', { todo: 'the gesture rule is not yet emulated' }, async () => {
+  await t.test('the first tap of a touch screen lets the game sound', async () => {
     const held = await counters(page);
     assert.deepEqual(held.audio, ['suspended'], 'the browser held the sound back until a gesture');
     assert.equal(held.unlocked, false);
@@ -157,35 +174,19 @@ test('a new player on a touch screen', async (t) => {
     assert.deepEqual(game.filter(([, level]) => level === 'error').map(([line]) => line), [], 'a new player\'s start logs no error');
   });
 
-  await t.test('the game talks to the page\'s own origin, never to the visitor\'s machine', async () => {
-    const posts = requests.filter((r) => r.method === 'POST');
-    assert.ok(posts.some((r) => r.url === origin + '/server.php'), 'the connect went to the page\'s origin');
-    assert.deepEqual(requests.filter((r) => !r.url.startsWith(origin)).map((r) => r.url), []);
+  await t.test('on a host that runs no servers the game posts nothing and the console shows no error', async () => {
+    assert.deepEqual(requests.filter((r) => r.method !== 'GET').map((r) => `${r.method} ${r.url}`), []);
+    assert.deepEqual(requests.filter((r) => !r.url.startsWith(origin)).map((r) => r.url), [], 'nothing left the page\'s origin');
+    assert.deepEqual(page.log.filter((line, i) => page.levels[i] === 'error'), []);
   });
 
-  await t.test('a resized window keeps the whole game in view, in the level and under a popup', async () => {
-    const first = await canvasBox(page);
-    for (const [name, size, prepare] of [
+  await t.test('a resized window keeps the whole level in view', async () => {
+    await resizes(page, [
       ['level, taller window', { width: 390, height: 844 }],
       ['level, wider window', { width: 1280, height: 720 }],
-      ['pause popup, tall window', { width: 420, height: 900 }, async () => page.tap(...pauseButton(await canvasBox(page)))],
-      ['back to the first window', VIEW],
-    ]) {
-      if (prepare) await prepare();
-      await page.page.setViewportSize(size);
-      await waitForBox(page, size, first);
-      const box = await canvasBox(page);
-      assert.ok(Math.abs(box.width / box.height - first.width / first.height) < 0.01, `${name}: the stage keeps its proportion`);
-      assert.ok(box.width <= size.width + 0.5 && box.height <= size.height + 0.5, `${name}: the stage fits the window`);
-      // Frames to draw the new size.
-      const frames = (await counters(page)).frames;
-        while ((await counters(page)).frames < frames + 10) await page.wait(50);
-      const picture = await page.screenshot(`resize-${name.replace(/[ ,]+/g, '-')}`);
-      for (const share of [0.05, 0.5, 0.95]) {
-        const y = Math.floor(box.top + box.height * share);
-        assert.ok(blackShare(picture, box, y) < 0.5, `${name}: no black band at ${share * 100}% of the stage's height`);
-      }
-    }
+      ['level, tall window', { width: 420, height: 900 }],
+      ['level, back to the first window', VIEW],
+    ]);
   });
 
   await t.test('a hidden tab is silent and stands still until it is shown again', async () => {
@@ -197,6 +198,9 @@ test('a new player on a touch screen', async (t) => {
     const hidden = await counters(page);
     assert.equal(hidden.hidden, true);
     assert.equal(hidden.audio[0], 'suspended', 'the sound waits while the tab is hidden');
+    // The game takes the hidden tab as the desktop takes a window put away.
+    for (const end = Date.now() + 5_000; !(await counters(page)).muted && Date.now() < end;) await page.wait(50);
+    assert.equal((await counters(page)).muted, true, 'the game muted its sounds');
     await setHidden(page, false);
     const back = await counters(page);
     assert.equal(back.hidden, false);
@@ -207,14 +211,44 @@ test('a new player on a touch screen', async (t) => {
       now = await counters(page);
     }
     assert.equal(now.audio[0], 'running', 'the sound goes on once the tab is shown');
+    for (const end = Date.now() + 5_000; (await counters(page)).muted && Date.now() < end;) await page.wait(50);
+    assert.equal((await counters(page)).muted, false, 'the game unmuted its sounds');
     await session.detach();
   });
   await page.page.context().close();
 });
 
-// The pause button of the level, top right of the stage.
-function pauseButton(box) {
-  return [box.left + box.width * 400 / 459, box.top + box.height * 28 / 814];
+// The map's "Tool!" button on the first 459 x 814 window, which opens the
+// boost selection of the level file of the page's LEVEL parameter.
+const TOOL = [293, 705];
+
+// Each window size in turn (after its preparation): the stage keeps its
+// proportion, fits the window, and is drawn whole at the new size.
+async function resizes(page, steps) {
+  const first = await canvasBox(page);
+  for (const [name, size, prepare] of steps) {
+    if (prepare) await prepare();
+    await page.page.setViewportSize(size);
+    await waitForBox(page, size, first);
+    const box = await canvasBox(page);
+    assert.ok(Math.abs(box.width / box.height - first.width / first.height) < 0.01, `${name}: the stage keeps its proportion`);
+    assert.ok(box.width <= size.width + 0.5 && box.height <= size.height + 0.5, `${name}: the stage fits the window`);
+    await waitForFrames(page, 10);  // to draw the new size
+    const picture = await page.screenshot(`resize-${name.replace(/[ ,]+/g, '-')}`);
+    for (const share of [0.05, 0.5, 0.95]) {
+      const y = Math.floor(box.top + box.height * share);
+      assert.ok(blackShare(picture, box, y) < 0.5, `${name}: no black band at ${share * 100}% of the stage's height`);
+    }
+  }
+}
+
+// Until the page has drawn count more animation frames, for at most 20 s.
+function waitForFrames(page, count) {
+  return page.page.evaluate((n) => new Promise((done) => {
+    const end = performance.now() + 20_000;
+    const step = () => (--n <= 0 || performance.now() > end ? done() : requestAnimationFrame(step));
+    requestAnimationFrame(step);
+  }), count);
 }
 
 async function waitForBox(page, size, first) {
@@ -277,8 +311,15 @@ test('the server sends only what the page needs, compressed, and a reload fetche
   assert.match((await ask('/quillomar.wasm?v=000000000000')).headers['cache-control'], /no-cache/, 'a wrong stamp is not kept');
   assert.equal((await ask('/quillomar.html', { 'if-none-match': page.headers.etag })).status, 304);
 
-  // A returning player: the second reload asks for nothing the first had.
-  const game = await browser.open();
+  // A returning player on a host with the game's servers beside the page: the
+  // game talks to them there, never to the visitor's machine, and the second
+  // reload asks for nothing the first had.
+  browser.server.gameServers = true;
+  const posts = [];
+  const game = await browser.open('', { before: (g) => g.page.on('request', (r) => {
+    if (r.method() === 'POST') posts.push(r.url());
+  }) });
+  const origin = new URL(browser.address).origin;
   await game.waitForLog(/\[GUIS\] level 1 handed over/, 120_000);
   for (const visit of ['first', 'second']) {
     const from = browser.served.length;
@@ -290,5 +331,27 @@ test('the server sends only what the page needs, compressed, and a reload fetche
       assert.deepEqual(fetched.map((r) => r.url), [], 'the reload fetched files again');
     }
   }
+  // A level file tried in the page's LEVEL parameter starts on the map, whose
+  // "Tool!" button opens the boost selection over it.
+  game.address = game.address.split('?')[0] + '?LEVEL=' + encodeURIComponent(deflateSync(readFileSync(LEVEL_1)).toString('base64'));
+  game.mark('map');
+  await game.load();
+  await game.waitForLog(/PARSE atlas: room\.png/, 120_000);
+  await waitForFrames(game, 120);
+  await resizes(game, [
+    ['map, taller window', { width: 390, height: 844 }],
+    ['map, wider window', { width: 1280, height: 720 }],
+    ['map, back to the first window', VIEW],
+    ['boost selection over the map, tall window', { width: 420, height: 900 }, async () => {
+      game.mark('tool');
+      await game.tap(...TOOL);
+      await game.waitForLog(/\[GUIS\] level \d+ of disease/, 30_000, { after: 'tool' });
+      await waitForFrames(game, 60);
+    }],
+    ['boost selection, back to the first window', VIEW],
+  ]);
+  assert.ok(posts.includes(origin + '/server.php'), `the connect went to the page's origin: ${posts}`);
+  assert.deepEqual(posts.filter((url) => !url.startsWith(origin + '/')), []);
+  browser.server.gameServers = false;
   await game.page.context().close();
 });

@@ -16,6 +16,8 @@ int qm_online();
 int qm_open_url(const char* p_url);
 // The page's own address ("" under node).
 char* qm_page_location();
+// 0 when the page says its host runs no game servers beside it.
+int qm_page_has_servers();
 // A content file's address beside the page, with the stamp of its bytes when the page knows it.
 char* qm_content_stamped(const char* p_url);
 // Tells the page that the game has drawn its first frame.

@@ -89,7 +89,9 @@ std::unique_ptr<WebDevice> WebDevice::create(std::string& p_reason) {
     system.dpi = CSS_PIXELS_PER_INCH * std::max(1.0, emscripten_get_device_pixel_ratio());
     if (const auto dpi = LoaderParameters::number(parameters, "DPI"); dpi && *dpi > 0) system.dpi = *dpi;
 
-    device->m_pageOrigin = PageOrigin::of(takeText(qm_page_location()));
+    // A host that serves only the game's files says so in the page: its
+    // origin has no servers to talk to, and the game plays on its own progress.
+    if (qm_page_has_servers() != 0) device->m_pageOrigin = PageOrigin::of(takeText(qm_page_location()));
     device->m_http.allowFileRoot(CONTENT_ROOT);
     // The solver plays without drawing and in silence.
     if (!solver) {

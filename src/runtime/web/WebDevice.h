@@ -68,7 +68,8 @@ public:
     static WebDevice* current() { return s_current; }
     WebStage& webStage() { return m_stage; }
     WebSound& webSound() { return *m_sound; }
-    // The origin of the page that holds the game; none for a page opened from a file, and under node.
+    // The origin of the page that holds the game, where its servers are; none for a page opened
+    // from a file, one whose host runs no servers, and under node.
     const std::optional<std::string>& pageOrigin() const { return m_pageOrigin; }
 
 private:

@@ -51,6 +51,9 @@ std::uint64_t WebHttp::send(HttpRequest p_request, std::shared_ptr<base::Life> p
 
     if (auto refused = refusedRequest(added.request)) {
         added.result = std::move(refused);
+    } else if (url.empty()) {
+        // A page whose host runs no servers has no address for them.
+        added.result = HttpResponse{0, {}, "no server on this page's host"};
     } else if (isWebAddress(url)) {
         start(added, url);
     } else if (startsWithNoCase(url, "file:")) {

@@ -283,6 +283,14 @@ mergeInto(LibraryManager.library, {
   qm_page_location__deps: ['$QM'],
   qm_page_location: function () { return QM.text(String((typeof window !== 'undefined' && window.location && window.location.href) || '')); },
 
+  // A page whose host runs no game servers beside it says so: <meta
+  // name="quillomar-servers" content="none">.
+  qm_page_has_servers: function () {
+    if (typeof document === 'undefined') return 1;
+    var setting = document.querySelector('meta[name="quillomar-servers"]');
+    return setting && setting.getAttribute('content') === 'none' ? 0 : 1;
+  },
+
   // The game has drawn its first frame: the page may take its own loading away.
   qm_first_frame: function () {
     if (typeof Module['onFirstFrame'] === 'function') Module['onFirstFrame']();
