@@ -242,6 +242,9 @@ async function battle(page, ms) {
 }
 
 const browser = await Browser.start({ precise: true });
+// An older build's page, measured for comparison, cannot be told that this
+// server runs no game servers: it is sent as it is.
+browser.server.gameServers = !readFileSync(join(BUILD, 'quillomar.html'), 'utf8').includes('name="quillomar-servers"');
 try {
   const wasm = readFileSync(join(BUILD, 'quillomar.wasm'));
   say('wasm', wasm.length / 1048576, 'MiB');
