@@ -3,9 +3,11 @@
 // never wait for the GPU, a console that tells info from errors, sound from the
 // first tap of a touch screen even where the browser holds sound back until a
 // gesture, sounds fetched only when they play, the game's servers on the
-// page's own origin, a layout that survives a resized window, a hidden tab
-// that falls silent and stands still, and a server that sends only what the
-// page needs, compressed, and lets a reload fetch nothing unchanged.
+// page's own origin (or none where its host runs none), a layout that
+// survives a resized window in a level, on the map and under a popup, a hidden
+// tab that falls silent as a window put away does, and a server that sends
+// only what the page needs, compressed, and lets a reload fetch nothing
+// unchanged.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import http from 'node:http';
@@ -189,7 +191,7 @@ test('a new player on a touch screen', async (t) => {
     ]);
   });
 
-  await t.test('a hidden tab is silent and stands still until it is shown again', async () => {
+  await t.test('a hidden tab falls silent and the game mutes its sounds until the tab is shown again', async () => {
     const session = await page.page.context().newCDPSession(page.page);
     await session.send('Emulation.setFocusEmulationEnabled', { enabled: false });
     const shown = await counters(page);
