@@ -304,12 +304,7 @@ Json Progress::exportData() {
             if (key.rfind("META_", 0) == 0) metadata[key.substr(5)] = text;
         }
     }
-    int toFull = 0;
-    const int energy = m_resources->energy();
-    const int capacity = m_resources->energy_capacity();
-    if (!unlimitedEnergy() && energy < capacity) {
-        toFull = m_resources->energyRemainingTime() + (capacity - energy - 1) * ProgressResources::REFRESH_ENERGY_TIME;
-    }
+    const int toFull = unlimitedEnergy() ? 0 : m_resources->secondsToFullEnergy();
     return Json{{"version", m_version},
                 {"energy_1", m_energy_1},
                 {"wheel_spin", m_wheel_spin},
