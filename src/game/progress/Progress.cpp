@@ -17,6 +17,7 @@
 #include "game/daily/DailyPowerUp.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/ProgressMigration.h"
+#include "game/progress/ServerCopyCheck.h"
 
 namespace game {
 
@@ -295,6 +296,10 @@ void Progress::loadProgress(const Json& p_data) {
     m_levels->save();
     m_rewards->save();
     m_store.set(ProgressCards::KEY, base::json::dump(m_cards->exportData()));
+}
+
+Json Progress::checkedServerCopy(const Json& p_copy) {
+    return ServerCopyCheck(m_definitions).check(p_copy, exportData());
 }
 
 Json Progress::exportData() {
