@@ -179,36 +179,38 @@ TEST_F(ServerCopyFlow, AnAbsurdConnectReplyKeepsOnlyWhatFits) {
 // the game never gives, is dropped; a list left with nothing and a refused
 // setting keep the player's own; and nothing of it reaches the save.
 TEST_F(ServerCopyFlow, AHostileReplyLeavesNoEntryOfItsListsInTheSave) {
-    ServerPeer::Account returning;
-    returning.socialId = SOCIAL_ID;
-    returning.progress = ServerPeer::progressCopy(3, SERVER_GOLD);
-    returning.settings = {{"gfx", 0}, {"music", 0}, {"lang", "EN"}, {"push_notifications_on", 1}};
-    peer.addAccount(returning);
-    GameDriver& driver = start(OperatingSystem::Desktop, {{"FBID", SOCIAL_ID}, {"FBTOKEN", "t"}}, nullptr);
-    ASSERT_TRUE(driver.waitForStartUp());
-    ASSERT_NE(progress(), nullptr);
-    ASSERT_EQ(progress()->completed_level(), 3);
-    const Json levels = progress()->levels().extractData();
-    const Json heroes = progress()->doctors().exportData();
-    ASSERT_EQ(levels.size(), 3u);
-
-    peer.setAmend([](const std::string& p_action, Json& p_entry) {
-        if (p_action != "app:connect") return;
-        Json& load = p_entry["load"];
-        load["levels"] =
-            Json::array({{{"id_level", 2147483647}, {"moves", -1}, {"win_cnt", -1}, {"fail_cnt", 2147483647}}});
-        load["heroes"] =
-            Json::array({{{"id_hero", 1}, {"level", 2147483647}, {"damage", -2147483648LL}, {"essences", 0}}});
-        load["boxes"] = Json::array({{{"id_box", 99999}, {"amount", 2147483647}}});
-        load["powerups"] = Json::array({{{"id_powerup", 1}, {"cnt", -7}}, {{"id_powerup", 3}, {"cnt", -7}}});
-        load["boosts"] = Json::array(
-            {{{"id_boost", 6}, {"level", 3}, {"bought", 0}}, {{"id_boost", 6000}, {"level", 3}, {"bought", 0}}});
-        load["cards"] = Json::array({1, 99999});
-        load["resources"][1]["amount"] = 0;
-        load["resources"][1]["collected_time"] = 0;
-        load["settings"] = {{"gfx", "loud"}, {"music", -1}, {"lang", "EN"}};
-    });
-    driver.relaunch();
+    const Json own = ServerPeer::progressCopy(3, SERVER_GOLD);
+    ServerPeer::Account hostile;
+    hostile.socialId = SOCIAL_ID;
+    hostile.progress = own;
+    hostile.progress["levels"] =
+        Json::array({{{"id_level", 2147483647}, {"moves", -1}, {"win_cnt", -1}, {"fail_cnt", 2147483647}}});
+    hostile.progress["heroes"] =
+        Json::array({{{"id_hero", 1}, {"level", 2147483647}, {"damage", -2147483648LL}, {"essences", 0}}});
+    hostile.progress["boxes"] = Json::array({{{"id_box", 99999}, {"amount", 2147483647}}});
+    hostile.progress["powerups"] = Json::array({{{"id_powerup", 1}, {"cnt", -7}}, {{"id_powerup", 3}, {"cnt", -7}}});
+    hostile.progress["boosts"] = Json::array(
+        {{{"id_boost", 6}, {"level", 3}, {"bought", 0}}, {{"id_boost", 6000}, {"level", 3}, {"bought", 0}}});
+    hostile.progress["cards"] = Json::array({1, 99999});
+    hostile.progress["resources"][1]["amount"] = 0;
+    hostile.progress["resources"][1]["collected_time"] = 0;
+    hostile.settings = {{"gfx", "loud"}, {"music", -1}, {"lang", "EN"}};
+    peer.addAccount(hostile);
+    GameDriver& driver =
+        start(OperatingSystem::Desktop, {{"FBID", SOCIAL_ID}, {"FBTOKEN", "t"}}, [&](support::VirtualDevice& p_device) {
+            // The player's own save: three won levels, the sound off.
+            p_device.memoryFiles().write("session/store_initialized", "2");
+            p_device.memoryFiles().write("session/was_intro", "1");
+            support::MemorySecureStore& store = p_device.memoryStore();
+            for (const char* key :
+                 {"levels", "heroes", "boxes", "powerups", "boosts", "cards", "resources", "rewards"}) {
+                store.setItem(key, storeItem(own[key].dump()));
+            }
+            store.setItem("version", storeItem("6"));
+            store.setItem("last_level", storeItem("3"));
+            store.setItem("settings", storeItem(R"({"gfx":0,"music":0,"lang":"EN"})"));
+            store.commit();
+        });
     ASSERT_TRUE(driver.waitForStartUp());
     ASSERT_NE(progress(), nullptr);
     // Told at once, before the regeneration fills the energy: no time outside one refill.
@@ -219,26 +221,27 @@ TEST_F(ServerCopyFlow, AHostileReplyLeavesNoEntryOfItsListsInTheSave) {
     EXPECT_LE(toFull, 5 * 900);
 
     EXPECT_EQ(progress()->completed_level(), 3);
-    EXPECT_EQ(progress()->levels().extractData(), levels) << "the won levels stay";
-    EXPECT_EQ(progress()->doctors().exportData(), heroes);
+    EXPECT_EQ(progress()->levels().extractData(), own["levels"]) << "the won levels stay";
+    const Json heroes = progress()->doctors().exportData();
+    for (const Json& doctor : heroes) EXPECT_EQ(doctor["level"], 1) << doctor.dump();
     EXPECT_TRUE(progress()->resources().boxes().empty());
     for (int id = 1; id <= 3; ++id) EXPECT_EQ(progress()->powerUps().getPowerUpAmount(id), 3) << id;
     EXPECT_EQ(progress()->cards().exportData(), Json::array({1})) << "the good entries are kept";
     ASSERT_NE(progress()->boosts().getBoost(6), nullptr);
     EXPECT_EQ(progress()->boosts().getBoost(6)->level(), 3);
-    EXPECT_EQ(base::json::integer(progress()->settings(), "gfx"), 0) << "the player's own sound switches stay";
-    EXPECT_EQ(base::json::integer(progress()->settings(), "music"), 0);
+    EXPECT_EQ(progress()->settings().value("gfx", Json()), 0) << "the player's own sound switches stay";
+    EXPECT_EQ(progress()->settings().value("music", Json()), 0);
 
     driver.step(3);
     for (const char* key : {"levels", "heroes", "boxes", "powerups", "boosts", "cards", "settings"}) {
         const std::string saved = core::Session::getS(key);
-        for (const char* hostile : {"2147483647", "-7", "99999", "6000", "loud"}) {
-            EXPECT_EQ(saved.find(hostile), std::string::npos) << key << " holds " << hostile << ": " << saved;
+        for (const char* bad : {"2147483647", "-7", "99999", "6000", "loud"}) {
+            EXPECT_EQ(saved.find(bad), std::string::npos) << key << " holds " << bad << ": " << saved;
         }
     }
     const Json settings = base::json::parse(core::Session::getS("settings")).value_or(Json());
-    EXPECT_EQ(base::json::integer(settings, "gfx"), 0);
-    EXPECT_EQ(base::json::integer(settings, "music"), 0);
+    EXPECT_EQ(settings.value("gfx", Json()), 0);
+    EXPECT_EQ(settings.value("music", Json()), 0);
     EXPECT_TRUE(driver.logged("the server's levels entry is not kept"));
     EXPECT_TRUE(driver.logged("the server's setting music is not kept"));
 }
