@@ -34,15 +34,22 @@ gui::SaveNoticePopup* shownNotice(GameDriver& p_driver) {
 
 std::string trans(const char* p_key) { return core::LocalizationSystem::trans(p_key); }
 
-TEST(SaveNoticeFlow, ADamagedSaveAndASaveThatKeepsNothingAreToldOnceEachOverTheMap) {
+// A start past the intro on a machine whose damaged save was kept aside, with
+// p_trouble done to the store.
+GameDriver::Options afterADamagedSave(void (*p_trouble)(support::MemorySecureStore&)) {
     GameDriver::Options options;
-    options.prepare = [](support::VirtualDevice& p_device) {
+    options.prepare = [p_trouble](support::VirtualDevice& p_device) {
         core::SessionData::init(p_device.files());
         core::SessionData::save("was_intro", "1");
         p_device.memoryStore().setKeptAside(KEPT);
-        p_device.memoryStore().setWritesKept(false);  // another copy holds it
+        p_trouble(p_device.memoryStore());
     };
-    GameDriver driver(options);
+    return options;
+}
+
+TEST(SaveNoticeFlow, ADamagedSaveAndASaveThatKeepsNothingAreToldOnceEachOverTheMap) {
+    // Another copy holds the save.
+    GameDriver driver(afterADamagedSave([](support::MemorySecureStore& p_store) { p_store.setWritesKept(false); }));
     ASSERT_TRUE(driver.waitForStartUp());
     ASSERT_TRUE(driver.waitUntil([&] { return shownNotice(driver) != nullptr; }, 1200));
     driver.advance(1000);
@@ -86,14 +93,8 @@ TEST(SaveNoticeFlow, ADamagedSaveAndASaveThatKeepsNothingAreToldOnceEachOverTheM
 TEST(SaveNoticeFlow, TheBackKeyClosesEachNoticeAndTheGuideWaitsUnseenUnderIt) {
     // A new player's first look at the map, where the guide speaks first, on a
     // machine whose damaged save was kept aside and whose disk is full.
-    GameDriver::Options options;
-    options.prepare = [](support::VirtualDevice& p_device) {
-        core::SessionData::init(p_device.files());
-        core::SessionData::save("was_intro", "1");
-        p_device.memoryStore().setKeptAside(KEPT);
-        p_device.memoryStore().setSaveTrouble(runtime::SaveTrouble::DiskFull);
-    };
-    GameDriver driver(options);
+    GameDriver driver(afterADamagedSave(
+        [](support::MemorySecureStore& p_store) { p_store.setSaveTrouble(runtime::SaveTrouble::DiskFull); }));
     ASSERT_TRUE(driver.waitForStartUp());
     ASSERT_TRUE(driver.waitUntil([&] { return shownNotice(driver) != nullptr; }, 1200));
     gui::Tutorial* guide = flows::guideOf(driver);
