@@ -191,7 +191,7 @@ void ServerHandshake::onConnect(const Json& p_reply) {
                 Debug::error("zo servera prisiel prazdny settings!");
             } else if (m_app.m_progress != nullptr) {
                 try {
-                    m_app.m_progress->loadSettings(ServerValues::settings(settings));
+                    m_app.m_progress->loadSettings(ServerValues::settings(settings, m_app.m_progress->settings()));
                 } catch (const std::exception& e) {
                     ErrorScreen::showError(std::string("loadSettings: ") + e.what());
                     return;
@@ -221,8 +221,9 @@ void ServerHandshake::loadServerProgress(const Json& p_load) {
     }
     if (m_app.m_progress == nullptr) return;
     try {
-        m_app.m_progress->loadProgress(
-            ServerValues::progressCopy(p_load, m_app.m_progress->exportData(), NetworkSystem::server_time_fake()));
+        const Json copy =
+            ServerValues::progressCopy(p_load, m_app.m_progress->exportData(), NetworkSystem::server_time_fake());
+        m_app.m_progress->loadProgress(m_app.m_progress->checkedServerCopy(copy));
     } catch (const std::exception& e) {
         ErrorScreen::showError(std::string("loadProgress: ") + e.what());
     } catch (...) {
