@@ -46,8 +46,8 @@ constexpr const char* UI_PAGE = "UI/An_Ui/An_Ui";
 MenuScreen::MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadingContainer)
     : iMenuScreen(p_modules, "menu_screen"), m_loadingContainer(p_loadingContainer) {
     m_npcLoader = base::makeOwned<NPCLoader>();
-    m_guide = base::makeOwned<MapGuide>(*this);
-    m_story = base::makeOwned<MapStory>(*this);
+    m_guide = base::makeOwned<MapGuide>(host());
+    m_story = base::makeOwned<MapStory>(host());
     m_unlock = base::makeOwned<MapUnlock>(host());
     m_bar = base::makeOwned<MapMenuBar>(host());
     if (p_modules != nullptr && p_modules->tutorial() != nullptr) {

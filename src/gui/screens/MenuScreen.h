@@ -288,7 +288,6 @@ private:
     int getBtnCardsY() const { return m_bar->getBtnCardsY(); }
 
     // --- guidance (its MapGuide) ---
-    friend class MapGuide;
     void showClickLevel(int p_level) { m_guide->showClickLevel(p_level); }
     void autoPlay(int p_level) { m_guide->autoPlay(p_level); }
     bool isNPCLevel(int p_level) const { return m_guide->isNPCLevel(p_level); }
@@ -298,7 +297,6 @@ private:
     void onCloseMenuDialog8() { m_guide->onCloseMenuDialog8(); }
 
     // --- story (its MapStory) ---
-    friend class MapStory;
     void initTutorialText() { m_story->initTutorialText(); }
     void showCuredPopup(int p_npc, bool p_withFollowUp) { m_story->showCuredPopup(p_npc, p_withFollowUp); }
     void scrollToNPC(NPC& p_npc) { m_story->scrollToNPC(p_npc); }
