@@ -12,6 +12,7 @@
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/ErrorScreen.h"
+#include "core/OutsideText.h"
 #include "core/Session.h"
 #include "core/Switches.h"
 #include "core/Version.h"
@@ -245,7 +246,8 @@ void ServerHandshake::onConnectionLost(bool p_changed) {
 }
 
 void ServerHandshake::onServerError(const std::string& p_message) {
-    Debug::warning("[Appl] server error: " + p_message);
+    // The message quotes the reply's own text.
+    Debug::warning("[Appl] server error: " + quoteOutside(p_message));
     if (Session::needUpdate()) {
         if (m_app.m_gameSystem) m_app.m_gameSystem->onLoadProgress();
         return;
