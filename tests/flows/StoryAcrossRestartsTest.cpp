@@ -5,76 +5,17 @@
 // and lead to no card the second time.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "FaultPlay.h"
+#include "MapWatch.h"
 #include "core/Metadata.h"
-#include "gui/GUISystem.h"
-#include "gui/popups/EventPopup.h"
-#include "gui/screens/DailyScreen.h"
-#include "gui/screens/MenuScreen.h"
-#include "gui/tutorial/Tutorial.h"
 #include "support/GameDriver.h"
 
 namespace flows {
 namespace {
 
 using support::GameDriver;
-
-// What one start of the game told on the map before it stood still.
-struct Told {
-    std::set<int> dialogs;
-    std::set<int> cards;
-};
-
-// A player who read up to here: the map is where the test begins.
-void savedAt(support::VirtualDevice& p_device, int p_completed) {
-    p_device.memoryFiles().write("session/store_initialized", "2");
-    p_device.memoryFiles().write("session/was_intro", "1");
-    support::MemorySecureStore& store = p_device.memoryStore();
-    store.setItem("version", storeItem("6"));
-    store.setItem("last_level", storeItem(std::to_string(p_completed)));
-    store.setItem("energy_1", storeItem("5"));
-    store.commit();
-}
-
-// Reads what the map tells, a page at a time as a player taps through it,
-// until nothing more has come for a while.
-Told watchTheMap(GameDriver& p_driver) {
-    constexpr int READING_FRAMES = 90;
-    constexpr int QUIET_FRAMES = 5 * 60;
-    constexpr int PATIENCE_FRAMES = 120 * 60;
-    Told told;
-    int quiet = 0;
-    int reading = 0;
-    for (int frame = 0; frame < PATIENCE_FRAMES && quiet < QUIET_FRAMES; ++frame) {
-        p_driver.step();
-        gui::GUISystem* gui = guiOf(p_driver);
-        gui::Tutorial* tutorial = guideOf(p_driver);
-        auto* map = gui != nullptr ? dynamic_cast<gui::MenuScreen*>(gui->menuScreen()) : nullptr;
-        if (map == nullptr || tutorial == nullptr || !map->roomBuilt()) continue;
-        ++quiet;
-        // The day's reward of a returning player is claimed first.
-        for (const auto& element : gui->elements()) {
-            auto* daily = dynamic_cast<gui::DailyScreen*>(element.get());
-            if (daily == nullptr || !daily->active()) continue;
-            quiet = 0;
-            if (++reading % READING_FRAMES == 0) walkHome(p_driver, 1, 1000);
-        }
-        if (tutorial->menuDialog() != nullptr) {
-            told.dialogs.insert(tutorial->dialog());
-            quiet = 0;
-            if (++reading % READING_FRAMES == 0) p_driver.tapOn(*tutorial->darkLayer());
-        } else if (gui::EventPopup* card = map->storyCard()) {
-            told.cards.insert(card->id());
-            quiet = 0;
-            if (!card->locked() && ++reading % READING_FRAMES == 0) p_driver.tapOn(*card->doneButton()->container());
-        }
-    }
-    EXPECT_EQ(quiet, QUIET_FRAMES) << "the map never stood still";
-    return told;
-}
 
 struct StoryCase {
     const char* what;
