@@ -113,6 +113,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
         m_unlocks->setVisible(true);
         placeUnlocks();
     }
+    fitPanel();
     playResultMusic(MUSIC);
     core::GfxLoader::start();
 }
@@ -145,7 +146,28 @@ void WinRewardScreen::buildGreyBox() {
 
 void WinRewardScreen::placeUnlocks() {
     if (!m_unlocks || !m_boxBG[1]) return;
-    m_unlocks->setPosition(m_boxBG[1]->x() - m_unlocks->width() / 2.0, m_boxBG[1]->y() - m_unlocks->height() / 2.0);
+    const double y = m_boxContainer->y() + m_boxBG[1]->y();
+    m_unlocks->setPosition(m_boxBG[1]->x() - m_unlocks->width() / 2.0, y - m_unlocks->height() / 2.0);
+}
+
+void WinRewardScreen::fitPanel() {
+    const double cx = m_width / 2, cy = m_height / 2;
+    const bool boxes = m_boxContainer->visible();
+    const bool row = !m_rewardIcons.empty() || boxOffered();
+    for (core::Label* label : {m_heading.get(), m_headingShadow.get()}) label->setVisible(row);
+    m_rowFrame->setVisible(row);
+    // Without a row the box area moves up into the row's place.
+    const int boxShift = row ? 0 : ROW_Y - BOX_Y;
+    m_boxContainer->setPosition(0, boxShift);
+    int closeY = SHORT_CLOSE_Y;
+    if (boxes) {
+        closeY = CLOSE_Y + boxShift;
+    } else if (row) {
+        closeY = ROW_FRAME_TOP + ROW_FRAME_HEIGHT + ROW_CLOSE_GAP;
+    }
+    m_btnClose->setPosition(cx, cy + closeY);
+    m_panel->setBoxHeight(closeY + PANEL_BELOW_CLOSE - PANEL_TOP);
+    placeUnlocks();
 }
 
 void WinRewardScreen::showTutorial() {
