@@ -57,6 +57,7 @@ public:
     static constexpr double MOVES_FONT_SIZE = 0.75;
     static constexpr double MOVES_ICON_SCALE = 0.4;
     static constexpr double GOALS_X = 5;
+    static constexpr double GOALS_TOP = 3;
     static constexpr int RED_MOVES = 5;
     static constexpr int ENERGY = 1;
     static constexpr const char* PANEL_FACE = "bg_ingame.png";
