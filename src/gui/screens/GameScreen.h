@@ -103,6 +103,7 @@ public:
     BuyMovesPopup* buyMovesPopup() const { return m_buyMovesPopupOwner.get(); }
     core::Button* pauseButton() const { return m_btnPause; }
     core::Button* leftPanel() const { return m_btnLeft; }
+    core::Button* rightPanel() const { return m_btnRight; }
     core::Button* movesIcon() const { return m_btnMoves; }
     core::ShadowLabel* movesLabel() const { return m_playerMoves; }
     const std::string& movesFace() const { return m_movesFace; }

@@ -35,6 +35,8 @@ protected:
     // panel and buttons, and each goal's icon.
     void expectScreen() {
         EXPECT_TRUE(support::drawnInside(shot(), wholeStage())) << "the background";
+        // The two corner panels are the screen's frame, hung from its top corners.
+        edgeArt = {screen->leftPanel(), screen->rightPanel()};
         expectShows(*screen, *screen->container());
         for (const core::iSprite* icon : screen->conditionSprites()) {
             EXPECT_TRUE(drawn(*icon)) << "a goal's icon";
