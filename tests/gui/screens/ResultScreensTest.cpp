@@ -175,6 +175,7 @@ TEST_F(ResultScreensTest, BelowLevelFiveTheBoxIsStoredAndAGreyBoxSaysWhenBoxesCo
     EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
     savePictureOf("win_screen_grey_box_459x814", *win, *win->panel()->container());
     EXPECT_TRUE(drawn(*win->unlocks()->textObject())) << "the level boxes come at";
+    EXPECT_TRUE(drawn(*win->greyBoxLock())) << "the padlock on the greyed box";
     tapOn(*win->boxPlace(1));
     EXPECT_EQ(win->opening(), 0);
     tapOn(*win->closeButton());

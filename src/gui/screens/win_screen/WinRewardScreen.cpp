@@ -25,6 +25,11 @@ void WinRewardScreen::_init() {
     m_unlocks->setFontSize(UNLOCK_FONT_SIZE);
     m_unlocks->setColor(FontColor::TEXT);
     m_unlocks->setVisible(false);
+    m_greyLock = bag->renderSystem()->createSprite();
+    m_greyLock->initialize(GREY_BOX_LOCK);
+    m_greyLock->setScale(bag->screen()->assetsScale(), bag->screen()->assetsScale());
+    m_greyLock->setVisible(false);
+    m_greyLock->addToContainer(m_boxContainer.get());
 
     m_btnClose = addButton("close", CLOSE_FACE, m_contentContainer.get());
     const double faceScale = bag->screen()->buttonsScale();
@@ -41,6 +46,7 @@ void WinRewardScreen::_init() {
 void WinRewardScreen::_destroy() {
     m_winScreenPuppet = nullptr;
     m_unlocks = nullptr;
+    m_greyLock = nullptr;
     m_closeIcon = nullptr;
     ResultScreen::_destroy();
 }
@@ -85,6 +91,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
     loadPowerUpPages();
     if (m_btnClose != nullptr) m_btnClose->setVisible(true);
     m_unlocks->setVisible(false);
+    m_greyLock->setVisible(false);
 
     if (progress->completed_level() >= BOX_FROM_LEVEL) {
         if (const std::optional<int> box = firstCollectedBox()) {
@@ -140,6 +147,10 @@ void WinRewardScreen::buildGreyBox() {
     box.setColor(GREY_RED, GREY_GREEN, GREY_BLUE);
     core::hidePuppetPart(box, GREY_BOX_SHADOW);
     box.setPosition(m_boxBG[1]->x(), m_boxBG[1]->y());
+    // In front of the box, which was added after it.
+    m_boxContainer->add(m_greyLock.get());
+    m_greyLock->setPosition(m_boxBG[1]->x(), m_boxBG[1]->y() - GREY_BOX_LOCK_RAISE);
+    m_greyLock->setVisible(true);
     releaseBoxPage();
     placeUnlocks();
 }

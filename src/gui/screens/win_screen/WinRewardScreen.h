@@ -23,6 +23,9 @@ public:
     static constexpr double GREY_BOX_SCALE = 1.5;  // in art scales
     static constexpr double GREY_RED = 0, GREY_GREEN = 1.0 / 6, GREY_BLUE = 1.0 / 3;
     static constexpr const char* GREY_BOX_SHADOW = "shadow_1";
+    // The padlock on the greyed box's lid, above the unlock text.
+    static constexpr const char* GREY_BOX_LOCK = "Gr_Ui_Icon_Lock.png";
+    static constexpr double GREY_BOX_LOCK_RAISE = 30;
     // The panel ends this far below the close button, whatever it holds.
     static constexpr int PANEL_BELOW_CLOSE = PANEL_TOP + PANEL_HEIGHT - CLOSE_Y;
     // The close button under the row when no box follows it, and under the
@@ -45,6 +48,7 @@ public:
 
     WinScreenPuppet* character() const { return m_winScreenPuppet.get(); }
     core::Label* unlocks() const { return m_unlocks.get(); }
+    core::iSprite* greyBoxLock() const { return m_greyLock.get(); }
     bool hintRunning() const { return m_is_tutorial; }
 
 protected:
@@ -66,6 +70,7 @@ private:
     int m_id_level = 0;
     base::Owned<WinScreenPuppet> m_winScreenPuppet;
     base::Owned<core::Label> m_unlocks;
+    base::Owned<core::iSprite> m_greyLock;
     base::Owned<core::iSprite> m_closeIcon;
     int m_tutorial_index = 0;
     bool m_set_hint = false;
