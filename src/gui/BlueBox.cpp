@@ -52,16 +52,31 @@ void BlueBox::_init() {
     m_top = makeSlice(names.top, scale);
     if (m_topDark) m_top->setColor(TOP_DARK, TOP_DARK, TOP_DARK);
     m_bottom = makeSlice(names.bottom, scale);
+    m_center = makeSlice(names.center, scale);
+    m_sliceScale = scale;
+    layOut();
+
+    // The end slices cover the centre's ends.
+    m_center->addToContainer(m_container.get());
+    m_top->addToContainer(m_container.get());
+    m_bottom->addToContainer(m_container.get());
+}
+
+void BlueBox::setBoxHeight(double p_height) {
+    m_boxHeight = p_height;
+    if (m_top && m_center && m_bottom) layOut();
+}
+
+void BlueBox::layOut() {
     const double topHeight = m_top->height();
     const double bottomHeight = m_bottom->height();
     m_boxHeight = std::max(m_boxHeight, topHeight + bottomHeight);
     m_height = m_boxHeight;
 
     const int centreLength = base::truncate(m_boxHeight - topHeight - bottomHeight);
-    m_center = makeSlice(names.center, scale);
-    m_center->setScale(scale, 1);
+    m_center->setScale(m_sliceScale, 1);
     const double unscaledHeight = m_center->height();
-    if (unscaledHeight > 0) m_center->setScale(scale, centreLength / unscaledHeight);
+    if (unscaledHeight > 0) m_center->setScale(m_sliceScale, centreLength / unscaledHeight);
     m_center->setVisible(centreLength > 0);
 
     // Top flush with the origin; each next slice starts a unit above the end
@@ -71,11 +86,6 @@ void BlueBox::_init() {
     m_center->setPosition(0, centreTop + centreLength / 2.0);
     const double bottomTop = centreTop + centreLength - SLICE_OVERLAP;
     m_bottom->setPosition(0, bottomTop + bottomHeight / 2);
-
-    // The end slices cover the centre's ends.
-    m_center->addToContainer(m_container.get());
-    m_top->addToContainer(m_container.get());
-    m_bottom->addToContainer(m_container.get());
 }
 
 void BlueBox::_destroy() {

@@ -40,6 +40,8 @@ public:
     double height() const override;
     double width() const override;
     double topHeight() const;
+    // Stretches a built box to a new height, as init would have made it.
+    void setBoxHeight(double p_height);
 
     core::iSprite* top() const { return m_top.get(); }
     core::iSprite* center() const { return m_center.get(); }
@@ -55,11 +57,13 @@ protected:
 private:
     base::Owned<core::iSprite> makeSlice(const char* p_texture, double p_scale);
     void onSliceClick();
+    void layOut();
 
     bool m_inside;
     bool m_yellow;
     bool m_topDark;
     double m_boxHeight;
+    double m_sliceScale = 1;
     base::Owned<core::iSprite> m_top;
     base::Owned<core::iSprite> m_center;
     base::Owned<core::iSprite> m_bottom;

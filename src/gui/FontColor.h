@@ -31,8 +31,10 @@ struct FontColor {
     static constexpr Color ON_PALE{0.1, 0.15, 0.4};
     // A small heading over such text: the art's plum ink.
     static constexpr Color ON_PALE_HEADING{0x2b / 255.0, 0x1d / 255.0, 0x3a / 255.0};
-    // A quiet line on the blue page of a popup.
-    static constexpr Color ON_PAGE_FAINT{0.09, 0.22, 0.46};
+    // A quiet line on the blue page of a popup: pale, so its rim carries it.
+    static constexpr Color ON_PAGE_FAINT{0.78, 0.88, 1};
+    // Words over a bright fill (a full bar, an offer tile): the art's plum ink.
+    static constexpr Color ON_FILL = ON_PALE_HEADING;
     // A caption on a tab that is not the open one: pale, over its dark blue.
     static constexpr Color TAB_INACTIVE{0.72, 0.84, 1};
     // An amount the player lacks, on a green button.

@@ -134,16 +134,22 @@ namespace {
 // How far a counter's icon may tuck over the rounded end of the bar before it.
 constexpr double ICON_TUCK = 4;
 
+// Where the energy group starts, counted from the right edge: a bar longer
+// than that room ends as far from the right edge as the gold starts from the
+// left, so it never runs past the window.
+double energyRight(double p_bar) { return std::max(GuiScreen::ENERGY_RIGHT, p_bar + GuiScreen::GOLD_LEFT); }
+
 // A narrow, tall screen has too few units across for three counters at full
 // size: they shrink together until each icon clears the bar before it.
 void fitResourceBar(double p_width, GuiScreen::Counter& p_gold, GuiScreen::Counter& p_gems,
                     GuiScreen::Counter& p_energy) {
     const double bar = p_gems.bar->width();
     if (bar <= 0) return;
+    p_energy.group->setX(p_width - energyRight(bar));
     const double apart = p_gems.icon->width() / 2 - ICON_TUCK;
     const double half = p_width / 2;
     const double goldFit = (half - GuiScreen::GOLD_LEFT - apart) / (1.5 * bar);
-    const double energyFit = (half - apart) / (bar / 2 + GuiScreen::ENERGY_RIGHT);
+    const double energyFit = (half - apart) / (bar / 2 + energyRight(bar));
     const double fit = std::min({1.0, goldFit, energyFit});
     if (fit >= 1 || fit <= 0) return;
     for (GuiScreen::Counter* counter : {&p_gold, &p_gems, &p_energy}) {
@@ -151,7 +157,7 @@ void fitResourceBar(double p_width, GuiScreen::Counter& p_gold, GuiScreen::Count
         counter->group->setScaleY(fit);
     }
     p_gems.group->setX(half - bar * fit / 2);
-    p_energy.group->setX(p_width - GuiScreen::ENERGY_RIGHT * fit);
+    p_energy.group->setX(p_width - energyRight(bar) * fit);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gui/IntroScreenMC.h"
 
+#include <algorithm>
+
 #include "EmbeddedFiles.h"
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
@@ -48,11 +50,17 @@ void IntroScreenMC::init(core::Renderer* p_renderer, core::iRenderSystem* p_rend
     m_puppet->addToContainer(m_container.get());
 
     const double barHeight = (appHeight - band) / 2.0;
-    m_blackTop = makeBar(appWidth, barHeight);
+    // The open band never outgrows the picture: what the clip holds past the
+    // picture's edges would show as a thin stray line along them.
+    const double art = screen != nullptr ? screen->assetsScale() : core::CoreScreen::ASSETS_SCALE;
+    const double open = band + 2 * BAR_OVERLAP;
+    const double picture = PICTURE_HEIGHT * CLIP_SCALE * art;
+    const double reach = std::max(0.0, (open - picture) / 2);
+    m_blackTop = makeBar(appWidth, barHeight + reach);
     // Sprites are drawn centred on their position.
-    m_blackTop->setPosition(0, -appHeight / 2.0 - BAR_OVERLAP + barHeight / 2.0);
-    m_blackBottom = makeBar(appWidth, barHeight);
-    m_blackBottom->setPosition(0, appHeight / 2.0 + BAR_OVERLAP - barHeight / 2.0);
+    m_blackTop->setPosition(0, -appHeight / 2.0 - BAR_OVERLAP + (barHeight + reach) / 2.0);
+    m_blackBottom = makeBar(appWidth, barHeight + reach);
+    m_blackBottom->setPosition(0, appHeight / 2.0 + BAR_OVERLAP - (barHeight + reach) / 2.0);
 
     m_lbl = base::makeOwned<core::Label>();
     m_lbl->init(0, 0, m_container.get(), "", m_renderSystem);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "EmbeddedFiles.h"
@@ -187,10 +188,51 @@ protected:
                 continue;
             }
             EXPECT_TRUE(drawn(*button->container())) << "the button " << button->name();
+            if (box && onNarrowPhone() && onStage(*button->container()) && !edgeArt.count(button)) {
+                EXPECT_TRUE(support::keepsMargin(*box, stageWidth, stageHeight, EDGE_MARGIN_PX))
+                    << "the button " << button->name() << " of " << p_root.name();
+            }
             ++shown;
         }
         EXPECT_GT(shown, 0) << p_root.name() << " shows its buttons";
+        if (onNarrowPhone() && p_root.container() != nullptr) expectTextsKeepMargin(*p_root.container(), p_root.name());
     }
+    // On the narrowest phone the letters of a screen's or popup's texts keep
+    // clear of the window's edges too; one wholly past them is on a page
+    // scrolled away, and one in a list is cut by the list's own mask.
+    void expectTextsKeepMargin(const core::iDisplayObject& p_root, const std::string& p_what) {
+        const ostrel::Node* root = core::nodeOf(p_root);
+        if (root == nullptr) return;
+        const auto masked = [](const ostrel::Node* p_node) {
+            for (; p_node != nullptr; p_node = p_node->parent()) {
+                if (p_node->maskRect()) return true;
+            }
+            return false;
+        };
+        for (const ostrel::Node* text : Legibility::shownTexts(*root)) {
+            if (masked(text)) continue;
+            const std::optional<support::StageRect> box = Legibility::inkOf(*text);
+            if (!box || box->right <= 0 || box->left >= stageWidth || box->bottom <= 0 || box->top >= stageHeight) {
+                continue;
+            }
+            EXPECT_TRUE(support::keepsMargin(*box, stageWidth, stageHeight, EDGE_MARGIN_PX))
+                << "the text \"" << Legibility::wordsOf(*text) << "\" of " << p_what;
+        }
+    }
+    // Buttons drawn as the screen's own frame, set flush with the window's
+    // edges by the screen's layout: the edge margin does not apply to them.
+    std::set<const core::Button*> edgeArt;
+    // Whether the part hangs in the stage's scene; a popup built but never
+    // shown has a tree of its own.
+    static bool onStage(const core::iDisplayObject& p_part) {
+        const ostrel::Node* node = core::nodeOf(p_part);
+        while (node != nullptr && node->parent() != nullptr) node = node->parent();
+        ostrel::Engine* engine = ostrel::Engine::current();
+        return node != nullptr && engine != nullptr && node == &engine->root();
+    }
+    // The narrowest phone the game is looked at on, narrower than 9:16.
+    bool onNarrowPhone() const { return stageWidth == 360 && stageHeight == 800; }
+    static constexpr double EDGE_MARGIN_PX = 4;
     // Saves the stage as screenshots/<name>.png and looks that the picture
     // shows the face of the screen or popup and its buttons.
     void savePictureOf(const std::string& p_name, const core::GuiElement& p_root, const core::iDisplayObject& p_face,

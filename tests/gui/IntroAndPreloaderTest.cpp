@@ -44,6 +44,10 @@ TEST_F(IntroTest, TheBandBetweenTheBarsFitsAPictureShownAtTheScreensWidth) {
     const double topEdge = intro->blackTop()->y() + intro->blackTop()->height() / 2.0;
     const double bottomEdge = intro->blackBottom()->y() - intro->blackBottom()->height() / 2.0;
     EXPECT_NEAR(bottomEdge - topEdge, 232, 2);
+    // No taller than the picture as drawn: nothing past its edges peeks out.
+    const double picture =
+        gui::IntroScreenMC::PICTURE_HEIGHT * gui::IntroScreenMC::CLIP_SCALE * renderer->screen()->assetsScale();
+    EXPECT_LE(bottomEdge - topEdge, picture + 1e-9);
     EXPECT_EQ(ended, 0);
 
     intro->onEndAnimation();

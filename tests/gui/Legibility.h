@@ -122,6 +122,21 @@ public:
         return looks;
     }
 
+    // The texts under p_root that are drawn to be read (no shadows, none empty).
+    static std::vector<ostrel::Node*> shownTexts(const ostrel::Node& p_root) {
+        std::vector<ostrel::Node*> nodes;
+        collect(const_cast<ostrel::Node&>(p_root), nodes);
+        return nodes;
+    }
+    static std::optional<support::StageRect> inkOf(const ostrel::Node& p_node) {
+        const ostrel::Text* text = textOf(p_node);
+        return text != nullptr ? support::inkBounds(p_node, *text) : std::nullopt;
+    }
+    static std::string wordsOf(const ostrel::Node& p_node) {
+        const ostrel::Text* text = textOf(p_node);
+        return text != nullptr ? text->text() : std::string();
+    }
+
     // A failure listing every text that cannot be read.
     static ::testing::AssertionResult allReadable(const std::vector<TextLook>& p_looks) {
         std::string faults;

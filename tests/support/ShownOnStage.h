@@ -80,6 +80,19 @@ inline ::testing::AssertionResult drawnInside(const Picture& p_picture, const St
     return ::testing::AssertionSuccess();
 }
 
+// The box keeps at least p_margin pixels from each edge of a stage of that
+// size: nothing a player reads or taps runs to the window's edge.
+inline ::testing::AssertionResult keepsMargin(const StageRect& p_box, double p_stageWidth, double p_stageHeight,
+                                              double p_margin) {
+    if (p_box.left >= p_margin && p_box.top >= p_margin && p_box.right <= p_stageWidth - p_margin &&
+        p_box.bottom <= p_stageHeight - p_margin) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "(" << p_box.left << ", " << p_box.top << ")-(" << p_box.right << ", "
+                                         << p_box.bottom << ") comes within " << p_margin << " px of the edges of the "
+                                         << p_stageWidth << " x " << p_stageHeight << " stage";
+}
+
 // The colours of a box, each channel in steps of 16: one for a flat fill.
 inline std::size_t coloursIn(const Picture& p_picture, const StageRect& p_box) {
     std::set<int> colours;

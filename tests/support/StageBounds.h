@@ -10,6 +10,7 @@
 #include "ostrel/Camera.h"
 #include "ostrel/Engine.h"
 #include "ostrel/Node.h"
+#include "ostrel/Text.h"
 
 namespace support {
 
@@ -26,41 +27,71 @@ struct StageRect {
 
 // None while the node is not shown or draws nothing. With p_drawnOnly, parts
 // of alpha 0 (hit areas that draw nothing) are left out.
-inline std::optional<StageRect> stageBounds(const ostrel::Node& p_node, bool p_drawnOnly = false) {
+// The world-to-pixels map of the last live camera that shows the node; none
+// while the node is not shown.
+inline std::optional<ostrel::Affine> pixelsOf(const ostrel::Node& p_node) {
     const ostrel::Engine* engine = ostrel::Engine::current();
     if (engine == nullptr || !p_node.shownInTree()) return std::nullopt;
-    const ostrel::Camera* camera = nullptr;
-    for (auto it = engine->cameras().rbegin(); it != engine->cameras().rend() && camera == nullptr; ++it) {
+    for (auto it = engine->cameras().rbegin(); it != engine->cameras().rend(); ++it) {
         const ostrel::Camera* candidate = *it;
         const bool live = candidate->active() && candidate->node() != nullptr && candidate->node()->shownInTree();
-        if (live && candidate->shows(p_node.effectiveCameraGroup())) camera = candidate;
+        if (live && candidate->shows(p_node.effectiveCameraGroup())) {
+            return candidate->worldToPixels(engine->surfaceWidth(), engine->surfaceHeight());
+        }
     }
-    if (camera == nullptr) return std::nullopt;
-    const ostrel::Affine toPixels = camera->worldToPixels(engine->surfaceWidth(), engine->surfaceHeight());
+    return std::nullopt;
+}
+
+// Grows the box by a rectangle in the node's own units.
+inline void addToBox(StageRect& p_box, const ostrel::Affine& p_world, const ostrel::Affine& p_toPixels,
+                     const ostrel::Rect& p_rect) {
+    const double xs[] = {p_rect.x, p_rect.x + p_rect.width};
+    const double ys[] = {p_rect.y, p_rect.y + p_rect.height};
+    for (const double x : xs) {
+        for (const double y : ys) {
+            const double wx = p_world.applyX(x, y), wy = p_world.applyY(x, y);
+            const double px = p_toPixels.applyX(wx, wy), py = p_toPixels.applyY(wx, wy);
+            p_box.left = std::min(p_box.left, px);
+            p_box.right = std::max(p_box.right, px);
+            p_box.top = std::min(p_box.top, py);
+            p_box.bottom = std::max(p_box.bottom, py);
+        }
+    }
+}
+
+inline std::optional<StageRect> stageBounds(const ostrel::Node& p_node, bool p_drawnOnly = false) {
+    const std::optional<ostrel::Affine> toPixels = pixelsOf(p_node);
+    if (!toPixels) return std::nullopt;
     StageRect box{1e30, 1e30, -1e30, -1e30};
     const std::function<void(const ostrel::Node&)> walk = [&](const ostrel::Node& p_shown) {
         if (!p_shown.visible() || !p_shown.active()) return;
         if (p_drawnOnly && p_shown.alpha() <= 0) return;
         const ostrel::Affine world = p_shown.worldTransform();
         for (const auto& component : p_shown.components()) {
-            const std::optional<ostrel::Rect> bounds = component->bounds();
-            if (!bounds) continue;
-            const double xs[] = {bounds->x, bounds->x + bounds->width};
-            const double ys[] = {bounds->y, bounds->y + bounds->height};
-            for (const double x : xs) {
-                for (const double y : ys) {
-                    const double wx = world.applyX(x, y), wy = world.applyY(x, y);
-                    const double px = toPixels.applyX(wx, wy), py = toPixels.applyY(wx, wy);
-                    box.left = std::min(box.left, px);
-                    box.right = std::max(box.right, px);
-                    box.top = std::min(box.top, py);
-                    box.bottom = std::max(box.bottom, py);
-                }
+            if (const std::optional<ostrel::Rect> bounds = component->bounds()) {
+                addToBox(box, world, *toPixels, *bounds);
             }
         }
         for (const auto& child : p_shown.children()) walk(*child);
     };
     walk(p_node);
+    if (box.left > box.right) return std::nullopt;
+    return box;
+}
+
+// Where the letters of a text stand on the stage: the box around its glyphs,
+// narrower than the text's layout box when the text is centred in it.
+inline std::optional<StageRect> inkBounds(const ostrel::Node& p_node, const ostrel::Text& p_text) {
+    const std::optional<ostrel::Affine> toPixels = pixelsOf(p_node);
+    if (!toPixels) return std::nullopt;
+    StageRect box{1e30, 1e30, -1e30, -1e30};
+    const ostrel::Affine world = p_node.worldTransform();
+    const double s = p_text.scale();
+    for (const ostrel::Text::PlacedGlyph& placed : p_text.glyphs()) {
+        if (placed.glyph == nullptr || !placed.glyph->texture) continue;
+        const ostrel::Texture& texture = *placed.glyph->texture;
+        addToBox(box, world, *toPixels, {placed.x, placed.y, texture.width() * s, texture.height() * s});
+    }
     if (box.left > box.right) return std::nullopt;
     return box;
 }

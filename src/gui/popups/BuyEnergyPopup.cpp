@@ -98,6 +98,9 @@ void BuyEnergyPopup::onEnergy(int p_energy) {
     m_barFill->setX(m_barLeft + m_barWidth * fraction / 2);
     m_barLabel->setText(std::to_string(p_energy) + " / " + std::to_string(capacity));
     m_barLabel->setPosition(-m_barLabel->width() / 2.0, m_barEmpty->y() - m_barLabel->height() / 2.0);
+    // White letters over the dark groove; ink once the bright fill lies under all of them.
+    const bool overFill = m_barWidth * fraction >= m_barWidth / 2 + m_barLabel->width() / 2.0;
+    m_barLabel->setColor(overFill ? FontColor::ON_FILL : FontColor::TEXT);
 }
 
 void BuyEnergyPopup::onRow(int p_id) {

@@ -110,23 +110,30 @@ void EventPopup::_init() {
         const double boxMiddle = m_box->y() + m_box->height() / 2;
         m_message->setPosition(MESSAGE_SHIFT_X - MESSAGE_WRAP / 2.0, boxMiddle - MESSAGE_RAISE - height / 2.0);
     }
+    // A screen narrower than the card takes it smaller, a margin each side;
+    // the dark layer still covers the whole screen.
+    const double cardWidth = std::max(m_boxWidth, static_cast<double>(CAPTION_WRAP));
+    const double screenWidth = m_modules->screen()->appWidth() * m_modules->screen()->guiScale();
+    m_fit = std::min(1.0, (screenWidth - 2 * NARROW_MARGIN) / cardWidth);
+    setScale(m_fit, m_fit);
+    m_black->setScale(darkScaleX() / m_fit, darkScaleY() / m_fit);
 }
 
 void EventPopup::fly() {
     if (!m_container || !m_black) return;
-    setScale(FLY_SCALE, FLY_SCALE);
+    setScale(FLY_SCALE * m_fit, FLY_SCALE * m_fit);
     // The layer still covers the screen while the card is small.
-    m_black->setScale(m_black->scaleX() / FLY_SCALE, m_black->scaleY() / FLY_SCALE);
+    m_black->setScale(darkScaleX() / (FLY_SCALE * m_fit), darkScaleY() / (FLY_SCALE * m_fit));
     m_lock = true;
     core::iDisplayObject* card = m_container.get();
     core::QMActuator::create(card, FLY_SECONDS,
-                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, 1.0),
-                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, 1.0)});
+                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, m_fit),
+                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, m_fit)});
     core::iDisplayObject* layer = m_black.get();
     core::QMActuator::create(
         layer, FLY_SECONDS,
-        {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, darkScaleX()),
-         base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, darkScaleY())});
+        {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, darkScaleX() / m_fit),
+         base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, darkScaleY() / m_fit)});
     if (base::Tween* wait = base::TweenClock::shared().timer(LOCK_SECONDS).live()) {
         wait->onComplete(this, &EventPopup::onFlyEnd);
     }

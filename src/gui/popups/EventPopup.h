@@ -28,6 +28,7 @@ public:
     static constexpr double LIGHT_SCALE = 2;
     static constexpr double SECOND_PICTURE_X = -90;
     static constexpr double BOX_HEIGHT = 125;
+    static constexpr double NARROW_MARGIN = 6;
     static constexpr double BOX_BOTTOM = 10;
     static constexpr const char* DONE_FACE = "btn_round_green_small.png";
     static constexpr const char* DONE_ICON = "icon_done.png";
@@ -83,6 +84,8 @@ protected:
     std::string m_darkLayerPicture = DARK_LAYER;
     bool m_lock = false;
     double m_boxWidth = 0;
+    // 1, or less on a screen narrower than the card.
+    double m_fit = 1;
     base::Owned<core::iSprite> m_black;
     base::Owned<core::iPuppet> m_light;
     base::Owned<core::iSprite> m_picture;

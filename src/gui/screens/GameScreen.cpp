@@ -135,8 +135,8 @@ void GameScreen::buildPermanentHud() {
     m_lblGoals->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
     m_lblGoals->setText(core::LocalizationSystem::trans("main6"));
     m_lblGoals->addToContainer(content);
-    // Its top edge on the screen's top edge.
-    m_lblGoals->setPosition(GOALS_X, m_lblGoals->height() / 2);
+    // A little below the screen's top edge, above the first goal row's icon.
+    m_lblGoals->setPosition(GOALS_X, GOALS_TOP + m_lblGoals->height() / 2);
     localize();
 }
 

@@ -59,6 +59,7 @@ public:
     static constexpr double MOVES_FONT_SIZE = 0.75;
     static constexpr double MOVES_ICON_SCALE = 0.4;
     static constexpr double GOALS_X = 5;
+    static constexpr double GOALS_TOP = 3;
     static constexpr int RED_MOVES = 5;
     static constexpr int ENERGY = 1;
     static constexpr const char* PANEL_FACE = "bg_ingame.png";
@@ -104,6 +105,7 @@ public:
     BuyMovesPopup* buyMovesPopup() const { return m_buyMovesPopupOwner.get(); }
     core::Button* pauseButton() const { return m_btnPause; }
     core::Button* leftPanel() const { return m_btnLeft; }
+    core::Button* rightPanel() const { return m_btnRight; }
     core::Button* movesIcon() const { return m_btnMoves; }
     core::ShadowLabel* movesLabel() const { return m_playerMoves; }
     const std::string& movesFace() const { return m_movesFace; }

@@ -25,18 +25,29 @@ protected:
     }
     void TearDown() override {
         card = nullptr;
+        layer = nullptr;
         GameArtFixture::TearDown();
     }
-    gui::EventPopup* make(std::optional<std::string> p_message, std::optional<std::string> p_second = std::nullopt) {
+    gui::EventPopup* make(std::optional<std::string> p_message, std::optional<std::string> p_second = std::nullopt,
+                          std::optional<std::string> p_caption = "A new doctor joins the clinic!",
+                          double p_pictureScale = 1) {
         const core::CoreScreen& screen = *renderer->screen();
         width = screen.appWidth() * screen.guiScale();
         height = screen.appHeight() * screen.guiScale();
-        card = base::makeOwned<gui::EventPopup>(7, bag.get(), width, height, "A new doctor joins the clinic!",
-                                                std::move(p_message), "Gr_Ui_Doctor_Portrait_3.png", 1, nullptr,
+        card = base::makeOwned<gui::EventPopup>(7, bag.get(), width, height, std::move(p_caption), std::move(p_message),
+                                                "Gr_Ui_Doctor_Portrait_3.png", p_pictureScale, nullptr,
                                                 std::move(p_second));
         card->init();
         card->setPosition(width / 2, height / 2);
-        card->addToContainer(guiLayer());
+        // As in a screen's content, which counts the screen's width in units
+        // of the interface's scale.
+        if (!layer) {
+            layer = renderSystem->createContainer();
+            layer->setScaleX(1 / screen.guiScale());
+            layer->setScaleY(1 / screen.guiScale());
+            guiLayer()->add(layer.get());
+        }
+        card->addToContainer(layer.get());
         card->signalOnClose.add(&listener, [this](gui::EventPopup* p_card) {
             ++closeRequests;
             closedId = p_card->id();
@@ -48,6 +59,7 @@ protected:
     void wait(double p_seconds) { base::TweenClock::shared().advance(p_seconds); }
 
     base::Object listener;
+    base::Owned<core::iDisplayObject> layer;
     base::Owned<gui::EventPopup> card;
     double width = 0;
     double height = 0;
@@ -127,6 +139,24 @@ TEST_F(EventPopupTest, APictureOfACardWithAllItsParts) {
     expectShows(*card, *card->container(), Face::Covers);
     EXPECT_TRUE(drawn(*card->picture())) << "the doctor's portrait";
     EXPECT_TRUE(drawn(*card->caption()->textObject())) << "the caption";
+}
+
+// The story card that brings a new doctor, as the map shows it (its words as
+// the main text, the portrait a third larger), on a phone narrower than the
+// card: the words and the done button keep clear of the window's edges.
+using NarrowEventPopupTest = OnANarrowPhone<EventPopupTest>;
+
+TEST_F(NarrowEventPopupTest, ADoctorsJoiningCardStandsInsideANarrowPhone) {
+    const std::string words = core::LocalizationSystem::trans("main248", {core::LocalizationSystem::trans("main188")});
+    ASSERT_EQ(words, "Dr. Smitty joins the clinic!");
+    make(words, std::nullopt, std::nullopt, 1.33);
+    card->fly();
+    wait(1);
+    device->runFrames(3);
+    savePicture("event_card_joins_360x800");
+    expectShows(*card, *card->container(), Face::Covers);
+    EXPECT_TRUE(drawn(*card->message()->textObject())) << "the words";
+    EXPECT_TRUE(drawn(*card->doneButton()->container())) << "the done button";
 }
 
 }  // namespace

@@ -188,6 +188,36 @@ TEST_F(PowerUpsPanelTest, SelectedJumpingAndTauntingClipsFollowTheirStates) {
     EXPECT_EQ(recolor.state(), "idle");
     shown.selectPowerUp(9);  // not a power-up: nothing
 
+    // An armed power-up ends its tap motion held lifted, larger and tilted, so
+    // the player sees which one a tap on the board will use: its picture
+    // covers more of the window than at rest.
+    shown.addToContainer(guiLayer());
+    shown.setPosition(stageWidth / 2.0, stageHeight / 2.0);
+    const auto inked = [this](const support::StageRect& p_around) {
+        const support::Picture frame = shot();
+        int count = 0;
+        const double half = p_around.width();  // room for the larger, tilted pose
+        for (int y = int(p_around.centreY() - half); y < int(p_around.centreY() + half); ++y) {
+            for (int x = int(p_around.centreX() - half); x < int(p_around.centreX() + half); ++x) {
+                const support::Rgba c =
+                    support::pixelAt(frame.pixels, frame.windowWidth, x + frame.stageLeft, y + frame.stageTop);
+                count += c[0] + c[1] + c[2] > 60 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    device->runFrames(60);
+    savePicture("powerups_resting");
+    const std::optional<support::StageRect> place = support::stageBounds(*core::nodeOf(recolor.clip()));
+    ASSERT_TRUE(place);
+    const int resting = inked(*place);
+    shown.selectPowerUp(PowerUpsPanel::RECOLOR);
+    device->runFrames(60);
+    savePicture("powerups_armed");
+    EXPECT_EQ(recolor.state(), "tap");
+    EXPECT_GT(inked(*place), 1.05 * resting);
+    shown.deSelectPowerUp(PowerUpsPanel::RECOLOR);
+
     shown.showJump();
     for (int id : {1, 2, 3}) EXPECT_EQ(shown.button(id)->state(), "jump");
     device->runFrames(240);

@@ -10,6 +10,7 @@
 #include "gui/screens/CollectionFixture.h"
 #include "gui/screens/cards_screen/CardSetItem.h"
 #include "gui/screens/cards_screen/CardsScreen.h"
+#include "gui/screens/doctors_screen/DoctorBoostsCard.h"
 #include "gui/screens/doctors_screen/DoctorsScreen.h"
 #include "support/StageBounds.h"
 
@@ -87,6 +88,14 @@ TEST_F(CollectionPicturesTest, Doctors) {
     expectReadable(*doctors->container(), "boosts");
     tapOn(doctors->card(1)->boostsCard()->boostButton(1)->button());
     picture("doctors_boost_locked", *doctors);
+    // A locked boost is a silhouette under a padlock, on its selector and large
+    // in the box; the open one shows no padlock.
+    gui::DoctorBoostsCard& boosts = *doctors->card(1)->boostsCard();
+    EXPECT_FALSE(boosts.boostButton(0)->lock()->visible());
+    for (int locked : {1, 2}) EXPECT_TRUE(drawn(*boosts.boostButton(locked)->lock())) << "selector " << locked;
+    EXPECT_TRUE(drawn(*boosts.boostLock())) << "the large icon's padlock";
+    tapOn(boosts.boostButton(0)->button());
+    EXPECT_FALSE(boosts.boostLock()->visible());
     tapOn(doctors->card(1)->btnDoctor());
     tapOn(doctors->card(1)->upgradeCard()->btnInfo());
     picture("doctors_info", *doctors);

@@ -10,12 +10,14 @@
 
 #include "base/Json.h"
 #include "base/Numbers.h"
+#include "base/Tween.h"
 #include "core/iAdsSystem.h"
 #include "core/render/ostrel/NodeHandle.h"
 #include "game/daily/DailyPowerUp.h"
 #include "game/daily/DailyResource.h"
 #include "game/definitions/powerups/PowerUpsDefinitions.h"
 #include "gui/components/objects/DailyCalendarItem.h"
+#include "gui/components/objects/DailyRewardIcon.h"
 #include "gui/screens/DailyScreen.h"
 #include "gui/screens/ResultFixture.h"
 #include "ostrel/Component.h"
@@ -75,6 +77,15 @@ protected:
         finishLoading();
     }
     void onClose(double p_seconds) { closeAfter.push_back(p_seconds); }
+    // A claimed slot shows the check mark on its emptied back, and no reward.
+    void expectTakenMark(const std::string& p_picture) {
+        gui::DailyRewardIcon& claimed = *screen->plainBox()->icon();
+        base::TweenClock::shared().advance(gui::DailyRewardIcon::TAKEN_POP_SECONDS);
+        savePicture(p_picture);
+        EXPECT_FALSE(claimed.rewardContainer()->visible());
+        ASSERT_NE(claimed.takenMark(), nullptr);
+        EXPECT_TRUE(drawn(*claimed.takenMark())) << "the mark of a taken reward";
+    }
 
     base::Owned<gui::DailyScreen> screen;
     std::vector<double> closeAfter;
@@ -108,6 +119,7 @@ TEST_F(DailyScreenTest, WithoutVideosThePlainClaimStandsAloneAndPaysOnce) {
     EXPECT_EQ(progress->daily().getFirst()->typeId(), ProgressResources::ID_GEMS) << "today's entry is taken";
     run(*screen, 1500);
     EXPECT_EQ(resources().gold(), gold + 3);
+    expectTakenMark("daily_screen_claimed_459x814");
 }
 
 TEST_F(DailyScreenTest, TheVideoClaimPaysTwiceAfterAWatchedOrMissingVideoAndNothingAfterAnAbortedOne) {
@@ -245,6 +257,7 @@ TEST_F(NarrowDailyScreenTest, OnANarrowPhoneTheClaimAndTheCalendarStayOnTheScree
     ASSERT_EQ(closeAfter.size(), 1u);
     run(*screen, 1500);
     EXPECT_EQ(resources().gold(), gold + 3);
+    expectTakenMark("daily_screen_claimed_360x800");
 }
 
 }  // namespace

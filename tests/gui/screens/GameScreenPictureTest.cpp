@@ -13,6 +13,9 @@
 namespace guitest {
 namespace {
 
+// The share of a popup panel's width its rim takes at each side.
+constexpr double PANEL_RIM_SHARE = 0.05;
+
 class GameScreenPictureTest : public LevelPopupFixture, public ::testing::WithParamInterface<Stage> {
 protected:
     GameScreenPictureTest() {
@@ -32,6 +35,8 @@ protected:
     // panel and buttons, and each goal's icon.
     void expectScreen() {
         EXPECT_TRUE(support::drawnInside(shot(), wholeStage())) << "the background";
+        // The two corner panels are the screen's frame, hung from its top corners.
+        edgeArt = {screen->leftPanel(), screen->rightPanel()};
         expectShows(*screen, *screen->container());
         for (const core::iSprite* icon : screen->conditionSprites()) {
             EXPECT_TRUE(drawn(*icon)) << "a goal's icon";
@@ -123,6 +128,16 @@ TEST_P(GameScreenPictureTest, EachDiseaseAndThePause) {
     EXPECT_TRUE(screen->isPausePopupActive());
     ASSERT_NE(screen->pausePopup(), nullptr);
     expectShows(*screen->pausePopup(), *screen->pausePopup()->panel());
+    // Give up and restart keep clear of the panel's rim on both sides.
+    const auto panel = support::drawnRect(*screen->pausePopup()->panel());
+    ASSERT_TRUE(panel);
+    const double rim = PANEL_RIM_SHARE * panel->width();
+    for (const core::Button* button : {screen->pausePopup()->giveUpButton(), screen->pausePopup()->restartButton()}) {
+        const auto box = support::drawnRect(*button->container());
+        ASSERT_TRUE(box);
+        EXPECT_GE(box->left, panel->left + rim) << button->name();
+        EXPECT_LE(box->right, panel->right - rim) << button->name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GameScreenPictureTest, pictureStages(), stageName);

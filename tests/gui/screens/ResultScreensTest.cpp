@@ -30,6 +30,7 @@ public:
     game::BoxInstance* contents() const { return this->m_boxInstance.get(); }
     gui::BlueBox* panel() const { return this->m_panel; }
     gui::BlueBox* shortPanel() const { return this->m_shortPanel; }
+    gui::BlueBox* rowFrame() const { return this->m_rowFrame; }
 };
 
 // The blue panel that shows, and where the close button's lower edge lies in it,
@@ -70,11 +71,13 @@ protected:
         ResultFixture::TearDown();
     }
     // A first win of a level that collected 4 gems and one box.
-    void showWin(int p_completedLevel, int p_boxId) {
+    void showWin(int p_completedLevel, int p_boxId) { showWin(p_completedLevel, 4, p_boxId); }
+    // A first win of a level that collected those gems and, unless 0, that box.
+    void showWin(int p_completedLevel, int p_gems, int p_boxId) {
         progress->setCompleted_level(p_completedLevel);
         resources().setResource(ProgressResources::ID_GEMS, 10);
-        resources().collectResource(ProgressResources::ID_GEMS, 4);
-        resources().collectedBoxes[p_boxId] += 1;
+        if (p_gems > 0) resources().collectResource(ProgressResources::ID_GEMS, p_gems);
+        if (p_boxId != 0) resources().collectedBoxes[p_boxId] += 1;
         win = base::makeOwned<Peek<gui::WinRewardScreen>>(bag.get());
         win->init();
         win->signalOnClose.add(this, &ResultScreensTest::onClose);
@@ -172,6 +175,7 @@ TEST_F(ResultScreensTest, BelowLevelFiveTheBoxIsStoredAndAGreyBoxSaysWhenBoxesCo
     EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
     savePictureOf("win_screen_grey_box_459x814", *win, *win->panel()->container());
     EXPECT_TRUE(drawn(*win->unlocks()->textObject())) << "the level boxes come at";
+    EXPECT_TRUE(drawn(*win->greyBoxLock())) << "the padlock on the greyed box";
     tapOn(*win->boxPlace(1));
     EXPECT_EQ(win->opening(), 0);
     tapOn(*win->closeButton());
@@ -179,6 +183,64 @@ TEST_F(ResultScreensTest, BelowLevelFiveTheBoxIsStoredAndAGreyBoxSaysWhenBoxesCo
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(resources().boxes().at(GRADE_6_BOX), 1);
 }
+
+// The won panel is as tall as what it holds: the row only when the level
+// collected something or a box is offered, the box area only when a box
+// stands there, and the close button just above the panel's lower edge.
+struct WinPanelCase {
+    const char* name;
+    int completedLevel;
+    int gems;
+    int box;
+    bool row;
+    bool full;
+};
+
+class WinPanelTest : public ResultScreensTest, public ::testing::WithParamInterface<WinPanelCase> {
+protected:
+    void expectPanelFitsWhatItHolds() {
+        const WinPanelCase& c = GetParam();
+        showWin(c.completedLevel, c.gems, c.box);
+        savePictureOf(
+            std::string("win_screen_") + c.name + "_" + std::to_string(stageWidth) + "x" + std::to_string(stageHeight),
+            *win, *win->panel()->container());
+        EXPECT_EQ(win->rowFrame()->visible(), c.row);
+        // While a pick is offered the close button waits, hidden, in its place.
+        win->closeButton()->setVisible(true);
+        const auto [shown, close] = shownPanelAndClose(win->panel(), win->panel(), *win->closeButton());
+        EXPECT_GT(close, 0.75) << "no empty band under what the panel holds";
+        EXPECT_LT(close, 1) << "the close button stands in the panel";
+        if (c.full) {
+            EXPECT_EQ(win->panel()->height(), gui::ResultScreen::PANEL_HEIGHT);
+        } else {
+            EXPECT_LT(win->panel()->height(), gui::ResultScreen::PANEL_HEIGHT * 0.8);
+        }
+        if (win->unlocks()->visible()) {
+            // The grey box and its text stand where the row would, inside the panel.
+            const auto panel = support::stageBounds(*core::nodeOf(win->panel()->container()));
+            const auto place = support::stageBounds(*core::nodeOf(win->boxPlace(1)));
+            ASSERT_TRUE(panel && place);
+            EXPECT_GT(place->top, panel->top);
+            EXPECT_LT(place->bottom, panel->bottom);
+            EXPECT_TRUE(drawn(*win->unlocks()->textObject()));
+        }
+    }
+};
+
+TEST_P(WinPanelTest, ThePanelIsAsTallAsWhatItHolds) { expectPanelFitsWhatItHolds(); }
+
+using NarrowWinPanelTest = OnANarrowPhone<WinPanelTest>;
+TEST_P(NarrowWinPanelTest, ThePanelIsAsTallAsWhatItHolds) { expectPanelFitsWhatItHolds(); }
+
+constexpr WinPanelCase WIN_PANELS[] = {
+    {"nothing", 6, 0, 0, false, false},
+    {"row_only", 6, 4, 0, true, false},
+    {"grey_box_only", 3, 0, GRADE_6_BOX, false, false},
+    {"row_and_pick", 12, 4, GRADE_6_BOX, true, true},
+};
+std::string winPanelName(const ::testing::TestParamInfo<WinPanelCase>& p_info) { return p_info.param.name; }
+INSTANTIATE_TEST_SUITE_P(Contents, WinPanelTest, ::testing::ValuesIn(WIN_PANELS), winPanelName);
+INSTANTIATE_TEST_SUITE_P(Contents, NarrowWinPanelTest, ::testing::ValuesIn(WIN_PANELS), winPanelName);
 
 // A 360 x 800 phone is 255 units wide, the result panel about 300: the panel
 // is taken narrower there, and the three box places still stand inside it.

@@ -1,6 +1,8 @@
 #include "gui/components/objects/DailyRewardIcon.h"
 
+#include "core/render/CoreScreen.h"
 #include "core/render/iRenderSystem.h"
+#include "core/tweens/QMActuator.h"
 #include "gui/components/LightPuppet.h"
 #include "gui/components/objects/DailyItemPicture.h"
 
@@ -53,11 +55,26 @@ void DailyRewardIcon::setItem(const game::IDailyItem& p_item, int p_number, int 
 
 void DailyRewardIcon::hideReward() {
     if (m_rewardContainer) m_rewardContainer->setVisible(false);
+    GuiRequirements* bag = modules();
+    if (m_takenMark || bag == nullptr || bag->renderSystem() == nullptr || bag->screen() == nullptr) return;
+    m_takenMark = bag->renderSystem()->createSprite();
+    m_takenMark->initialize(TAKEN_MARK);
+    m_takenMark->setMouseEnabled(false);
+    add(m_takenMark.get());
+    // The mark pops in on the emptied back, from nothing to its size.
+    const double scale = bag->screen()->assetsScale() * TAKEN_MARK_SCALE;
+    m_takenMark->setScale(0, 0);
+    core::iDisplayObject* mark = m_takenMark.get();
+    core::QMActuator::create(mark, TAKEN_POP_SECONDS,
+                             {base::prop(&core::iDisplayObject::scaleX, &core::iDisplayObject::setScaleX, scale),
+                              base::prop(&core::iDisplayObject::scaleY, &core::iDisplayObject::setScaleY, scale)})
+        ->ease(base::ease::backOut());
 }
 
 void DailyRewardIcon::_destroy() {
     // The pictures hang in the reward container.
     destroyChildren();
+    m_takenMark = nullptr;
     m_rewardContainer = nullptr;
     DynamicContainer::_destroy();
 }

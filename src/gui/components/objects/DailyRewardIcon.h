@@ -1,5 +1,7 @@
 // The reward of a daily claim box: a dark back, the reward's picture (two
-// tilted ones over turning light for a doubled reward) and the amount.
+// tilted ones over turning light for a doubled reward) and the amount. Once
+// claimed, the empty back shows the game's check mark, so the player sees
+// that the reward was taken.
 #pragma once
 
 #include <vector>
@@ -7,6 +9,7 @@
 #include "base/Signal.h"
 #include "core/gui/components/NormalSprite.h"
 #include "core/gui/components/ShadowLabel.h"
+#include "core/render/iSprite.h"
 #include "game/daily/IDailyItem.h"
 #include "gui/DynamicContainer.h"
 
@@ -24,6 +27,9 @@ public:
     static constexpr int TILT_FIRST_DEGREES = -30;
     static constexpr double NUMBER_FONT_SIZE = 1;
     static constexpr int NUMBER_OFFSET = 15;
+    static constexpr const char* TAKEN_MARK = "icon_done.png";
+    static constexpr double TAKEN_MARK_SCALE = 1.5;  // in art scales
+    static constexpr double TAKEN_POP_SECONDS = 0.3;
 
     explicit DailyRewardIcon(GuiRequirements* p_modules);
 
@@ -38,6 +44,7 @@ public:
     const std::vector<core::GuiElement*>& pictures() const { return m_pictures; }
     core::ShadowLabel* number() const { return m_number; }
     LightPuppet* light() const { return m_light; }
+    core::iSprite* takenMark() const { return m_takenMark.get(); }
 
     // A click on the back.
     base::Signal<> signalOnMouseClick;
@@ -54,6 +61,7 @@ private:
     std::vector<core::GuiElement*> m_pictures;
     core::ShadowLabel* m_number = nullptr;
     LightPuppet* m_light = nullptr;
+    base::Owned<core::iSprite> m_takenMark;
 };
 
 }  // namespace gui

@@ -38,8 +38,10 @@ public:
     static constexpr double NOTE_MAX_WIDTH = 84;  // clear of the picture
     static constexpr const char* NOTE_TAG = "bg_dark_cube.png";
     static constexpr double BONUS_FONT_SIZE = 0.55;
-    static constexpr double BONUS_LEFT = 14;  // clear of the frame's rim
-    static constexpr double BONUS_BOTTOM = 30;
+    // The bonus tag's middle, inside the rounded corner and above the row's
+    // lower rim, so its letters are neither cut nor crowded by the frame.
+    static constexpr double BONUS_LEFT = 18;
+    static constexpr double BONUS_BOTTOM = 42;
     static constexpr double BUTTON_RIGHT = 8;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
     static constexpr double SMALL_CAPTION_FONT_SIZE = 1.0;

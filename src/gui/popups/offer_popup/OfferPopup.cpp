@@ -64,7 +64,7 @@ void OfferPopup::_init() {
         // Where the offer cannot be bought, the line stands where its button would.
         if (StoreNotice::closed(bag) && m_tile->buyButton() != nullptr) {
             m_notice = addElement(StoreNotice::line(m_modules, StoreNotice::text(NOT_FOR_SALE), NOTICE_FONT_SIZE,
-                                                    NOTICE_WIDTH, FontColor::H1_OFFER, true));
+                                                    NOTICE_WIDTH, FontColor::ON_FILL, true));
             m_notice->addToContainer(m_tile->container());
             m_notice->setPosition(m_tile->buyButton()->x(), m_tile->buyButton()->y());
         }

@@ -82,14 +82,16 @@ void PausePopup::_init() {
     m_btnGiveUp->setLabel();
     m_btnGiveUp->setFontSize(CAPTION_FONT_SIZE);
     m_btnGiveUp->setSoundEnabled(true);
-    m_btnGiveUp->setPosition(-m_popupWidth / 4.0, MIDDLE_ROW_Y);
+    // The two stand a small gap apart about the centre, clear of the panel's rim.
+    const double middleX = m_btnGiveUp->faceWidth() / 2.0 + MIDDLE_ROW_GAP / 2;
+    m_btnGiveUp->setPosition(-middleX, MIDDLE_ROW_Y);
     m_btnGiveUp->signalOnMouseClick.add(this, &PausePopup::onBtnGiveUp);
     m_btnRestart = addButton("restart", RESTART_FACE, m_panelContainer.get());
     m_btnRestart->setFaceScale(buttons, buttons);
     m_btnRestart->setLabel();
     m_btnRestart->setFontSize(CAPTION_FONT_SIZE);
     m_btnRestart->setSoundEnabled(true);
-    m_btnRestart->setPosition(m_popupWidth / 4.0, MIDDLE_ROW_Y);
+    m_btnRestart->setPosition(middleX, MIDDLE_ROW_Y);
     m_btnRestart->signalOnMouseClick.add(this, &PausePopup::onBtnRestart);
     m_iconEnergy = render->createSprite();
     m_iconEnergy->initialize(ENERGY_ICON);

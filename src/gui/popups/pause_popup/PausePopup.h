@@ -32,6 +32,7 @@ public:
     static constexpr double BOOST_STEP = 45;
     static constexpr double BOOST_ROW_Y = 15;
     static constexpr double MIDDLE_ROW_Y = 95;
+    static constexpr double MIDDLE_ROW_GAP = 10;
     static constexpr double BOTTOM_ROW_RISE = 45;
     static constexpr double ROW_INSET = 20;
     static constexpr double CAPTION_FONT_SIZE = 1.1;

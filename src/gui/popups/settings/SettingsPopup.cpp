@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
+#include "base/Tween.h"
 #include "core/Session.h"
 #include "core/SoundsSystem.h"
 #include "core/platform/Platform.h"
@@ -151,7 +152,20 @@ void SettingsPopup::localize() {
     }
 }
 
-void SettingsPopup::onSupport(core::Button*) { core::SystemUtil::openSupport(); }
+void SettingsPopup::onSupport(core::Button* p_button) {
+    core::SystemUtil::openSupport();
+    // The page opens outside the game and takes a moment: the button rests
+    // greyed meanwhile, so the tap shows it was taken and no second page opens.
+    if (p_button == nullptr) return;
+    p_button->setEnabled(false);
+    if (base::Tween* wait = base::TweenClock::shared().timer(SUPPORT_REST_S).live()) {
+        wait->onComplete(this, &SettingsPopup::onSupportRested);
+    }
+}
+
+void SettingsPopup::onSupportRested() {
+    if (auto* support = dynamic_cast<core::Button*>(getElement("support"))) support->setEnabled(true);
+}
 
 void SettingsPopup::onNotifications() {
     GuiRequirements* bag = modules();

@@ -42,6 +42,8 @@ public:
     // Big enough that the language after the build number reads as itself ("en", not "an").
     static constexpr double BUILD_FONT_SIZE = 0.72;
     static constexpr double UNSELECTED_ALPHA = 0.5;
+    // How long the support button rests after opening the page.
+    static constexpr double SUPPORT_REST_S = 2;
     static constexpr double CAPTION_FONT_SIZE = 1.1;
 
     explicit SettingsPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}
@@ -70,6 +72,7 @@ private:
     void centre(core::Label& p_label, double p_y);
     void showPlayerId();
     void onSupport(core::Button*);
+    void onSupportRested();
     void onFacebook(core::Button*) { signalOnBtnFacebook.dispatch(); }
     void onLanguages(core::Button*) { signalOnBtnLanguages.dispatch(); }
     void onNotifications();

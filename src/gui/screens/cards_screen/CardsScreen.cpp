@@ -24,8 +24,9 @@ void CardsScreen::_init() {
     if (bag == nullptr || bag->renderSystem() == nullptr) return;
     core::iRenderSystem* render = bag->renderSystem();
     const double art = bag->screen()->assetsScale();
-    // A screen narrower than the column shares its own width among the tiles.
-    m_columnWidth = std::min(m_height / COLUMN_RATIO, m_width);
+    // A screen narrower than the column shares its own width among the tiles,
+    // less a margin each side so the outer sets keep clear of the window's edges.
+    m_columnWidth = std::min(m_height / COLUMN_RATIO, m_width - 2 * NARROW_MARGIN);
     m_tileWidth = base::truncate((m_columnWidth - 10) / 3);
 
     coverBackground(BACKGROUND);

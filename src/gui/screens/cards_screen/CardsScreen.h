@@ -37,6 +37,7 @@ public:
     // Level with the category's title.
     static constexpr double ARROWS_Y = 44;
     static constexpr double COLUMN_RATIO = 1.77;
+    static constexpr double NARROW_MARGIN = 8;
     // The guided first visit.
     static constexpr int GUIDE_LEVEL = 6;
     static constexpr int GUIDE_FLAG = 6;

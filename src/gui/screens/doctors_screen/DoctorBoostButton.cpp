@@ -37,6 +37,14 @@ DoctorBoostButton::DoctorBoostButton(int p_id, GuiRequirements* p_modules) : QMG
     m_levelLbl->setFontSize(LEVEL_FONT_SIZE);
     m_levelLbl->hAlignCenter();
 
+    m_lock = render->createSprite();
+    m_lock->initialize(LOCK);
+    m_lock->setScale(art * LOCK_SCALE, art * LOCK_SCALE);
+    m_lock->setPosition(half * 0.55, half * 0.5);
+    m_lock->addToContainer(m_container.get());
+    m_lock->setMouseEnabled(false);
+    m_lock->setVisible(false);
+
     m_iconNotification = render->createSprite();
     m_iconNotification->initialize(NOTIFICATION);
     m_iconNotification->setScale(art, art);
@@ -86,6 +94,7 @@ void DoctorBoostButton::disable() {
     m_levelLbl->setVisible(false);
     m_levelBG->setVisible(false);
     m_boostIcon->setFilter(silhouette());
+    m_lock->setVisible(true);
     hideNotification();
 }
 
@@ -95,6 +104,7 @@ void DoctorBoostButton::enable() {
     m_levelBG->setVisible(true);
     m_boostIcon->resetFilter();
     m_boostIcon->setColor(1, 1, 1);
+    m_lock->setVisible(false);
 }
 
 void DoctorBoostButton::_destroy() {
@@ -102,6 +112,7 @@ void DoctorBoostButton::_destroy() {
     m_levelBG = nullptr;
     m_levelLbl = nullptr;
     m_iconNotification = nullptr;
+    m_lock = nullptr;
     QMGuiElement::_destroy();
 }
 

@@ -1,6 +1,7 @@
 // One boost selector of a doctor's boosts tab: the boost's icon on a toggle
 // face, its level on a small red cube and a dot when it can be upgraded. A
-// locked slot shows its icon as a dark silhouette without a level.
+// locked slot shows its icon as a dark silhouette under a padlock, without a
+// level.
 #pragma once
 
 #include <memory>
@@ -30,6 +31,9 @@ public:
     static constexpr double SILHOUETTE_RED = 0;
     static constexpr double SILHOUETTE_GREEN = 1.0 / 6;
     static constexpr double SILHOUETTE_BLUE = 1.0 / 3;
+    // The padlock over a locked boost, where the level cube stands otherwise.
+    static constexpr const char* LOCK = "Gr_Ui_Icon_Lock.png";
+    static constexpr double LOCK_SCALE = 0.8;
 
     DoctorBoostButton(int p_id, GuiRequirements* p_modules);
 
@@ -49,6 +53,7 @@ public:
     core::Button* button() const { return m_button; }
     core::iSprite* boostIcon() const { return m_boostIcon.get(); }
     core::Label* levelLabel() const { return m_levelLbl.get(); }
+    core::iSprite* lock() const { return m_lock.get(); }
     double width() const override;
     double height() const override;
 
@@ -70,6 +75,7 @@ private:
     base::Owned<core::iSprite> m_levelBG;
     base::Owned<core::Label> m_levelLbl;
     base::Owned<core::iSprite> m_iconNotification;
+    base::Owned<core::iSprite> m_lock;
 };
 
 }  // namespace gui

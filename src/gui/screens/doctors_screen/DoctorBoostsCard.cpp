@@ -105,6 +105,12 @@ void DoctorBoostsCard::_init() {
     m_boostIcon->setPreMultiplied(false);
     m_boostIcon->setPosition(left + 52, BOX_TOP + 42);
     m_boostIcon->addToContainer(m_container.get());
+    m_boostLock = render->createSprite();
+    m_boostLock->initialize(DoctorBoostButton::LOCK);
+    m_boostLock->setScale(art, art);
+    m_boostLock->setPosition(left + 52 + LARGE_ICON_SIZE / 4, BOX_TOP + 42 + LARGE_ICON_SIZE / 4);
+    m_boostLock->setVisible(false);
+    m_boostLock->addToContainer(m_container.get());
     m_boostLevelBG = render->createSprite();
     m_boostLevelBG->initialize(LEVEL_BADGE);
     m_boostLevelBG->setScale(art, art);
@@ -272,6 +278,7 @@ void DoctorBoostsCard::onBtnBoost(DoctorBoostButton* p_button, bool p_unlocked) 
     }
     m_boostLevelLbl->setVisible(p_unlocked);
     m_boostLevelBG->setVisible(p_unlocked);
+    m_boostLock->setVisible(!p_unlocked && slot != nullptr);
     if (!p_unlocked) {
         text = slot ? LocalizationSystem::trans(LOCKED_TEXT, {std::to_string(slot->unlock_level)}) : std::string();
         m_boostIcon->setFilter(DoctorBoostButton::silhouette());
@@ -311,6 +318,7 @@ void DoctorBoostsCard::_destroy() {
     for (auto& pip : m_levelIcons) pip = nullptr;
     m_levelsBG = nullptr;
     m_boostIcon = nullptr;
+    m_boostLock = nullptr;
     m_boostLevelBG = nullptr;
     m_boostLevelLbl = nullptr;
     m_boostDescLbl = nullptr;

@@ -66,6 +66,7 @@ public:
     DoctorBoostButton* boostButton(int p_index) const { return m_boostButtons.at(p_index); }
     core::iSprite* levelIcon(int p_index) const { return m_levelIcons.at(p_index).get(); }
     core::iSprite* boostIcon() const { return m_boostIcon.get(); }
+    core::iSprite* boostLock() const { return m_boostLock.get(); }
     core::Label* description() const { return m_boostDescLbl.get(); }
     core::Label* increase() const { return m_boostUpgradeLbl.get(); }
     core::Label* levelText() const { return m_boostLevelLbl.get(); }
@@ -100,6 +101,8 @@ private:
     base::Owned<core::iSprite> m_levelsBG;
     BlueBox* m_blueBox = nullptr;
     base::Owned<core::iSprite> m_boostIcon;
+    // The padlock over the large icon of a locked boost.
+    base::Owned<core::iSprite> m_boostLock;
     base::Owned<core::iSprite> m_boostLevelBG;
     base::Owned<core::Label> m_boostLevelLbl;
     base::Owned<core::Label> m_boostDescLbl;

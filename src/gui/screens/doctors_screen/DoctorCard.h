@@ -55,8 +55,9 @@ public:
     static constexpr double PANEL_RATIO = 1.05;
     static constexpr double PANEL_BOTTOM_GAP = 20;
     // On a screen narrower than the panel, the page keeps this much room each
-    // side: the close button, which stands out past the panel's corner, stays whole.
-    static constexpr double NARROW_MARGIN = 12;
+    // side: the close button, which stands out past the panel's corner, stays
+    // whole and clear of the window's edge.
+    static constexpr double NARROW_MARGIN = 15;
     static constexpr double PORTRAIT_SCALE = 0.6;
     static constexpr double NAME_TOP = 58;
     static constexpr double PORTRAIT_GAP = 46;

@@ -30,7 +30,10 @@ constexpr const char* FACE_OFFER = "starter pack ikonka.png";
 constexpr const char* FACE_TOOL = "img_black.png";
 constexpr const char* NOTIFICATION = "Gr_Ui_Icon_Notification.png";
 // The bar buttons' margin on a narrow phone: half a button and a little room.
-constexpr double NARROW_EDGE = 26;
+constexpr double NARROW_EDGE = 30;
+// The least room between a bar button and the bottom edge: a face taller than
+// the row's offset allows is lifted, so it is never cut by the window.
+constexpr double BOTTOM_ROOM = 4;
 // The least distance between the two groups' nearest buttons: a 48-unit face
 // and a small gap.
 constexpr double MIN_GROUP_GAP = 52;
@@ -140,7 +143,12 @@ void MapMenuBar::refreshBarVisibility() {
 }
 
 void MapMenuBar::initButtons() {
-    const int bottom = static_cast<int>(m_host.screenHeight()) - MenuScreen::m_bottomOffset + m_host.screenOffsetY();
+    double half = std::max(m_btnDoctors->height(), m_btnSettings->height()) / 2.0;
+    if (m_btnWheel.live() != nullptr && m_btnWheel->button() != nullptr) {
+        half = std::max(half, m_btnWheel->button()->height() / 2.0);
+    }
+    const double above = std::max(static_cast<double>(MenuScreen::m_bottomOffset), half + BOTTOM_ROOM);
+    const int bottom = static_cast<int>(m_host.screenHeight() - above) + m_host.screenOffsetY();
     // On a phone narrower than 9:16 the left group can run into the right one
     // (the wheel onto the gifts): then the slots share the width evenly.
     const int slots = (m_btnDoctors->visible() ? 1 : 0) + (m_btnCards->visible() ? 1 : 0) +

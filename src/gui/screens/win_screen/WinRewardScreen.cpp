@@ -25,6 +25,11 @@ void WinRewardScreen::_init() {
     m_unlocks->setFontSize(UNLOCK_FONT_SIZE);
     m_unlocks->setColor(FontColor::TEXT);
     m_unlocks->setVisible(false);
+    m_greyLock = bag->renderSystem()->createSprite();
+    m_greyLock->initialize(GREY_BOX_LOCK);
+    m_greyLock->setScale(bag->screen()->assetsScale(), bag->screen()->assetsScale());
+    m_greyLock->setVisible(false);
+    m_greyLock->addToContainer(m_boxContainer.get());
 
     m_btnClose = addButton("close", CLOSE_FACE, m_contentContainer.get());
     const double faceScale = bag->screen()->buttonsScale();
@@ -41,6 +46,7 @@ void WinRewardScreen::_init() {
 void WinRewardScreen::_destroy() {
     m_winScreenPuppet = nullptr;
     m_unlocks = nullptr;
+    m_greyLock = nullptr;
     m_closeIcon = nullptr;
     ResultScreen::_destroy();
 }
@@ -85,6 +91,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
     loadPowerUpPages();
     if (m_btnClose != nullptr) m_btnClose->setVisible(true);
     m_unlocks->setVisible(false);
+    m_greyLock->setVisible(false);
 
     if (progress->completed_level() >= BOX_FROM_LEVEL) {
         if (const std::optional<int> box = firstCollectedBox()) {
@@ -113,6 +120,7 @@ void WinRewardScreen::show(core::iDisplayObject* p_parent) {
         m_unlocks->setVisible(true);
         placeUnlocks();
     }
+    fitPanel();
     playResultMusic(MUSIC);
     core::GfxLoader::start();
 }
@@ -139,13 +147,38 @@ void WinRewardScreen::buildGreyBox() {
     box.setColor(GREY_RED, GREY_GREEN, GREY_BLUE);
     core::hidePuppetPart(box, GREY_BOX_SHADOW);
     box.setPosition(m_boxBG[1]->x(), m_boxBG[1]->y());
+    // In front of the box, which was added after it.
+    m_boxContainer->add(m_greyLock.get());
+    m_greyLock->setPosition(m_boxBG[1]->x(), m_boxBG[1]->y() - GREY_BOX_LOCK_RAISE);
+    m_greyLock->setVisible(true);
     releaseBoxPage();
     placeUnlocks();
 }
 
 void WinRewardScreen::placeUnlocks() {
     if (!m_unlocks || !m_boxBG[1]) return;
-    m_unlocks->setPosition(m_boxBG[1]->x() - m_unlocks->width() / 2.0, m_boxBG[1]->y() - m_unlocks->height() / 2.0);
+    const double y = m_boxContainer->y() + m_boxBG[1]->y();
+    m_unlocks->setPosition(m_boxBG[1]->x() - m_unlocks->width() / 2.0, y - m_unlocks->height() / 2.0);
+}
+
+void WinRewardScreen::fitPanel() {
+    const double cx = m_width / 2, cy = m_height / 2;
+    const bool boxes = m_boxContainer->visible();
+    const bool row = !m_rewardIcons.empty() || boxOffered();
+    for (core::Label* label : {m_heading.get(), m_headingShadow.get()}) label->setVisible(row);
+    m_rowFrame->setVisible(row);
+    // Without a row the box area moves up into the row's place.
+    const int boxShift = row ? 0 : ROW_Y - BOX_Y;
+    m_boxContainer->setPosition(0, boxShift);
+    int closeY = SHORT_CLOSE_Y;
+    if (boxes) {
+        closeY = CLOSE_Y + boxShift;
+    } else if (row) {
+        closeY = ROW_FRAME_TOP + ROW_FRAME_HEIGHT + ROW_CLOSE_GAP;
+    }
+    m_btnClose->setPosition(cx, cy + closeY);
+    m_panel->setBoxHeight(closeY + PANEL_BELOW_CLOSE - PANEL_TOP);
+    placeUnlocks();
 }
 
 void WinRewardScreen::showTutorial() {

@@ -23,6 +23,15 @@ public:
     static constexpr double GREY_BOX_SCALE = 1.5;  // in art scales
     static constexpr double GREY_RED = 0, GREY_GREEN = 1.0 / 6, GREY_BLUE = 1.0 / 3;
     static constexpr const char* GREY_BOX_SHADOW = "shadow_1";
+    // The padlock on the greyed box's lid, above the unlock text.
+    static constexpr const char* GREY_BOX_LOCK = "Gr_Ui_Icon_Lock.png";
+    static constexpr double GREY_BOX_LOCK_RAISE = 30;
+    // The panel ends this far below the close button, whatever it holds.
+    static constexpr int PANEL_BELOW_CLOSE = PANEL_TOP + PANEL_HEIGHT - CLOSE_Y;
+    // The close button under the row when no box follows it, and under the
+    // level's name when there is neither.
+    static constexpr int ROW_CLOSE_GAP = 45;
+    static constexpr int SHORT_CLOSE_Y = -20;
     static constexpr const char* CLOSE_FACE = "btn_round_green_medium.png";
     static constexpr const char* CLOSE_ICON = "icon_done.png";
     static constexpr const char* MUSIC = "mus_level_win_01";
@@ -39,6 +48,7 @@ public:
 
     WinScreenPuppet* character() const { return m_winScreenPuppet.get(); }
     core::Label* unlocks() const { return m_unlocks.get(); }
+    core::iSprite* greyBoxLock() const { return m_greyLock.get(); }
     bool hintRunning() const { return m_is_tutorial; }
 
 protected:
@@ -53,10 +63,14 @@ private:
     void showTutorial();
     void buildGreyBox();
     void placeUnlocks();
+    // The panel as tall as what it shows: the row when the level collected
+    // something or a box is offered, the box area when a box stands there.
+    void fitPanel();
 
     int m_id_level = 0;
     base::Owned<WinScreenPuppet> m_winScreenPuppet;
     base::Owned<core::Label> m_unlocks;
+    base::Owned<core::iSprite> m_greyLock;
     base::Owned<core::iSprite> m_closeIcon;
     int m_tutorial_index = 0;
     bool m_set_hint = false;
