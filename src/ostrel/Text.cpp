@@ -18,10 +18,6 @@ void Text::setText(std::string p_text) {
     m_text = std::move(p_text);
     m_dirty = true;
 }
-void Text::setFont(std::shared_ptr<BitmapFont> p_font) {
-    m_font = std::move(p_font);
-    m_dirty = true;
-}
 void Text::setBox(double p_width, double p_height) {
     m_boxWidth = p_width;
     m_boxHeight = p_height;

@@ -25,7 +25,6 @@ public:
     const std::string& text() const { return m_text; }
     void setText(std::string p_text);
     const std::shared_ptr<BitmapFont>& font() const { return m_font; }
-    void setFont(std::shared_ptr<BitmapFont> p_font);
 
     // The box; ignored for layout while autoSize is on.
     double boxWidth() const { return m_boxWidth; }

@@ -26,6 +26,7 @@
 
 #include "runtime/desktop/Letterbox.h"
 #include "runtime/desktop/SdlBitmaps.h"
+#include "support/TallPhone.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDevice.h"
 
@@ -36,9 +37,13 @@ using namespace std::chrono_literals;
 // The display is the test's own: the X server picks a free number and names it.
 std::string g_display;
 // The window's size in pixels: 320 game units across make 459 pixels.
-constexpr int WIDTH = 459;
-constexpr int HEIGHT = 814;
+constexpr int WIDTH = support::TALL_PHONE_WIDTH;
+constexpr int HEIGHT = support::TALL_PHONE_HEIGHT;
 constexpr double PIXELS_PER_UNIT = WIDTH / 320.0;
+// The game's lines once the guide's hand shows the first level's first and
+// second chain.
+constexpr const char* FIRST_CHAIN_SHOWN = "showTutorialStep: 17";
+constexpr const char* SECOND_CHAIN_SHOWN = "showTutorialStep: 18";
 
 bool installed(const char* p_tool) {
     return std::system((std::string("command -v ") + p_tool + " >/dev/null 2>&1").c_str()) == 0;
@@ -160,10 +165,10 @@ protected:
         return window;
     }
 
-    // Clicks the intro away and waits for the first level's board.
+    // Clicks the intro away and waits for the first level's board. Any tap
+    // ends the intro once its clip is loaded.
     bool reachTheFirstBoard(const std::string& p_window) {
         if (!waitForLog(m_log, "PuppetOstrel.load IntroScreen")) return false;
-        std::this_thread::sleep_for(1500ms);
         if (std::system(mouse("mousemove --window " + p_window + " 230 430 click 1").c_str()) != 0) return false;
         return waitForLog(m_log, "level 1 handed over") && waitForLog(m_log, "second generating finished, level:1");
     }
@@ -189,12 +194,13 @@ TEST_F(DesktopWindow, TheMouseEndsTheIntroAndWinsTheFirstLevel) {
     ASSERT_FALSE(window.empty()) << readFile(m_log);
     ASSERT_TRUE(reachTheFirstBoard(window)) << readFile(m_log);
 
-    // The guide's two chains: along row 3, then down from row 2 into row 4.
-    std::this_thread::sleep_for(2500ms);  // the doctor speaks; the hand shows the way
+    // The guide's two chains: along row 3, then down from row 2 into row 4,
+    // each once the doctor has spoken and the hand shows the way.
+    ASSERT_TRUE(waitForLog(m_log, FIRST_CHAIN_SHOWN)) << readFile(m_log);
     ASSERT_TRUE(
         dragUntil(window, {{119, 423}, {160, 423}, {201, 423}}, m_log, "second generating finished, level:1", 2))
         << readFile(m_log);
-    std::this_thread::sleep_for(1000ms);
+    ASSERT_TRUE(waitForLog(m_log, SECOND_CHAIN_SHOWN)) << readFile(m_log);
     EXPECT_TRUE(dragUntil(window, {{119, 382}, {119, 423}, {160, 464}, {201, 464}}, m_log,
                           "\"action\":\"win\",\"level_id\":1", 1))
         << readFile(m_log);
@@ -265,7 +271,7 @@ TEST_F(DesktopWindow, AResizedWindowShowsTheWholeGameAndTheBoardStillTakesChains
     }
 
     // The guide's first chain, along row 3, drawn in the wide window.
-    std::this_thread::sleep_for(2500ms);
+    ASSERT_TRUE(waitForLog(m_log, FIRST_CHAIN_SHOWN)) << readFile(m_log);
     const Placement wide{stage.width / 320.0, stage.x, stage.y};
     EXPECT_TRUE(
         dragUntil(window, {{119, 423}, {160, 423}, {201, 423}}, m_log, "second generating finished, level:1", 2, wide))

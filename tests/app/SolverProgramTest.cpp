@@ -1,10 +1,7 @@
 // The shipped program in solver mode: it plays a handed-in level without a
 // window, prints its summaries and ends by itself.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -13,34 +10,17 @@
 
 #include "core/server/stats/Compress.h"
 #include "support/ContentLevel.h"
-#include "support/TempFolder.h"
-#include "support/VirtualDevice.h"
+#include "support/ProgramRun.h"
 
 namespace {
 
-struct Outcome {
-    int status = -1;
-    std::string output;  // stdout and stderr
-};
+using support::ProgramOutcome;
 
-// p_arguments are the program's NAME=VALUE arguments besides IS_SOLVER.
-Outcome solve(const std::string& p_arguments) {
-    const std::string program = support::VirtualDevice::buildFolder() + "/quillomar";
-    const support::TempFolder storage;
-    // Ended from outside after 20 s at most: a hang shows as a failure.
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-        "XDG_DATA_HOME='" +
-        storage.path().string() + "' timeout --preserve-status -s TERM 20 '" + program + "' IS_SOLVER=1 " +
-        p_arguments + " 2>&1";
-    Outcome run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 512> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) run.output += buffer.data();
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+// p_arguments are the program's NAME=VALUE arguments besides IS_SOLVER. The
+// solver needs no display: one that tried to open a window on X would fail at
+// once. Ended from outside after 20 s at most.
+ProgramOutcome solve(const std::string& p_arguments) {
+    return support::runProgram("SDL_VIDEODRIVER=x11", "IS_SOLVER=1 " + p_arguments, 20);
 }
 
 // What a run prints but for the wall clock: the statistics' time and token,
@@ -59,7 +39,7 @@ const std::string& levelSixteen() {
 TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
     const std::string packed = support::packedContentLevel(2);
     ASSERT_FALSE(packed.empty());
-    const Outcome run = solve("SEED=4 LEVEL=" + packed);
+    const ProgramOutcome run = solve("SEED=4 LEVEL=" + packed);
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("---------------- new game --------------"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Game solved in "), std::string::npos) << run.output;
@@ -78,9 +58,9 @@ TEST(SolverProgram, PlaysAHandedInLevelAndEndsAfterTheSummary) {
 // side by side, each slowed by the others at other moments, print the same.
 TEST(SolverProgram, TheSameParametersPrintTheSameLinesEveryTime) {
     ASSERT_FALSE(support::packedContentLevel(16).empty());
-    std::vector<Outcome> runs(3);
+    std::vector<ProgramOutcome> runs(3);
     std::vector<std::thread> threads;
-    for (Outcome& run : runs) threads.emplace_back([&run] { run = solve(levelSixteen()); });
+    for (ProgramOutcome& run : runs) threads.emplace_back([&run] { run = solve(levelSixteen()); });
     for (std::thread& thread : threads) thread.join();
     ASSERT_EQ(runs[0].status, 0) << runs[0].output;
     ASSERT_NE(runs[0].output.find("Koniec hry."), std::string::npos) << runs[0].output;
@@ -95,8 +75,8 @@ TEST(SolverProgram, TheSameParametersPrintTheSameLinesEveryTime) {
 // The environment changes where the definition files come from and what the
 // addresses ask for, not the game drawn from the seed, nor any line printed.
 TEST(SolverProgram, DevelopmentAndProductionPlayTheSameGame) {
-    const Outcome development = solve("ENVIRONMENT=development " + levelSixteen());
-    const Outcome production = solve("ENVIRONMENT=production " + levelSixteen());
+    const ProgramOutcome development = solve("ENVIRONMENT=development " + levelSixteen());
+    const ProgramOutcome production = solve("ENVIRONMENT=production " + levelSixteen());
     ASSERT_EQ(development.status, 0) << development.output;
     ASSERT_EQ(production.status, 0) << production.output;
     ASSERT_NE(production.output.find("Koniec hry."), std::string::npos) << production.output;
@@ -125,7 +105,7 @@ TEST(SolverProgram, ABadLevelIsRefusedWithItsReasonOnOneLine) {
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(c.level.empty());
-        const Outcome run = solve("LEVEL=" + c.level);
+        const ProgramOutcome run = solve("LEVEL=" + c.level);
         EXPECT_EQ(run.status, 2) << run.output;
         const std::size_t at = run.output.find("quillomar: the solver has no level to play: ");
         ASSERT_NE(at, std::string::npos) << run.output;

@@ -4,19 +4,13 @@
 
 #include <cmath>
 
+#include "support/FakeSprite.h"
+
 namespace {
 
 using base::prop;
 using base::TweenClock;
-
-struct Sprite : base::Object {
-    double m_x = 0;
-    double m_alpha = 1;
-    double x() const { return m_x; }
-    void setX(double p_x) { m_x = p_x; }
-    double alpha() const { return m_alpha; }
-    void setAlpha(double p_a) { m_alpha = p_a; }
-};
+using support::FakeSprite;
 
 struct Counter : base::Object {
     int completed = 0;
@@ -27,9 +21,10 @@ struct Counter : base::Object {
 
 TEST(Tween, MovesLinearlyAndCompletesOnTheLastStep) {
     TweenClock clock;
-    Sprite sprite;
+    FakeSprite sprite;
     Counter counter;
-    clock.start(&sprite, 0.5, {prop(&Sprite::x, &Sprite::setX, 100)})->onComplete(&counter, &Counter::onComplete);
+    clock.start(&sprite, 0.5, {prop(&FakeSprite::x, &FakeSprite::setX, 100)})
+        ->onComplete(&counter, &Counter::onComplete);
     for (double expected : {20.0, 40.0, 60.0, 80.0}) {
         clock.advance(0.1);
         EXPECT_NEAR(sprite.x(), expected, 1e-9);
@@ -43,8 +38,8 @@ TEST(Tween, MovesLinearlyAndCompletesOnTheLastStep) {
 
 TEST(Tween, ReflectWithOneRepeatEndsAtTheStart) {
     TweenClock clock;
-    Sprite sprite;
-    clock.start(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, 10)})->repeat(1).reflect();
+    FakeSprite sprite;
+    clock.start(&sprite, 1, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})->repeat(1).reflect();
     clock.advance(1.5);  // the rest of the first pass is dropped
     EXPECT_DOUBLE_EQ(sprite.x(), 10);
     clock.advance(0.5);
@@ -56,12 +51,14 @@ TEST(Tween, ReflectWithOneRepeatEndsAtTheStart) {
 
 TEST(Tween, OverwriteStopsTheOlderTweenOfTheSameProperty) {
     TweenClock clock;
-    Sprite sprite;
+    FakeSprite sprite;
     Counter older;
-    clock.start(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, 10), prop(&Sprite::alpha, &Sprite::setAlpha, 0)})
+    clock
+        .start(&sprite, 1,
+               {prop(&FakeSprite::x, &FakeSprite::setX, 10), prop(&FakeSprite::alpha, &FakeSprite::setAlpha, 0)})
         ->onComplete(&older, &Counter::onComplete);
     clock.advance(0.5);
-    clock.start(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, -10)});
+    clock.start(&sprite, 1, {prop(&FakeSprite::x, &FakeSprite::setX, -10)});
     clock.advance(1);
     EXPECT_DOUBLE_EQ(sprite.x(), -10);
     EXPECT_DOUBLE_EQ(sprite.alpha(), 0.5) << "the stopped tween leaves its values where they were";
@@ -70,9 +67,9 @@ TEST(Tween, OverwriteStopsTheOlderTweenOfTheSameProperty) {
 
 TEST(Tween, ZeroDurationWritesAtOnceAndCompletesWhenTheHandlerIsAttached) {
     TweenClock clock;
-    Sprite sprite;
+    FakeSprite sprite;
     Counter counter;
-    auto tween = clock.start(&sprite, 0, {prop(&Sprite::x, &Sprite::setX, 42)});
+    auto tween = clock.start(&sprite, 0, {prop(&FakeSprite::x, &FakeSprite::setX, 42)});
     EXPECT_DOUBLE_EQ(sprite.x(), 42);
     tween->delay(3).onComplete(&counter, &Counter::onComplete);
     EXPECT_EQ(counter.completed, 1);
@@ -80,9 +77,9 @@ TEST(Tween, ZeroDurationWritesAtOnceAndCompletesWhenTheHandlerIsAttached) {
 
 TEST(Tween, OutlivesItsTargetAndSkipsADestroyedReceiver) {
     TweenClock clock;
-    auto sprite = base::makeOwned<Sprite>();
+    auto sprite = base::makeOwned<FakeSprite>();
     auto counter = base::makeOwned<Counter>();
-    clock.start(sprite.get(), 1, {prop(&Sprite::x, &Sprite::setX, 10)});
+    clock.start(sprite.get(), 1, {prop(&FakeSprite::x, &FakeSprite::setX, 10)});
     clock.timer(0.5)->onComplete(counter.get(), &Counter::onComplete);
     Counter waiting;
     clock.timer(0.5)->onComplete(&waiting, &Counter::onComplete);
@@ -100,9 +97,9 @@ TEST(Tween, OutlivesItsTargetAndSkipsADestroyedReceiver) {
 
 TEST(Tween, StopWithCompleteAndEventsRunsBothHandlers) {
     TweenClock clock;
-    Sprite sprite;
+    FakeSprite sprite;
     Counter counter;
-    auto tween = clock.start(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, 8)});
+    auto tween = clock.start(&sprite, 1, {prop(&FakeSprite::x, &FakeSprite::setX, 8)});
     tween->onUpdate(&counter, &Counter::onUpdate).onComplete(&counter, &Counter::onComplete);
     tween->stop(true, true);
     EXPECT_DOUBLE_EQ(sprite.x(), 8);

@@ -7,19 +7,12 @@
 
 #include "core/tweens/Actuators.h"
 #include "core/tweens/QMActuator.h"
+#include "support/FakeSprite.h"
 
 namespace {
 
 using base::prop;
-
-struct Sprite : base::Object {
-    double m_x = 0;
-    double m_alpha = 1;
-    double x() const { return m_x; }
-    void setX(double p_x) { m_x = p_x; }
-    double alpha() const { return m_alpha; }
-    void setAlpha(double p_a) { m_alpha = p_a; }
-};
+using support::FakeSprite;
 
 struct Log : base::Object {
     std::vector<std::string> events;
@@ -35,12 +28,13 @@ protected:
         base::Reaper::collect();
     }
     core::Actuators set;
-    Sprite sprite;
+    FakeSprite sprite;
     Log log;
 };
 
 TEST_F(ActuatorsTest, JoinsAtTheSecondStepThenMovesLinearlyAndIsDropped) {
-    set.addActuator(0.5, &sprite, {prop(&Sprite::x, &Sprite::setX, 100)})->onComplete(&log, &Log::onComplete, 7);
+    set.addActuator(0.5, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 100)})
+        ->onComplete(&log, &Log::onComplete, 7);
     set.onUpdate(100);  // not counted: it only joins
     EXPECT_EQ(sprite.x(), 0);
     for (double expected : {20.0, 40.0, 60.0, 80.0}) {
@@ -55,7 +49,7 @@ TEST_F(ActuatorsTest, JoinsAtTheSecondStepThenMovesLinearlyAndIsDropped) {
 }
 
 TEST_F(ActuatorsTest, OvershootIsCappedAndARepeatRestartsAtTheDelay) {
-    set.addActuator(0.5, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->repeat(1);
+    set.addActuator(0.5, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})->repeat(1);
     set.onUpdate(0);
     set.onUpdate(700);
     EXPECT_DOUBLE_EQ(sprite.x(), 10);
@@ -64,7 +58,7 @@ TEST_F(ActuatorsTest, OvershootIsCappedAndARepeatRestartsAtTheDelay) {
 }
 
 TEST_F(ActuatorsTest, StartsFromTheValueAtCreationAfterItsDelay) {
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->delay(2);
+    set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})->delay(2);
     set.onUpdate(0);
     sprite.setX(5);
     set.onUpdate(1000);
@@ -74,7 +68,7 @@ TEST_F(ActuatorsTest, StartsFromTheValueAtCreationAfterItsDelay) {
 }
 
 TEST_F(ActuatorsTest, ReflectWithOneRepeatEndsAtTheStartThenHandlersThenSignal) {
-    core::Actuator& tween = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})
+    core::Actuator& tween = set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})
                                 ->repeat(1)
                                 .reflect()
                                 .onUpdate(&log, &Log::onUpdate)
@@ -90,15 +84,15 @@ TEST_F(ActuatorsTest, ReflectWithOneRepeatEndsAtTheStartThenHandlersThenSignal) 
 }
 
 TEST_F(ActuatorsTest, StopLeavesItOrRestoresRememberedValuesOrCompletes) {
-    base::Ref<core::Actuator> swing = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)});
+    base::Ref<core::Actuator> swing = set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)});
     swing->repeat().reflect().resetAfterStop();
-    base::Ref<core::Actuator> fade = set.addActuator(1, &sprite, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)});
+    base::Ref<core::Actuator> fade = set.addActuator(1, &sprite, {prop(&FakeSprite::alpha, &FakeSprite::setAlpha, 0)});
     fade->onUpdate(&log, &Log::onUpdate).onComplete(&log, &Log::onComplete, 2);
     set.onUpdate(0);
     set.onUpdate(1000);
     set.onUpdate(500);
     EXPECT_NEAR(sprite.x(), 5, 1e-9);  // on the way back
-    swing->stop(std::vector<base::ListenerKey>{core::propertyKey(&Sprite::alpha)});
+    swing->stop(std::vector<base::ListenerKey>{core::propertyKey(&FakeSprite::alpha)});
     EXPECT_TRUE(swing->active());  // filter names nothing it moves
     swing->stop();
     EXPECT_DOUBLE_EQ(sprite.x(), 0);  // the values of resetAfterStop
@@ -114,7 +108,7 @@ TEST_F(ActuatorsTest, StopLeavesItOrRestoresRememberedValuesOrCompletes) {
 
 TEST_F(ActuatorsTest, TimerCountsFromItsJoinAndStoppedPendingTweenNeverJoins) {
     set.addActuator(0.25)->onComplete(&log, &Log::onComplete, 3);
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->stop();
+    set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})->stop();
     set.onUpdate(1000);  // joins; the stopped one is dropped
     EXPECT_EQ(set.numActive(), 1u);
     set.onUpdate(200);
@@ -125,15 +119,15 @@ TEST_F(ActuatorsTest, TimerCountsFromItsJoinAndStoppedPendingTweenNeverJoins) {
 }
 
 TEST_F(ActuatorsTest, DestroyJumpsToEndValuesSilentlyAndStopAllLeavesThem) {
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->onComplete(&log, &Log::onComplete, 4);
-    set.addActuator(1, &sprite, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)})->resetAfterStop();
+    set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})->onComplete(&log, &Log::onComplete, 4);
+    set.addActuator(1, &sprite, {prop(&FakeSprite::alpha, &FakeSprite::setAlpha, 0)})->resetAfterStop();
     set.onUpdate(0);
     set.onUpdate(500);
     set.stopAll();
     EXPECT_NEAR(sprite.x(), 5, 1e-9);
     EXPECT_DOUBLE_EQ(sprite.alpha(), 1);  // remembered, so put back
 
-    set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)})->onComplete(&log, &Log::onComplete, 5);
+    set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)})->onComplete(&log, &Log::onComplete, 5);
     set.destroy();
     EXPECT_DOUBLE_EQ(sprite.x(), 10);
     EXPECT_TRUE(log.events.empty());
@@ -142,7 +136,7 @@ TEST_F(ActuatorsTest, DestroyJumpsToEndValuesSilentlyAndStopAllLeavesThem) {
 
 struct Owner : base::Object {
     base::Owned<core::Actuators> set = base::makeOwned<core::Actuators>();
-    Sprite sprite;
+    FakeSprite sprite;
     int completions = 0;
     void onDone() {
         ++completions;
@@ -152,16 +146,18 @@ struct Owner : base::Object {
 
 TEST(ActuatorsLifetime, HandlerDestroyingItsSetEndsTheWalkAndTargetsMayGoFirst) {
     Owner owner;
-    owner.set->addActuator(0, &owner.sprite, {prop(&Sprite::x, &Sprite::setX, 1)})->onComplete(&owner, &Owner::onDone);
-    owner.set->addActuator(0, &owner.sprite, {prop(&Sprite::x, &Sprite::setX, 2)})->onComplete(&owner, &Owner::onDone);
+    owner.set->addActuator(0, &owner.sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 1)})
+        ->onComplete(&owner, &Owner::onDone);
+    owner.set->addActuator(0, &owner.sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 2)})
+        ->onComplete(&owner, &Owner::onDone);
     core::Actuators* set = owner.set.get();
     set->onUpdate(0);
     set->onUpdate(0);
     EXPECT_EQ(owner.completions, 1);
 
     core::Actuators other;
-    auto target = base::makeOwned<Sprite>();
-    other.addActuator(1, target.get(), {prop(&Sprite::x, &Sprite::setX, 10)});
+    auto target = base::makeOwned<FakeSprite>();
+    other.addActuator(1, target.get(), {prop(&FakeSprite::x, &FakeSprite::setX, 10)});
     other.onUpdate(0);
     target = nullptr;
     base::Reaper::collect();
@@ -172,9 +168,9 @@ TEST(ActuatorsLifetime, HandlerDestroyingItsSetEndsTheWalkAndTargetsMayGoFirst) 
 
 TEST(Actuator, UpdateChangeRetargetsTheFirstRecord) {
     core::Actuators set;
-    Sprite sprite;
-    base::Ref<core::Actuator> tween = set.addActuator(1, &sprite, {prop(&Sprite::x, &Sprite::setX, 10)});
-    tween->updateChange(core::propertyKey(&Sprite::x), 20);
+    FakeSprite sprite;
+    base::Ref<core::Actuator> tween = set.addActuator(1, &sprite, {prop(&FakeSprite::x, &FakeSprite::setX, 10)});
+    tween->updateChange(core::propertyKey(&FakeSprite::x), 20);
     set.onUpdate(0);
     set.onUpdate(500);
     EXPECT_NEAR(sprite.x(), 10, 1e-9);
@@ -184,11 +180,11 @@ TEST(Actuator, UpdateChangeRetargetsTheFirstRecord) {
 
 TEST(QMActuator, InstantTweenSetsValuesAndRunsItsHandlerAtOnce) {
     base::TweenClock clock;
-    Sprite sprite;
+    FakeSprite sprite;
     Log log;
-    EXPECT_FALSE(core::QMActuator::create<Sprite>(nullptr, 1, {}, true, clock));
+    EXPECT_FALSE(core::QMActuator::create<FakeSprite>(nullptr, 1, {}, true, clock));
     base::Ref<core::QMActuator> tween =
-        core::QMActuator::create(&sprite, 0, {prop(&Sprite::x, &Sprite::setX, 7)}, false, clock);
+        core::QMActuator::create(&sprite, 0, {prop(&FakeSprite::x, &FakeSprite::setX, 7)}, false, clock);
     EXPECT_EQ(sprite.x(), 7);
     tween->delay(2).onComplete(&log, &Log::onUpdate);
     EXPECT_EQ(log.events, (std::vector<std::string>{"update"}));
@@ -196,22 +192,23 @@ TEST(QMActuator, InstantTweenSetsValuesAndRunsItsHandlerAtOnce) {
 
 TEST(QMActuator, RestoresOnStopOrOverwriteButNotAtItsNaturalEnd) {
     base::TweenClock clock;
-    Sprite sprite;
-    auto swing = core::QMActuator::create(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, 10)}, true, clock);
+    FakeSprite sprite;
+    auto swing = core::QMActuator::create(&sprite, 1, {prop(&FakeSprite::x, &FakeSprite::setX, 10)}, true, clock);
     swing->repeat().reflect();
     swing->resetAfterStop();
     clock.advance(0.5);
     swing->remove(true);
     EXPECT_DOUBLE_EQ(sprite.x(), 0);
 
-    auto first = core::QMActuator::create(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, 10)}, true, clock);
+    auto first = core::QMActuator::create(&sprite, 1, {prop(&FakeSprite::x, &FakeSprite::setX, 10)}, true, clock);
     first->resetAfterStop();
     clock.advance(0.5);
-    core::QMActuator::create(&sprite, 1, {prop(&Sprite::x, &Sprite::setX, 50)}, true, clock);
+    core::QMActuator::create(&sprite, 1, {prop(&FakeSprite::x, &FakeSprite::setX, 50)}, true, clock);
     EXPECT_DOUBLE_EQ(sprite.x(), 0);  // the overwritten tween put its start back
 
     sprite.setX(0);
-    auto plain = core::QMActuator::create(&sprite, 1, {prop(&Sprite::alpha, &Sprite::setAlpha, 0)}, false, clock);
+    auto plain =
+        core::QMActuator::create(&sprite, 1, {prop(&FakeSprite::alpha, &FakeSprite::setAlpha, 0)}, false, clock);
     plain->resetAfterStop();
     clock.advance(2);
     EXPECT_DOUBLE_EQ(sprite.alpha(), 0);

@@ -17,6 +17,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/Legibility.h"
 #include "support/ShownOnStage.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 
@@ -118,7 +119,8 @@ protected:
     // stage shows it now.
     void expectReadable(const core::iDisplayObject& p_element, const std::string& p_what) {
         const ostrel::Node* node = core::nodeOf(p_element);
-        if (stageWidth != 459 || stageHeight != 814 || node == nullptr) return;
+        if (stageWidth != support::TALL_PHONE_WIDTH || stageHeight != support::TALL_PHONE_HEIGHT || node == nullptr)
+            return;
         EXPECT_TRUE(Legibility::allReadable(readTexts(*node))) << p_what;
     }
     // Draws the stage and saves it as screenshots/<name>.png.

@@ -42,6 +42,7 @@
 #include "support/ProcessReset.h"
 #include "support/ShownOnStage.h"
 #include "support/StageBounds.h"
+#include "support/TallPhone.h"
 #include "support/VirtualDevice.h"
 
 namespace support {
@@ -56,8 +57,8 @@ public:
         runtime::OperatingSystem os = runtime::OperatingSystem::Desktop;
         // Off, the game runs headless as a solver run does: no GL, nothing drawn.
         bool graphics = true;
-        int width = 459;  // stage pixels
-        int height = 814;
+        int width = TALL_PHONE_WIDTH;
+        int height = TALL_PHONE_HEIGHT;
         std::uint64_t seed = 1;
         std::map<std::string, std::string> parameters;
         // The real HTTP client, which reads the baked content through file:

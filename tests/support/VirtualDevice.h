@@ -17,6 +17,7 @@
 #include "support/ScriptedHttp.h"
 #include "support/ScriptedNativeServices.h"
 #include "support/SoundRecorder.h"
+#include "support/TallPhone.h"
 #include "support/VirtualClock.h"
 #include "support/VirtualStage.h"
 
@@ -28,8 +29,8 @@ public:
 
     struct Options {
         runtime::OperatingSystem os = runtime::OperatingSystem::Desktop;
-        int width = 459;  // stage pixels
-        int height = 814;
+        int width = TALL_PHONE_WIDTH;
+        int height = TALL_PHONE_HEIGHT;
         bool graphics = false;  // an off-screen GL ES 2 surface
         std::uint64_t seed = 1;
         std::map<std::string, std::string> parameters;

@@ -29,13 +29,9 @@ std::string idText(const Json& p_reply) {
 
 }  // namespace
 
-NetworkSystem::NetworkSystem(iStatsSystem* p_stats, runtime::iHttp& p_http, runtime::iClock& p_clock,
+NetworkSystem::NetworkSystem(iStatsSystem* /*p_stats*/, runtime::iHttp& p_http, runtime::iClock& p_clock,
                              std::unique_ptr<iInstallAttribution> p_attribution)
-    : m_stats(p_stats),
-      m_http(p_http),
-      m_clock(p_clock),
-      m_flyer(std::move(p_attribution)),
-      m_buffer(std::make_unique<PacketBuffer>()) {}
+    : m_http(p_http), m_clock(p_clock), m_flyer(std::move(p_attribution)), m_buffer(std::make_unique<PacketBuffer>()) {}
 
 NetworkSystem::~NetworkSystem() = default;
 
@@ -76,7 +72,6 @@ void NetworkSystem::_destroy() {
     m_buffer->destroy();
     // The signals stay until the client is freed: callers may still hold them.
     for (auto& [name, signal] : m_signals) signal->removeAll();
-    m_stats = nullptr;
     if (s_clock == &m_clock) s_clock = nullptr;
     AbstractClass::_destroy();
 }

@@ -57,6 +57,7 @@ public:
     using ReplySignal = base::Signal<const nlohmann::ordered_json&>;
 
     // The attribution tracker is owned from here on; none in builds without one.
+    // The statistics are not kept: the client reports nothing of its own.
     NetworkSystem(iStatsSystem* p_stats, runtime::iHttp& p_http, runtime::iClock& p_clock,
                   std::unique_ptr<iInstallAttribution> p_attribution = nullptr);
     ~NetworkSystem() override;
@@ -110,7 +111,6 @@ private:
     void deliver(const nlohmann::ordered_json& p_reply, bool p_accepted);
     void setConnection(bool p_state);
 
-    iStatsSystem* m_stats;
     runtime::iHttp& m_http;
     runtime::iClock& m_clock;
     std::unique_ptr<iInstallAttribution> m_flyer;

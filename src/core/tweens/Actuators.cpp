@@ -18,11 +18,6 @@ std::size_t Actuators::numActive() const {
         std::count_if(m_active.begin(), m_active.end(), [](const auto& a) { return a && !a->isDestroyed(); }));
 }
 
-std::size_t Actuators::numPending() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_pending.begin(), m_pending.end(), [](const auto& a) { return a && !a->isDestroyed(); }));
-}
-
 void Actuators::stopEvery(bool p_complete) {
     // Index walks: a handler may add to the lists meanwhile.
     for (auto* list : {&m_active, &m_pending}) {

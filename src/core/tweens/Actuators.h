@@ -30,7 +30,6 @@ public:
     base::Ref<Actuator> addActuator(double p_duration) { return adopt(base::makeOwned<Actuator>(p_duration)); }
 
     std::size_t numActive() const;
-    std::size_t numPending() const;
 
 protected:
     // Every tween jumps to its end values without any handler, then goes.

@@ -11,7 +11,7 @@
 
 #include "base/Object.h"
 #include "game/boosts/BoostGraphics.h"
-#include "game/boosts/BoostInGrid.h"
+#include "game/grid/BoostInGrid.h"
 #include "game/progress/ProgressBoost.h"
 
 namespace game {

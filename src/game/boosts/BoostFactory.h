@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "game/GraphicContainers.h"
-#include "game/boosts/iBoostFactory.h"
 #include "game/grid/GridServices.h"
+#include "game/grid/iBoostFactory.h"
 
 namespace game {
 

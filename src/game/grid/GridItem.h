@@ -11,7 +11,7 @@
 #include "base/Object.h"
 #include "base/Signal.h"
 #include "core/AbstractClass.h"
-#include "game/boosts/BoostInGrid.h"
+#include "game/grid/BoostInGrid.h"
 #include "game/grid/GridItemGraphics.h"
 #include "game/grid/GridServices.h"
 

@@ -1,13 +1,13 @@
 #include "game/grid/GridRefill.h"
 
 #include "core/Debug.h"
-#include "game/boosts/iBoostFactory.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PawnDefinitions.h"
 #include "game/definitions/obstacle/ObstacleDefinition.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridMoveSimulator.h"
 #include "game/grid/GridTileEmitter.h"
+#include "game/grid/iBoostFactory.h"
 #include "game/grid/obstacles/GridObstacle.h"
 #include "game/progress/ProgressBoost.h"
 

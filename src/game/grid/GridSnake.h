@@ -12,7 +12,7 @@
 #include "base/Signal.h"
 #include "core/tweens/Actuators.h"
 #include "game/battle/BattleFormation.h"
-#include "game/boosts/BoostInSnake.h"
+#include "game/grid/BoostInSnake.h"
 #include "game/grid/GridTiles.h"
 
 namespace game {

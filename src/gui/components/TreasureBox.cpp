@@ -4,7 +4,6 @@
 #include "core/Debug.h"
 #include "core/GfxLoader.h"
 #include "core/render/ParticlePreset.h"
-#include "gui/FlyingResource.h"
 #include "gui/components/ClipSource.h"
 
 namespace gui {
@@ -26,17 +25,6 @@ base::Owned<core::iParticle> TreasureBox::openingParticles(core::iRenderSystem& 
     base::Owned<core::iParticle> particles = p_render.createParticle(*parsed);
     particles->setEmit(false);
     return particles;
-}
-
-std::vector<RewardEntry> TreasureBox::openedRewards(game::Progress& p_progress, const game::BoxInstance& p_box) {
-    std::vector<RewardEntry> items;
-    for (const auto& [powerUpId, count] : p_box.powerUps) {
-        if (count > 0) items.push_back({FlyingResource::KIND_POWER_UP, count, 0, powerUpId});
-    }
-    for (const game::Progress::Pile& pile : p_progress.giveRewardsFromBox(p_box)) {
-        items.push_back({pile.id_def, pile.cnt, pile.id_box, 0});
-    }
-    return items;
 }
 
 }  // namespace gui

@@ -3,7 +3,7 @@
 #include "gui/GuiRequirements.h"
 #include "gui/GuiScreenClasses.h"
 #include "gui/controller/iFlowHost.h"
-#include "gui/screens/iLevelScreens.h"
+#include "gui/popups/wheel_popup/iWheelPopup.h"
 #include "gui/screens/iMenuScreen.h"
 
 namespace gui {

@@ -3,8 +3,8 @@
 #include "base/Numbers.h"
 #include "core/render/CoreScreen.h"
 #include "gui/FlyingResource.h"
+#include "gui/RewardBurst.h"
 #include "gui/effects/ExplosionEffect.h"
-#include "gui/effects/RewardBurst.h"
 
 namespace gui {
 

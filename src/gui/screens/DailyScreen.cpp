@@ -12,7 +12,7 @@
 #include "game/StatsSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FlyingResources.h"
-#include "gui/effects/RewardBurst.h"
+#include "gui/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
 
 namespace gui {

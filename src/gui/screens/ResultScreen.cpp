@@ -417,7 +417,7 @@ void ResultScreen::onOpenBox() {
     clip.setState(STATE_OPENED, true);
 
     game::Progress& progress = *bag->progress();
-    std::vector<RewardEntry> items = TreasureBox::openedRewards(progress, *m_boxInstance);
+    std::vector<RewardEntry> items = RewardBurst::openedRewards(progress, *m_boxInstance);
     const double x = m_boxBG[index]->x(), y = m_boxBG[index]->y();
     if (ExplosionEffect* stars = bag->explosionEffect()) {
         const double guiScale = bag->screen()->guiScale();

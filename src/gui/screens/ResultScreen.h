@@ -23,8 +23,8 @@
 #include "game/definitions/BoxInstance.h"
 #include "gui/BlueBox.h"
 #include "gui/GuiScreen.h"
+#include "gui/RewardBurst.h"
 #include "gui/components/TreasureBox.h"
-#include "gui/effects/RewardBurst.h"
 #include "gui/screens/win_screen/RewardIcon.h"
 
 namespace gui {

@@ -1,7 +1,7 @@
 // The screens around a level that the GUI controller drives through an
-// interface, so that its tests can stand in for them: the level screen, the
-// failed screen and the wheel of fortune that the energy shop opens from the
-// map or a level.
+// interface, so that its tests can stand in for them: the level screen and the
+// failed screen. The wheel of fortune, which the energy shop opens from the map
+// or a level, has its own in popups/wheel_popup/iWheelPopup.h.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "base/Signal.h"
 #include "gui/GuiScreen.h"
 #include "gui/popups/Popup.h"
+#include "gui/popups/wheel_popup/iWheelPopup.h"
 #include "gui/screens/ResultScreen.h"
 
 namespace core {
@@ -56,15 +57,6 @@ public:
 
     // The same level again, with the boosts it was played with.
     base::Signal<std::shared_ptr<game::LevelDefinition>, std::vector<int>> signalOnRestart;
-};
-
-// The wheel of fortune, spun on the game system's wheel.
-class iWheelPopup : public Popup {
-public:
-    using Popup::Popup;
-
-    base::Signal<> signalOnVideoError;
-    base::Signal<> signalOnNoConnection;
 };
 
 }  // namespace gui

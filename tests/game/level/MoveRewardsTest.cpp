@@ -5,7 +5,7 @@
 #include "core/render/RenderSystem.h"
 #include "core/render/ostrel/NodeHandle.h"
 #include "game/GraphicContainers.h"
-#include "game/boosts/BoostInGrid.h"
+#include "game/grid/BoostInGrid.h"
 #include "game/progress/ProgressResources.h"
 #include "game/states/StateMoveRewards.h"
 #include "ostrel/Node.h"

@@ -23,16 +23,12 @@
 #include "gui/tutorial/Tutorial.h"
 #include "gui/tutorial/TutorialFixture.h"
 #include "ostrel/Node.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 
-class ControllerFixture : public GameArtFixture {
+class ControllerFixture : public support::OnTallPhone<GameArtFixture> {
 protected:
-    // A tall phone.
-    ControllerFixture() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;

@@ -10,17 +10,13 @@
 #include "gui/components/sprites/dynamic/TabletScreenshot.h"
 #include "gui/popups/npc_info_popup/NpcInfoPopup.h"
 #include "gui/popups/npc_info_popup/TabletTextBox.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 namespace {
 
-class NpcInfoPopupTest : public GameArtFixture {
+class NpcInfoPopupTest : public support::OnTallPhone<GameArtFixture> {
 protected:
-    // A tall phone, as the pictures of the popups are looked at.
-    NpcInfoPopupTest() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;

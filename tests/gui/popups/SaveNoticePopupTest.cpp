@@ -14,6 +14,7 @@
 #include "gui/PopupFixture.h"
 #include "gui/controller/SaveNotice.h"
 #include "gui/popups/SaveNoticePopup.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 namespace {
@@ -101,12 +102,8 @@ struct Box {
     }
 };
 
-class SaveNoticePictureTest : public PopupFixture {
+class SaveNoticePictureTest : public support::OnTallPhone<PopupFixture> {
 protected:
-    SaveNoticePictureTest() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
         PopupFixture::SetUp();
         if (IsSkipped()) return;

@@ -15,17 +15,13 @@
 #include "support/FakeServer.h"
 #include "support/Polling.h"
 #include "support/ServerPeer.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 
-class SocialFixture : public ShopFixture {
+class SocialFixture : public support::OnTallPhone<ShopFixture> {
 protected:
     using Json = base::json::Json;
-
-    SocialFixture() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
 
     void SetUp() override {
         ShopFixture::SetUp();

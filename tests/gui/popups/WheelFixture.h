@@ -9,16 +9,13 @@
 #include "core/Metadata.h"
 #include "gui/FlyingResources.h"
 #include "gui/PopupFixture.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 
 template <class P>
-class WheelFixture : public GameArtFixture {
+class WheelFixture : public support::OnTallPhone<GameArtFixture> {
 protected:
-    WheelFixture() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "core/render/ostrel/NodeHandle.h"
+#include "gui/RewardBurst.h"
 #include "gui/components/PowerUpPuppet.h"
 #include "gui/components/TreasureBox.h"
-#include "gui/effects/RewardBurst.h"
 #include "gui/screens/ResultFixture.h"
 #include "gui/screens/boxes_screen/BoxesScreen.h"
 

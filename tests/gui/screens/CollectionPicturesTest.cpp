@@ -13,16 +13,13 @@
 #include "gui/screens/doctors_screen/DoctorBoostsCard.h"
 #include "gui/screens/doctors_screen/DoctorsScreen.h"
 #include "support/StageBounds.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 namespace {
 
-class CollectionPicturesTest : public CollectionFixture {
+class CollectionPicturesTest : public support::OnTallPhone<CollectionFixture> {
 protected:
-    CollectionPicturesTest() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
         CollectionFixture::SetUp();
         if (IsSkipped()) return;

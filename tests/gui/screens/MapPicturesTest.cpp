@@ -13,17 +13,13 @@
 #include "gui/screens/MapFixture.h"
 #include "ostrel/Sprite.h"
 #include "support/StageBounds.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 namespace {
 
-class MapPicturesTest : public MapFixture, public ::testing::WithParamInterface<int> {
+class MapPicturesTest : public support::OnTallPhone<MapFixture>, public ::testing::WithParamInterface<int> {
 protected:
-    MapPicturesTest() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
-
     // The picture shows the room, its buttons and the level scrolled to.
     void expectRoomWith(int p_level) {
         expectShows(*map, *map->mapContainer(), Face::Covers);

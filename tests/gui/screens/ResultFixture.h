@@ -11,15 +11,12 @@
 #include "gui/GameArtFixture.h"
 #include "gui/GuiScreen.h"
 #include "ostrel/Node.h"
+#include "support/TallPhone.h"
 
 namespace guitest {
 
-class ResultFixture : public GameArtFixture {
+class ResultFixture : public support::OnTallPhone<GameArtFixture> {
 protected:
-    ResultFixture() {
-        stageWidth = 459;
-        stageHeight = 814;
-    }
     void SetUp() override {
         GameArtFixture::SetUp();
         if (IsSkipped()) return;

@@ -1,6 +1,9 @@
 #include "core/render/ostrel/ParticleNode.h"
 
+#include <optional>
+
 #include "base/Numbers.h"
+#include "ostrel/BlendMode.h"
 
 namespace core {
 
@@ -31,11 +34,9 @@ void ParticleNode::burst() {
 
 void ParticleNode::setBlendMode(int p_mode) {
     ostrel::SimpleEmitter* e = emitter();
-    if (e == nullptr || p_mode < static_cast<int>(ostrel::BlendMode::None) ||
-        p_mode > static_cast<int>(ostrel::BlendMode::Erase)) {
-        return;
-    }
-    e->setBlendMode(static_cast<ostrel::BlendMode>(p_mode));
+    const std::optional<ostrel::BlendMode> mode = ostrel::blendModeFromNumber(p_mode);
+    if (e == nullptr || !mode) return;
+    e->setBlendMode(*mode);
 }
 
 // The particles keep one colour for life: initial and end colour alike.

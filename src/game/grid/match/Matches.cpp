@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/utils/MathUtil.h"
-#include "game/boosts/BoostInGrid.h"
+#include "game/grid/BoostInGrid.h"
 #include "game/grid/GridItem.h"
 
 namespace game {
@@ -112,10 +112,6 @@ bool Matches::groupable(const GridTile* p_tile) const {
     const GridItem* item = p_tile->item();
     if (item == nullptr || item->connectID() == -1) return false;
     return item->type() != GridItem::TYPE_REWARD && item->type() != GridItem::TYPE_BOX;
-}
-
-bool Matches::isProcessed(const GridTile* p_tile) const {
-    return !GridObstaclesChecker::outside(p_tile->r(), p_tile->c()) && m_processed[p_tile->r()][p_tile->c()];
 }
 
 void Matches::unprocess(const GridTile* p_tile) {

@@ -66,7 +66,6 @@ private:
     // Whether the tile can be part of a group at all.
     bool groupable(const GridTile* p_tile) const;
     void processTile(const TileGrid& p_grid, int p_r, int p_c, std::vector<GridTilePtr>& p_group);
-    bool isProcessed(const GridTile* p_tile) const;
     void unprocess(const GridTile* p_tile);
     // The best path of the group from each of its tiles in growth order.
     std::vector<GridTilePtr> searchGroup(const TileGrid& p_grid, const std::vector<GridTilePtr>& p_group, int p_stopAt,

@@ -15,7 +15,7 @@
 #include "game/progress/Progress.h"
 #include "gui/FlyingResource.h"
 #include "gui/FontColor.h"
-#include "gui/effects/RewardBurst.h"
+#include "gui/RewardBurst.h"
 #include "gui/popups/PanelSize.h"
 #include "gui/popups/buy_box_popup/BoxesWheel.h"
 #include "gui/popups/buy_box_popup/ButtonBuy.h"

@@ -23,8 +23,8 @@
 #include "game/progress/Progress.h"
 #include "gui/FlyingResource.h"
 #include "gui/FontColor.h"
+#include "gui/RewardBurst.h"
 #include "gui/components/DoctorBubble.h"
-#include "gui/effects/RewardBurst.h"
 #include "gui/popups/PanelSize.h"
 
 namespace gui {

@@ -13,7 +13,7 @@
 #include "core/gui/components/Label.h"
 #include "core/render/iSprite.h"
 #include "gui/components/WheelPointer.h"
-#include "gui/screens/iLevelScreens.h"
+#include "gui/popups/wheel_popup/iWheelPopup.h"
 
 namespace game {
 class iWheelSystem;

@@ -19,10 +19,10 @@
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/Progress.h"
 #include "gui/FontColor.h"
+#include "gui/RewardBurst.h"
 #include "gui/components/LightPuppet.h"
 #include "gui/components/TreasureBox.h"
 #include "gui/effects/ExplosionEffect.h"
-#include "gui/effects/RewardBurst.h"
 #include "gui/screens/SceneUiStats.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -428,7 +428,7 @@ void BoxesScreen::shiftBoxes() {
     if (m_box_animation == opened.clip.get()) m_box_animation = nullptr;
     game::Progress& progress = *bag->progress();
 
-    std::vector<RewardEntry> items = TreasureBox::openedRewards(progress, *m_boxInstance);
+    std::vector<RewardEntry> items = RewardBurst::openedRewards(progress, *m_boxInstance);
     const double x = opened.button->x(), y = opened.button->y();
     BurstTargets targets;
     targets.gemsX = gems().group->x() + gems().icon->x();
@@ -621,20 +621,6 @@ void BoxesScreen::showTapGroup(bool p_shown) {
     m_btnBuy->setVisible(p_shown);
     m_tapText->setVisible(p_shown);
     m_totalGroup->setVisible(p_shown);
-}
-
-RewardItem* BoxesScreen::rewardItem(int p_resourceId) const {
-    for (std::size_t i = 0; i < RESOURCES.size(); ++i) {
-        if (RESOURCES[i] == p_resourceId) return m_rewardItems[i].get();
-    }
-    return nullptr;
-}
-
-PowerUpItem* BoxesScreen::powerUpItem(int p_powerUpId) const {
-    for (std::size_t i = 0; i < POWER_UPS.size(); ++i) {
-        if (POWER_UPS[i] == p_powerUpId) return m_powerUpItems[i].get();
-    }
-    return nullptr;
 }
 
 }  // namespace gui

@@ -100,8 +100,6 @@ public:
     core::Button* closeButton() const { return m_btnClose; }
     core::Button* buyButton() const { return m_btnBuy; }
     core::Label* tapText() const { return m_tapText.get(); }
-    RewardItem* rewardItem(int p_resourceId) const;
-    PowerUpItem* powerUpItem(int p_powerUpId) const;
     core::iDisplayObject* resultPanel() const { return m_resultGroup.get(); }
     core::Label* totalLabel() const { return m_total.get(); }
     BlueBox* panel() const { return m_panel; }

@@ -1,4 +1,4 @@
-#include "gui/effects/RewardBurst.h"
+#include "gui/RewardBurst.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,6 +6,7 @@
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
+#include "game/definitions/BoxInstance.h"
 #include "game/progress/Progress.h"
 #include "gui/FlyingResources.h"
 
@@ -92,6 +93,17 @@ FlyingResource* RewardBurst::flyResource(GuiRequirements* p_modules, bool p_show
               p_entry.cnt, p_reason, p_entry.id_box, p_entry.id_power_up);
     if (p_container != nullptr) p_container->add(icon->container());
     return icon;
+}
+
+std::vector<RewardEntry> RewardBurst::openedRewards(game::Progress& p_progress, const game::BoxInstance& p_box) {
+    std::vector<RewardEntry> items;
+    for (const auto& [powerUpId, count] : p_box.powerUps) {
+        if (count > 0) items.push_back({FlyingResource::KIND_POWER_UP, count, 0, powerUpId});
+    }
+    for (const game::Progress::Pile& pile : p_progress.giveRewardsFromBox(p_box)) {
+        items.push_back({pile.id_def, pile.cnt, pile.id_box, 0});
+    }
+    return items;
 }
 
 }  // namespace gui

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "base/Object.h"
-#include "game/boosts/BoostInGrid.h"
+#include "game/grid/BoostInGrid.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/Object.h"
-#include "game/boosts/BoostInGrid.h"
+#include "game/grid/BoostInGrid.h"
 
 namespace game {
 

@@ -13,6 +13,11 @@
 #include "gui/FlyingResource.h"
 #include "gui/GuiRequirements.h"
 
+namespace game {
+class Progress;
+class BoxInstance;
+}  // namespace game
+
 namespace gui {
 
 // One icon of a burst: a resource id (0 a box, 9 a power-up) and the amount it
@@ -61,6 +66,10 @@ public:
         int y = 0;
     };
     static Point fanPoint(double p_originX, double p_originY);
+
+    // Reports the opened box's rewards once and lists them as flying icons
+    // that credit themselves: its power-ups first, in id order, then its piles.
+    static std::vector<RewardEntry> openedRewards(game::Progress& p_progress, const game::BoxInstance& p_box);
 
     // Launches one icon, kept by the shared flying rewards so that it outlives
     // the caller's screen; none when the bag has no keeper, and then the
