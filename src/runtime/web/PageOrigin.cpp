@@ -66,9 +66,9 @@ std::string PageOrigin::rebase(const std::string& p_address, const std::optional
     const auto parts = split(p_address);
     if (!parts || !isLoopback(parts->host)) return p_address;
     if (!p_origin) return {};
-    std::string rest = p_address.substr(parts->pathAt);
-    if (rest.empty() || rest.front() != '/') rest.insert(0, "/");
-    return *p_origin + rest;
+    const std::string rest = p_address.substr(parts->pathAt);
+    const bool rooted = !rest.empty() && rest.front() == '/';
+    return *p_origin + (rooted ? "" : "/") + rest;
 }
 
 }  // namespace runtime::web
