@@ -171,20 +171,17 @@ void DesktopDevice::quit(int p_status) {
 
 bool DesktopDevice::restingPace() {
     if (!FramePace::resting() || m_fixedClock) {
-        m_resting = false;
         m_restingPace = false;
         return false;
     }
-    if (!m_resting) {
-        m_resting = true;
-        // What the screens, levels and turns before this rest left free goes
-        // back to the system now, so that standing still holds no more than
-        // it needs.
-        malloc_trim(0);
-    }
     if (m_restingPace) return true;
-    m_restingPace = m_clock.milliseconds() - m_lastInputMs >= QUIET_BEFORE_REST_MS;
-    return m_restingPace;
+    if (m_clock.milliseconds() - m_lastInputMs < QUIET_BEFORE_REST_MS) return false;
+    m_restingPace = true;
+    // What the screens, levels and turns before this rest left free goes back
+    // to the system now (once a rest, at most once in QUIET_BEFORE_REST_MS),
+    // so that standing still holds no more than it needs.
+    malloc_trim(0);
+    return true;
 }
 
 bool DesktopDevice::isInput(const SDL_Event& p_event) {

@@ -110,8 +110,7 @@ private:
     std::unique_ptr<iDisplayList> m_displayList;
     std::string m_contentRoot;
     bool m_sdlStarted = false;
-    // The screen rests; and it does at the resting pace.
-    bool m_resting = false;
+    // The screen rests and no input came for QUIET_BEFORE_REST_MS.
     bool m_restingPace = false;
     double m_lastInputMs = 0;
     std::optional<int> m_quitStatus;
