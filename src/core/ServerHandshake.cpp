@@ -12,6 +12,7 @@
 #include "core/Debug.h"
 #include "core/Duration.h"
 #include "core/ErrorScreen.h"
+#include "core/OutsideText.h"
 #include "core/Session.h"
 #include "core/Switches.h"
 #include "core/Version.h"
@@ -190,7 +191,7 @@ void ServerHandshake::onConnect(const Json& p_reply) {
                 Debug::error("zo servera prisiel prazdny settings!");
             } else if (m_app.m_progress != nullptr) {
                 try {
-                    m_app.m_progress->loadSettings(ServerValues::settings(settings));
+                    m_app.m_progress->loadSettings(ServerValues::settings(settings, m_app.m_progress->settings()));
                 } catch (const std::exception& e) {
                     ErrorScreen::showError(std::string("loadSettings: ") + e.what());
                     return;
@@ -220,8 +221,9 @@ void ServerHandshake::loadServerProgress(const Json& p_load) {
     }
     if (m_app.m_progress == nullptr) return;
     try {
-        m_app.m_progress->loadProgress(
-            ServerValues::progressCopy(p_load, m_app.m_progress->exportData(), NetworkSystem::server_time_fake()));
+        const Json copy =
+            ServerValues::progressCopy(p_load, m_app.m_progress->exportData(), NetworkSystem::server_time_fake());
+        m_app.m_progress->loadProgress(m_app.m_progress->checkedServerCopy(copy));
     } catch (const std::exception& e) {
         ErrorScreen::showError(std::string("loadProgress: ") + e.what());
     } catch (...) {
@@ -245,7 +247,8 @@ void ServerHandshake::onConnectionLost(bool p_changed) {
 }
 
 void ServerHandshake::onServerError(const std::string& p_message) {
-    Debug::warning("[Appl] server error: " + p_message);
+    // The message quotes the reply's own text.
+    Debug::warning("[Appl] server error: " + quoteOutside(p_message));
     if (Session::needUpdate()) {
         if (m_app.m_gameSystem) m_app.m_gameSystem->onLoadProgress();
         return;

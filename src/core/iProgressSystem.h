@@ -28,6 +28,12 @@ public:
     // May throw on malformed data; the caller shows the error screen.
     virtual void loadProgress(const nlohmann::ordered_json& p_progress) = 0;
     virtual void loadSettings(const nlohmann::ordered_json& p_settings) = 0;
+    // The player's settings as they stand.
+    virtual const nlohmann::ordered_json& settings() const = 0;
+    // The server's copy as it may be loaded: each entry of its lists that names
+    // nothing the game knows, or holds a number the game never gives, is left
+    // out with a warning, and what has nothing usable left is the progress's own.
+    virtual nlohmann::ordered_json checkedServerCopy(const nlohmann::ordered_json& p_copy) = 0;
     // The local copy, or a new player's defaults; advances the store marker.
     virtual void loadFromLocalStore() = 0;
 };

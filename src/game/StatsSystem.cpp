@@ -6,6 +6,7 @@
 #include "base/Random.h"
 #include "core/Debug.h"
 #include "core/Now.h"
+#include "core/OutsideText.h"
 #include "core/Session.h"
 #include "core/Version.h"
 #include "core/server/NetworkStatus.h"
@@ -79,7 +80,8 @@ void StatsSystem::addStats(const std::string& p_action, const Json& p_data) {
             data["energy_total"] = current->energy_capacity();
         }
     }
-    core::Debug::debug("[Stats] " + p_action + ": " + base::json::dump(data));
+    // An event may carry an outside answer whole (the install attribution's data).
+    core::Debug::debug("[Stats] " + p_action + ": " + core::quoteOutside(base::json::dump(data)));
     m_statsBuffer->add_action(data, p_action);
     if (!m_last_stats_packet) m_time_to_send = 0;
 }

@@ -285,7 +285,7 @@ void GuiScreen::refreshEnergy() {
     if (unlimited > 0) {
         m_energy.amount->setVisible(false);
         m_infinite->setVisible(true);
-        m_energyTime->setText(core::SystemUtil::convertTime3(static_cast<double>(unlimited)));
+        m_energyTime->setText(core::SystemUtil::convertTimeWithDays(static_cast<double>(unlimited)));
         m_energyTime->setX(timeX - m_energyTime->width() / 2 - TIME_SHIFT_X);
     }
     placeTimeTag();

@@ -70,6 +70,11 @@ TEST(SystemUtil, CountDownTexts) {
     EXPECT_EQ(SystemUtil::formatTime(5 * 3600 + 7 * 60 + 9), "05:07:09");
     EXPECT_EQ(SystemUtil::formatTime(71 * 3600), "71:00:00");
     EXPECT_EQ(SystemUtil::formatTime(65, "mm-ss mm"), "01-05 mm");
+    // A count-down past a day keeps its days as hours.
+    EXPECT_EQ(SystemUtil::convertTimeWithDays(3725), "1:02:05");
+    EXPECT_EQ(SystemUtil::convertTimeWithDays(59), "0:59");
+    EXPECT_EQ(SystemUtil::convertTimeWithDays(86400), "24:00:00");
+    EXPECT_EQ(SystemUtil::convertTimeWithDays(27 * 3600 + 65), "27:01:05");
 }
 
 TEST(SystemUtil, ListHelpers) {

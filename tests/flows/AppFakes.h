@@ -76,6 +76,8 @@ public:
         loaded = p_progress;
     }
     void loadSettings(const Json&) override { m_log.add("progress.loadSettings"); }
+    const Json& settings() const override { return m_settings; }
+    Json checkedServerCopy(const Json& p_copy) override { return p_copy; }
     // Advances the first-start marker as the real progress does.
     void loadFromLocalStore() override {
         m_log.add("progress.loadFromLocalStore");
@@ -92,6 +94,7 @@ public:
 
 private:
     CallLog& m_log;
+    Json m_settings = Json::object();
 };
 
 class FakeGui : public core::iGuiSystem {

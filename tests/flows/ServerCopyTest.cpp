@@ -174,6 +174,78 @@ TEST_F(ServerCopyFlow, AnAbsurdConnectReplyKeepsOnlyWhatFits) {
     EXPECT_TRUE(driver.logged("the server's user_type is not kept"));
 }
 
+// A hostile server's connect, to a player who won three levels with the sound
+// off: every list entry that names nothing the game knows, or holds a number
+// the game never gives, is dropped; a list left with nothing and a refused
+// setting keep the player's own; and nothing of it reaches the save.
+TEST_F(ServerCopyFlow, AHostileReplyLeavesNoEntryOfItsListsInTheSave) {
+    const Json own = ServerPeer::progressCopy(3, SERVER_GOLD);
+    ServerPeer::Account hostile;
+    hostile.socialId = SOCIAL_ID;
+    hostile.progress = own;
+    hostile.progress["levels"] =
+        Json::array({{{"id_level", 2147483647}, {"moves", -1}, {"win_cnt", -1}, {"fail_cnt", 2147483647}}});
+    hostile.progress["heroes"] =
+        Json::array({{{"id_hero", 1}, {"level", 2147483647}, {"damage", -2147483648LL}, {"essences", 0}}});
+    hostile.progress["boxes"] = Json::array({{{"id_box", 99999}, {"amount", 2147483647}}});
+    hostile.progress["powerups"] = Json::array({{{"id_powerup", 1}, {"cnt", -7}}, {{"id_powerup", 3}, {"cnt", -7}}});
+    hostile.progress["boosts"] = Json::array(
+        {{{"id_boost", 6}, {"level", 3}, {"bought", 0}}, {{"id_boost", 6000}, {"level", 3}, {"bought", 0}}});
+    hostile.progress["cards"] = Json::array({1, 99999});
+    hostile.progress["resources"][1]["amount"] = 0;
+    hostile.progress["resources"][1]["collected_time"] = 0;
+    hostile.settings = {{"gfx", "loud"}, {"music", -1}, {"lang", "EN"}};
+    peer.addAccount(hostile);
+    GameDriver& driver =
+        start(OperatingSystem::Desktop, {{"FBID", SOCIAL_ID}, {"FBTOKEN", "t"}}, [&](support::VirtualDevice& p_device) {
+            // The player's own save: three won levels, the sound off.
+            p_device.memoryFiles().write("session/store_initialized", "2");
+            p_device.memoryFiles().write("session/was_intro", "1");
+            support::MemorySecureStore& store = p_device.memoryStore();
+            for (const char* key :
+                 {"levels", "heroes", "boxes", "powerups", "boosts", "cards", "resources", "rewards"}) {
+                store.setItem(key, storeItem(own[key].dump()));
+            }
+            store.setItem("version", storeItem("6"));
+            store.setItem("last_level", storeItem("3"));
+            store.setItem("settings", storeItem(R"({"gfx":0,"music":0,"lang":"EN"})"));
+            store.commit();
+        });
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_NE(progress(), nullptr);
+    // Told at once, before the regeneration fills the energy: no time outside one refill.
+    driver.application()->network()->sync(progress()->exportData());
+    ASSERT_TRUE(driver.waitUntil([&] { return !peer.dataOf("game:act_sync").empty(); }, 600));
+    const Json toFull = peer.dataOf("game:act_sync").front()["progress"]["time_to_full_energy"];
+    EXPECT_GE(toFull, 0);
+    EXPECT_LE(toFull, 5 * 900);
+
+    EXPECT_EQ(progress()->completed_level(), 3);
+    EXPECT_EQ(progress()->levels().extractData(), own["levels"]) << "the won levels stay";
+    const Json heroes = progress()->doctors().exportData();
+    for (const Json& doctor : heroes) EXPECT_EQ(doctor["level"], 1) << doctor.dump();
+    EXPECT_TRUE(progress()->resources().boxes().empty());
+    for (int id = 1; id <= 3; ++id) EXPECT_EQ(progress()->powerUps().getPowerUpAmount(id), 3) << id;
+    EXPECT_EQ(progress()->cards().exportData(), Json::array({1})) << "the good entries are kept";
+    ASSERT_NE(progress()->boosts().getBoost(6), nullptr);
+    EXPECT_EQ(progress()->boosts().getBoost(6)->level(), 3);
+    EXPECT_EQ(progress()->settings().value("gfx", Json()), 0) << "the player's own sound switches stay";
+    EXPECT_EQ(progress()->settings().value("music", Json()), 0);
+
+    driver.step(3);
+    for (const char* key : {"levels", "heroes", "boxes", "powerups", "boosts", "cards", "settings"}) {
+        const std::string saved = core::Session::getS(key);
+        for (const char* bad : {"2147483647", "-7", "99999", "6000", "loud"}) {
+            EXPECT_EQ(saved.find(bad), std::string::npos) << key << " holds " << bad << ": " << saved;
+        }
+    }
+    const Json settings = base::json::parse(core::Session::getS("settings")).value_or(Json());
+    EXPECT_EQ(settings.value("gfx", Json()), 0);
+    EXPECT_EQ(settings.value("music", Json()), 0);
+    EXPECT_TRUE(driver.logged("the server's levels entry is not kept"));
+    EXPECT_TRUE(driver.logged("the server's setting music is not kept"));
+}
+
 // A new phone plays as a new player until the social login finds his account.
 TEST_F(ServerCopyFlow, TheSocialLoginBringsTheLinkedAccountsCopyBack) {
     ServerPeer::Account linked;

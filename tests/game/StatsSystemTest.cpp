@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "core/OutsideText.h"
 #include "core/server/ServerFixture.h"
 #include "core/server/stats/Compress.h"
 #include "core/server/stats/iStatsProgress.h"
@@ -107,6 +108,22 @@ TEST_F(StatsSystemTest, AnEventGoesOutAtTheNextTickAsACompressedNumberedPacket) 
 
     ASSERT_TRUE(waitFor([this] { return !stats->lastPacket(); }));
     EXPECT_EQ(fileEvents(), Json::array());
+}
+
+// An outside answer that an event carries goes out whole, but its log line
+// quotes a few KB of it.
+TEST_F(StatsSystemTest, AHugeEventIsLoggedAsABoundedQuoteAndSentWhole) {
+    server.on(STATS, Reply::json("1"));
+    const std::string answer(1'000'000, 'q');
+    printed.clear();
+    stats->addStats("stats:act_apps_flyer_install", Json{{"appsflyer_data", answer}});
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_TRUE(printed[0].starts_with("[DEBUG] [Stats] stats:act_apps_flyer_install: {")) << printed[0].substr(0, 80);
+    EXPECT_LT(printed[0].size(), 3 * core::OUTSIDE_TEXT_MAX_BYTES);
+    EXPECT_NE(printed[0].find(" bytes)"), std::string::npos);
+    tick();
+    ASSERT_TRUE(waitForPosts(STATS, 1));
+    EXPECT_EQ(packet(0)["actions"][0]["data"]["appsflyer_data"], answer);
 }
 
 TEST_F(StatsSystemTest, EventsWaitForAPlayerIdAndThenGoInOnePacket) {

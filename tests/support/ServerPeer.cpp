@@ -18,6 +18,8 @@ using Problems = std::vector<std::string>;
 constexpr const char* GAME_CONTENT_TYPE = "text/xml; charset=utf-8";
 constexpr const char* LOG_CONTENT_TYPE = "application/json; charset=utf-8";
 constexpr std::int64_t FREE_TURN_COOLDOWN = 7200;
+// Seconds of regeneration per energy.
+constexpr std::int64_t ENERGY_INTERVAL_S = 900;
 
 // --- reading the forms ---
 
@@ -177,6 +179,17 @@ void checkExport(Problems& p, const std::string& w, const Json& v) {
             if (resources[i].is_object() && resources[i].value("id_resource", Json()) != static_cast<int>(i)) {
                 p.push_back(w + ".resources is not in id order 0 to 7");
                 break;
+            }
+        }
+        // The seconds until regeneration fills the energy: at most one interval per missing energy.
+        const Json energy = resources.size() > 1 ? resources[1] : Json();
+        const Json toFull = v.value("time_to_full_energy", Json());
+        if (energy.is_object() && energy.value("capacity", Json()).is_number_integer() && toFull.is_number_integer()) {
+            const std::int64_t longest = std::int64_t{energy["capacity"].get<int>()} * ENERGY_INTERVAL_S;
+            const std::int64_t seconds = toFull.get<std::int64_t>();
+            if (seconds < 0 || seconds > longest) {
+                p.push_back(w + ".time_to_full_energy is " + toFull.dump() + ", outside 0 to " +
+                            std::to_string(longest));
             }
         }
     }

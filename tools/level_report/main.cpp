@@ -35,11 +35,10 @@
 // so levels are shared among --jobs worker processes (by default one a core),
 // never threads.
 // Exit status: 0 when every level keeps its band, 1 when one does not, 2 on
-// a usage or content error.
-#include <unistd.h>
-
-#include <sys/wait.h>
-
+// a usage or content error (a level asked for that has no file among them), 3
+// when a result was lost: a worker ended badly, a level's result never came
+// back (the table then shows only the levels that did) or a table file could
+// not be written.
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
@@ -53,6 +52,7 @@
 #include "ContentData.h"
 #include "LevelBands.h"
 #include "LevelPlayer.h"
+#include "LevelWorkers.h"
 #include "NonPayingPlayer.h"
 #include "ReportTable.h"
 #include "core/Debug.h"
@@ -66,6 +66,7 @@ namespace {
 
 constexpr int EXIT_OUT_OF_BAND = 1;
 constexpr int EXIT_USAGE = 2;
+constexpr int EXIT_LOST = 3;
 // One worker a core: the levels are played side by side on every core there is.
 int coreCount() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
 constexpr std::uint64_t ECONOMY_SEED = 1;
@@ -110,38 +111,21 @@ report::LevelResult playLevel(report::LevelPlayer& p_player, const std::shared_p
     return result;
 }
 
-std::string serialise(const report::LevelResult& p_result) {
-    return std::to_string(p_result.id) + " " + std::to_string(p_result.seeds) + " " + std::to_string(p_result.wins) +
-           " " + std::to_string(p_result.stuck) + " " + std::to_string(p_result.hangs) + " " +
-           std::to_string(p_result.movesLeftOnWins) + " " + std::to_string(p_result.firstWinSeed) + "\n";
-}
-
-// Plays the levels of one worker (every p_jobs-th from p_first) and writes a line each.
+// Plays the levels of one worker and writes a line each.
 void work(report::ContentData& p_content, const report::NonPayingPlayer& p_player, const std::vector<int>& p_ids,
-          std::size_t p_first, std::size_t p_jobs, int p_seeds, FILE* p_out) {
+          int p_seeds, FILE* p_out) {
     report::QuietServices services;
     auto progress = base::makeOwned<game::Progress>(p_content.definitions(), services);
     progress->init();
     progress->loadFromLocalStore();
     report::LevelPlayer player(p_content.definitions(), *progress);
-    for (std::size_t k = p_first; k < p_ids.size(); k += p_jobs) {
-        const int id = p_ids[k];
+    for (const int id : p_ids) {
         p_player.apply(*progress, id);
-        const std::string line = serialise(playLevel(player, p_content.levels().at(id), p_seeds));
+        const std::string line = report::LevelWorkers::line(playLevel(player, p_content.levels().at(id), p_seeds));
         std::fputs(line.c_str(), p_out);
         std::fflush(p_out);
         std::fprintf(stderr, "level %d done\n", id);
     }
-}
-
-std::vector<report::LevelResult> readResults(FILE* p_in) {
-    std::vector<report::LevelResult> out;
-    report::LevelResult result;
-    while (std::fscanf(p_in, "%d %d %d %d %d %ld %d", &result.id, &result.seeds, &result.wins, &result.stuck,
-                       &result.hangs, &result.movesLeftOnWins, &result.firstWinSeed) == 7) {
-        out.push_back(result);
-    }
-    return out;
 }
 
 }  // namespace
@@ -197,39 +181,29 @@ int main(int argc, char** argv) {
     for (const auto& [id, level] : data.levels()) {
         if (wanted.empty() || wanted.contains(id)) ids.push_back(id);
     }
-    const std::size_t workers =
-        std::min<std::size_t>(static_cast<std::size_t>(jobs), std::max<std::size_t>(ids.size(), 1));
-    std::vector<report::LevelResult> results;
-    std::vector<std::pair<pid_t, FILE*>> children;
-    for (std::size_t k = 0; k < workers; ++k) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return EXIT_USAGE;
-        const pid_t child = fork();
-        if (child == 0) {
-            close(pipeEnds[0]);
-            FILE* out = fdopen(pipeEnds[1], "w");
-            work(data, player, ids, k, workers, seeds, out);
-            std::fclose(out);
-            _exit(0);
-        }
-        close(pipeEnds[1]);
-        children.emplace_back(child, fdopen(pipeEnds[0], "r"));
+    std::string absent;
+    for (const int id : wanted) {
+        if (!data.levels().contains(id)) absent += (absent.empty() ? "" : ", ") + std::to_string(id);
     }
-    for (auto& [child, in] : children) {
-        for (const report::LevelResult& result : readResults(in)) results.push_back(result);
-        std::fclose(in);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) std::cerr << "a worker ended badly\n";
+    if (!absent.empty()) {
+        std::cerr << "quillomar-level-report: no level file for " << absent << " in " << content << "\n";
+        return EXIT_USAGE;
     }
-    std::sort(results.begin(), results.end(), [](const auto& a, const auto& b) { return a.id < b.id; });
+    report::LevelWorkers workers(ids, static_cast<std::size_t>(jobs));
+    workers.run([&](const std::vector<int>& p_ids, FILE* p_out) { work(data, player, p_ids, seeds, p_out); });
+    const std::vector<report::LevelResult>& results = workers.results();
     std::cout << table.text(results);
+    bool whole = workers.faults().empty();
     if (!csvPath.empty() && !report::ReportTable::write(csvPath, table.csv(results))) {
-        std::cerr << "could not write " << csvPath << "\n";
+        std::cerr << "quillomar-level-report: could not write " << csvPath << "\n";
+        whole = false;
     }
     if (!markdownPath.empty() && !report::ReportTable::write(markdownPath, table.markdown(results))) {
-        std::cerr << "could not write " << markdownPath << "\n";
+        std::cerr << "quillomar-level-report: could not write " << markdownPath << "\n";
+        whole = false;
     }
+    for (const std::string& fault : workers.faults()) std::cerr << "quillomar-level-report: " << fault << "\n";
+    if (!whole) return EXIT_LOST;
     bool inBand = true;
     for (const report::LevelResult& result : results) inBand = inBand && bands.flags(result).empty();
     return inBand ? 0 : EXIT_OUT_OF_BAND;

@@ -4,6 +4,7 @@
 
 #include "base/Json.h"
 #include "core/Debug.h"
+#include "core/OutsideText.h"
 #include "core/Session.h"
 #include "core/login/FacebookSession.h"
 #include "core/platform/PlatformSettings.h"
@@ -101,7 +102,7 @@ void FacebookSystem::onLogin(const runtime::SocialLoginResult& p_result) {
     }
     // Whether the player cancelled or the kit failed, the login is over: the
     // waiting interface must hear of it.
-    if (!p_result.cancelled) Debug::debug(withoutToken("[Face] login failed: " + p_result.error));
+    if (!p_result.cancelled) Debug::debug(quoteOutside(withoutToken("[Face] login failed: " + p_result.error)));
     signalOnLoginCanceled.dispatch();
 }
 
@@ -117,14 +118,16 @@ void FacebookSystem::onGraph(int p_id, const std::string& p_answer) {
     if (p_id != m_friendsRequest) return;
     m_friendsRequest = 0;
     if (const base::json::Json* error = base::json::find(answer, "error")) {
-        Debug::trace(withoutToken("[Face] me/friends error " + base::json::text(*error, "code") + " " +
-                                  base::json::text(*error, "type") + " " + base::json::text(*error, "message")));
+        Debug::trace(
+            quoteOutside(withoutToken("[Face] me/friends error " + base::json::text(*error, "code") + " " +
+                                      base::json::text(*error, "type") + " " + base::json::text(*error, "message"))));
     }
 }
 
 void FacebookSystem::onStatus(const runtime::SocialStatus& p_status) {
     // The kit's reports may quote the access token, which is never logged.
-    Debug::debug(withoutToken("[Face] status " + p_status.type + " " + p_status.code + " " + p_status.level));
+    Debug::debug(
+        quoteOutside(withoutToken("[Face] status " + p_status.type + " " + p_status.code + " " + p_status.level)));
 }
 
 void FacebookSystem::fbLogoutClick() {
@@ -149,7 +152,7 @@ void FacebookSystem::sendGifts(const std::vector<std::string>& p_socialIds) {
 }
 
 void FacebookSystem::onDialog(const std::string& p_dialog, const std::string& p_result) {
-    Debug::trace(withoutToken("[Face] " + p_dialog + " dialog: " + p_result));
+    Debug::trace(quoteOutside(withoutToken("[Face] " + p_dialog + " dialog: " + p_result)));
 }
 
 void FacebookSystem::_destroy() {

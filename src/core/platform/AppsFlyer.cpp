@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "core/Debug.h"
+#include "core/OutsideText.h"
 #include "core/Session.h"
 #include "core/Switches.h"
 #include "core/platform/PlatformSettings.h"
@@ -32,7 +33,7 @@ void AppsFlyer::setPlayerID(const std::string& p_playerId) {
 }
 
 void AppsFlyer::onConversionData(const std::string& p_data) {
-    Debug::info("#AppsFlyerEvent.INSTALL_CONVERSATION_DATA_LOADED", p_data);
+    Debug::info("#AppsFlyerEvent.INSTALL_CONVERSATION_DATA_LOADED", quoteOutside(p_data));
     if (m_sent || m_stats == nullptr) return;
     // Data that is no JSON object still goes out, as its text.
     base::json::Json data = base::json::parse(p_data).value_or(base::json::Json(p_data));
@@ -41,7 +42,7 @@ void AppsFlyer::onConversionData(const std::string& p_data) {
 }
 
 void AppsFlyer::onConversionFailed(const std::string& p_reason) {
-    Debug::error("#AppsFlyerEvent.INSTALL_CONVERSATION_FAILED", p_reason);
+    Debug::error("#AppsFlyerEvent.INSTALL_CONVERSATION_FAILED", quoteOutside(p_reason));
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/push/PushNotificationsService.h"
 
 #include "core/Debug.h"
+#include "core/OutsideText.h"
 
 namespace core {
 
@@ -38,7 +39,7 @@ void PushNotificationsService::onStatus(const std::string& p_level, const std::s
     if (!m_timeout) return;
     stopWaiting();
     if (p_level != runtime::iPushService::LEVEL_ERROR) return;
-    Debug::warning("Cannot subscribe! " + p_text, "PushNotificationService");
+    Debug::warning("Cannot subscribe! " + quoteOutside(p_text), "PushNotificationService");
     cleanUp();
     complete(std::nullopt, "Cannot subscribe! " + p_text);
 }

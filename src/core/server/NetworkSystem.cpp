@@ -9,6 +9,7 @@
 #include "base/Numbers.h"
 #include "core/Debug.h"
 #include "core/Now.h"
+#include "core/OutsideText.h"
 #include "core/Session.h"
 #include "core/server/Packet.h"
 #include "core/server/PacketBuffer.h"
@@ -22,7 +23,8 @@ namespace {
 
 std::string idText(const Json& p_reply) {
     const Json* id = base::json::find(p_reply, "id");
-    return id != nullptr ? base::json::toText(*id) : "";
+    // Quoted in log lines and error messages, and the server may send any value.
+    return id != nullptr ? quoteOutside(base::json::toText(*id)) : "";
 }
 
 }  // namespace
@@ -224,10 +226,10 @@ void NetworkSystem::onServerResponse(const runtime::HttpResponse& p_response) {
     try {
         handleResponse(p_response);
     } catch (const std::exception& p_failure) {
-        Debug::error("onServerResponse: [" + Debug::maskTokens(p_response.body) + "]",
-                     Debug::maskTokens(p_failure.what()));
+        Debug::error("onServerResponse: [" + quoteOutside(Debug::maskTokens(p_response.body)) + "]",
+                     quoteOutside(Debug::maskTokens(p_failure.what())));
     } catch (...) {
-        Debug::error("onServerResponse: [" + Debug::maskTokens(p_response.body) + "]", "unknown error");
+        Debug::error("onServerResponse: [" + quoteOutside(Debug::maskTokens(p_response.body)) + "]", "unknown error");
     }
 }
 
@@ -262,7 +264,8 @@ void NetworkSystem::handleReply(const std::string& p_text) {
     std::string why;
     std::optional<Json> parsed = base::json::parse(p_text, &why);
     if (!parsed) {
-        Debug::trace(why + " " + p_text);
+        // The parser's message may quote the text it stopped in.
+        Debug::trace(quoteOutside(why) + " " + quoteOutside(p_text));
         return;
     }
     const Json reply = std::move(*parsed);
@@ -311,11 +314,12 @@ void NetworkSystem::deliver(const Json& p_reply, bool p_accepted) {
     const Json* found = base::json::find(p_reply, "output");
     const Json output = found != nullptr && found->is_array() ? *found : Json::array();
     for (const Json& entry : output) {
-        if (entry.is_string()) throw std::runtime_error("Network error, string: " + entry.get<std::string>());
+        if (entry.is_string())
+            throw std::runtime_error("Network error, string: " + quoteOutside(entry.get<std::string>()));
     }
     for (const Json& entry : output) {
         if (base::json::text(entry, "action") == ACTION_IGNORE) {
-            Debug::trace("SERVER WARNING: " + base::json::text(p_reply, "message"));
+            Debug::trace("SERVER WARNING: " + quoteOutside(base::json::text(p_reply, "message")));
             return;
         }
     }

@@ -22,32 +22,6 @@ constexpr const char* LIST_MEMBERS[] = {"heroes", "boosts", "resources", "boxes"
 constexpr const char* OBJECT_MEMBERS[] = {"daily", "rewards"};
 constexpr const char* FLAG_SETTINGS[] = {"gfx", "music", "push_notifications_on"};
 
-void dropped(std::string_view p_what, const Json& p_value) {
-    std::string shown = p_value.dump();
-    if (shown.size() > 60) shown = shown.substr(0, 60) + "...";
-    Debug::warning("[Netw] the server's " + std::string(p_what) + " is not kept: " + shown);
-}
-
-// A whole number from a number or a numeric text; none for anything else.
-std::optional<std::int64_t> wholeNumber(const Json& p_value) {
-    double number = 0;
-    if (p_value.is_number()) {
-        number = p_value.get<double>();
-    } else if (p_value.is_string()) {
-        const std::string text = p_value.get<std::string>();
-        char* end = nullptr;
-        number = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (!std::isfinite(number) ||
-        std::fabs(number) > static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2)) {
-        return std::nullopt;
-    }
-    return static_cast<std::int64_t>(number);
-}
-
 std::optional<std::int64_t> inRange(const Json& p_value, std::int64_t p_low, std::int64_t p_high) {
     const std::optional<std::int64_t> number = wholeNumber(p_value);
     if (!number || *number < p_low || *number > p_high) return std::nullopt;
@@ -92,6 +66,31 @@ Json boundedResources(const Json& p_list, const Json& p_current, std::int64_t p_
 }
 
 }  // namespace
+
+void dropped(std::string_view p_what, const Json& p_value) {
+    std::string shown = p_value.dump();
+    if (shown.size() > 60) shown = shown.substr(0, 60) + "...";
+    Debug::warning("[Netw] the server's " + std::string(p_what) + " is not kept: " + shown);
+}
+
+std::optional<std::int64_t> wholeNumber(const Json& p_value) {
+    double number = 0;
+    if (p_value.is_number()) {
+        number = p_value.get<double>();
+    } else if (p_value.is_string()) {
+        const std::string text = p_value.get<std::string>();
+        char* end = nullptr;
+        number = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size()) return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(number) ||
+        std::fabs(number) > static_cast<double>(std::numeric_limits<std::int64_t>::max() / 2)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int64_t>(number);
+}
 
 std::optional<std::string> text(const Json& p_value, std::string_view p_what, std::size_t p_maxChars) {
     if (!(p_value.is_string() || p_value.is_number() || p_value.is_boolean())) {
@@ -162,12 +161,18 @@ Json progressCopy(const Json& p_copy, const Json& p_current, std::int64_t p_now)
     if (p_copy.contains("metadata") && !p_copy["metadata"].is_object() && p_copy["metadata"] != "") restore("metadata");
     if (p_copy.contains("min_version") && !p_copy["min_version"].is_string()) restore("min_version");
     if (out.contains("resources") && out["resources"].is_array()) {
-        out["resources"] = boundedResources(out["resources"], p_current.value("resources", Json()), p_now);
+        const Json bounded = boundedResources(out["resources"], p_current.value("resources", Json()), p_now);
+        // Reading a list without one usable entry would empty every amount.
+        if (bounded.empty() && !out["resources"].empty() && p_current.contains("resources")) {
+            out["resources"] = p_current["resources"];
+        } else {
+            out["resources"] = bounded;
+        }
     }
     return out;
 }
 
-Json settings(const Json& p_settings) {
+Json settings(const Json& p_settings, const Json& p_current) {
     if (!p_settings.is_object()) return p_settings;
     Json out = Json::object();
     for (const auto& [key, value] : p_settings.items()) {
@@ -191,6 +196,7 @@ Json settings(const Json& p_settings) {
             out[key] = value;
         } else {
             dropped("setting " + key, value);
+            if (p_current.is_object() && p_current.contains(key)) out[key] = p_current[key];
         }
     }
     return out;

@@ -103,6 +103,10 @@ std::string SystemUtil::convertTime3(double p_seconds) {
     return std::to_string(s_scratch[2]) + ":" + padded(s_scratch[3]) + ":" + padded(s_scratch[4]);
 }
 
+std::string SystemUtil::convertTimeWithDays(double p_seconds) {
+    return std::abs(p_seconds) < Now::DAY ? convertTime3(p_seconds) : formatTime(std::abs(p_seconds));
+}
+
 bool SystemUtil::openUrl(const std::string& p_url, const FormFields& p_fields) {
     if (!isWebAddress(p_url)) {
         Debug::warning("[Sys] refused to open an address that is not http(s): " + p_url);

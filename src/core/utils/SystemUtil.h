@@ -44,6 +44,10 @@ public:
     static std::string convertTime2(double p_seconds);
     // "1:02:05" when the hours within the day are not 0, else convertTime2.
     static std::string convertTime3(double p_seconds);
+    // A count-down that may run past a day: convertTime3 below a day, where it
+    // would drop the days, all the hours ("27:00:00"), and from three days on
+    // the localized days text.
+    static std::string convertTimeWithDays(double p_seconds);
 
     template <class T>
     static bool addObjToArray(std::vector<T>& p_list, const T& p_item, bool p_unique = false) {

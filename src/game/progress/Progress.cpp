@@ -17,6 +17,7 @@
 #include "game/daily/DailyPowerUp.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/progress/ProgressMigration.h"
+#include "game/progress/ServerCopyCheck.h"
 
 namespace game {
 
@@ -297,6 +298,10 @@ void Progress::loadProgress(const Json& p_data) {
     m_store.set(ProgressCards::KEY, base::json::dump(m_cards->exportData()));
 }
 
+Json Progress::checkedServerCopy(const Json& p_copy) {
+    return ServerCopyCheck(m_definitions).check(p_copy, exportData());
+}
+
 Json Progress::exportData() {
     Json metadata = core::Metadata::exportData();
     if (m_store.isCopy()) {
@@ -304,12 +309,7 @@ Json Progress::exportData() {
             if (key.rfind("META_", 0) == 0) metadata[key.substr(5)] = text;
         }
     }
-    int toFull = 0;
-    const int energy = m_resources->energy();
-    const int capacity = m_resources->energy_capacity();
-    if (!unlimitedEnergy() && energy < capacity) {
-        toFull = m_resources->energyRemainingTime() + (capacity - energy - 1) * ProgressResources::REFRESH_ENERGY_TIME;
-    }
+    const int toFull = unlimitedEnergy() ? 0 : m_resources->secondsToFullEnergy();
     return Json{{"version", m_version},
                 {"energy_1", m_energy_1},
                 {"wheel_spin", m_wheel_spin},

@@ -69,6 +69,7 @@ public:
     void setResourceEffects(iResourceEffects* p_effects);
     void loadProgress(const nlohmann::ordered_json& p_progress) override;
     void loadSettings(const nlohmann::ordered_json& p_settings) override;
+    nlohmann::ordered_json checkedServerCopy(const nlohmann::ordered_json& p_copy) override;
     void loadFromLocalStore() override;
     // --- iStatsProgress ---
     int completed_level() const override { return m_completed_level; }
@@ -103,7 +104,7 @@ public:
     void unlockLevel(int p_levelId);
 
     // --- settings ---
-    const base::json::Json& settings() const { return m_settings; }
+    const base::json::Json& settings() const override { return m_settings; }
     void setSettings(const base::json::Json& p_settings);
     // Changes one setting in memory only; it is stored when the settings are next saved.
     void setUnsavedSetting(const std::string& p_key, int p_value) { m_settings[p_key] = p_value; }

@@ -1,6 +1,8 @@
 #include "game/progress/ProgressResources.h"
 
+#include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "core/Debug.h"
 #include "core/utils/MathUtil.h"
@@ -97,10 +99,27 @@ void ProgressResources::setResource(int p_id, int p_value) {
 }
 
 int ProgressResources::energyRemainingTime() const {
-    return REFRESH_ENERGY_TIME - static_cast<int>(now() - m_energy_collected);
+    // A regeneration time ahead of the clock counts from now, and one that was
+    // never set is due at the next check: the wait lies within one interval.
+    const std::int64_t passed = std::clamp<std::int64_t>(now() - m_energy_collected, 0, REFRESH_ENERGY_TIME);
+    return REFRESH_ENERGY_TIME - static_cast<int>(passed);
+}
+
+int ProgressResources::secondsToFullEnergy() const {
+    const int missing = m_energy_capacity - energy();
+    // A regeneration never begun fills the energy at the next check.
+    if (missing <= 0 || m_energy_collected == 0) return 0;
+    const std::int64_t seconds = energyRemainingTime() + static_cast<std::int64_t>(missing - 1) * REFRESH_ENERGY_TIME;
+    return static_cast<int>(std::min<std::int64_t>(seconds, std::numeric_limits<int>::max()));
 }
 
 void ProgressResources::calculateEnergy(std::int64_t p_now) {
+    if (p_now > 0 && m_energy_collected > p_now) {
+        // A clock set back, or a save from a clock that ran ahead: the interval
+        // starts now, and is kept so that it goes on counting after a restart.
+        m_energy_collected = static_cast<int>(p_now);
+        saveResources();
+    }
     const int e = energy() < 0 ? 0 : energy();
     const int c = m_energy_capacity;
     int n = m_energy_collected == 0 ? c - e : static_cast<int>((p_now - m_energy_collected) / REFRESH_ENERGY_TIME);
@@ -190,9 +209,9 @@ void ProgressResources::resetBoxes() {
 }
 
 int ProgressResources::boxes_cnt() const {
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& entry : m_dataBoxes) total += entry.second;
-    return total;
+    return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 base::Owned<BoxInstance> ProgressResources::createBox(int p_boxId) const {

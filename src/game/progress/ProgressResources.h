@@ -62,7 +62,10 @@ public:
     int energy_capacity() const { return m_energy_capacity; }
     void setEnergy_capacity(int p_capacity) { m_energy_capacity = p_capacity; }
     int energy_collected() const { return m_energy_collected; }
+    // Seconds to the next energy, 0 to 900.
     int energyRemainingTime() const;
+    // Seconds until regeneration fills the energy; 0 when it is full.
+    int secondsToFullEnergy() const;
     void calculateEnergy(std::int64_t p_now);
     void setEnergyCollectedTime(int p_time) { m_energy_collected = p_time; }
     void onTick(int p_milliseconds);

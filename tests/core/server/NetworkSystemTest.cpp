@@ -1,5 +1,6 @@
 #include "core/server/NetworkSystem.h"
 
+#include "core/OutsideText.h"
 #include "core/Version.h"
 #include "core/server/ServerFixture.h"
 
@@ -411,6 +412,46 @@ TEST_F(NetworkSystemTest, TextEntryIsLoggedWithTheTokensMasked) {
     EXPECT_EQ(upload.find("fresh-token-123"), std::string::npos);
     EXPECT_EQ(upload.find("secret-session-token"), std::string::npos);
     EXPECT_NE(upload.find("onServerResponse: ["), std::string::npos);
+}
+
+// A hostile server's reply reaches the log, the developer output and the log
+// upload as a few KB at most, with its length.
+TEST_F(NetworkSystemTest, HugeRepliesAreLoggedAsABoundedQuoteWithTheirLength) {
+    constexpr std::size_t MB = 1'000'000;
+    const std::string filler(2 * MB, 'x');
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"nested a million deep", std::string(MB, '[') + std::string(MB, ']')},
+        {"not JSON", "<html>" + filler},
+        {"a text entry", R"({"id":1,"result":1,"output":[")" + filler + R"("]})"},
+        {"an ignore entry", R"({"id":1,"result":1,"message":")" + filler + R"(","output":[{"action":"ignore"}]})"},
+        {"a long id", R"({"id":")" + filler + R"(","result":2,"output":[]})"},
+    };
+    core::Debug::setUrl(server.apiUrl());
+    server.on(FakeServer::API_PATH, Reply::json("{}"));
+    const std::string LOG = std::string(FakeServer::API_PATH) + "v1/";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        printed.clear();
+        states.clear();
+        net->reset_last_packet();
+        net->addAction("game:x", Json::object(), false);
+        server.queue(GAME, Reply::json(c.body));
+        tickRefresh();
+        ASSERT_TRUE(waitFor([this] { return !states.empty(); }));
+        ASSERT_FALSE(printed.empty());
+        bool told = false;
+        for (const std::string& line : printed) {
+            EXPECT_LT(line.size(), 3 * core::OUTSIDE_TEXT_MAX_BYTES) << line.substr(0, 80);
+            told = told || line.find(" bytes)") != std::string::npos;
+        }
+        EXPECT_TRUE(told) << printed.front().substr(0, 200);
+        device.advance(11'000);  // past the log upload's rate limit
+    }
+    ASSERT_TRUE(waitForPosts(LOG, 1));
+    for (const auto& request : server.requests(LOG)) EXPECT_LT(request.body.size(), 8'000U);
 }
 
 TEST_F(NetworkSystemTest, ProbeReportsWhetherTheServerAnswers) {

@@ -82,11 +82,25 @@ TEST(ServerValuesTest, SettingsKeepOnlyTheSettingsValues) {
                            {"lang", std::string(1000, 'E')},
                            {"selected_boosts", "1,4,7,10,13"},
                            {"evil", "x"}};
-    EXPECT_EQ(values::settings(settings),
+    EXPECT_EQ(values::settings(settings, Json::object()),
               Json({{"gfx", 1}, {"push_notifications_on", true}, {"selected_boosts", "1,4,7,10,13"}}));
-    EXPECT_EQ(values::settings({{"lang", "ES"}}), Json({{"lang", "ES"}}));
-    EXPECT_EQ(values::settings({{"lang", ""}}), Json({{"lang", ""}}));
-    EXPECT_EQ(values::settings({{"lang", "XX"}}), Json::object());
+    EXPECT_EQ(values::settings({{"lang", "ES"}}, Json::object()), Json({{"lang", "ES"}}));
+    EXPECT_EQ(values::settings({{"lang", ""}}, Json::object()), Json({{"lang", ""}}));
+    EXPECT_EQ(values::settings({{"lang", "XX"}}, Json::object()), Json::object());
+
+    // A refused setting keeps the player's own; one the player never had stays out.
+    const Json own = {{"gfx", 0}, {"music", 0}, {"lang", "ES"}};
+    EXPECT_EQ(values::settings({{"gfx", -4}, {"music", "loud"}, {"lang", "XX"}, {"evil", 1}}, own), own);
+}
+
+TEST(ServerValuesTest, AResourceListWithNothingUsableKeepsTheGamesOwn) {
+    const Json current = {
+        {"resources", Json::array({{{"id_resource", 1}, {"amount", 4}}, {{"id_resource", 3}, {"amount", 40}}})}};
+    const Json copy = {{"resources", Json::array({{{"id_resource", 99}, {"amount", 1}}, "gold"})}};
+    EXPECT_EQ(values::progressCopy(copy, current, NOW)["resources"], current["resources"])
+        << "reading it would leave the player no energy, gems or gold";
+    EXPECT_EQ(values::progressCopy({{"resources", Json::array()}}, current, NOW)["resources"], Json::array())
+        << "an empty list is the server's to send";
 }
 
 }  // namespace

@@ -44,6 +44,32 @@ TEST_F(ProgressResourcesTest, EnergyRegeneratesFromTheLastGrantWithoutCarryingSe
     EXPECT_EQ(resources->energy(), 5) << "a regeneration never started fills the energy";
 }
 
+// The clock set back a day, or a save from a clock ten years ahead: the
+// interval starts now, and so the energy comes again and the wait shown is
+// never more than one interval.
+TEST_F(ProgressResourcesTest, ARegenerationTimeAheadOfTheClockCountsFromNow) {
+    for (const std::int64_t ahead : {std::int64_t{86400}, std::int64_t{10} * 365 * 86400}) {
+        const std::int64_t now = services.now;
+        setEnergy(2, static_cast<int>(now + ahead));
+        EXPECT_EQ(resources->energyRemainingTime(), 900) << ahead;
+        resources->onTick(1000);
+        EXPECT_EQ(resources->energy_collected(), now) << ahead;
+        EXPECT_EQ(storedJson("resources")[0]["collected_time"], now) << "it goes on counting after a restart";
+        services.now = now + 899;
+        resources->onTick(1000);
+        EXPECT_EQ(resources->energy(), 2);
+        EXPECT_EQ(resources->energyRemainingTime(), 1);
+        services.now = now + 900;
+        resources->onTick(1000);
+        EXPECT_EQ(resources->energy(), 3) << ahead;
+    }
+    // Past due but not yet checked, or never started: due now, not a negative wait.
+    setEnergy(3, static_cast<int>(services.now) - 5000);
+    EXPECT_EQ(resources->energyRemainingTime(), 0);
+    setEnergy(0, 0);
+    EXPECT_EQ(resources->energyRemainingTime(), 0);
+}
+
 TEST_F(ProgressResourcesTest, EnergyAboveTheCapacityWaitsAndSpendingStartsANewInterval) {
     setEnergy(7, 123);
     services.now += 5000;

@@ -204,6 +204,31 @@ TEST_F(ProgressTest, SettersClampAndTheExportCountsTheTimeToFullEnergy) {
     EXPECT_EQ(progress.getSelectedBoost(7), 1);
 }
 
+// The seconds the server is told lie from 0 to a whole refill, whatever the
+// regeneration time holds.
+TEST_F(ProgressTest, TheTimeToFullEnergyLiesWithinOneRefill) {
+    game::Progress& progress = startProgress();
+    const auto now = static_cast<int>(services.now);
+    struct Case {
+        int energy;
+        int collectedAt;
+        int toFull;
+    };
+    const Case cases[] = {
+        {0, 0, 0},                              // never started: filled at the next check
+        {0, now - 100, 800 + 4 * 900},          // under way
+        {4, now + 86400, 900},                  // the clock set back a day
+        {2, now + 315'360'000, 900 + 2 * 900},  // a save ten years ahead
+        {5, now - 100, 0},                      // full
+        {7, 0, 0},                              // above the capacity
+    };
+    for (const Case& c : cases) {
+        progress.resources().setResource(ProgressResources::ID_ENERGY, c.energy);
+        progress.resources().setEnergyCollectedTime(c.collectedAt);
+        EXPECT_EQ(progress.exportData()["time_to_full_energy"], c.toFull) << c.energy << " " << c.collectedAt - now;
+    }
+}
+
 TEST_F(ProgressTest, ACompletedLevelAtTheEndOfTheNumberRangeStillUnlocksANextOne) {
     startProgress();
     progress = nullptr;

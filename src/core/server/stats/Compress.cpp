@@ -7,6 +7,7 @@
 #include "base/Digest.h"
 #include "base/Utf8.h"
 #include "core/Debug.h"
+#include "core/OutsideText.h"
 
 namespace core {
 
@@ -82,7 +83,7 @@ std::string Compress::uncompressString(const std::string& p_text) {
     }
     const std::optional<std::string> inflated = inflateBytes(*bytes);
     if (!inflated) {
-        Debug::trace("zlyhalo uncompress <" + p_text + ">");
+        Debug::trace("zlyhalo uncompress <" + quoteOutside(p_text) + ">");
         return "";
     }
     return *inflated;

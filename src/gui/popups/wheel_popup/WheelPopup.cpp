@@ -420,7 +420,7 @@ void WheelPopup::hideWheel() {
 
 void WheelPopup::refreshTime() {
     const int left = remaining();
-    m_time->setText(core::SystemUtil::convertTime3(left));
+    m_time->setText(core::SystemUtil::convertTimeWithDays(left));
     m_time->setPosition(-m_time->width() / 2.0, -m_time->height() / 2.0);
     setDoctorText(core::LocalizationSystem::trans("main395", {std::to_string(left / 60)}));
 }
