@@ -3,7 +3,7 @@
 // that waits for what the player would see and acts as the player would. One
 // scenario a run; each measurement is one line "name value unit" on standard
 // output, and the run ends with status 0 once all are taken (1 when one could
-// not be taken in time).
+// not be taken in time, or its value could not be measured).
 //
 //   bench_game prepare           a first start: the intro, then into level 1, then quit
 //   bench_game start             a returning player's start: first picture, usable
@@ -11,17 +11,22 @@
 //   bench_game battle [L] [S]    level L (15) of the first ward played for S
 //                                seconds (40): our CPU time a frame, draw calls
 //   bench_game levels [N]        N levels entered and left: resident memory
-//   bench_game idle map|level [S]  the map, or level 1 waiting for a move, left
-//                                alone for S seconds (20): the process's CPU
-//                                time (all threads, user and system) a second,
-//                                the frames drawn and the surface they redrew
+//   bench_game idle map|level [S] [SETTLE] [L]
+//                                the map, or level L (1) waiting for a move,
+//                                left alone for S seconds (20) after SETTLE
+//                                seconds (3): the process's CPU time (all
+//                                threads, user and system) a second, the
+//                                frames shown a second, the frames drawn and
+//                                the surface they redrew
 //
 // The start is the time in QUILLOMAR_BENCH_T0_NS (CLOCK_REALTIME nanoseconds,
 // taken by the caller just before it started the program), else main's entry.
+#include <malloc.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -70,20 +75,34 @@ double startMs() {
     return nowMs(CLOCK_REALTIME);
 }
 
+// NaN when the kernel does not tell.
 double residentMiB() {
     std::ifstream statm("/proc/self/statm");
     long pages = 0, resident = 0;
-    statm >> pages >> resident;
+    if (!(statm >> pages >> resident) || resident <= 0) return std::nan("");
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// Set once a figure could not be measured: the run then ends with status 1.
+bool g_unmeasured = false;
+
+void unmeasured(const std::string& p_name, const char* p_why) {
+    std::fprintf(stderr, "bench_game: %s cannot be measured: %s\n", p_name.c_str(), p_why);
+    g_unmeasured = true;
+}
+
 void measured(const std::string& p_name, double p_value, const char* p_unit) {
+    if (!std::isfinite(p_value)) {
+        unmeasured(p_name, "no finite value");
+        return;
+    }
     std::printf("%s %.2f %s\n", p_name.c_str(), p_value, p_unit);
     std::fflush(stdout);
 }
 
+// NaN over no values.
 double percentile(std::vector<double> p_values, double p_share) {
-    if (p_values.empty()) return 0;
+    if (p_values.empty()) return std::nan("");
     std::sort(p_values.begin(), p_values.end());
     const auto index = static_cast<std::size_t>(p_share * static_cast<double>(p_values.size() - 1) + 0.5);
     return p_values[std::min(index, p_values.size() - 1)];
@@ -375,15 +394,24 @@ void battle(Player& p_player, int p_level, double p_seconds) {
     p_player.setTimeout(60'000.0 + p_seconds * 1000);
 }
 
+// What the C library has handed out and not taken back: small blocks in its
+// heap and large ones mapped on their own.
+double heapInUseMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 void levels(Player& p_player, int p_count) {
     constexpr int LEVELS_OF_THE_FIRST_WARD = 15;
     constexpr int FRAMES_IN_A_LEVEL = 60;
     auto resident = std::make_shared<std::vector<double>>();
+    auto heap = std::make_shared<std::vector<double>>();
     for (int i = 0; i < p_count; ++i) {
         const int level = 1 + i % LEVELS_OF_THE_FIRST_WARD;
         p_player.add({"the map", [&p_player] { return p_player.mapUsableAfterResults(); },
-                      [&p_player, resident, level] {
+                      [&p_player, resident, heap, level] {
                           resident->push_back(residentMiB());
+                          heap->push_back(heapInUseMiB());
                           // Each level costs energy; the run is about memory, not the shop.
                           constexpr int ENERGY = 1;
                           p_player.gameSystem()->gameProgress()->resources().setResource(ENERGY, 5);
@@ -395,11 +423,15 @@ void levels(Player& p_player, int p_count) {
                       [&p_player] { p_player.gameSystem()->onBtnEndGame(game::GameSystem::RESULT_EXIT); }});
     }
     p_player.add({"the map at last", [&p_player] { return p_player.mapUsableAfterResults(); },
-                  [resident] {
+                  [resident, heap] {
                       resident->push_back(residentMiB());
+                      heap->push_back(heapInUseMiB());
                       const std::size_t tenth = std::max<std::size_t>(1, resident->size() / 10);
                       std::printf("resident_by_level");
                       for (double mib : *resident) std::printf(" %.0f", mib);
+                      std::printf(" MiB\n");
+                      std::printf("heap_in_use_by_level");
+                      for (double mib : *heap) std::printf(" %.1f", mib);
                       std::printf(" MiB\n");
                       measured("resident_first_level", resident->at(1 < resident->size() ? 1 : 0), "MiB");
                       measured("resident_after_levels", resident->back(), "MiB");
@@ -413,25 +445,28 @@ void levels(Player& p_player, int p_count) {
 double processCpuMs() { return nowMs(CLOCK_PROCESS_CPUTIME_ID); }
 
 // Nobody touches the game: what standing still costs, as a share of one core.
-void idle(Player& p_player, bool p_inLevel, double p_seconds) {
-    // After the screen is up, its entrance and the loading have this long to settle.
-    constexpr double SETTLE_MS = 3000;
-    const std::string name = p_inLevel ? "idle_level_cpu" : "idle_map_cpu";
+// p_level 0 is the map; after the screen is up, its entrance and the loading
+// have p_settleSeconds to settle.
+void idle(Player& p_player, int p_level, double p_seconds, double p_settleSeconds) {
+    const bool inLevel = p_level > 0;
+    const double settleMs = p_settleSeconds * 1000;
+    const std::string name = inLevel ? "idle_level_cpu" : "idle_map_cpu";
     auto began = std::make_shared<double>(0);
     auto beganCpu = std::make_shared<double>(0);
     auto ready = std::make_shared<double>(0);
     p_player.add({"the usable map", [&p_player] { return p_player.mapUsable(); },
-                  [&p_player, p_inLevel, ready] {
+                  [&p_player, p_level, ready] {
                       *ready = p_player.sinceStart();
-                      if (!p_inLevel) return;
+                      if (p_level <= 0) return;
                       gui::MenuScreen* map = p_player.map();
-                      map->signalOnSelectLevel.dispatch(map->currentDisease(), 1, false);
+                      map->signalOnSelectLevel.dispatch(map->currentDisease(), p_level, false);
                   }});
-    if (p_inLevel) {
+    if (inLevel) {
         p_player.add({"the level screen", [&p_player] { return p_player.levelShownAfterBoosts(); },
                       [&p_player, ready] { *ready = p_player.sinceStart(); }});
     }
-    p_player.add({"a settled screen", [&p_player, ready] { return p_player.sinceStart() - *ready > SETTLE_MS; },
+    p_player.add({"a settled screen",
+                  [&p_player, ready, settleMs] { return p_player.sinceStart() - *ready > settleMs; },
                   [&p_player, began, beganCpu] {
                       *began = p_player.sinceStart();
                       *beganCpu = processCpuMs();
@@ -446,11 +481,14 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
     auto redrawn = std::make_shared<Redrawn>();
     p_player.add({"the end of standing still",
                   [&p_player, began, p_seconds, redrawn] {
-                      if (const ostrel::Engine* engine = ostrel::Engine::current()) {
-                          const double surface = double(engine->surfaceWidth()) * engine->surfaceHeight();
+                      const ostrel::Engine* engine = ostrel::Engine::current();
+                      const double surface =
+                          engine != nullptr ? double(engine->surfaceWidth()) * engine->surfaceHeight() : 0;
+                      if (surface > 0) {
                           double pixels = 0;
                           for (const ostrel::PixelRect& r : engine->lastRedrawn()) pixels += double(r.width) * r.height;
                           ++redrawn->frames;
+                          redrawn->share += pixels / surface;
                           if (pixels > 0) ++redrawn->drawn;
                           if (pixels > 0) redrawn->pixels += double(engine->stats().pixelsDrawn);
                       }
@@ -458,19 +496,22 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
                   },
                   [&p_player, began, beganCpu, name, redrawn] {
                       const double wallMs = p_player.sinceStart() - *began;
+                      const std::string where = name.substr(0, name.size() - 4);
                       measured(name, 100 * (processCpuMs() - *beganCpu) / wallMs, "%");
-                      const double frames = std::max(1, redrawn->frames);
-                      measured(name.substr(0, name.size() - 4) + "_frames_drawn", 100 * redrawn->drawn / frames, "%");
-                      measured(name.substr(0, name.size() - 4) + "_surface_redrawn", 100 * redrawn->share / frames,
-                               "%");
+                      measured(where + "_frames_a_second", 1000 * redrawn->frames / wallMs, "frames");
+                      if (redrawn->frames == 0) {
+                          unmeasured(where + "_frames_drawn", "the engine drew no surface");
+                          return;
+                      }
+                      const double frames = redrawn->frames;
+                      measured(where + "_frames_drawn", 100 * redrawn->drawn / frames, "%");
+                      measured(where + "_surface_redrawn", 100 * redrawn->share / frames, "%");
                       // Each redrawn rectangle and each quad's part in it: what
                       // the GPU shades for a frame that drew.
-                      measured(name.substr(0, name.size() - 4) + "_pixels_drawn",
-                               redrawn->pixels / std::max(1, redrawn->drawn), "pixels");
+                      measured(where + "_pixels_drawn", redrawn->pixels / std::max(1, redrawn->drawn), "pixels");
                       // 1 where the window keeps its picture over a swap and
                       // the changes are drawn in it; 0 where a copy is kept.
-                      measured(name.substr(0, name.size() - 4) + "_window_keeps_picture",
-                               p_player.stage().picturePreserved() ? 1 : 0, "");
+                      measured(where + "_window_keeps_picture", p_player.stage().picturePreserved() ? 1 : 0, "");
                   }});
     p_player.setTimeout(60'000.0 + p_seconds * 1000);
 }
@@ -478,7 +519,7 @@ void idle(Player& p_player, bool p_inLevel, double p_seconds) {
 int usage() {
     std::fprintf(stderr,
                  "usage: bench_game prepare | start | battle [LEVEL] [SECONDS] | levels [COUNT] | idle map|level "
-                 "[SECONDS]\n");
+                 "[SECONDS] [SETTLE] [LEVEL]\n");
     return 2;
 }
 
@@ -523,10 +564,14 @@ int main(int p_argc, char** p_argv) {
         if (scenario == "idle") {
             const std::string where = p_argc > 2 ? p_argv[2] : "map";
             if (where != "map" && where != "level") return usage();
-            idle(*player, where == "level", p_argc > 3 ? std::strtod(p_argv[3], nullptr) : 20.0);
+            const int level = where == "map" ? 0 : p_argc > 5 ? std::atoi(p_argv[5]) : 1;
+            if (level < 0) return usage();
+            idle(*player, level, p_argc > 3 ? std::strtod(p_argv[3], nullptr) : 20.0,
+                 p_argc > 4 ? std::strtod(p_argv[4], nullptr) : 3.0);
         }
         status = device->run();
     }
     base::Reaper::collect();
+    if (status == 0 && g_unmeasured) status = 1;
     return status;
 }

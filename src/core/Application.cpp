@@ -27,6 +27,7 @@
 #include "core/render/ostrel/NodeOstrel.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/server/tracking/DeviceInfo.h"
+#include "runtime/FramePace.h"
 
 namespace core {
 
@@ -320,6 +321,8 @@ void Application::onTick(int p_milliseconds) {
     }
     if (m_gameSystem) m_gameSystem->onTick(p_milliseconds);
     if (m_definitions) m_definitions->onTick();
+    if (isDestroyed()) return;
+    runtime::FramePace::setResting(m_initialized && m_guiSystem && m_guiSystem->waitsForPlayer());
 }
 
 void Application::onLoginInitialized() {
@@ -448,9 +451,14 @@ void Application::onEndIntro() {
     if (m_gameSystem) m_gameSystem->onEndIntro();
 }
 
-void Application::stop() { m_appTimer->stop(); }
+void Application::stop() {
+    m_appTimer->stop();
+    // Without ticks nobody tells the device any more that the screen rests.
+    runtime::FramePace::setResting(false);
+}
 
 void Application::_destroy() {
+    runtime::FramePace::setResting(false);
     m_appTimer = nullptr;
     m_intro = nullptr;
     // The screens let go of the game's tutorial and progress, so they go first.

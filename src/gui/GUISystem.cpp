@@ -14,6 +14,7 @@
 #include "core/render/iRenderSystem.h"
 #include "core/server/stats/iStatsSystem.h"
 #include "core/utils/SystemUtil.h"
+#include "game/Game.h"
 #include "game/GameLevel.h"
 #include "game/GameSystem.h"
 #include "game/GraphicContainers.h"
@@ -41,6 +42,7 @@
 #include "gui/popups/npc_info_popup/NpcInfoPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
 #include "gui/screens/LoadingScreen.h"
+#include "gui/screens/MenuScreen.h"
 #include "gui/screens/boxes_screen/BoxesScreen.h"
 #include "gui/screens/cards_screen/CardsScreen.h"
 #include "gui/screens/doctors_screen/DoctorsScreen.h"
@@ -503,6 +505,27 @@ bool GUISystem::levelChoiceOverMap() const {
     const auto up = [](const GuiScreen* p_screen) { return p_screen != nullptr && p_screen->active(); };
     return (m_levelStart && up(m_levelStart->selectBoostsPopup())) ||
            (m_metaScreens && up(m_metaScreens->levelLockedPopup()));
+}
+
+bool GUISystem::waitsForPlayer() const {
+    if (!m_initialized || m_gameSystem == nullptr || m_gameSystem->lockedInput()) return false;
+    if (m_loadingScreen && m_loadingScreen->active()) return false;
+    // One screen stands open, the running level's own or none over the map:
+    // a popup or screen over them may be opening, closing or counting.
+    const GuiScreen* open = nullptr;
+    for (const auto& element : m_elements) {
+        if (!element || !element->active()) continue;
+        if (open != nullptr) return false;
+        open = element.get();
+    }
+    if (const game::Game* level = m_gameSystem->game()) {
+        return open != nullptr && open == dynamic_cast<const GuiScreen*>(gameScreen()) && !level->finished() &&
+               !level->ending() && !level->locked();
+    }
+    if (open != nullptr || levelUnderway() || menuScreenLoading() || lockedForLoad()) return false;
+    const auto* map = dynamic_cast<const MenuScreen*>(m_menuScreen.get());
+    return map != nullptr && map->active() && map->roomBuilt() && !map->isLocked() && !map->flinging() &&
+           !map->playing_intro();
 }
 
 bool GUISystem::menuScreenLoading() const { return m_levelEnd && m_levelEnd->menuScreenLoading(); }

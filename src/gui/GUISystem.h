@@ -150,6 +150,7 @@ public:
     bool menuScreenLoading() const;
     // The boost choice or the locked level's notice stands over the map.
     bool levelChoiceOverMap() const;
+    bool waitsForPlayer() const override;
 
     // One of the controller's outward signals to the game system; no screen
     // of this game asks for a new game this way.

@@ -49,6 +49,10 @@ public:
         store.commitFrame();
     }
 
+    // A child writes frame after frame and is killed at moments of its commit
+    // cycle; the store then holds its last whole frame.
+    void killAtAnyMoment(Files::Lasting p_lasting);
+
     // Runs p_child in a child process that ends without any clean-up, as a kill would.
     static void inChild(const std::function<void()>& p_child) {
         const pid_t pid = ::fork();
@@ -141,7 +145,15 @@ TEST_F(SecureStoreTest, AFrameNotCommittedIsLostWhole) {
     EXPECT_FALSE(store.damageReport());
 }
 
+// Also for the solver's store, whose commits are not waited for on the disk.
 TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
+    for (const Files::Lasting lasting : {Files::Lasting::Flushed, Files::Lasting::Whole}) {
+        SCOPED_TRACE(lasting == Files::Lasting::Flushed ? "flushed" : "whole, not flushed");
+        killAtAnyMoment(lasting);
+    }
+}
+
+void SecureStoreTest::killAtAnyMoment(Files::Lasting p_lasting) {
     constexpr int KEYS = 20;
     constexpr int GENERATIONS = 1000000;  // far more than a kill lets it write
     // Kills at different moments of the commit cycle: some before the child may
@@ -157,7 +169,7 @@ TEST_F(SecureStoreTest, AKillAtAnyMomentLeavesTheLastWholeFrame) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::close(ready[0]);
-            SecureStore store(m_folder);
+            SecureStore store(m_folder, p_lasting);
             for (int generation = 0; generation < GENERATIONS; ++generation) {
                 for (int k = 0; k < KEYS; ++k) store.setItem("key" + std::to_string(k), std::to_string(generation));
                 store.commitFrame();

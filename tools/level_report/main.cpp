@@ -1,7 +1,7 @@
 // quillomar-level-report: plays every level file of the content folder through
 // the real game code, over many seeds, and tells how each level plays.
 //
-//   quillomar-level-report [--seeds 50] [--levels 1-15,20] [--jobs 2]
+//   quillomar-level-report [--seeds 50] [--levels 1-15,20] [--jobs CORES]
 //                          [--csv FILE] [--markdown FILE] [--economy]
 //                          [--content DIR]
 //
@@ -32,18 +32,21 @@
 // level.
 //
 // The game code keeps process-wide state (switches, the one random source),
-// so levels are shared among --jobs worker processes (1 to 8), never threads.
+// so levels are shared among --jobs worker processes (by default one a core),
+// never threads.
 // Exit status: 0 when every level keeps its band, 1 when one does not, 2 on
 // a usage or content error (a level asked for that has no file among them), 3
 // when a result was lost: a worker ended badly, a level's result never came
 // back (the table then shows only the levels that did) or a table file could
 // not be written.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ContentData.h"
@@ -64,8 +67,8 @@ namespace {
 constexpr int EXIT_OUT_OF_BAND = 1;
 constexpr int EXIT_USAGE = 2;
 constexpr int EXIT_LOST = 3;
-constexpr int DEFAULT_JOBS = 2;
-constexpr int MAX_JOBS = 8;
+// One worker a core: the levels are played side by side on every core there is.
+int coreCount() { return static_cast<int>(std::max(1U, std::thread::hardware_concurrency())); }
 constexpr std::uint64_t ECONOMY_SEED = 1;
 constexpr int ECONOMY_LAST_LEVEL = game::DefinitionsSystem::LAST_LEVEL;
 
@@ -130,7 +133,7 @@ void work(report::ContentData& p_content, const report::NonPayingPlayer& p_playe
 int main(int argc, char** argv) {
     CLI::App app("Plays every level over many seeds and tells win rates against the campaign's bands.");
     int seeds = 50;
-    int jobs = DEFAULT_JOBS;
+    int jobs = coreCount();
     std::string levelList;
     std::string csvPath;
     std::string markdownPath;
@@ -138,7 +141,7 @@ int main(int argc, char** argv) {
     bool economy = false;
     app.add_option("--seeds", seeds, "games a level, seeds 1 to N")->check(CLI::PositiveNumber);
     app.add_option("--levels", levelList, "levels to play, such as 1-15,20 (default: every level file)");
-    app.add_option("--jobs", jobs, "worker processes")->check(CLI::Range(1, MAX_JOBS));
+    app.add_option("--jobs", jobs, "worker processes (default: one a core)")->check(CLI::PositiveNumber);
     app.add_option("--csv", csvPath, "also write the table as CSV");
     app.add_option("--markdown", markdownPath, "also write the table as markdown");
     app.add_option("--content", content, "the content folder");

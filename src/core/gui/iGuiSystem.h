@@ -35,6 +35,10 @@ public:
     // Their social-network ids and their player ids, in the same order.
     virtual base::Signal<const std::vector<std::string>&, const std::vector<std::string>&>& signalOnSendGifts() = 0;
     virtual base::Signal<>& signalShowIntro() = 0;
+
+    // The map or a running level stands open with nothing over it and waits for
+    // the player: nothing on screen moves but its idle loops.
+    virtual bool waitsForPlayer() const { return false; }
 };
 
 }  // namespace core

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "runtime/FramePace.h"
 #include "runtime/FrameRunner.h"
 #include "runtime/LoaderParameters.h"
 #include "runtime/RunStart.h"
@@ -29,6 +30,12 @@ constexpr double DEFAULT_DPI = 96;
 // the system each time one is freed, after which they come from the heap and
 // their memory stays with the process; a fixed threshold returns each of them.
 constexpr int LARGE_BLOCK_BYTES = 128 * 1024;
+// With that fixed threshold the C library also keeps its own default for
+// handing back the free top of the heap (128 KiB), and a frame's passing
+// allocations cross it again and again: thousands of system calls a second on
+// a screen that stands still. The top is kept up to this much instead, and
+// given back whole once the screen comes to rest.
+constexpr int KEPT_HEAP_TOP_BYTES = 64 * 1024 * 1024;
 // Music is decoded on worker threads, and the C library would give each worker
 // a heap of its own whose freed pages stay with the process (a piece of music,
 // some 6 MiB, after every level); one heap for all threads keeps the line flat.
@@ -58,6 +65,7 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     }
 
     mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+    mallopt(M_TRIM_THRESHOLD, KEPT_HEAP_TOP_BYTES);
     mallopt(M_ARENA_MAX, HEAPS);
     std::unique_ptr<DesktopDevice> device(new DesktopDevice());
     device->m_parameters = std::move(outcome.values);
@@ -137,9 +145,14 @@ iHttp& DesktopDevice::http() { return attached(m_http, "HTTP"); }
 iDisplayList& DesktopDevice::displayList() { return attached(m_displayList, "display list"); }
 
 void DesktopDevice::attachStorageAndWeb() {
-    auto files = std::make_unique<Files>(Files::defaultRoot(), m_contentRoot);
+    // The solver plays a level as fast as the machine goes and can play it
+    // again from its parameters: what it writes must be whole, not waited for
+    // on the disk move by move.
+    const Files::Lasting lasting =
+        LoaderParameters::isSet(m_parameters, "IS_SOLVER") ? Files::Lasting::Whole : Files::Lasting::Flushed;
+    auto files = std::make_unique<Files>(Files::defaultRoot(), m_contentRoot, lasting);
     // Without a usable folder the store reads nothing and keeps nothing, and says so.
-    attach(std::make_unique<SecureStore>(files->root()));
+    attach(std::make_unique<SecureStore>(files->root(), lasting));
     attach(std::move(files));
     auto http = std::make_unique<Http>();
     http->allowFileRoot(m_contentRoot);
@@ -156,10 +169,48 @@ void DesktopDevice::quit(int p_status) {
     if (!m_quitStatus) m_quitStatus = p_status;
 }
 
+bool DesktopDevice::restingPace() {
+    if (!FramePace::resting() || m_fixedClock) {
+        m_restingPace = false;
+        return false;
+    }
+    if (m_restingPace) return true;
+    if (m_clock.milliseconds() - m_lastInputMs < QUIET_BEFORE_REST_MS) return false;
+    m_restingPace = true;
+    // What the screens, levels and turns before this rest left free goes back
+    // to the system now (once a rest, at most once in QUIET_BEFORE_REST_MS),
+    // so that standing still holds no more than it needs.
+    malloc_trim(0);
+    return true;
+}
+
+bool DesktopDevice::isInput(const SDL_Event& p_event) {
+    switch (p_event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_WINDOWEVENT:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void DesktopDevice::frame(double p_milliseconds) {
     FrameRunner::guarded(*this, "input", [&] {
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
+            if (isInput(event)) {
+                m_lastInputMs = m_clock.milliseconds();
+                m_restingPace = false;
+            }
             if (!m_stage->handle(event)) quit(0);
         }
         m_stage->flushKey();
@@ -176,6 +227,7 @@ int DesktopDevice::run() {
         return *m_quitStatus;
     }
     const double frameMs = 1000.0 / FRAMES_PER_SECOND;
+    const double restingFrameMs = 1000.0 / RESTING_FRAMES_PER_SECOND;
     // Behind by more than this, the loop gives up catching up (a debugger stop).
     const double maxLagMs = 5 * frameMs;
     double last = m_clock.milliseconds() - frameMs;
@@ -184,10 +236,17 @@ int DesktopDevice::run() {
         const double now = m_clock.milliseconds();
         frame(now - last);
         last = now;
-        next += frameMs;
+        const bool resting = restingPace();
+        next += resting ? restingFrameMs : frameMs;
         const double after = m_clock.milliseconds();
         if (next > after) {
-            SDL_Delay(static_cast<Uint32>(next - after));
+            const auto wait = static_cast<Uint32>(next - after);
+            // At rest the player's first touch starts the next frame at once.
+            if (!resting) {
+                SDL_Delay(wait);
+            } else if (SDL_WaitEventTimeout(nullptr, static_cast<int>(wait)) == 1) {
+                next = m_clock.milliseconds();
+            }
         } else if (after - next > maxLagMs) {
             next = after;
         }

@@ -1,8 +1,8 @@
 // The game's device on a Linux desktop: a portrait window on SDL with a GL ES 2
 // context, the mouse as the finger, Escape as the back key, the sound card, the
-// player's browser, and the frame loop at 60 frames a second. The files, the
-// encrypted store, HTTP and the plain display list are attached to it by their
-// own classes.
+// player's browser, and the frame loop at 60 frames a second (30 while a screen
+// rests). The files, the encrypted store, HTTP and the plain display list are
+// attached to it by their own classes.
 #pragma once
 
 #include <map>
@@ -18,6 +18,8 @@
 #include "runtime/desktop/SdlBitmaps.h"
 #include "runtime/desktop/UrlOpener.h"
 
+union SDL_Event;
+
 namespace runtime::desktop {
 
 class SdlStage;
@@ -28,6 +30,10 @@ public:
     static constexpr int WINDOW_WIDTH = 459;  // points, at start
     static constexpr int WINDOW_HEIGHT = 814;
     static constexpr double FRAMES_PER_SECOND = 60;
+    // A screen at rest, once no input has come for QUIET_BEFORE_REST_MS: its
+    // idle loops look the same at this rate, for half the drawing.
+    static constexpr double RESTING_FRAMES_PER_SECOND = 30;
+    static constexpr double QUIET_BEFORE_REST_MS = 3000;
     static constexpr double MIN_SCREEN_INCHES = 5;
     static constexpr int EXIT_NO_GRAPHICS = 3;
 
@@ -80,6 +86,10 @@ public:
 private:
     DesktopDevice() = default;
     void frame(double p_milliseconds);
+    // Whether the next frame waits the resting pace's longer time.
+    bool restingPace();
+    // Whether an event comes from the player or the window (which ends a rest).
+    static bool isInput(const SDL_Event& p_event);
     // The frame's writes reach the store, then transfers and purchases move on.
     void onFrameEnd();
 
@@ -100,6 +110,9 @@ private:
     std::unique_ptr<iDisplayList> m_displayList;
     std::string m_contentRoot;
     bool m_sdlStarted = false;
+    // The screen rests and no input came for QUIET_BEFORE_REST_MS.
+    bool m_restingPace = false;
+    double m_lastInputMs = 0;
     std::optional<int> m_quitStatus;
 };
 

@@ -46,8 +46,8 @@ void Files::syncFolder(const fs::path& p_folder) {
     ::close(fd);
 }
 
-Files::Files(fs::path p_root, fs::path p_contentRoot)
-    : m_root(std::move(p_root)), m_contentRoot(std::move(p_contentRoot)) {
+Files::Files(fs::path p_root, fs::path p_contentRoot, Lasting p_lasting)
+    : m_root(std::move(p_root)), m_contentRoot(std::move(p_contentRoot)), m_lasting(p_lasting) {
     m_usable = makeFolders(m_root);
     if (m_usable) {
         // An existing folder may have been made with looser rights.
@@ -101,19 +101,20 @@ bool Files::makeFolders(const fs::path& p_folder) {
     return errno == EEXIST && fs::is_directory(p_folder, error);
 }
 
-bool Files::writeWhole(const fs::path& p_target, const std::string& p_bytes) {
+bool Files::writeWhole(const fs::path& p_target, const std::string& p_bytes, Lasting p_lasting) {
     const fs::path folder = p_target.parent_path();
     std::string pattern = (folder / (std::string(TEMP_PREFIX) + "XXXXXX")).string();
     // mkstemp makes the file 0600.
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return false;
-    const bool written = writeAll(fd, p_bytes) && ::fsync(fd) == 0;
+    const bool flush = p_lasting == Lasting::Flushed;
+    const bool written = writeAll(fd, p_bytes) && (!flush || ::fsync(fd) == 0);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(pattern.c_str(), p_target.c_str()) != 0) {
         ::unlink(pattern.c_str());
         return false;
     }
-    syncFolder(folder);
+    if (flush) syncFolder(folder);
     return true;
 }
 
@@ -152,7 +153,7 @@ bool Files::write(const std::string& p_path, const std::string& p_bytes) {
     const auto file = resolve(m_root, p_path, false);
     if (!file || !m_usable) return false;
     if (!makeFolders(file->parent_path())) return false;
-    return writeWhole(*file, p_bytes);
+    return writeWhole(*file, p_bytes, m_lasting);
 }
 
 bool Files::remove(const std::string& p_path) {

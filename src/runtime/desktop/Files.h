@@ -13,8 +13,13 @@ namespace runtime::desktop {
 
 class Files : public iFiles {
 public:
+    // How lasting a write is once it returns: flushed to the disk, or only
+    // whole (a killed program leaves the old file or the new one, never part
+    // of one, but the machine's crash may lose it).
+    enum class Lasting { Flushed, Whole };
+
     // p_root is created owner-only when missing; p_contentRoot is never written.
-    Files(std::filesystem::path p_root, std::filesystem::path p_contentRoot);
+    Files(std::filesystem::path p_root, std::filesystem::path p_contentRoot, Lasting p_lasting = Lasting::Flushed);
 
     // $XDG_DATA_HOME/quillomar, or ~/.local/share/quillomar.
     static std::filesystem::path defaultRoot();
@@ -35,9 +40,11 @@ public:
     std::optional<std::string> readInstalled(const std::string& p_path) const override;
     std::vector<std::string> listInstalled(const std::string& p_folder) const override;
 
-    // Writes p_bytes to p_target through a temporary file beside it: flushed to
-    // the disk, then renamed over the target. Used by the store for its key too.
-    static bool writeWhole(const std::filesystem::path& p_target, const std::string& p_bytes);
+    // Writes p_bytes to p_target through a temporary file beside it, flushed to
+    // the disk unless p_lasting says otherwise, then renamed over the target.
+    // Used by the store for its key too.
+    static bool writeWhole(const std::filesystem::path& p_target, const std::string& p_bytes,
+                           Lasting p_lasting = Lasting::Flushed);
     static std::optional<std::string> readWhole(const std::filesystem::path& p_file);
     // Makes p_folder and its missing parents, owner-only.
     static bool makeFolders(const std::filesystem::path& p_folder);
@@ -52,6 +59,7 @@ private:
     std::filesystem::path m_root;
     std::filesystem::path m_contentRoot;
     bool m_usable = false;
+    Lasting m_lasting;
 };
 
 }  // namespace runtime::desktop

@@ -109,15 +109,20 @@ void SdlStage::closeWindow() {
 
 std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints, const std::string& p_title) {
     const RasterThreadsCap rasterThreads;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
     // Through EGL a swap can keep the picture, so that a frame redraws only what
     // changed in the window itself; where EGL cannot open it, GLX does. The
-    // environment's SDL_VIDEO_X11_FORCE_EGL wins over this.
+    // environment's SDL_VIDEO_X11_FORCE_EGL wins over this. SDL reads the hint
+    // when the video starts: set later, it would first open a GLX screen of
+    // its own to look at GLX's extensions, and software GL would keep that
+    // screen, with its own threads and memory, beside the one drawn on.
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
     std::optional<std::string> failure = openWindow(p_widthPoints, p_heightPoints, p_title);
     if (failure) {
         closeWindow();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("no display: ") + SDL_GetError();
         failure = openWindow(p_widthPoints, p_heightPoints, p_title);
     }
     if (failure) {

@@ -88,7 +88,8 @@ std::string stamp() {
 
 }  // namespace
 
-SecureStore::SecureStore(fs::path p_folder) : m_folder(std::move(p_folder)) {
+SecureStore::SecureStore(fs::path p_folder, Files::Lasting p_lasting)
+    : m_folder(std::move(p_folder)), m_lasting(p_lasting) {
     if (sodium_init() < 0) {
         std::fprintf(stderr, "No sealing library: the saved game is not read and changes are not kept\n");
         m_trouble = SaveTrouble::CannotWrite;
@@ -176,10 +177,17 @@ std::optional<std::string> SecureStore::open(const std::string& p_sealed) const 
     return plain;
 }
 
+bool SecureStore::lastingAsAsked() {
+    // Without flushing, a commit still goes through the journal and is whole
+    // after the program's end; only the machine's crash may lose it.
+    return execute(m_database,
+                   m_lasting == Files::Lasting::Flushed ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=OFF;");
+}
+
 bool SecureStore::createSchema() {
     // One transaction, so a store killed while it is being made is either
     // missing or whole.
-    if (!execute(m_database, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;") ||
+    if (!execute(m_database, "PRAGMA journal_mode=DELETE;") || !lastingAsAsked() ||
         !execute(m_database, "BEGIN IMMEDIATE")) {
         m_schemaError = sqlite3_extended_errcode(m_database);
         return false;
@@ -380,6 +388,7 @@ void SecureStore::makeDatabase(std::map<std::string, std::string>& p_salvaged) {
         return;
     }
     sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
+    lastingAsAsked();
 }
 
 void SecureStore::readWithoutWriting(SaveTrouble p_trouble) {

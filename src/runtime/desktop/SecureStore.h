@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "runtime/Device.h"
+#include "runtime/desktop/Files.h"
 
 struct sqlite3;
 
@@ -35,8 +36,10 @@ public:
     // Far above anything the game stores; a bigger value is refused.
     static constexpr std::size_t MAX_VALUE_BYTES = 16 * 1024 * 1024;
 
-    // p_folder is the storage folder; it must exist.
-    explicit SecureStore(std::filesystem::path p_folder);
+    // p_folder is the storage folder; it must exist. With Files::Lasting::Whole
+    // a commit is whole, and lasts over the program's end, but is not flushed to
+    // the disk before the frame goes on.
+    explicit SecureStore(std::filesystem::path p_folder, Files::Lasting p_lasting = Files::Lasting::Flushed);
     ~SecureStore() override;
     SecureStore(const SecureStore&) = delete;
     SecureStore& operator=(const SecureStore&) = delete;
@@ -66,6 +69,8 @@ private:
     void readWithoutWriting(SaveTrouble p_trouble);
     Load loadItems(std::string& p_reason, std::map<std::string, std::string>& p_salvaged);
     bool createSchema();
+    // Sets how far a commit of the open database waits for the disk.
+    bool lastingAsAsked();
     // A new, empty store with p_salvaged in it, made whole before it takes its name.
     void makeDatabase(std::map<std::string, std::string>& p_salvaged);
     // DiskFull when SQLite's p_code or the folder says so, else CannotWrite.
@@ -79,6 +84,7 @@ private:
     std::optional<std::string> open(const std::string& p_sealed) const;
 
     std::filesystem::path m_folder;
+    Files::Lasting m_lasting;
     int m_lockFd = -1;
     bool m_readOnly = false;
     sqlite3* m_database = nullptr;
