@@ -12,6 +12,7 @@
 #include "game/progress/Progress.h"
 #include "gui/popups/LevelUiStats.h"
 #include "gui/screens/GameScreen.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -23,7 +24,7 @@ void LevelGoalsTable::request(core::Button*) {
     bool withDialog = true;
     iTutorial* tutorial = screen.modules()->tutorial();
     game::Progress* progress = screen.modules()->progress();
-    if (tutorial != nullptr && tutorial->inGameDialog() == 2) {
+    if (tutorial != nullptr && tutorial->inGameDialog() == TutorialSteps::INGAME_DIALOG_2) {
         withDialog = false;
         tutorial->closeInGameDialog();
         tutorial->stopTutorialStep();

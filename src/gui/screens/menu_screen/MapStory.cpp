@@ -17,6 +17,7 @@
 #include "gui/popups/EventPopup.h"
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/menu_screen/TutorialText.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -204,7 +205,7 @@ void MapStory::tutorialTextCompleted(int p_id) {
             break;
         case MenuScreen::TUTORIAL_TEXT_7:
             if (completed == 15 && m_screen->m_currentDisease == 1 && tutorial != nullptr &&
-                tutorial->showMenuDialog(MenuScreen::STORY_DIALOG_DELAY, 20)) {
+                tutorial->showMenuDialog(MenuScreen::STORY_DIALOG_DELAY, TutorialSteps::DIALOG_20)) {
                 m_screen->m_locked = true;
             }
             break;
@@ -234,7 +235,7 @@ void MapStory::openNextDoor() {
         m_screen->m_nextAnimation->play();
     }
     if (iTutorial* tutorial = m_screen->modules()->tutorial(); tutorial != nullptr && m_screen->m_btnNext) {
-        tutorial->showTutorialStepIn("scene", m_screen->completedLevel() + 1, 1, 14,
+        tutorial->showTutorialStepIn("scene", m_screen->completedLevel() + 1, 1, TutorialSteps::STEP_BTN_NEXT_DISEASE,
                                      m_screen->m_btnNext->x() - m_screen->m_btnNext->width() / 2,
                                      m_screen->m_btnNext->y(), m_screen->m_mapContainer.get(), 0);
     }
