@@ -212,6 +212,8 @@ void GUISystem::onKeyUp(unsigned p_code) {
     forEachElement([&](GuiScreen& p_element) { p_element.onKeyUp(p_code); });
     if (isDestroyed()) return;
     if (p_code != KEY_BACK_DEVICE && p_code != KEY_ESCAPE && p_code != KEY_BACKSPACE) return;
+    // A save notice stands over all the map's screens: the press is for it alone.
+    if (m_saveNotice && m_saveNotice->onBackKey()) return;
     // One press closes, in this order, every closable screen of the list that
     // exists; each by its own close action.
     const auto closable = [](const GuiScreen* p_screen) { return p_screen != nullptr && p_screen->canBeClosed(); };

@@ -8,6 +8,23 @@
 namespace ostrel {
 
 namespace {
+
+// Characters that take no room of their own: controls, and the marks that only
+// steer how others are drawn (soft hyphen, joiners, direction marks, variation
+// selectors, the byte-order mark).
+struct Range {
+    char32_t first, last;
+};
+constexpr Range INVISIBLE[] = {{0x0000, 0x001F}, {0x007F, 0x009F}, {0x00AD, 0x00AD}, {0x200B, 0x200F},
+                               {0x2028, 0x202E}, {0x2060, 0x206F}, {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}};
+
+bool invisible(char32_t p_code) {
+    for (const Range& range : INVISIBLE) {
+        if (p_code >= range.first && p_code <= range.last) return true;
+    }
+    return false;
+}
+
 std::uint64_t pairKey(char32_t p_first, char32_t p_second) {
     return (static_cast<std::uint64_t>(p_first) << 32) | static_cast<std::uint64_t>(p_second);
 }
@@ -75,6 +92,11 @@ void BitmapFont::setMetrics(std::string p_name, int p_size, int p_lineHeight, in
 const BitmapFont::Glyph* BitmapFont::glyph(char32_t p_code) const {
     const auto it = m_glyphs.find(p_code);
     return it == m_glyphs.end() ? nullptr : &it->second;
+}
+
+const BitmapFont::Glyph* BitmapFont::shownGlyph(char32_t p_code) const {
+    if (const Glyph* own = glyph(p_code)) return own;
+    return invisible(p_code) ? nullptr : glyph(MISSING);
 }
 
 int BitmapFont::kerning(char32_t p_first, char32_t p_second) const {

@@ -16,6 +16,9 @@ class TextureStore;
 
 class BitmapFont {
 public:
+    // The code point of the mark drawn for a character the font lacks.
+    static constexpr char32_t MISSING = U'\uFFFD';
+
     struct Glyph {
         int x = 0, y = 0, width = 0, height = 0;  // on the page
         int xOffset = 0, yOffset = 0;             // from the pen to the picture's top-left, line top
@@ -34,6 +37,10 @@ public:
     int lineHeight() const { return m_lineHeight; }
     int base() const { return m_base; }
     const Glyph* glyph(char32_t p_code) const;
+    // What a text draws for p_code: its glyph, else the font's missing mark
+    // for a character that takes room (none for controls and invisible marks,
+    // nor in a font without the mark).
+    const Glyph* shownGlyph(char32_t p_code) const;
     int kerning(char32_t p_first, char32_t p_second) const;
     const TexturePtr& page() const { return m_page; }
 

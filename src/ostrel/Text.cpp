@@ -88,8 +88,8 @@ void Text::layout() const {
 
     auto advanceOf = [&](char32_t p_code, char32_t p_previous) {
         if (p_code == SPACE) return spaceAdvance;
-        const BitmapFont::Glyph* g = m_font->glyph(p_code);
-        if (g == nullptr) return 0.0;  // a missing glyph is skipped
+        const BitmapFont::Glyph* g = m_font->shownGlyph(p_code);
+        if (g == nullptr) return 0.0;  // an invisible mark takes no room
         return (g->xAdvance + m_font->kerning(p_previous, p_code)) * s;
     };
 
@@ -190,7 +190,7 @@ void Text::layout() const {
         const double lineTop = top + l * (lineHeight + m_lineSpace);
         char32_t previous = 0;
         for (char32_t c : lines[l].codes) {
-            const BitmapFont::Glyph* g = c == SPACE ? nullptr : m_font->glyph(c);
+            const BitmapFont::Glyph* g = c == SPACE ? nullptr : m_font->shownGlyph(c);
             if (g != nullptr) {
                 pen += m_font->kerning(previous, c) * s;
                 if (g->texture) m_placed.push_back({g, pen + g->xOffset * s, lineTop + g->yOffset * s});

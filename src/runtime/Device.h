@@ -182,8 +182,9 @@ public:
     virtual void removeItem(const std::string& p_key) = 0;
     // Writes this frame's changes in one go; the device calls it at the frame's end.
     virtual void commitFrame() = 0;
-    // False while another running copy of the game holds the store: this copy
-    // reads it, and keeps its own changes only until it ends.
+    // False while another running copy of the game holds the store, or while
+    // its file or folder takes no writes: this copy reads it, and keeps its own
+    // changes only until it ends.
     virtual bool writesKept() const = 0;
     // A damaged store found at start was kept aside; this says what and where
     // (once: a second call gives nothing).

@@ -1,8 +1,10 @@
 // The player is told of trouble with the save in the shipped game: a damaged
 // save kept aside and a save that does not take what is played are each told
-// once, in the game's popup over the map, and never over a running level.
+// once, in the game's popup over the map, and never over a running level. The
+// back key closes a notice, and the guide's doctor waits unseen under it.
 #include <gtest/gtest.h>
 
+#include "FaultPlay.h"
 #include "Player.h"
 #include "core/LocalizationSystem.h"
 #include "core/SessionData.h"
@@ -32,15 +34,22 @@ gui::SaveNoticePopup* shownNotice(GameDriver& p_driver) {
 
 std::string trans(const char* p_key) { return core::LocalizationSystem::trans(p_key); }
 
-TEST(SaveNoticeFlow, ADamagedSaveAndASaveThatKeepsNothingAreToldOnceEachOverTheMap) {
+// A start past the intro on a machine whose damaged save was kept aside, with
+// p_trouble done to the store.
+GameDriver::Options afterADamagedSave(void (*p_trouble)(support::MemorySecureStore&)) {
     GameDriver::Options options;
-    options.prepare = [](support::VirtualDevice& p_device) {
+    options.prepare = [p_trouble](support::VirtualDevice& p_device) {
         core::SessionData::init(p_device.files());
         core::SessionData::save("was_intro", "1");
         p_device.memoryStore().setKeptAside(KEPT);
-        p_device.memoryStore().setWritesKept(false);  // another copy holds it
+        p_trouble(p_device.memoryStore());
     };
-    GameDriver driver(options);
+    return options;
+}
+
+TEST(SaveNoticeFlow, ADamagedSaveAndASaveThatKeepsNothingAreToldOnceEachOverTheMap) {
+    // Another copy holds the save.
+    GameDriver driver(afterADamagedSave([](support::MemorySecureStore& p_store) { p_store.setWritesKept(false); }));
     ASSERT_TRUE(driver.waitForStartUp());
     ASSERT_TRUE(driver.waitUntil([&] { return shownNotice(driver) != nullptr; }, 1200));
     driver.advance(1000);
@@ -79,6 +88,36 @@ TEST(SaveNoticeFlow, ADamagedSaveAndASaveThatKeepsNothingAreToldOnceEachOverTheM
     driver.device().memoryStore().setSaveTrouble(runtime::SaveTrouble::DiskFull);
     driver.advance(3000);
     EXPECT_EQ(shownNotice(driver), nullptr);
+}
+
+TEST(SaveNoticeFlow, TheBackKeyClosesEachNoticeAndTheGuideWaitsUnseenUnderIt) {
+    // A new player's first look at the map, where the guide speaks first, on a
+    // machine whose damaged save was kept aside and whose disk is full.
+    GameDriver driver(afterADamagedSave(
+        [](support::MemorySecureStore& p_store) { p_store.setSaveTrouble(runtime::SaveTrouble::DiskFull); }));
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_TRUE(driver.waitUntil([&] { return shownNotice(driver) != nullptr; }, 1200));
+    gui::Tutorial* guide = flows::guideOf(driver);
+    ASSERT_NE(guide, nullptr);
+    // Long enough for the guide's first words on the map.
+    driver.advance(3000);
+    ASSERT_NE(shownNotice(driver), nullptr);
+    EXPECT_FALSE(guide->container()->visible()) << "nothing of the guide over the notice";
+    ASSERT_TRUE(driver.screenshot(GameDriver::screenshotPath("save_notice_over_guide_459x814")));
+
+    for (const unsigned key : {gui::GUISystem::KEY_ESCAPE, gui::GUISystem::KEY_BACKSPACE}) {
+        SCOPED_TRACE(key);
+        gui::SaveNoticePopup* notice = shownNotice(driver);
+        ASSERT_NE(notice, nullptr);
+        const std::string title = notice->title()->text();
+        driver.key(static_cast<int>(key));
+        driver.advance(1000);
+        const gui::SaveNoticePopup* next = shownNotice(driver);
+        EXPECT_TRUE(next == nullptr || next->title()->text() != title) << "the notice " << title << " closed";
+    }
+    EXPECT_EQ(shownNotice(driver), nullptr) << "both notices closed by the key";
+    EXPECT_TRUE(guide->container()->visible()) << "the guide is back once the notices are read";
+    driver.device().memoryStore().setSaveTrouble(runtime::SaveTrouble::None);
 }
 
 TEST(SaveNoticeFlow, AFullDiskDuringALevelIsToldBackOnTheMapNotOverTheLevel) {

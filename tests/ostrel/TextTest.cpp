@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "EngineFixture.h"
 #include "ostrel/TextureStore.h"
 
@@ -43,7 +46,7 @@ TEST(Text, LaysOutLinesWordsAndAlignment) {
     };
     const Case cases[] = {
         {"ABC", true, 0, 0, 0, 1, 15, 10},
-        {"AWB", true, 0, 0, 0, 1, 10, 10},            // a missing glyph is skipped
+        {"AWB", true, 0, 0, 0, 1, 10, 10},            // a font without a mark skips what it lacks
         {"A\nBB\r\nC\rA", true, 0, 0, 4, 4, 10, 52},  // breaks; line space between lines
         {"AA BB CC", false, 30, 100, 0, 2, 30, 100},  // "AA BB" is 23 wide, "AA BB CC" 38
         {"AA BB CC", false, 12, 100, 0, 3, 12, 100},
@@ -78,6 +81,43 @@ TEST(Text, LaysOutLinesWordsAndAlignment) {
     text.setFontSize(20);
     EXPECT_DOUBLE_EQ(text.width(), 20);
     EXPECT_DOUBLE_EQ(text.height(), 20);
+}
+
+TEST(Text, ShowsTheFontsMarkForACharacterItLacks) {
+    // The blocks font with its mark for a missing character: 6 wide, advance 7.
+    std::string descriptor = FONT;
+    descriptor.replace(descriptor.find("  </chars>"), 0,
+                       R"(    <char id="65533" x="0" y="0" width="6" height="6" xoffset="0" yoffset="2" xadvance="7"/>
+)");
+    TextureStore store;
+    TexturePtr page = store.makeFromBitmap("marked.png", solidBitmap(16, 8, {255, 255, 255, 255}));
+    std::string error;
+    const auto font = BitmapFont::parse(descriptor, page, &error, &store);
+    ASSERT_TRUE(font) << error;
+    const BitmapFont::Glyph* mark = font->glyph(BitmapFont::MISSING);
+    ASSERT_NE(mark, nullptr);
+    Text text(font);
+    struct Case {
+        const char* text;
+        std::vector<const BitmapFont::Glyph*> drawn;  // nullptr: a glyph of its own
+        double width;
+    };
+    const Case cases[] = {
+        {"A\u65e5\u672cB", {nullptr, mark, mark, nullptr}, 24},
+        {"W", {mark}, 7},
+        {"\u2713\ufe0f", {mark}, 7},  // a variation selector steers, it is no character
+        {"A\tB\u200bC\u00adA\ufeff", {nullptr, nullptr, nullptr, nullptr}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        text.setText(c.text);
+        const auto& placed = text.glyphs();
+        ASSERT_EQ(placed.size(), c.drawn.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_EQ(placed[i].glyph == mark, c.drawn[i] == mark) << i;
+        }
+        EXPECT_DOUBLE_EQ(text.width(), c.width);
+    }
 }
 
 TEST(Text, RefusesAMalformedDescriptor) {

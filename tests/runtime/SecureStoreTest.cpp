@@ -1,5 +1,6 @@
 #include "runtime/desktop/SecureStore.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -59,6 +60,30 @@ public:
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child found a fault";
+    }
+
+    static constexpr int SKIPPED = 77;
+    // The exit status of p_child run in a child process as an ordinary user
+    // that owns the folder, or SKIPPED when none can reach it.
+    int asOrdinaryUser(const std::function<int()>& p_child) const {
+        const pid_t pid = ::fork();
+        if (pid < 0) return -1;
+        if (pid == 0) {
+            if (::geteuid() == 0) {
+                constexpr uid_t NOBODY = 65534;
+                std::error_code error;
+                if (::chown(m_folder.c_str(), NOBODY, NOBODY) != 0) ::_exit(SKIPPED);
+                for (const auto& entry : fs::directory_iterator(m_folder, error)) {
+                    if (::chown(entry.path().c_str(), NOBODY, NOBODY) != 0) ::_exit(SKIPPED);
+                }
+                if (::setgroups(0, nullptr) != 0 || ::setgid(NOBODY) != 0 || ::setuid(NOBODY) != 0) ::_exit(SKIPPED);
+            }
+            if (::access(m_folder.c_str(), R_OK | X_OK) != 0) ::_exit(SKIPPED);
+            ::_exit(p_child());
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 };
 
@@ -297,6 +322,55 @@ TEST_F(SecureStoreTest, ASecondCopyReadsTheStoreButKeepsNothing) {
         other.commitFrame();
         if (other.writesKept() || other.getItem("energy") != "5") ::_exit(1);
     });
+}
+
+// A store the player may read but not write, as an ordinary user meets it (the
+// super-user writes any file whatever its mode, so the test drops to one): the
+// save is read whole, play goes on in memory, the player is told, and the files
+// are left as they were.
+TEST_F(SecureStoreTest, AStoreThatTakesNoWritesIsReadAndLeftAsItWas) {
+    struct Rights {
+        const char* what;
+        fs::perms folder;
+        fs::perms database;
+        fs::perms others;  // its key and its lock
+    };
+    const fs::perms owner = fs::perms::owner_all;
+    const fs::perms readOnly = fs::perms::owner_read;
+    const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms walkOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    const Rights cases[] = {
+        {"the store file read-only", owner, readOnly, readWrite},
+        {"the folder and its files read-only", walkOnly, readOnly, readOnly},
+        {"the folder read-only", walkOnly, readWrite, readWrite},
+    };
+    for (const Rights& rights : cases) {
+        SCOPED_TRACE(rights.what);
+        fs::permissions(m_folder, owner);
+        for (const auto& entry : fs::directory_iterator(m_folder)) fs::remove_all(entry.path());
+        fillAndClose();
+        const std::string before = *Files::readWhole(database());
+        for (const auto& entry : fs::directory_iterator(m_folder)) fs::permissions(entry.path(), rights.others);
+        fs::permissions(database(), rights.database);
+        fs::permissions(m_folder, rights.folder);
+
+        const int status = asOrdinaryUser([this] {
+            SecureStore store(m_folder);
+            if (store.getItem("pid") != "1234" || store.getItem("progress") != BINARY) return 10;
+            if (store.damageReport() || !store.keptAside().empty()) return 11;
+            store.setItem("pid", "5678");
+            store.commitFrame();
+            if (store.getItem("pid") != "5678") return 12;  // play goes on in memory
+            if (store.saveTrouble() != runtime::SaveTrouble::CannotWrite) return 13;
+            return 0;
+        });
+        if (status == SKIPPED) GTEST_SKIP() << "no ordinary user can reach " << m_folder;
+        EXPECT_EQ(status, 0) << "10: not read whole, 11: taken for damage, 12: play lost, 13: player not told";
+
+        fs::permissions(m_folder, owner);
+        EXPECT_EQ(*Files::readWhole(database()), before) << "left as it was";
+        EXPECT_TRUE(keptAside(SecureStore::DATABASE_NAME).empty());
+    }
 }
 
 TEST_F(SecureStoreTest, TheStoreIsFreeAgainOnceTheFirstCopyEnds) {

@@ -179,8 +179,10 @@ TEST_F(BakerTest, FontHoldsItsCharactersWithOutlineAndLightFill) {
     const int lineHeight = common.attribute("lineHeight").as_int();
     std::map<unsigned, pugi::xml_node> chars;
     for (pugi::xml_node c : font.child("font").child("chars").children("char")) chars[c.attribute("id").as_uint()] = c;
-    EXPECT_EQ((std::vector<unsigned>{chars.begin()->first, 65, 98, 160, 8364}.size()), chars.size());
-    for (unsigned id : {32u, 65u, 98u, 160u, 8364u}) EXPECT_TRUE(chars.contains(id)) << id;
+    // The description's characters, the blanks, and the mark for a character the font lacks.
+    const unsigned MISSING_MARK = 0xFFFD;
+    EXPECT_EQ((std::vector<unsigned>{32, 65, 98, 160, 8364, MISSING_MARK}.size()), chars.size());
+    for (unsigned id : {32u, 65u, 98u, 160u, 8364u, MISSING_MARK}) EXPECT_TRUE(chars.contains(id)) << id;
     // Lines hold every glyph, and the tallest one reaches the line's top.
     int highest = lineHeight;
     for (const auto& [id, c] : chars) {
@@ -205,6 +207,16 @@ TEST_F(BakerTest, FontHoldsItsCharactersWithOutlineAndLightFill) {
         if (p[3] == 255 && p[0] > 240 && dark) white = true;
     }
     EXPECT_TRUE(dark && white);
+
+    // The mark is an empty box: inked at its edges, clear in its middle.
+    const pugi::xml_node mark = chars[MISSING_MARK];
+    const int mx = mark.attribute("x").as_int(), my = mark.attribute("y").as_int();
+    const int mw = mark.attribute("width").as_int(), mh = mark.attribute("height").as_int();
+    ASSERT_GT(mw, 4);
+    ASSERT_GT(mh, 4);
+    EXPECT_EQ(page.at(mx + mw / 2, my + mh / 2)[3], 0) << "clear inside";
+    EXPECT_EQ(page.at(mx + mw / 2, my + 1)[3], 255) << "inked along its top";
+    EXPECT_EQ(page.at(mx + 1, my + mh / 2)[3], 255) << "inked along its side";
 }
 
 TEST_F(BakerTest, SameSourcesGiveTheSameBytesAndOnlyChangesAreRebaked) {

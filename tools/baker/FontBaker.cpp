@@ -35,6 +35,29 @@ Colour parseColour(const std::filesystem::path& p_file, const base::json::Json& 
     return {((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0};
 }
 
+// The glyph's colours: a dark outline around a fill that runs from its top
+// colour at the cap line to its bottom colour at the baseline.
+struct Style {
+    Colour outline, fillTop, fillBottom;
+    double capHeight = 0;
+
+    // One pixel of fill coverage p_fill over outline coverage p_outline,
+    // p_above rows above the baseline.
+    void paint(std::uint8_t* p_out, double p_fill, double p_outline, double p_above) const {
+        const double t = std::clamp(1.0 - p_above / capHeight, 0.0, 1.0);
+        const Colour f{fillTop.r + (fillBottom.r - fillTop.r) * t, fillTop.g + (fillBottom.g - fillTop.g) * t,
+                       fillTop.b + (fillBottom.b - fillTop.b) * t};
+        const double af = p_fill, ao = p_outline;
+        const double a = af + ao * (1 - af);
+        p_out[3] = std::uint8_t(std::lround(a * 255));
+        if (a <= 0) return;
+        const double channels[3] = {(f.r * af + outline.r * ao * (1 - af)) / a,
+                                    (f.g * af + outline.g * ao * (1 - af)) / a,
+                                    (f.b * af + outline.b * ao * (1 - af)) / a};
+        for (int k = 0; k < 3; ++k) p_out[k] = std::uint8_t(std::lround(std::clamp(channels[k], 0.0, 1.0) * 255));
+    }
+};
+
 struct FreeType {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
@@ -51,6 +74,40 @@ struct Glyph {
     Image image;
     int xoffset = 0, top = 0, xadvance = 0;  // top: rows above the baseline
 };
+
+// The code point of what a text shows for a character the font lacks.
+constexpr char32_t MISSING_MARK = U'\uFFFD';
+
+// That mark, so that a character the font lacks is seen to be there: an empty
+// box as tall as a capital, drawn in the glyphs' own style.
+Glyph missingMark(int p_size, int p_outline, const Style& p_style) {
+    const int height = std::max(3, int(std::lround(p_style.capHeight)));
+    const int width = std::max(3, int(std::lround(height * 0.7)));
+    const int stroke = std::max(1, int(std::lround(p_size * 0.08)));
+    const int bearing = std::max(1, int(std::lround(p_size * 0.08)));
+    Glyph glyph;
+    glyph.id = MISSING_MARK;
+    glyph.image = Image(width + 2 * p_outline, height + 2 * p_outline);
+    glyph.xoffset = bearing - p_outline;
+    glyph.top = height + p_outline;
+    glyph.xadvance = width + 2 * bearing + p_outline;
+    // On the box's ring, or within p_grow pixels of it on either side.
+    const auto inRing = [&](int p_x, int p_y, int p_grow) {
+        const int x = p_x - p_outline, y = p_y - p_outline;
+        const bool outer = x >= -p_grow && y >= -p_grow && x < width + p_grow && y < height + p_grow;
+        const bool inner =
+            x >= stroke + p_grow && y >= stroke + p_grow && x < width - stroke - p_grow && y < height - stroke - p_grow;
+        return outer && !inner;
+    };
+    for (int y = 0; y < glyph.image.height(); ++y) {
+        for (int x = 0; x < glyph.image.width(); ++x) {
+            const double fill = inRing(x, y, 0) ? 1 : 0;
+            const double outline = inRing(x, y, p_outline) ? 1 : 0;
+            p_style.paint(glyph.image.pixel(x, y), fill, outline, glyph.top - y - 0.5);
+        }
+    }
+    return glyph;
+}
 
 FT_BitmapGlyph toBitmap(FT_Glyph p_glyph) {
     FT_Glyph_To_Bitmap(&p_glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
@@ -136,6 +193,7 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         capHeight = double(os2->sCapHeight) * size / ft.face->units_per_EM;
     }
 
+    const Style look{outlineColour, fillTop, fillBottom, capHeight};
     std::vector<Glyph> glyphs;
     for (char32_t c : characters) {
         const FT_UInt index = FT_Get_Char_Index(ft.face, c);
@@ -162,9 +220,6 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
             for (int y = 0; y < height; ++y) {
                 // The fill's gradient runs from the cap line (top colour) to the baseline.
                 const double above = stroke->top - y - 0.5;
-                const double t = std::clamp(1.0 - above / capHeight, 0.0, 1.0);
-                const Colour f{fillTop.r + (fillBottom.r - fillTop.r) * t, fillTop.g + (fillBottom.g - fillTop.g) * t,
-                               fillTop.b + (fillBottom.b - fillTop.b) * t};
                 for (int x = 0; x < width; ++x) {
                     const double ao = stroke->bitmap.buffer[y * stroke->bitmap.pitch + x] / 255.0;
                     double af = 0;
@@ -172,15 +227,7 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
                     if (sx >= 0 && sy >= 0 && sx < int(fill->bitmap.width) && sy < int(fill->bitmap.rows)) {
                         af = fill->bitmap.buffer[sy * fill->bitmap.pitch + sx] / 255.0;
                     }
-                    const double a = af + ao * (1 - af);
-                    std::uint8_t* out = glyph.image.pixel(x, y);
-                    out[3] = std::uint8_t(std::lround(a * 255));
-                    if (a <= 0) continue;
-                    const double channels[3] = {(f.r * af + outlineColour.r * ao * (1 - af)) / a,
-                                                (f.g * af + outlineColour.g * ao * (1 - af)) / a,
-                                                (f.b * af + outlineColour.b * ao * (1 - af)) / a};
-                    for (int k = 0; k < 3; ++k)
-                        out[k] = std::uint8_t(std::lround(std::clamp(channels[k], 0.0, 1.0) * 255));
+                    look.paint(glyph.image.pixel(x, y), af, ao, above);
                 }
             }
         }
@@ -188,6 +235,8 @@ BakedFont FontBaker::bake(const std::filesystem::path& p_description, const std:
         FT_Done_Glyph(reinterpret_cast<FT_Glyph>(stroke));
         glyphs.push_back(std::move(glyph));
     }
+
+    if (!characters.contains(MISSING_MARK)) glyphs.push_back(missingMark(size, outline, look));
 
     // Lines are as tall as the baked glyphs need, accents and descenders included, so
     // that the typeface's room for other scripts does not spread the lines apart.

@@ -3,8 +3,9 @@
 // With autoSize on, width and height read the laid-out size of the text in font
 // units. With it off, the text is laid out in the width x height box: a line
 // breaks after its last whole word, lines that do not fit the height are not
-// shown, and the block is aligned in the box. "\n" and "\r" break lines;
-// characters the font lacks are skipped. Rotation and masks do not apply.
+// shown, and the block is aligned in the box. "\n" and "\r" break lines; a
+// character the font lacks is drawn as the font's mark for one (an empty box),
+// so that it is seen to be there. Rotation and masks do not apply.
 #pragma once
 
 #include <string>

@@ -63,6 +63,12 @@ void SaveNotice::show(const char* p_title, const char* p_text, const std::string
                         core::LocalizationSystem::trans(p_text), p_place);
 }
 
+bool SaveNotice::onBackKey() {
+    if (m_popup == nullptr || !m_popup->canBeClosed()) return false;
+    m_popup->onBtnClose();
+    return true;
+}
+
 void SaveNotice::onClose() {
     if (m_popup != nullptr) m_popup->hide();
 }

@@ -3,7 +3,8 @@
 // being kept (another running copy holds the save, its folder takes no
 // writes, the disk is full). It speaks in the game's own popup while the map
 // is up, so it never stands over a running level or the intro, and a trouble
-// that comes later in the run is told on the next look at the map.
+// that comes later in the run is told on the next look at the map. Its OK
+// button and the back key close it.
 #pragma once
 
 #include <string>
@@ -29,6 +30,9 @@ public:
 
     // Each tick: tells what is due, one notice at a time.
     void onTick();
+    // The back key closes a notice that is up, and does nothing else then:
+    // true when it did.
+    bool onBackKey();
 
     SaveNoticePopup* popup() const { return m_popup; }
 

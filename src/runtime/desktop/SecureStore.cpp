@@ -292,6 +292,13 @@ void SecureStore::openWritable() {
             closeDatabase();
             return;
         }
+        // SQLite opens a file the player may not write for reading only, and
+        // says so here rather than failing.
+        if (sqlite3_db_readonly(m_database, "main") == 1) {
+            std::fprintf(stderr, "Saved game %s takes no writes: it is read, changes are not kept\n", database.c_str());
+            readWithoutWriting(SaveTrouble::CannotWrite);
+            return;
+        }
         sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
         std::string reason;
         // Adds what a store killed at its first start may lack; a store that is
@@ -308,10 +315,12 @@ void SecureStore::openWritable() {
                 salvaged.clear();
                 return;
             case Load::Unavailable:
-                // Never write over a store that could not be read whole.
-                std::fprintf(stderr, "Saved game cannot be read now (%s): changes are not kept\n", reason.c_str());
-                m_trouble = troubleOf(code);
-                closeDatabase();
+                // Never write over a store that could not be read whole; what
+                // stops the writing (a file or folder the player may not write)
+                // may still let it be read as it stands.
+                std::fprintf(stderr, "Saved game cannot be written now (%s): it is read, changes are not kept\n",
+                             reason.c_str());
+                readWithoutWriting(troubleOf(code));
                 return;
             case Load::Damaged:
                 keepAside(reason);
@@ -373,10 +382,17 @@ void SecureStore::makeDatabase(std::map<std::string, std::string>& p_salvaged) {
     sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
 }
 
+void SecureStore::readWithoutWriting(SaveTrouble p_trouble) {
+    closeDatabase();
+    m_readOnly = true;
+    m_trouble = p_trouble;
+    openReadOnly();
+}
+
 void SecureStore::openReadOnly() {
     const fs::path database = m_folder / DATABASE_NAME;
     std::error_code error;
-    if (!fs::exists(database, error) || !readKey()) return;
+    if (!fs::exists(database, error) || (!m_hasKey && !readKey())) return;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(database.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -386,9 +402,9 @@ void SecureStore::openReadOnly() {
     sqlite3_busy_timeout(m_database, BUSY_WAIT_MS);
     std::string reason;
     std::map<std::string, std::string> items;
-    // The copy that holds the store deals with damage; this one starts empty.
+    // Damage is dealt with by a copy that may write; this one starts empty.
     if (loadItems(reason, items) != Load::Ok) {
-        std::fprintf(stderr, "Saved game held by another copy cannot be read: %s\n", reason.c_str());
+        std::fprintf(stderr, "Saved game cannot be read: %s\n", reason.c_str());
         return;
     }
     m_items = std::move(items);

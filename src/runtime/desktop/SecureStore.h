@@ -7,8 +7,9 @@
 // some whole frame. A store is made under a passing name and takes its own
 // only once it is whole, so a store file that is empty or cannot be read is
 // damage: it is moved aside under a dated name and reported, never written
-// over. While another running copy of the game holds the store, this one reads
-// it but keeps its own changes in memory only.
+// over. While another running copy of the game holds the store, or its file or
+// folder takes no writes, this one reads it but keeps its own changes in memory
+// only.
 #pragma once
 
 #include <array>
@@ -61,6 +62,8 @@ private:
 
     void openWritable();
     void openReadOnly();
+    // Reads the store as it stands and keeps nothing, for p_trouble.
+    void readWithoutWriting(SaveTrouble p_trouble);
     Load loadItems(std::string& p_reason, std::map<std::string, std::string>& p_salvaged);
     bool createSchema();
     // A new, empty store with p_salvaged in it, made whole before it takes its name.

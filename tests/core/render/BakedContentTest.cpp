@@ -1,5 +1,6 @@
 // The content the build bakes, drawn through real GL: an atlas page with its
-// regions, the game's bitmap font and a particle emitter on a baked region.
+// regions, the game's bitmap font (with its mark for a character it lacks) and
+// a particle emitter on a baked region.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -127,6 +128,26 @@ TEST_F(BakedContentTest, ASpriteATextAndParticlesOfTheBakedContentDraw) {
     EXPECT_GT(brightest[0], 60);
     EXPECT_GT(brightest[1], 50);
     EXPECT_LT(brightest[2] * 3, brightest[1]);
+}
+
+TEST_F(BakedContentTest, ACharacterTheFontLacksIsDrawnAsAMarkInItsPlace) {
+    core::iDisplayObject* ui = renderer->uiContainer();
+    // Letters of another script and a sign the typeface has no glyph baked for.
+    base::Owned<core::iText> lacking = renderSystem->createText("marvin_bold");
+    lacking->setText("\u65e5\u672c \u2713");
+    lacking->setPosition(20, 150);
+    ui->add(lacking.get());
+    base::Owned<core::iText> marks = renderSystem->createText("marvin_bold");
+    marks->setText("\ufffd\ufffd \ufffd");
+    ASSERT_GT(marks->width(), 0);
+    EXPECT_EQ(lacking->width(), marks->width()) << "each takes the room of a mark";
+
+    draw();
+    const int left = 20, top = 150, right = left + lacking->width(), bottom = top + lacking->height();
+    const int area = (right - left) * (bottom - top);
+    EXPECT_GT(litPixels(m_pixels, stageWidth, left, top, right, bottom), area / 10) << "the marks are drawn";
+    const std::string picture = support::VirtualDevice::buildFolder() + "/baked-missing-mark.png";
+    EXPECT_TRUE(device->virtualStage().gl()->savePng(picture.c_str()));
 }
 
 }  // namespace

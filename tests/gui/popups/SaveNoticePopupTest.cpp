@@ -1,7 +1,9 @@
 // The notice that tells the player of trouble with the save, as the player
 // sees it in every language the game has: the title, the text and the place on
 // the disk stand on the panel, above the OK button, and a place too long for
-// one line goes on as many lines as it needs, each within the text's width.
+// one line goes on the lines it needs, each within the text's width. A place
+// too long for the lines it may take loses its middle, so that the notice
+// stands whole in the window on any screen, and it stands above the guide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +45,48 @@ TEST(SaveNoticePopupCut, APlaceIsCutAfterItsMarksIntoLinesThatFit) {
         EXPECT_EQ(lines, test.lines);
         EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), std::string()), test.text) << "nothing lost";
     }
+}
+
+TEST(SaveNoticePopupCut, APlaceTooLongForItsLinesKeepsItsStartAndItsEnd) {
+    struct Case {
+        const char* text;
+        std::size_t longest;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"abcdefghijklmnopqrstuvwxyz", 10, 2},
+        {"/home/ann/.local/share/quillomar/store.db.damaged-20250101-101010", 24, 3},  // fits whole
+        {"/home/ann/.local/share/quillomar/store.db.damaged-20250101-101010", 24, 2},
+        {"/Users/\u00c5sa/Spiele/\u00d6lm\u00fchle/\u65e5\u672c/\u2713", 8, 1},
+        {"abc", 10, 1},
+    };
+    const std::string mark = SaveNoticePopup::LEFT_OUT;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.text);
+        const auto fits = [&](const std::string& p_line) { return base::utf8::decode(p_line).size() <= test.longest; };
+        const std::vector<std::string> lines = SaveNoticePopup::shortenToFit(test.text, fits, test.lines);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(lines.size(), test.lines);
+        for (const std::string& line : lines) EXPECT_TRUE(fits(line)) << line;
+        const std::string shown = std::accumulate(lines.begin(), lines.end(), std::string());
+        const std::string text = test.text;
+        if (SaveNoticePopup::cutToFit(text, fits).size() <= test.lines) {
+            EXPECT_EQ(shown, text) << "whole where it fits";
+            continue;
+        }
+        const std::size_t at = shown.find(mark);
+        ASSERT_NE(at, std::string::npos) << shown;
+        const std::string head = shown.substr(0, at), tail = shown.substr(at + mark.size());
+        EXPECT_EQ(text.rfind(head, 0), 0u) << "its start: " << head;
+        EXPECT_TRUE(text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0)
+            << "its end: " << tail;
+        const auto headCount = base::utf8::decode(head).size(), tailCount = base::utf8::decode(tail).size();
+        EXPECT_TRUE(headCount == tailCount || headCount == tailCount + 1) << "half each";
+        EXPECT_GE(headCount + tailCount + 1, (test.lines - 1) * test.longest) << "the lines are used";
+    }
+    const auto tenWide = [](const std::string& p_line) { return base::utf8::decode(p_line).size() <= 10; };
+    EXPECT_EQ(SaveNoticePopup::shortenToFit("abcdefghijklmnopqrstuvwxyz", tenWide, 2),
+              (std::vector<std::string>{"abcdefghij", mark + "rstuvwxyz"}));
 }
 
 // What a drawn picture holds in a box of device pixels.
@@ -170,6 +214,69 @@ TEST_F(SaveNoticePictureTest, EveryNoticeInEveryLanguageStandsOnItsPanelAboveIts
         }
     }
 }
+
+// On every screen the game is looked at on.
+class SaveNoticeFitTest : public PopupPictures<PopupFixture> {
+protected:
+    void SetUp() override {
+        PopupPictures<PopupFixture>::SetUp();
+        if (IsSkipped()) return;
+        notice = open<SaveNoticePopup>();
+    }
+    SaveNoticePopup* notice = nullptr;
+};
+
+TEST_P(SaveNoticeFitTest, APlaceOfAnyLengthOrScriptLeavesTheNoticeWholeInTheWindowAboveTheGuide) {
+    std::string deep = "/home/player";
+    while (deep.size() < 426) deep += "/deeper-folder";
+    deep.resize(426);
+    deep += "/quillomar";
+    ASSERT_EQ(deep.size(), 436u);
+    struct Place {
+        const char* name;
+        std::string place;
+        bool whole;
+    };
+    const Place places[] = {
+        {"deep", deep, false},
+        {"lacking", "/home/\u65e5\u672c \u2713/.local/share/quillomar", true},
+    };
+    for (const Place& kind : places) {
+        SCOPED_TRACE(kind.name);
+        notice->showNotice(guiLayer(), core::LocalizationSystem::trans(SaveNotice::NOT_KEPT_TITLE),
+                           core::LocalizationSystem::trans(SaveNotice::CANNOT_WRITE_TEXT), kind.place);
+        EXPECT_FALSE(tutorial.shown) << "the guide's layer lies above every popup: it goes while the notice is up";
+        picture(std::string("save_notice_") + kind.name);
+
+        std::string shown = notice->message()->text();
+        std::erase(shown, '\n');
+        if (kind.whole) {
+            EXPECT_NE(shown.find(kind.place), std::string::npos) << "the place whole, every character in it";
+        } else {
+            EXPECT_NE(shown.find(deep.substr(0, 12)), std::string::npos) << "its start";
+            EXPECT_NE(shown.find("/quillomar"), std::string::npos) << "its end";
+            EXPECT_NE(shown.find(SaveNoticePopup::LEFT_OUT), std::string::npos) << "its middle left out";
+        }
+        const auto panel = support::stageBounds(*core::nodeOf(*notice->panel()), true);
+        const auto text = support::stageBounds(*core::nodeOf(*notice->message()->textObject()));
+        const auto ok = support::stageBounds(*core::nodeOf(*notice->okButton()->container()), true);
+        ASSERT_TRUE(panel && text && ok);
+        EXPECT_TRUE(panel->top >= 0 && panel->bottom <= stageHeight)
+            << "the panel from " << panel->top << " to " << panel->bottom << " of " << stageHeight;
+        EXPECT_LT(text->bottom, ok->top) << "the text ends above the OK button";
+        EXPECT_LE(ok->bottom, panel->bottom) << "the OK button on the panel";
+
+        notice->hide();
+        EXPECT_TRUE(tutorial.shown) << "the guide is back";
+    }
+    // A notice hidden while not shown leaves the guide as another popup left it.
+    tutorial.shown = false;
+    notice->hide();
+    EXPECT_FALSE(tutorial.shown);
+    tutorial.shown = true;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, SaveNoticeFitTest, pictureStages(), stageName);
 
 }  // namespace
 }  // namespace guitest
