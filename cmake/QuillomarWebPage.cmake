@@ -13,12 +13,21 @@ target_link_options(quillomar PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   --js-library ${web}/browser.js)
 set_property(TARGET quillomar APPEND PROPERTY LINK_DEPENDS ${web}/browser.js ${web}/quillomar.html ${web}/dev-network.js)
-# The page that holds the canvas and loads the program, and the development
-# social network it hosts the game for.
+# The development social network the page hosts the game for.
 add_custom_command(TARGET quillomar POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/quillomar.html ${CMAKE_BINARY_DIR}/quillomar.html
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web}/dev-network.js ${CMAKE_BINARY_DIR}/dev-network.js
   VERBATIM)
+# The page that holds the canvas and loads the program, written with the
+# stamps of every file it fetches, and the compressed copies of the text
+# files, after every build of the program or the content.
+find_program(QUILLOMAR_NODE NAMES node nodejs REQUIRED)
+add_custom_target(web_publish ALL
+  COMMAND ${QUILLOMAR_NODE} ${CMAKE_SOURCE_DIR}/tools/web/publish.mjs ${CMAKE_BINARY_DIR} ${web}/quillomar.html
+          ${web}/first-content.txt
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/publish.mjs ${web}/quillomar.html ${web}/first-content.txt
+  COMMENT "Stamping the page's files"
+  VERBATIM)
+add_dependencies(web_publish quillomar content)
 
 # The same program for node, to play the solver without a browser (node.js
 # stands in for the page): node build/web/quillomar-solver.js IS_SOLVER=1 LEVEL=...

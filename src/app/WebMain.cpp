@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/MainLIVE.h"
+#include "core/Session.h"
+#include "runtime/web/PageOrigin.h"
 #include "runtime/web/WebDevice.h"
 
 namespace {
@@ -19,6 +21,11 @@ int main() {
     if (!g_device) {
         std::fprintf(stderr, "quillomar: %s\n", reason.c_str());
         return 1;
+    }
+    // A page's own servers are its origin's, never the visitor's machine.
+    for (std::string* address : {&core::Session::PATH_SERVER_LOCALHOST, &core::Session::PATH_STATS_LOCALHOST,
+                                 &core::Session::PATH_API_LOCALHOST}) {
+        *address = runtime::web::PageOrigin::rebase(*address, g_device->pageOrigin());
     }
     g_device->run([] { g_game = base::makeOwned<app::MainLIVE>(*g_device); },
                   [](int) {

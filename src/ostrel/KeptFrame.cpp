@@ -1,8 +1,51 @@
 #include "ostrel/KeptFrame.h"
 
+#include <cstdlib>
+#include <cstring>
+
+#include "base/ProcessState.h"
 #include "ostrel/Gl.h"
 
 namespace ostrel {
+
+namespace {
+
+// In a browser every question about the GPU's errors waits for the GPU to
+// finish all the work queued before it, milliseconds a frame. So the GPU is
+// asked only until it has once made and filled a kept picture since its
+// context was made: a GPU that keeps a picture of one size keeps any other
+// no larger than the stage. QUILLOMAR_GL_CHECKS=every asks after every call
+// that may be refused, for development.
+struct Questions {
+    bool proven = false;
+    long asked = 0;
+};
+Questions g_questions;
+const base::ProcessState::Part QUESTIONS_STATE{"ostrel::KeptFrame questions", [] { g_questions = {}; }};
+
+bool askingEveryTime() {
+    static const bool EVERY = [] {
+        const char* setting = std::getenv("QUILLOMAR_GL_CHECKS");
+        return setting != nullptr && std::strcmp(setting, "every") == 0;
+    }();
+    return EVERY;
+}
+
+bool asking() { return askingEveryTime() || !g_questions.proven; }
+
+// Empties the GPU's error flags: true when any was raised since the last time.
+bool refusedSinceAsked() {
+    bool refused = false;
+    for (;;) {
+        ++g_questions.asked;
+        if (glGetError() == GL_NO_ERROR) return refused;
+        refused = true;
+    }
+}
+
+}  // namespace
+
+long KeptFrame::gpuQuestions() { return g_questions.asked; }
 
 bool KeptFrame::prepare(int p_width, int p_height) {
     m_made = false;
@@ -15,8 +58,8 @@ bool KeptFrame::prepare(int p_width, int p_height) {
     GLint alphaBits = 0;
     glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
     const GLenum layout = alphaBits > 0 ? GL_RGBA : GL_RGB;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    const bool ask = asking();
+    if (ask) refusedSinceAsked();
     GLuint texture = 0;
     glGenTextures(1, &texture);
     m_texture = texture;
@@ -27,7 +70,7 @@ bool KeptFrame::prepare(int p_width, int p_height) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(layout), p_width, p_height, 0, layout, GL_UNSIGNED_BYTE, nullptr);
-    if (glGetError() != GL_NO_ERROR) {
+    if (ask && refusedSinceAsked()) {
         release();
         m_refused = true;
         return false;
@@ -77,8 +120,8 @@ void KeptFrame::drawPicture(int p_originX, int p_originY, const GlPrograms::Prog
 
 bool KeptFrame::keep(const std::vector<PixelRect>& p_rects, int p_originX, int p_originY) {
     if (m_texture == 0) return false;
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    const bool ask = asking();
+    if (ask) refusedSinceAsked();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_texture);
     const PixelRect stage{0, 0, m_width, m_height};
@@ -88,13 +131,22 @@ bool KeptFrame::keep(const std::vector<PixelRect>& p_rects, int p_originX, int p
         const int bottom = m_height - r.y - r.height;
         glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r.x, bottom, p_originX + r.x, p_originY + bottom, r.width, r.height);
     }
-    if (glGetError() == GL_NO_ERROR) return true;
+    if (!ask || !refusedSinceAsked()) {
+        g_questions.proven = true;
+        return true;
+    }
     release();
     m_refused = true;
     return false;
 }
 
 void KeptFrame::forgetGl() {
+    // A new context is a new GPU to ask.
+    g_questions.proven = false;
+    forgetNames();
+}
+
+void KeptFrame::forgetNames() {
     m_texture = 0;
     m_vertices = 0;
     m_refused = false;
@@ -110,7 +162,7 @@ void KeptFrame::release() {
         glDeleteBuffers(1, &buffer);
     }
     const bool refused = m_refused;
-    forgetGl();
+    forgetNames();
     m_refused = refused;
 }
 

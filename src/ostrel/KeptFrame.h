@@ -32,11 +32,15 @@ public:
     // kept from then on.
     bool keep(const std::vector<PixelRect>& p_rects, int p_originX, int p_originY);
 
+    // How often the GPU was asked whether it refused a call, in this process.
+    static long gpuQuestions();
+
     // The context is gone: the names mean nothing any more.
     void forgetGl();
     void release();
 
 private:
+    void forgetNames();
     void drawPicture(int p_originX, int p_originY, const GlPrograms::Program& p_copy);
 
     unsigned m_texture = 0, m_vertices = 0;

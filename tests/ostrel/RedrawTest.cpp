@@ -8,6 +8,7 @@
 #include "EngineFixture.h"
 #include "ostrel/FlatColourFilter.h"
 #include "ostrel/FrameAnimation.h"
+#include "ostrel/KeptFrame.h"
 #include "ostrel/Text.h"
 #include "runtime/DisplayList.h"
 
@@ -295,6 +296,31 @@ TEST_F(RedrawTest, ANewSizeOrARestoredContextRedrawsEverything) {
     draw();
     EXPECT_EQ(m_engine->lastRedrawn(), whole);
     EXPECT_EQ(m_pixels, shown);
+}
+
+// In a browser each question about the GPU's errors stalls the frame until the
+// GPU has caught up, so a changing scene asks only until the GPU has once kept
+// a picture, and again only after a new context.
+TEST_F(RedrawTest, AChangingSceneAsksTheGpuOfItsErrorsOnlyUntilItKeptAPicture) {
+    const Scene s = build();
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copied back");
+        m_stage.preserved = inPlace;
+        m_stage.signalOnContextLost.dispatch();
+        m_stage.signalOnContextRestored.dispatch();
+        const long before = KeptFrame::gpuQuestions();
+        int overStill = 0;
+        long settled = 0;
+        for (int frame = 1; frame <= 60; ++frame) {
+            s.turned->node()->setRotation(0.4 + 0.05 * frame);
+            draw();
+            overStill += m_engine->stats().overStill;
+            if (frame == 2) settled = KeptFrame::gpuQuestions();
+        }
+        EXPECT_GT(settled, before) << "the first pictures kept were checked";
+        EXPECT_EQ(KeptFrame::gpuQuestions(), settled) << "later frames asked the GPU";
+        EXPECT_GT(overStill, 0) << "pictures were kept and put back all along";
+    }
 }
 
 // A quad of p_width x p_height pixels on a surface of 400 x 400.

@@ -21,6 +21,7 @@
 //   never shrinks, and the page's script heap) in the battle, at the map, and
 //   on the map after each of LEVELS entries into that level, a second of play,
 //   giving up and closing the failed screen.
+import { execFileSync } from 'node:child_process';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { deflateSync, gzipSync } from 'node:zlib';
@@ -115,6 +116,42 @@ async function memory(page) {
   }));
 }
 
+// The memory of the page's renderer processes (Chromium's, children of this
+// process): the largest one's resident size, in MiB.
+function rendererMemory() {
+  const rows = execFileSync('ps', ['-eo', 'pid=,ppid=,rss=,args='], { encoding: 'utf8' }).trim().split('\n')
+    .map((line) => /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(line)).filter(Boolean)
+    .map(([, pid, ppid, rss, args]) => ({ pid: +pid, ppid: +ppid, rss: +rss, args }));
+  const parent = new Map(rows.map((r) => [r.pid, r.ppid]));
+  const ours = (pid) => {
+    for (let at = pid, hops = 0; at > 1 && hops < 20; at = parent.get(at), hops++) if (at === process.pid) return true;
+    return false;
+  };
+  const renderers = rows.filter((r) => r.args.includes('--type=renderer') && ours(r.pid));
+  return Math.max(0, ...renderers.map((r) => r.rss)) / 1024;
+}
+
+// A returning player's start over a line of SLOW (Chromium's emulated
+// network), the browser's cache emptied first when cold: when the page showed
+// its bar (its first paint), the game's first picture and the usable map, in
+// ms, and the bytes that came over the line until then.
+const SLOW = { offline: false, latency: 100, downloadThroughput: 2_500_000, uploadThroughput: 2_500_000 };
+async function slowStart(page, { cold }) {
+  const session = await page.page.context().newCDPSession(page.page);
+  await session.send('Network.enable');
+  if (cold) await session.send('Network.clearBrowserCache');
+  await session.send('Network.emulateNetworkConditions', SLOW);
+  let bytes = 0;
+  let counting = true;
+  session.on('Network.loadingFinished', (e) => { if (counting) bytes += e.encodedDataLength; });
+  const run = await start(page);
+  counting = false;
+  const bar = await page.page.evaluate(() => performance.getEntriesByName('first-paint')[0]?.startTime ?? null);
+  await session.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  await session.detach();
+  return { ...run, bar, bytes };
+}
+
 // A returning player's start: first picture and usable map, in ms.
 async function start(page) {
   let fetched = 0;
@@ -205,6 +242,9 @@ async function battle(page, ms) {
 }
 
 const browser = await Browser.start({ precise: true });
+// An older build's page, measured for comparison, cannot be told that this
+// server runs no game servers: it is sent as it is.
+browser.server.gameServers = !readFileSync(join(BUILD, 'quillomar.html'), 'utf8').includes('name="quillomar-servers"');
 try {
   const wasm = readFileSync(join(BUILD, 'quillomar.wasm'));
   say('wasm', wasm.length / 1048576, 'MiB');
@@ -226,6 +266,17 @@ try {
   say('content_to_map', median(runs.map((r) => r.fetched)) / 1048576, 'MiB of content fetched (median)');
   await page.wait(3000);
   const atMap = await memory(page);
+  say('renderer_at_map', rendererMemory(), 'MiB resident, the largest renderer process');
+  for (const cold of [true, false]) {
+    const slow = [];
+    for (let i = 0; i < Math.max(1, Math.min(3, starts)); i++) slow.push(await slowStart(page, { cold }));
+    const name = cold ? 'slow_cold' : 'slow_warm';
+    say(`${name}_bar`, median(slow.map((r) => r.bar)), 'ms to the page\'s first paint (median)');
+    say(`${name}_first_picture`, median(slow.map((r) => r.firstPicture)), 'ms (median)');
+    say(`${name}_usable_map`, median(slow.map((r) => r.usable)), 'ms (median)');
+    say(`${name}_bytes`, median(slow.map((r) => r.bytes)) / 1048576, 'MiB over the line before the map (median)');
+  }
+  await page.wait(3000);
 
   // The heaviest battle, then the entries into it.
   page.address = page.address.split('?')[0] + '?LEVEL=' + encodeURIComponent(deflateSync(readFileSync(HEAVIEST)).toString('base64'));

@@ -37,17 +37,25 @@ function chromiumPath() {
 }
 
 export class Browser {
-  // precise: the page's script heap is measured exactly (for the bench).
-  static async start({ precise = false } = {}) {
+  // precise: the page's script heap is measured exactly (for the bench);
+  // args: more of Chromium's switches.
+  static async start({ precise = false, args = [] } = {}) {
     const self = new Browser();
     self.server = await serve(BUILD, 0);
+    // What the page's server was asked, and how it answered.
+    self.served = [];
+    self.server.on('request', (request, response) => {
+      response.on('finish', () => self.served.push({ method: request.method, url: request.url,
+        status: response.statusCode, encoding: response.getHeader('content-encoding'),
+        cache: response.getHeader('cache-control') }));
+    });
     self.profile = mkdtempSync(join(tmpdir(), 'quillomar-chromium-'));
     self.browser = await chromium.launch({
       executablePath: chromiumPath(),
       // Software GL, and none of the browser's own traffic on a closed network.
       args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
-        ...(precise ? ['--enable-precise-memory-info'] : [])],
+        ...(precise ? ['--enable-precise-memory-info'] : []), ...args],
     });
     mkdirSync(SHOTS, { recursive: true });
     return self;
@@ -58,12 +66,13 @@ export class Browser {
   }
 
   // A new visitor's page (a profile of its own); init runs in the page before
-  // its own scripts.
-  async open(query = '', { init, viewport = VIEW, deviceScaleFactor = 1 } = {}) {
-    const context = await this.browser.newContext({ viewport, deviceScaleFactor });
+  // its own scripts, and before the page is loaded, before (page) runs.
+  async open(query = '', { init, viewport = VIEW, deviceScaleFactor = 1, hasTouch = false, before } = {}) {
+    const context = await this.browser.newContext({ viewport, deviceScaleFactor, hasTouch });
     if (init) await context.addInitScript(init);
     const page = await context.newPage();
     const game = new GamePage(page, this.address + query);
+    if (before) await before(game);
     await game.load();
     return game;
   }
@@ -80,20 +89,30 @@ export class GamePage {
     this.page = page;
     this.address = address;
     this.log = [];
+    this.levels = [];  // the console's level of each line of the log
     this.marks = {};
     // The page writes the game's log a burst at a time: one entry a line here.
-    page.on('console', (message) => this.log.push(...message.text().split('\n')));
-    page.on('pageerror', (error) => this.log.push('page error: ' + error.message));
+    page.on('console', (message) => {
+      const lines = message.text().split('\n');
+      this.log.push(...lines);
+      this.levels.push(...lines.map(() => message.type()));
+    });
+    page.on('pageerror', (error) => {
+      this.log.push('page error: ' + error.message);
+      this.levels.push('error');
+    });
   }
 
   async load() {
     this.log.length = 0;
+    this.levels.length = 0;
     this.marks = {};
     await this.page.goto(this.address);
   }
 
   async reload() {
     this.log.length = 0;
+    this.levels.length = 0;
     this.marks = {};
     await this.page.reload();
   }

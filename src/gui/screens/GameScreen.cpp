@@ -38,12 +38,12 @@ GameScreen::GameScreen(core::iDisplayObject* p_guiContainer, core::iDisplayObjec
       m_guiContainer(p_guiContainer),
       m_gui2Container(p_gui2Container),
       m_hud(p_hud ? std::move(p_hud) : std::make_shared<LevelHud>(p_modules)),
-      m_goalRows(base::makeOwned<LevelGoalRows>(*this)),
-      m_goalsTable(base::makeOwned<LevelGoalsTable>(*this)),
-      m_boosts(base::makeOwned<LevelBoosts>(*this)),
-      m_combo(base::makeOwned<LevelCombo>(*this)),
-      m_scenery(base::makeOwned<LevelScenery>(*this)),
-      m_notices(base::makeOwned<LevelNotices>(*this)) {}
+      m_goalRows(base::makeOwned<LevelGoalRows>(host())),
+      m_goalsTable(base::makeOwned<LevelGoalsTable>(host())),
+      m_boosts(base::makeOwned<LevelBoosts>(host())),
+      m_combo(base::makeOwned<LevelCombo>(host())),
+      m_scenery(base::makeOwned<LevelScenery>(host())),
+      m_notices(base::makeOwned<LevelNotices>(host())) {}
 
 void GameScreen::inkOnPaper(core::ShadowLabel& p_label) {
     p_label.setFontColor(FontColor::ON_PALE.r, FontColor::ON_PALE.g, FontColor::ON_PALE.b);
@@ -287,6 +287,15 @@ void GameScreen::onClosePowerUpsBtn(Popup*) {
     if (game::Game* game = m_game.live()) game->unPause();
     if (iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr) tutorial->show();
     onPauseEnded();
+}
+
+void GameScreen::offerPowerUp(int p_id) {
+    game::Game* game = m_game.live();
+    if (game == nullptr || m_powerUpsPopup == nullptr) return;
+    game->pause();
+    if (iTutorial* tutorial = modules()->tutorial()) tutorial->hide();
+    m_powerUpsPopup->setPowerUp(p_id);
+    m_powerUpsPopup->show(m_guiContainer);
 }
 
 void GameScreen::onBuyPowerUp(const game::PowerUpPackage& p_pack) {

@@ -4,7 +4,8 @@
 // the animated disease background. It follows the level through its signals,
 // opens the pause, out-of-moves, power-up packs and goals popups, and tells
 // the GUI controller what the player asked for. It decides no game rule.
-// Each of its jobs over the board is a part in game_screen/.
+// Each of its jobs over the board is a part in game_screen/, which reaches
+// the screen only through iLevelHost.
 #pragma once
 
 #include <memory>
@@ -23,6 +24,7 @@
 #include "gui/screens/game_screen/LevelGoalsTable.h"
 #include "gui/screens/game_screen/LevelNotices.h"
 #include "gui/screens/game_screen/LevelScenery.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 #include "gui/screens/game_screen/iLevelHud.h"
 #include "gui/screens/iLevelScreens.h"
 
@@ -41,7 +43,7 @@ class Popup;
 class PowerUpsPopup;
 class WinSuccessAnimation;
 
-class GameScreen : public iGameScreen {
+class GameScreen : public iGameScreen, private iLevelHost {
 public:
     // The corner panels are pale paper: their texts are written in ink, without a
     // shadow, where white letters would fade into it.
@@ -96,7 +98,7 @@ public:
     void setBoostScale(double p_value) { m_boosts->setScale(p_value); }
 
     // Read by tests and the controller.
-    game::Game* game() const { return m_game.live(); }
+    game::Game* game() const override { return m_game.live(); }
     PausePopup* pausePopup() const { return m_pausePopup; }
     PowerUpsPopup* powerUpsPopup() const { return m_powerUpsPopup; }
     BuyMovesPopup* buyMovesPopup() const { return m_buyMovesPopupOwner.get(); }
@@ -121,21 +123,33 @@ protected:
     void _destroy() override;
 
 private:
-    // The parts of the screen, each of one job, read what they need of it.
-    friend class LevelBoosts;
-    friend class LevelCombo;
-    friend class LevelGoalRows;
-    friend class LevelGoalsTable;
-    friend class LevelNotices;
-    friend class LevelScenery;
+    // --- what the parts use (iLevelHost) ---
+    iLevelHost& host() { return *this; }
+    core::iGuiModules* engine() const override { return m_modules; }
+    GuiRequirements* services() const override { return modules(); }
+    iLevelHudFactory* hud() const override { return m_hud.get(); }
+    game::GameLevel* level() const override { return m_level.live(); }
+    game::GraphicContainers* containers() const override { return m_containersRef.live(); }
+    int levelId() const override { return m_levelId; }
+    double spawnX() const override { return m_spawnX; }
+    double spawnY() const override { return m_spawnY; }
+    double gameWidth() const override;
+    double gameHeight() const override;
+    double appHeight() const override;
+    double screenWidth() const override { return m_width; }
+    double screenHeight() const override { return m_height; }
+    core::iDisplayObject* content() const override { return m_contentContainer.get(); }
+    const core::Button* goalsPanel() const override { return m_btnLeft; }
+    const core::Button* movesPanel() const override { return m_btnRight; }
+    core::Actuators& tweens() override { return actuators(); }
+    void offerPowerUp(int p_id) override;
+    bool powerUpsGuarded() const override { return m_goalsTable->guarding(); }
+    void onPauseEnded() override;
 
     // Building.
     void buildPermanentHud();
     void connectLevel();
     void setMovesFace(const char* p_face);
-    double gameWidth() const;
-    double gameHeight() const;
-    double appHeight() const;
 
     // The player's controls.
     void onRestart();
@@ -146,7 +160,6 @@ private:
     void openBuyMoves();
     void onCloseBuyMoves(Popup* p_popup);
     void onBuyMovesEnd(GuiScreen* p_popup);
-    void onPauseEnded();
 
     // The level's reports.
     void refreshConditions();
@@ -178,7 +191,6 @@ private:
     std::shared_ptr<iLevelHudFactory> m_hud;
     base::Ref<game::Game> m_game;
     base::Ref<game::GameLevel> m_level;
-    game::GraphicContainers* containers() const { return m_containersRef.live(); }
     base::Ref<game::GraphicContainers> m_containersRef;
     int m_levelId = 0;
 

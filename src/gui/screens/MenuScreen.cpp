@@ -47,10 +47,10 @@ constexpr const char* UI_PAGE = "UI/An_Ui/An_Ui";
 MenuScreen::MenuScreen(GuiRequirements* p_modules, core::iDisplayObject* p_loadingContainer)
     : iMenuScreen(p_modules, "menu_screen"), m_loadingContainer(p_loadingContainer) {
     m_npcLoader = base::makeOwned<NPCLoader>();
-    m_guide = base::makeOwned<MapGuide>(*this);
-    m_story = base::makeOwned<MapStory>(*this);
-    m_unlock = base::makeOwned<MapUnlock>(*this);
-    m_bar = base::makeOwned<MapMenuBar>(*this);
+    m_guide = base::makeOwned<MapGuide>(host());
+    m_story = base::makeOwned<MapStory>(host());
+    m_unlock = base::makeOwned<MapUnlock>(host());
+    m_bar = base::makeOwned<MapMenuBar>(host());
     if (p_modules != nullptr && p_modules->tutorial() != nullptr) {
         p_modules->tutorial()->signalOnShowClickLevel12.add(this, &MenuScreen::showClickLevel12);
     }
@@ -218,7 +218,7 @@ void MenuScreen::initDisease(int p_disease) {
     for (const game::DiseaseButtonDefinition& button : disease.buttons()) {
         m_btnPositions[button.id] = {button.x * m_map_objects_scale, button.y * m_map_objects_scale};
     }
-    MapRoomBuilder room(*this);
+    MapRoomBuilder room(host());
     for (const game::DiseaseMapObjectDefinition& object : disease.mapObjects()) room.createMapObject(object);
     initNextButton();
 
@@ -251,6 +251,20 @@ void MenuScreen::initDisease(int p_disease) {
     if (m_destroyed) return;
     m_npcLoader->unloadDisease(p_disease);
     m_room_initialized = true;
+}
+
+void MenuScreen::keepCharacter(base::Owned<NPC> p_character) { m_mapNPCs.push_back(std::move(p_character)); }
+
+void MenuScreen::keepLevelButton(base::Owned<LevelButton> p_button) { m_lvlButtons.push_back(std::move(p_button)); }
+
+void MenuScreen::setDoors(NPC* p_prev, NPC* p_next) {
+    m_prevAnimation = p_prev;
+    m_nextAnimation = p_next;
+}
+
+void MenuScreen::keepDoorAreas(base::Owned<core::Button> p_prev, base::Owned<core::Button> p_next) {
+    m_btnPrev = std::move(p_prev);
+    m_btnNext = std::move(p_next);
 }
 
 LevelButton* MenuScreen::levelButton(int p_level) const {

@@ -10,7 +10,8 @@
 // (`MapDrag` follows the finger), MenuScreenBar.cpp answers the menu bar
 // (`MapMenuBar` shows and enables it), `MapGuide` decides on every show what
 // guidance follows, `MapStory` cures the patients and shows the story cards,
-// and `MapUnlock` lights the trail and opens the next level.
+// and `MapUnlock` lights the trail and opens the next level. The parts reach
+// the map only through iMapHost.
 #pragma once
 
 #include <map>
@@ -30,6 +31,7 @@
 #include "gui/screens/menu_screen/MapMenuBar.h"
 #include "gui/screens/menu_screen/MapStory.h"
 #include "gui/screens/menu_screen/MapUnlock.h"
+#include "gui/screens/menu_screen/iMapHost.h"
 
 namespace game {
 class DoctorDefinition;
@@ -46,7 +48,7 @@ class PlayerAvatar;
 class TutorialText;
 class WheelButton;
 
-class MenuScreen : public iMenuScreen {
+class MenuScreen : public iMenuScreen, private iMapHost {
 public:
     // Story texts and cards.
     static constexpr int TUTORIAL_TEXT_1 = 1, TUTORIAL_TEXT_2 = 2, TUTORIAL_TEXT_3 = 3, TUTORIAL_TEXT_4 = 4,
@@ -114,7 +116,7 @@ public:
     void onTrueUnlockLevel(int p_level) { m_unlock->onTrueUnlockLevel(p_level); }
     void onLoadProgress(bool p_reload = false) override;
     void scrollToLevel(bool p_withTween) override { scrollToLevel(p_withTween, false, false, false); }
-    void scrollToLevel(bool p_withTween, bool p_last, bool p_first, bool p_unlockOnFinish);
+    void scrollToLevel(bool p_withTween, bool p_last, bool p_first, bool p_unlockOnFinish) override;
     void showLoading(bool p_white = false) override;
     void hideLoading(bool p_withFade = true) override;
     int currentDisease() const override { return m_currentDisease; }
@@ -122,7 +124,7 @@ public:
     void setShowState(const std::string& p_state) override { m_showState = p_state; }
     const std::string& showState() const override { return m_showState; }
     void setShow_tutorial(bool p_show) override { m_show_tutorial = p_show; }
-    bool show_tutorial() const { return m_show_tutorial; }
+    bool show_tutorial() const override { return m_show_tutorial; }
     bool playing_intro() const override { return m_playing_intro; }
     void onEndIntro() override { m_guide->onEndIntro(); }
     void initTutorial() override { m_guide->initTutorial(); }
@@ -141,33 +143,33 @@ public:
     void onMouseUp(double p_x, double) override { m_drag.onMouseUp(p_x); }
 
     // The map ignores drags, taps and the doors while this holds.
-    bool isLocked() const;
+    bool isLocked() const override;
     bool lockedByLoading() const { return m_lockedByLoading; }
-    const std::shared_ptr<game::DiseaseDefinition>& diseaseDefinition() const { return m_diseaseDefinition; }
+    const std::shared_ptr<game::DiseaseDefinition>& diseaseDefinition() const override { return m_diseaseDefinition; }
 
     // --- what tests and tutorials read ---
-    core::iDisplayObject* mapContainer() const { return m_mapContainer.get(); }
-    double roomX() const;
+    core::iDisplayObject* mapContainer() const override { return m_mapContainer.get(); }
+    double roomX() const override;
     int mapStartX() const { return m_map_startX; }
-    int mapEndX() const { return m_map_endX; }
-    double objectsScale() const { return m_map_objects_scale; }
-    int mapWidth() const { return m_map_width; }
-    int mapHeight() const { return m_map_height; }
-    const std::vector<base::Owned<LevelButton>>& levelButtons() const { return m_lvlButtons; }
-    LevelButton* levelButton(int p_level) const;
-    const std::vector<base::Owned<NPC>>& characters() const { return m_mapNPCs; }
-    const std::vector<base::Owned<InfoButton>>& infoButtons() const { return m_infoButtons; }
-    NPC* nextDoor() const { return m_nextAnimation; }
-    NPC* prevDoor() const { return m_prevAnimation; }
-    core::Button* nextDoorArea() const { return m_btnNext.get(); }
+    int mapEndX() const override { return m_map_endX; }
+    double objectsScale() const override { return m_map_objects_scale; }
+    int mapWidth() const override { return m_map_width; }
+    int mapHeight() const override { return m_map_height; }
+    const std::vector<base::Owned<LevelButton>>& levelButtons() const override { return m_lvlButtons; }
+    LevelButton* levelButton(int p_level) const override;
+    const std::vector<base::Owned<NPC>>& characters() const override { return m_mapNPCs; }
+    const std::vector<base::Owned<InfoButton>>& infoButtons() const override { return m_infoButtons; }
+    NPC* nextDoor() const override { return m_nextAnimation; }
+    NPC* prevDoor() const override { return m_prevAnimation; }
+    core::Button* nextDoorArea() const override { return m_btnNext.get(); }
     core::Button* prevDoorArea() const { return m_btnPrev.get(); }
-    core::iPuppet* shine() const { return m_active_shine.get(); }
+    core::iPuppet* shine() const override { return m_active_shine.get(); }
     core::iPuppet* loadingIcon() const { return m_loading.get(); }
-    PlayerAvatar* avatar() const { return m_avatar.get(); }
-    TutorialText* banner() const { return m_tutorialText; }
-    NPCLoader& npcLoader() const { return *m_npcLoader; }
+    PlayerAvatar* avatar() const override { return m_avatar.get(); }
+    TutorialText* banner() const override { return m_tutorialText; }
+    NPCLoader& npcLoader() const override { return *m_npcLoader; }
     bool flinging() const { return m_drag.flinging(); }
-    bool autoPlayArmed() const { return m_auto_play_level; }
+    bool autoPlayArmed() const override { return m_auto_play_level; }
     bool roomBuilt() const { return m_room_initialized; }
     EventPopup* storyCard() const { return m_story->storyCard(); }
     core::Button* btnDoctors() const { return m_bar->btnDoctors(); }
@@ -180,45 +182,87 @@ public:
     core::iSprite* doctorsMark() const { return m_bar->doctorsMark(); }
     core::iSprite* cardsMark() const { return m_bar->cardsMark(); }
     // The position table: level -> room units from the room's top-left corner.
-    const std::map<int, std::pair<double, double>>& buttonPositions() const { return m_btnPositions; }
+    const std::map<int, std::pair<double, double>>& buttonPositions() const override { return m_btnPositions; }
 
 protected:
     void _init() override;
     void _destroy() override;
 
 private:
+    // --- what the parts use (iMapHost) ---
+    iMapHost& host() { return *this; }
+    core::iGuiModules* engine() const override { return m_modules; }
+    GuiRequirements* services() const override { return modules(); }
+    base::Object* receiver() override { return this; }
+    bool hasLevelPoint(int p_level) const override { return m_btnPositions.count(p_level) > 0; }
+    core::iDisplayObject* roomLayer() const override { return m_roomContainer.get(); }
+    core::iDisplayObject* npcLayer() const override { return m_npcContainer.get(); }
+    core::iDisplayObject* buttonLayer() const override { return m_btnContainer.get(); }
+    void keepRoomSprite(base::Owned<core::iSprite> p_sprite) override {
+        m_mapObjectsSprites.push_back(std::move(p_sprite));
+    }
+    void keepCharacter(base::Owned<NPC> p_character) override;
+    void keepLevelButton(base::Owned<LevelButton> p_button) override;
+    void setDoors(NPC* p_prev, NPC* p_next) override;
+    void keepDoorAreas(base::Owned<core::Button> p_prev, base::Owned<core::Button> p_next) override;
+    bool shown() const override { return m_active; }
+    void selectLevel(int p_level) override { signalOnSelectLevel.dispatch(m_currentDisease, p_level, true); }
+    double screenWidth() const override { return m_width; }
+    double screenHeight() const override { return m_height; }
+    int screenOffsetX() const override { return m_offsetX; }
+    int screenOffsetY() const override { return m_offsetY; }
+    int screenCentreX() const override { return centerX(); }
+    core::iDisplayObject* content() const override { return m_contentContainer.get(); }
+    core::Button* addBarButton(const std::string& p_name, const std::string& p_face) override {
+        return addButton(p_name, p_face, m_contentContainer.get());
+    }
+    WheelButton* adoptWheelButton(base::Owned<WheelButton> p_button) override;
+    MapMenuBar& bar() override { return *m_bar; }
+    MapGuide& guide() override { return *m_guide; }
+    MapStory& story() override { return *m_story; }
+    bool destroyed() const override { return m_destroyed; }
+    void setMapLocked(bool p_locked) override { m_locked = p_locked; }
+    void setLockedByText(bool p_locked) override { m_lockedByText = p_locked; }
+    void setNpcScrolling(bool p_scrolling) override { m_npc_scrolling = p_scrolling; }
+    void setPlayingIntro(bool p_playing) override { m_playing_intro = p_playing; }
+    void setAutoPlayArmed(bool p_armed) override { m_auto_play_level = p_armed; }
+    double lastRoomX() const override { return m_last_positionX; }
+    void askIntro() override { signalShowIntro.dispatch(); }
+    void askInfo() override { signalShowInfo.dispatch(); }
+    double backgroundScale() const override { return m_mapBGScale; }
+    base::Ref<core::Actuator>& scrollTween() override { return m_scroll_tween; }
+    core::Actuators& tweens() override { return actuators(); }
+    int screenCentreY() const override { return centerY(); }
+
     // --- room (MenuScreen.cpp) ---
     void onNPCLoaded(int p_disease);
     void onRoomAtlasLoaded();
     void initDisease(int p_disease);
-    friend class MapRoomBuilder;
-    std::pair<double, double> roomPoint(double p_x, double p_y) const;
-    std::pair<double, double> levelPoint(int p_level) const;
-    void onBtnLevel(core::Button* p_button);
+    std::pair<double, double> roomPoint(double p_x, double p_y) const override;
+    std::pair<double, double> levelPoint(int p_level) const override;
+    void onBtnLevel(core::Button* p_button) override;
     void onDiseaseLoaded();
-    void onMapSpriteClick(const core::MouseEvent& p_event);
-    int completedLevel() const;
+    void onMapSpriteClick(const core::MouseEvent& p_event) override;
+    int completedLevel() const override;
 
     // --- scrolling (MenuScreenScroll.cpp) ---
-    double restrictPosition(double p_x) const;
-    void setRoomX(double p_x);
-    friend class MapDrag;
+    double restrictPosition(double p_x) const override;
+    void setRoomX(double p_x) override;
     void stopFling() { m_drag.stopFling(); }
-    void showShine(bool p_unlockOnFinish = false);
+    void showShine(bool p_unlockOnFinish = false) override;
     bool needRefreshAvatar() const;
     void refreshAvatar(bool p_withTween);
-    void createAvatarAt(int p_level);
+    void createAvatarAt(int p_level) override;
     std::pair<double, double> avatarSpot(int p_level) const;
-    void initNextButton();
-    void onBtnNext();
-    void onBtnPrev();
+    void initNextButton() override;
+    void onBtnNext() override;
+    void onBtnPrev() override;
     void onNextDisease();
     void onPrevDisease();
-    void onDoorUp(const core::MouseEvent& p_event);
+    void onDoorUp(const core::MouseEvent& p_event) override;
     void onLoadingHidden();
 
     // --- menu bar (its MapMenuBar; what the bar asks for in MenuScreenBar.cpp) ---
-    friend class MapMenuBar;
     void initButtons() { m_bar->initButtons(); }
     void enableButtons() { m_bar->enableButtons(); }
     void disableButtons(bool p_all = false) { m_bar->disableButtons(p_all); }
@@ -227,16 +271,16 @@ private:
     void initInfoButtons();
     void sendBarEvent(const std::string& p_type) const;
     void sendSceneEvent(const std::string& p_action, const std::string& p_key, const std::string& p_value,
-                        int p_stageId) const;
-    void sendSceneOrderEvent(const std::string& p_action, int p_order) const;
-    void onBtnDoctors();
-    void onBtnCards();
+                        int p_stageId) const override;
+    void sendSceneOrderEvent(const std::string& p_action, int p_order) const override;
+    void onBtnDoctors() override;
+    void onBtnCards() override;
     void onCardsAtlasLoaded();
-    void onBtnWheel();
-    void onBtnGifts();
-    void onBtnSettings();
-    void onBtnOffer();
-    void onBtnGoogle();
+    void onBtnWheel() override;
+    void onBtnGifts() override;
+    void onBtnSettings() override;
+    void onBtnOffer() override;
+    void onBtnGoogle() override;
     void onNpcInfoButtonClick(const game::DiseaseInfoButtonDefinition* p_definition);
     int getBtnDoctorsX() const { return m_bar->getBtnDoctorsX(); }
     int getBtnDoctorsY() const { return m_bar->getBtnDoctorsY(); }
@@ -244,7 +288,6 @@ private:
     int getBtnCardsY() const { return m_bar->getBtnCardsY(); }
 
     // --- guidance (its MapGuide) ---
-    friend class MapGuide;
     void showClickLevel(int p_level) { m_guide->showClickLevel(p_level); }
     void autoPlay(int p_level) { m_guide->autoPlay(p_level); }
     bool isNPCLevel(int p_level) const { return m_guide->isNPCLevel(p_level); }
@@ -254,7 +297,6 @@ private:
     void onCloseMenuDialog8() { m_guide->onCloseMenuDialog8(); }
 
     // --- story (its MapStory) ---
-    friend class MapStory;
     void initTutorialText() { m_story->initTutorialText(); }
     void showCuredPopup(int p_npc, bool p_withFollowUp) { m_story->showCuredPopup(p_npc, p_withFollowUp); }
     void scrollToNPC(NPC& p_npc) { m_story->scrollToNPC(p_npc); }
@@ -296,7 +338,6 @@ private:
     std::vector<base::Owned<NPC>> m_mapNPCs;
     NPC* m_nextAnimation = nullptr;
     NPC* m_prevAnimation = nullptr;
-    int m_doorOffsetX = 0;
     std::vector<base::Owned<InfoButton>> m_infoButtons;
     int m_map_width = 0;
     int m_map_height = 0;
@@ -304,8 +345,6 @@ private:
     double m_mapBGScale = 1;
     int m_map_endX = 0;
     int m_map_startX = 0;
-    double m_shineX = 0;
-    double m_shineY = 0;
     base::Owned<NPCLoader> m_npcLoader;
     bool m_room_loaded = false;
     bool m_room_initialized = false;
@@ -324,10 +363,9 @@ private:
     double m_last_positionX = 0;
     base::Owned<MapGuide> m_guide;
     base::Owned<MapStory> m_story;
-    friend class MapUnlock;
     base::Owned<MapUnlock> m_unlock;
 
-    MapDrag m_drag{*this};
+    MapDrag m_drag{host()};
     base::Ref<core::Actuator> m_scroll_tween;
 
     base::Owned<MapMenuBar> m_bar;

@@ -10,6 +10,7 @@
 #include "core/render/CoreScreen.h"
 #include "game/StatsSystem.h"
 #include "gui/components/InfoButton.h"
+#include "gui/components/WheelButton.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MenuScreen.h"
 #include "gui/tutorial/TutorialSteps.h"
@@ -160,5 +161,7 @@ void MenuScreen::onNpcInfoButtonClick(const game::DiseaseInfoButtonDefinition* p
     sendSceneEvent("gui", "type", "map_lock_button", completedLevel());
     if (!isLocked() && p_definition != nullptr) signalShowNpcPopup.dispatch(p_definition);
 }
+
+WheelButton* MenuScreen::adoptWheelButton(base::Owned<WheelButton> p_button) { return addElement(std::move(p_button)); }
 
 }  // namespace gui

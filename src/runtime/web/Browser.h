@@ -14,6 +14,14 @@ char* qm_system_text(int p_which);
 void qm_screen_pixels(int* p_widthHeight);
 int qm_online();
 int qm_open_url(const char* p_url);
+// The page's own address ("" under node).
+char* qm_page_location();
+// 0 when the page says its host runs no game servers beside it.
+int qm_page_has_servers();
+// A content file's address beside the page, with the stamp of its bytes when the page knows it.
+char* qm_content_stamped(const char* p_url);
+// Tells the page that the game has drawn its first frame.
+void qm_first_frame();
 
 // 1 in a page that can host the game (a browser's, not node's).
 int qm_page_available();

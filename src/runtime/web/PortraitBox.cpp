@@ -22,4 +22,29 @@ PortraitBox PortraitBox::fit(double p_windowCssWidth, double p_windowCssHeight, 
     return box;
 }
 
+PortraitBox PortraitBox::refit(double p_windowCssWidth, double p_windowCssHeight, double p_devicePixelRatio) const {
+    const PortraitBox window = fit(p_windowCssWidth, p_windowCssHeight, p_devicePixelRatio);
+    const double ratio = window.width / window.cssWidth;
+    // The window's whole pixels, of which the stage takes the largest box of its first proportion.
+    const long windowWidth = std::max(1L, std::lround(std::floor(std::max(1.0, p_windowCssWidth) * ratio)));
+    const long windowHeight = window.height;
+    const long keptWidth = std::max(1, width), keptHeight = std::max(1, height);
+    PortraitBox box = window;
+    // Integer arithmetic, to the nearest pixel: the first stage comes back whole.
+    if (windowWidth * keptHeight <= windowHeight * keptWidth) {
+        box.width = static_cast<int>(windowWidth);
+        box.height =
+            static_cast<int>(std::clamp<long>((windowWidth * keptHeight + keptWidth / 2) / keptWidth, 1, windowHeight));
+    } else {
+        box.height = static_cast<int>(windowHeight);
+        box.width = static_cast<int>(
+            std::clamp<long>((windowHeight * keptWidth + keptHeight / 2) / keptHeight, 1, windowWidth));
+    }
+    box.cssWidth = box.width / ratio;
+    box.cssHeight = box.height / ratio;
+    box.cssLeft = std::floor((std::max(1.0, p_windowCssWidth) - box.cssWidth) / 2);
+    box.cssTop = std::floor((std::max(1.0, p_windowCssHeight) - box.cssHeight) / 2);
+    return box;
+}
+
 }  // namespace runtime::web

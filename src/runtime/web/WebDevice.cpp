@@ -15,6 +15,7 @@
 #include "runtime/OpenableAddress.h"
 #include "runtime/RunStart.h"
 #include "runtime/web/Browser.h"
+#include "runtime/web/PageOrigin.h"
 
 namespace runtime::web {
 
@@ -88,6 +89,9 @@ std::unique_ptr<WebDevice> WebDevice::create(std::string& p_reason) {
     system.dpi = CSS_PIXELS_PER_INCH * std::max(1.0, emscripten_get_device_pixel_ratio());
     if (const auto dpi = LoaderParameters::number(parameters, "DPI"); dpi && *dpi > 0) system.dpi = *dpi;
 
+    // A host that serves only the game's files says so in the page: its
+    // origin has no servers to talk to, and the game plays on its own progress.
+    if (qm_page_has_servers() != 0) device->m_pageOrigin = PageOrigin::of(takeText(qm_page_location()));
     device->m_http.allowFileRoot(CONTENT_ROOT);
     // The solver plays without drawing and in silence.
     if (!solver) {
@@ -169,6 +173,10 @@ void WebDevice::frame(double p_milliseconds) {
     FrameRunner::guarded(*this, "sound", [&] { m_sound->pump(); });
     m_stage.beginFrame();
     FrameRunner::step(*this, p_milliseconds);
+    if (!m_shown) {
+        m_shown = true;
+        qm_first_frame();
+    }
 }
 
 void WebDevice::onFrameEnd() {

@@ -68,6 +68,9 @@ public:
     static WebDevice* current() { return s_current; }
     WebStage& webStage() { return m_stage; }
     WebSound& webSound() { return *m_sound; }
+    // The origin of the page that holds the game, where its servers are; none for a page opened
+    // from a file, one whose host runs no servers, and under node.
+    const std::optional<std::string>& pageOrigin() const { return m_pageOrigin; }
 
 private:
     class Clock : public iClock {
@@ -97,7 +100,9 @@ private:
     std::unique_ptr<ListPriceStore> m_payments;
     std::function<void()> m_start;
     std::function<void(int)> m_end;
+    std::optional<std::string> m_pageOrigin;
     std::optional<double> m_lastFrame;
+    bool m_shown = false;  // the first frame is drawn
     std::optional<int> m_quitStatus;
 };
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "runtime/HttpTransfers.h"
+#include "runtime/web/Browser.h"
 
 namespace runtime::web {
 
@@ -50,11 +51,14 @@ std::uint64_t WebHttp::send(HttpRequest p_request, std::shared_ptr<base::Life> p
 
     if (auto refused = refusedRequest(added.request)) {
         added.result = std::move(refused);
+    } else if (url.empty()) {
+        // A page whose host runs no servers has no address for them.
+        added.result = HttpResponse{0, {}, "no server on this page's host"};
     } else if (isWebAddress(url)) {
         start(added, url);
     } else if (startsWithNoCase(url, "file:")) {
         if (const auto address = m_content.pageAddress(url)) {
-            start(added, *address);
+            start(added, takeText(qm_content_stamped(address->c_str())));
         } else {
             added.result = HttpResponse{0, {}, "file address outside the content folders"};
         }

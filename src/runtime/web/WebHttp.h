@@ -2,7 +2,9 @@
 // the statistics and API endpoints and the assets address, never waited for.
 // Answers wait for the frame's end and reach their handlers there, never
 // inside the request. A file: address under a content root is read from the
-// page's own server (ContentAddress), so content comes as it is needed.
+// page's own server (ContentAddress), so content comes as it is needed, with
+// the stamp of its bytes from the page's list of files, so that the browser
+// keeps each file until a new build changes it.
 #pragma once
 
 #include <cstdint>

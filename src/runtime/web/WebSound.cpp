@@ -16,6 +16,7 @@ void WebSound::load(const std::string& p_id, const std::string& p_path) {
         return;
     }
     qm_sound_load(p_id.c_str(), (m_contentAddress + p_path).c_str());
+    onLoaded(p_id, true);
 }
 
 void WebSound::onLoaded(const std::string& p_id, bool p_ok) {

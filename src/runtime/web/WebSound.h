@@ -1,9 +1,12 @@
-// The game's music and effects on the page's WebAudio. Sounds are fetched from
-// the page's content folder and decoded by the browser, each reported loaded
-// on a later frame. Browsers let a page sound only after the player's first
-// gesture: until then every play runs silently on the clock (its end is
-// reported when it would have ended), and a sound still playing then is heard
-// from where it has got to.
+// The game's music and effects on the page's WebAudio. A sound is known (and
+// reported loaded on the next frame) as soon as it is named; it is fetched
+// from the page's content folder and decoded by the browser at its first play,
+// which starts when it has come, and a long one lets go of its samples once
+// nothing plays it, so the page holds only the sounds in use. Browsers let a
+// page sound only after the player's first gesture: until then every play runs
+// silently on the clock (its end is reported when it would have ended), and a
+// sound still playing then is heard from where it has got to. A hidden page
+// is silent, and its sounds go on from where they were when it is shown.
 #pragma once
 
 #include <set>

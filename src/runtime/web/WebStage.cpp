@@ -42,7 +42,8 @@ void WebStage::refit() {
     double window[3] = {0, 0, 1};
     qm_stage_window(window);
     const PortraitBox before = m_box;
-    m_box = PortraitBox::fit(window[0], window[1], window[2]);
+    if (!m_first) m_first = PortraitBox::fit(window[0], window[1], window[2]);
+    m_box = m_first->refit(window[0], window[1], window[2]);
     qm_stage_place(m_box.cssLeft, m_box.cssTop, m_box.cssWidth, m_box.cssHeight, m_box.width, m_box.height);
     if (m_box.width != before.width || m_box.height != before.height)
         signalOnResize.dispatch(m_box.width, m_box.height);

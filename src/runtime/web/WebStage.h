@@ -57,6 +57,7 @@ private:
     bool m_resized = false;
     bool m_active = true;
     PortraitBox m_box;
+    std::optional<PortraitBox> m_first;  // the first fit, whose proportion the stage keeps
     std::deque<Event> m_events;
 };
 

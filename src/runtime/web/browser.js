@@ -20,6 +20,14 @@ mergeInto(LibraryManager.library, {
       HEAPU8.set(array, pointer);
       return pointer;
     },
+    // A file of the content beside the page with the stamp of its bytes (the
+    // page's list of files, Module.files), which the page's host may keep
+    // for good; a file the list does not know is asked for as it is.
+    stamped: function (url) {
+      var files = Module['files'];
+      var stamp = files && files[url.split('?')[0]];
+      return stamp ? url + (url.indexOf('?') < 0 ? '?v=' : '&v=') + stamp : url;
+    },
     call: function (name, args) {
       var f = Module['_' + name];
       if (f) f.apply(null, args);
@@ -40,14 +48,23 @@ mergeInto(LibraryManager.library, {
     gain: 1,
     muted: false,
     unlocked: false,
-    buffers: {},
+    hidden: false,
+    // Each registered sound by id: its address, and its samples once fetched
+    // and decoded, which happens at its first play.
+    sounds: {},
     voices: {},
+    // A one-shot that waited no longer than this for its samples is heard
+    // from its start; a longer wait is heard from where it has got to.
+    FETCH_GRACE_S: 0.25,
+    // Samples of a sound this long go once nothing plays them (music: some
+    // 20 MB each decoded); the browser's cache keeps the file for the next play.
+    LONG_SOUND_S: 10,
     // A voice plays once the page may sound; until then it runs on the clock
     // alone, so what ends meanwhile is reported as ended and a loop started
     // before the first gesture is heard from the right place after it.
     startVoice: function (handle) {
       var voice = QM.voices[handle];
-      if (!voice || voice.source || !QM.unlocked) return;
+      if (!voice || voice.source || !voice.buffer || !QM.unlocked) return;
       var buffer = voice.buffer;
       var elapsed = (performance.now() - voice.began) / 1000;
       var offset = 0;
@@ -66,6 +83,7 @@ mergeInto(LibraryManager.library, {
       source.onended = function () {
         if (QM.voices[handle] !== voice) return;
         delete QM.voices[handle];
+        QM.letGo(voice.id);
         QM.call('qm_on_sound_finished', [handle]);
       };
       voice.source = source;
@@ -84,15 +102,79 @@ mergeInto(LibraryManager.library, {
         voice.source.onended = null;
         try { voice.source.stop(); } catch (e) {}
       }
+      QM.letGo(voice.id);
       QM.call('qm_on_sound_finished', [handle]);
     },
+    // A voice with its samples that does not sound (before the page may, or
+    // whose time has passed) ends on the clock.
+    timeVoice: function (handle) {
+      var voice = QM.voices[handle];
+      if (!voice || !voice.buffer || voice.source || voice.loops < 0) return;
+      var left = voice.buffer.duration * (voice.loops + 1) - (performance.now() - voice.began) / 1000;
+      if (voice.timer) clearTimeout(voice.timer);
+      voice.timer = setTimeout(function () { QM.endVoice(handle); }, Math.max(0, left) * 1000);
+    },
+    // Fetches and decodes a sound once; the voices that wait for it start then.
+    fetchSound: function (id) {
+      var sound = QM.sounds[id];
+      if (!sound || sound.buffer || sound.fetching) return;
+      sound.fetching = true;
+      fetch(QM.stamped(sound.url)).then(function (response) {
+        if (!response.ok) throw new Error('HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (data) {
+        return new Promise(function (resolve, reject) { QM.audio.decodeAudioData(data, resolve, reject); });
+      }).then(function (buffer) {
+        sound.fetching = false;
+        if (QM.sounds[id] !== sound) return;
+        sound.buffer = buffer;
+        var now = performance.now();
+        for (var handle in QM.voices) {
+          var voice = QM.voices[handle];
+          if (voice.id !== id || voice.buffer) continue;
+          voice.buffer = buffer;
+          if (voice.loops >= 0 && (now - voice.began) / 1000 <= QM.FETCH_GRACE_S) voice.began = now;
+          QM.startVoice(+handle);
+          QM.timeVoice(+handle);
+        }
+        QM.letGo(id);
+      }, function (error) {
+        sound.fetching = false;
+        console.warn('Sound ' + id + ' not loaded from ' + sound.url + ': ' + (error && error.message ? error.message : error));
+        for (var handle in QM.voices) {
+          if (QM.voices[handle].id === id && !QM.voices[handle].buffer) QM.endVoice(+handle);
+        }
+      });
+    },
+    // A long sound's samples go once no voice plays them.
+    letGo: function (id) {
+      var sound = QM.sounds[id];
+      if (!sound || !sound.buffer || sound.buffer.duration < QM.LONG_SOUND_S) return;
+      for (var handle in QM.voices) {
+        if (QM.voices[handle].id === id) return;
+      }
+      sound.buffer = null;
+    },
+    // Browsers let a page sound from a gesture on: a key, a mouse's press, or
+    // the end of a touch or a pen's press (a touch's pointerdown is none).
     unlock: function () {
-      if (!QM.audio || QM.unlocked) return;
+      if (!QM.audio || QM.unlocked || QM.hidden) return;
       QM.audio.resume().then(function () {
         if (QM.unlocked) return;
         QM.unlocked = true;
         for (var handle in QM.voices) QM.startVoice(+handle);
       });
+    },
+    // A hidden page is silent and its sounds wait where they are: it draws no
+    // frames either, so the game stands still until it is shown again.
+    hide: function (hidden) {
+      QM.hidden = hidden;
+      if (!QM.audio) return;
+      if (hidden) {
+        QM.audio.suspend();
+      } else if (QM.unlocked) {
+        QM.audio.resume();
+      }
     },
 
     // --- storage ---
@@ -111,8 +193,10 @@ mergeInto(LibraryManager.library, {
     };
     // Mouse, touch and pen alike: the first pointer down is the finger, and
     // it keeps the canvas until it lets go, even outside it.
+    ['pointerdown', 'pointerup', 'mousedown', 'touchend', 'click', 'keydown'].forEach(function (name) {
+      window.addEventListener(name, QM.unlock, {capture: true, passive: true});
+    });
     canvas.addEventListener('pointerdown', function (e) {
-      QM.unlock();
       if (QM.pointerId !== null || (e.pointerType === 'mouse' && e.button !== 0)) return;
       QM.pointerId = e.pointerId;
       try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
@@ -136,7 +220,6 @@ mergeInto(LibraryManager.library, {
     canvas.addEventListener('pointercancel', release);
     var key = function (down) {
       return function (e) {
-        if (down) QM.unlock();
         // A field of the page keeps its own keys.
         var target = e.target;
         if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA' || target.isContentEditable)) return;
@@ -158,7 +241,9 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('blur', function () { QM.call('qm_on_focus', [0]); });
     window.addEventListener('focus', function () { QM.call('qm_on_focus', [1]); });
     document.addEventListener('visibilitychange', function () {
-      QM.call('qm_on_focus', [document.visibilityState === 'visible' ? 1 : 0]);
+      var visible = document.visibilityState === 'visible';
+      QM.hide(!visible);
+      QM.call('qm_on_focus', [visible ? 1 : 0]);
     });
     canvas.addEventListener('webglcontextlost', function (e) {
       e.preventDefault();  // asks for the context back
@@ -188,6 +273,27 @@ mergeInto(LibraryManager.library, {
     canvas.style.height = cssHeight + 'px';
     if (canvas.width !== width) canvas.width = width;
     if (canvas.height !== height) canvas.height = height;
+  },
+
+  // The address of a file of the content with its stamp; the caller frees it.
+  qm_content_stamped__deps: ['$QM'],
+  qm_content_stamped: function (urlText) { return QM.text(QM.stamped(UTF8ToString(urlText))); },
+
+  // The page's own address.
+  qm_page_location__deps: ['$QM'],
+  qm_page_location: function () { return QM.text(String((typeof window !== 'undefined' && window.location && window.location.href) || '')); },
+
+  // A page whose host runs no game servers beside it says so: <meta
+  // name="quillomar-servers" content="none">.
+  qm_page_has_servers: function () {
+    if (typeof document === 'undefined') return 1;
+    var setting = document.querySelector('meta[name="quillomar-servers"]');
+    return setting && setting.getAttribute('content') === 'none' ? 0 : 1;
+  },
+
+  // The game has drawn its first frame: the page may take its own loading away.
+  qm_first_frame: function () {
+    if (typeof Module['onFirstFrame'] === 'function') Module['onFirstFrame']();
   },
 
   qm_page_query__deps: ['$QM'],
@@ -381,41 +487,35 @@ mergeInto(LibraryManager.library, {
     QM.master.gain.value = gain;
     QM.master.connect(QM.audio.destination);
     if (QM.audio.state === 'running') QM.unlocked = true;
+    if (document.visibilityState === 'hidden') QM.hide(true);
     return 1;
   },
 
+  // Registers a sound; it is fetched and decoded at its first play.
   qm_sound_load__deps: ['$QM'],
   qm_sound_load: function (idText, urlText) {
     var id = UTF8ToString(idText);
     var url = UTF8ToString(urlText);
-    var done = function (ok) { QM.withText('qm_on_sound_loaded', id, [], [ok]); };
-    fetch(url).then(function (response) {
-      if (!response.ok) throw new Error('HTTP ' + response.status);
-      return response.arrayBuffer();
-    }).then(function (data) {
-      return new Promise(function (resolve, reject) { QM.audio.decodeAudioData(data, resolve, reject); });
-    }).then(function (buffer) {
-      QM.buffers[id] = buffer;
-      done(1);
-    }, function (error) {
-      console.error('Sound ' + id + ' not loaded from ' + url + ': ' + (error && error.message ? error.message : error));
-      done(0);
-    });
+    var known = QM.sounds[id];
+    if (!known || known.url !== url) QM.sounds[id] = {url: url, buffer: null, fetching: false};
   },
 
   qm_sound_play__deps: ['$QM'],
   qm_sound_play: function (handle, idText, volume, loops) {
-    var buffer = QM.buffers[UTF8ToString(idText)];
-    if (!buffer || !QM.audio) return 0;
+    var id = UTF8ToString(idText);
+    var sound = QM.sounds[id];
+    if (!sound || !QM.audio) return 0;
     var gain = QM.audio.createGain();
     gain.gain.value = volume;
     gain.connect(QM.master);
-    var voice = {buffer: buffer, gain: gain, loops: loops, began: performance.now(), source: null, timer: null};
+    var voice = {id: id, buffer: sound.buffer, gain: gain, loops: loops, began: performance.now(), source: null, timer: null};
     QM.voices[handle] = voice;
-    if (QM.unlocked) {
+    if (!voice.buffer) {
+      QM.fetchSound(id);
+    } else if (QM.unlocked) {
       QM.startVoice(handle);
-    } else if (loops >= 0) {
-      voice.timer = setTimeout(function () { QM.endVoice(handle); }, buffer.duration * (loops + 1) * 1000);
+    } else {
+      QM.timeVoice(handle);
     }
     return 1;
   },
@@ -457,7 +557,7 @@ mergeInto(LibraryManager.library, {
   },
 
   qm_sound_unload_all__deps: ['$QM'],
-  qm_sound_unload_all: function () { QM.buffers = {}; },
+  qm_sound_unload_all: function () { QM.sounds = {}; },
 
   qm_sound_mute__deps: ['$QM'],
   qm_sound_mute: function (muted) {

@@ -12,6 +12,7 @@
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MapFixture.h"
 #include "gui/screens/PlayerAvatar.h"
+#include "gui/screens/menu_screen/MapRoomBuilder.h"
 #include "gui/screens/menu_screen/TutorialText.h"
 #include "ostrel/Node.h"
 #include "ostrel/Sprite.h"
@@ -397,6 +398,22 @@ TEST_F(MenuDoorTest, TappingTheOpenDoorLeadsIntoTheNextWard) {
     const double first = map->roomX() + map->levelButton(16)->x() * renderer->screen()->guiScale();
     EXPECT_GT(first, 0);
     EXPECT_LT(first, map->centerX() + 1);
+}
+
+// The previous door's touch area follows the shift that the room's own next
+// door gives; a room without a next door has none, whatever room came before.
+TEST_F(MenuDoorTest, ThePreviousDoorTakesTapsWhereItsOwnRoomPutsIt) {
+    makeMap(60);
+    const auto prevAreaShift = [this] { return map->prevDoor()->x() - map->prevDoorArea()->x(); };
+    build(4);
+    ASSERT_NE(map->prevDoor(), nullptr);
+    ASSERT_EQ(map->nextDoor(), nullptr);
+    const double alone = prevAreaShift();
+    EXPECT_NEAR(alone, gui::MapRoomBuilder::DOOR_HIT_SHIFT * map->objectsScale(), 1e-9);
+    build(3);
+    ASSERT_NE(map->nextDoor(), nullptr);
+    build(4);
+    EXPECT_NEAR(prevAreaShift(), alone, 1e-9);
 }
 
 }  // namespace

@@ -48,3 +48,35 @@ TEST(PortraitBox, TheStageStaysPortraitAndSharpInAnyWindow) {
     EXPECT_GE(broken.width, 1);
     EXPECT_GE(broken.height, 1);
 }
+
+// The game is laid out for its first stage, so a resized window shows that
+// stage's proportion whole, centred between bars, at any size.
+TEST(PortraitBox, ALaterWindowKeepsTheFirstStagesProportion) {
+    struct Case {
+        const char* window;
+        double cssWidth, cssHeight, pixelRatio;
+        double first[3];  // the window the stage was first fitted to
+    };
+    const Case cases[] = {
+        {"taller than the first", 390, 844, 1, {1280, 720, 1}}, {"wider than the first", 1280, 720, 1, {390, 844, 1}},
+        {"turned on its side", 844, 390, 3, {390, 844, 3}},     {"the same again", 459, 814, 2, {459, 814, 2}},
+        {"a sharper screen", 459, 814, 2, {459, 814, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const PortraitBox first = PortraitBox::fit(c.first[0], c.first[1], c.first[2]);
+        const PortraitBox box = first.refit(c.cssWidth, c.cssHeight, c.pixelRatio);
+        EXPECT_NEAR(double(box.width) / box.height, double(first.width) / first.height, 1.0 / box.height);
+        EXPECT_LE(box.cssWidth, c.cssWidth);
+        EXPECT_LE(box.cssHeight, c.cssHeight);
+        // One side fills the window; the bars share the rest.
+        EXPECT_TRUE(box.width == std::floor(c.cssWidth * c.pixelRatio) ||
+                    box.height == std::floor(c.cssHeight * c.pixelRatio));
+        EXPECT_NEAR(box.cssLeft, (c.cssWidth - box.cssWidth) / 2, 1);
+        EXPECT_NEAR(box.cssTop, (c.cssHeight - box.cssHeight) / 2, 1);
+        EXPECT_DOUBLE_EQ(box.toStageX(box.cssWidth), box.width);
+    }
+    const PortraitBox first = PortraitBox::fit(1280, 720, 1);
+    EXPECT_EQ(first.refit(1280, 720, 1).width, first.width) << "the first window gives the first stage back";
+    EXPECT_EQ(first.refit(1280, 720, 1).height, first.height);
+}

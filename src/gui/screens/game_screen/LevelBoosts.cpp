@@ -12,33 +12,30 @@
 #include "game/grid/GridTile.h"
 #include "game/progress/Progress.h"
 #include "game/progress/ProgressPowerUps.h"
+#include "gui/GuiRequirements.h"
 #include "gui/effects/PlasmaEffect.h"
-#include "gui/popups/PowerUpsPopup.h"
-#include "gui/screens/GameScreen.h"
-#include "gui/screens/game_screen/LevelGoalsTable.h"
-#include "gui/tutorial/iTutorial.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 
 namespace gui {
 
-LevelBoosts::LevelBoosts(GameScreen& p_screen) : m_screen(&p_screen) {}
+LevelBoosts::LevelBoosts(iLevelHost& p_host) : m_host(p_host) {}
 LevelBoosts::~LevelBoosts() = default;
 
 void LevelBoosts::buildSlots() {
-    GameScreen& screen = *m_screen;
-    const double gameHeight = screen.gameHeight();
-    core::iRenderSystem* render = screen.m_modules->renderSystem();
+    const double gameHeight = m_host.gameHeight();
+    core::iRenderSystem* render = m_host.engine()->renderSystem();
     if (!m_boostsContainer) m_boostsContainer = render->createContainer();
     if (!m_powerUpsContainer) m_powerUpsContainer = render->createContainer();
-    game::GameLevel* level = screen.m_level.live();
-    game::Progress* progress = screen.modules() != nullptr ? screen.modules()->progress() : nullptr;
-    if (level != nullptr && screen.m_hud) {
+    game::GameLevel* level = m_host.level();
+    game::Progress* progress = m_host.services() != nullptr ? m_host.services()->progress() : nullptr;
+    if (level != nullptr && m_host.hud()) {
         const auto& slots = level->boostSlots();
         const int n = static_cast<int>(slots.size());
         for (int k = 0; k < n; ++k) {
             if (!slots[k]) continue;
             const double x = -SLOT_STEP / 2 * n + SLOT_STEP / 2 + SLOT_STEP * k;
             const double y = gameHeight - 7 * game::Grid::tileSize - SLOT_RISE;
-            HudPart<iBoostSlotDisplay> slot = screen.m_hud->makeBoostSlot(*slots[k], m_boostsContainer.get(), x, y);
+            HudPart<iBoostSlotDisplay> slot = m_host.hud()->makeBoostSlot(*slots[k], m_boostsContainer.get(), x, y);
             if (!slot) continue;
             slot.api->signalOnEnabled().add(this, &LevelBoosts::startPulse);
             const auto& definition = slots[k]->doctorBoostDefinition();
@@ -47,7 +44,7 @@ void LevelBoosts::buildSlots() {
             m_boostSlots.push_back(std::move(slot));
         }
     }
-    if (game::GraphicContainers* layers = screen.containers()) {
+    if (game::GraphicContainers* layers = m_host.containers()) {
         if (layers->containerTiles != nullptr) layers->containerTiles->add(m_boostsContainer.get());
         if (layers->bellowGridContainer != nullptr) layers->bellowGridContainer->add(m_powerUpsContainer.get());
     }
@@ -55,17 +52,16 @@ void LevelBoosts::buildSlots() {
 }
 
 void LevelBoosts::buildPanel() {
-    GameScreen& screen = *m_screen;
-    game::Game* game = screen.m_game.live();
-    if (screen.m_hud && game != nullptr) m_powerUpsPanel = screen.m_hud->makePowerUpsPanel(game->enemyGroups());
+    game::Game* game = m_host.game();
+    if (m_host.hud() && game != nullptr) m_powerUpsPanel = m_host.hud()->makePowerUpsPanel(game->enemyGroups());
     if (!m_powerUpsPanel) return;
-    const core::CoreScreen* metrics = screen.m_modules->screen();
+    const core::CoreScreen* metrics = m_host.engine()->screen();
     const double guiScale = metrics != nullptr ? metrics->guiScale() : 1;
     if (core::iDisplayObject* panel = m_powerUpsPanel.api->container()) {
         panel->setScaleX(1 / guiScale);
         panel->setScaleY(1 / guiScale);
-        panel->setPosition(screen.gameWidth() / 2,
-                           screen.gameHeight() - 7 * game::Grid::tileSize - PANEL_RISE / guiScale);
+        panel->setPosition(m_host.gameWidth() / 2,
+                           m_host.gameHeight() - 7 * game::Grid::tileSize - PANEL_RISE / guiScale);
         if (m_powerUpsContainer) m_powerUpsContainer->add(panel);
     }
     m_powerUpsPanel.api->signalOnMouseDown().add(this, &LevelBoosts::onPowerUpDown);
@@ -75,14 +71,14 @@ void LevelBoosts::buildPanel() {
 // --- the slot row and the panel --------------------------------------------------
 
 void LevelBoosts::stopPlasma() {
-    if (PlasmaEffect* plasma = m_screen->modules() != nullptr ? m_screen->modules()->plasmaEffect() : nullptr) {
+    if (PlasmaEffect* plasma = m_host.services() != nullptr ? m_host.services()->plasmaEffect() : nullptr) {
         plasma->stop();
     }
 }
 
 void LevelBoosts::show(double p_multiplier, int p_color) {
     if (core::Switches::EFFECTS_ENABLED) {
-        PlasmaEffect* plasma = m_screen->modules() != nullptr ? m_screen->modules()->plasmaEffect() : nullptr;
+        PlasmaEffect* plasma = m_host.services() != nullptr ? m_host.services()->plasmaEffect() : nullptr;
         const std::optional<game::GridColor> colour = game::GridTile::getColorPlasmaByItem(p_color);
         if (plasma != nullptr) {
             if ((p_multiplier == 1.75 || p_multiplier == 2) && colour) {
@@ -105,7 +101,7 @@ void LevelBoosts::startPulse() {
     if (m_boostScaleTween.live() != nullptr) return;
     m_boostScale = PULSE_FROM;
     base::Ref<core::Actuator> tween =
-        m_screen->addActuator(PULSE_S, this, {base::prop(&LevelBoosts::scale, &LevelBoosts::setScale, 1.0)});
+        m_host.tweens().addActuator(PULSE_S, this, {base::prop(&LevelBoosts::scale, &LevelBoosts::setScale, 1.0)});
     if (core::Actuator* live = tween.live()) live->resetAfterStop().repeat().reflect();
     m_boostScaleTween = tween;
 }
@@ -162,16 +158,16 @@ void LevelBoosts::_destroy() { endLevel(); }
 // --- the power-up panel's presses ------------------------------------------------
 
 bool LevelBoosts::locked() const {
-    game::Game* game = m_screen->m_game.live();
-    return game == nullptr || game->locked() || m_screen->m_goalsTable->guarding();
+    game::Game* game = m_host.game();
+    return game == nullptr || game->locked() || m_host.powerUpsGuarded();
 }
 
 void LevelBoosts::onPowerUpDown(int p_id, bool p_deselect) {
     if (locked()) return;
-    game::Game& game = *m_screen->m_game;
+    game::Game& game = *m_host.game();
     m_deselect = false;
     if (p_deselect) {
-        if (m_screen->containers() != nullptr) m_screen->containers()->hideBlack();
+        if (m_host.containers() != nullptr) m_host.containers()->hideBlack();
         game.onPowerDown(p_id);
         m_deselect = true;
         return;
@@ -184,18 +180,13 @@ void LevelBoosts::onPowerUpDown(int p_id, bool p_deselect) {
 
 void LevelBoosts::onPowerUpClick(int p_id) {
     if (locked()) return;
-    GameScreen& screen = *m_screen;
-    game::Game& game = *screen.m_game;
+    game::Game& game = *m_host.game();
     if (m_deselect) {
         deselect(p_id);
         game.onPowerUp(p_id);
         return;
     }
-    if (game.progress().powerUps().getPowerUpAmount(p_id) != 0 || screen.m_powerUpsPopup == nullptr) return;
-    game.pause();
-    if (iTutorial* tutorial = screen.modules()->tutorial()) tutorial->hide();
-    screen.m_powerUpsPopup->setPowerUp(p_id);
-    screen.m_powerUpsPopup->show(screen.m_guiContainer);
+    if (game.progress().powerUps().getPowerUpAmount(p_id) == 0) m_host.offerPowerUp(p_id);
 }
 
 }  // namespace gui

@@ -17,7 +17,7 @@ class iDisplayObject;
 
 namespace gui {
 
-class GameScreen;
+class iLevelHost;
 
 class LevelBoosts : public base::Object {
 public:
@@ -29,7 +29,7 @@ public:
     static constexpr int PLASMA_AT_175 = 20;
     static constexpr int PLASMA_AT_2 = 10;
 
-    explicit LevelBoosts(GameScreen& p_screen);
+    explicit LevelBoosts(iLevelHost& p_host);
     ~LevelBoosts() override;
 
     // Per level: the slot row into the tiles' layer, the panel's holder under the board.
@@ -59,7 +59,7 @@ private:
     void onPowerUpDown(int p_id, bool p_deselect);
     void onPowerUpClick(int p_id);
 
-    GameScreen* m_screen;
+    iLevelHost& m_host;
     HudPart<iPowerUpsPanel> m_powerUpsPanel;
     std::vector<HudPart<iBoostSlotDisplay>> m_boostSlots;
     base::Owned<core::iDisplayObject> m_boostsContainer;

@@ -5,13 +5,15 @@
 
 #include "base/Numbers.h"
 #include "core/LocalizationSystem.h"
+#include "core/gui/components/Button.h"
 #include "core/render/CoreScreen.h"
 #include "game/Game.h"
 #include "game/GraphicContainers.h"
 #include "game/grid/Grid.h"
 #include "game/iPlayerInput.h"
+#include "gui/GuiRequirements.h"
 #include "gui/healthbar/HealthBar.h"
-#include "gui/screens/GameScreen.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 
 namespace gui {
 
@@ -22,37 +24,34 @@ double LevelCombo::bannerY(double p_appHeight, double p_guiScale) {
 }
 
 void LevelCombo::buildBanner(core::iDisplayObject* p_layer) {
-    GameScreen& screen = *m_screen;
-    const core::CoreScreen* metrics = screen.m_modules != nullptr ? screen.m_modules->screen() : nullptr;
-    const double y = bannerY(screen.appHeight(), metrics != nullptr ? metrics->guiScale() : 1);
-    if (screen.m_hud) m_damageBar = screen.m_hud->makeComboBanner(p_layer, BANNER_X, y);
+    const core::CoreScreen* metrics = m_host.engine() != nullptr ? m_host.engine()->screen() : nullptr;
+    const double y = bannerY(m_host.appHeight(), metrics != nullptr ? metrics->guiScale() : 1);
+    if (m_host.hud()) m_damageBar = m_host.hud()->makeComboBanner(p_layer, BANNER_X, y);
     if (m_damageBar) m_damageBar.api->setShown(false);
 }
 
 void LevelCombo::buildHealthBar() {
-    GameScreen& screen = *m_screen;
-    game::GraphicContainers* layers = screen.containers();
-    if (!screen.m_hud || layers == nullptr) return;
-    m_healthBar = screen.m_hud->makeHealthBar(layers->containerHP, screen.m_spawnX, healthBarY());
+    game::GraphicContainers* layers = m_host.containers();
+    if (!m_host.hud() || layers == nullptr) return;
+    m_healthBar = m_host.hud()->makeHealthBar(layers->containerHP, m_host.spawnX(), healthBarY());
     if (m_healthBar) m_healthBar.api->hide();
 }
 
 double LevelCombo::healthBarY() const {
-    const GameScreen& screen = *m_screen;
-    const double y = screen.m_spawnY - HEALTH_BAR_RISE;
-    const core::Button* left = screen.m_btnLeft;
-    const core::Button* right = screen.m_btnRight;
-    if (left == nullptr || right == nullptr || screen.width() <= 0) return y;
+    const double y = m_host.spawnY() - HEALTH_BAR_RISE;
+    const core::Button* left = m_host.goalsPanel();
+    const core::Button* right = m_host.movesPanel();
+    if (left == nullptr || right == nullptr || m_host.screenWidth() <= 0) return y;
     // The panels are laid out in interface units, the bar in the game's; on a
     // narrow screen an interface unit is the larger.
-    const double toGame = screen.gameWidth() / screen.width();
-    const double roomLeft = screen.m_spawnX - left->faceWidth() * toGame;
-    const double roomRight = screen.gameWidth() - std::abs(right->faceWidth()) * toGame - screen.m_spawnX;
+    const double toGame = m_host.gameWidth() / m_host.screenWidth();
+    const double roomLeft = m_host.spawnX() - left->faceWidth() * toGame;
+    const double roomRight = m_host.gameWidth() - std::abs(right->faceWidth()) * toGame - m_host.spawnX();
     if (HealthBar::FULL_SPAN / 2 <= std::min(roomLeft, roomRight)) return y;
     // Too narrow a gap between the goals and the moves: the bar hangs just
     // below them rather than behind them. The game area stands on the screen's foot.
     const double panelsBottom = std::max(left->faceHeight(), right->faceHeight()) * toGame;
-    const double gameTop = screen.appHeight() - screen.gameHeight();
+    const double gameTop = m_host.appHeight() - m_host.gameHeight();
     // The bar rests a little below its place; the plaques' picture has a clear
     // margin under their drawn edge, which is gap enough.
     return std::max(y, panelsBottom - gameTop - HealthBar::REST_OFFSET_Y + HEALTH_BAR_HALF_HEIGHT);
@@ -61,7 +60,7 @@ double LevelCombo::healthBarY() const {
 // --- the combo banner and the shakes ---------------------------------------------
 
 void LevelCombo::showCombo(double p_multiplier) {
-    game::Game* game = m_screen->m_game.live();
+    game::Game* game = m_host.game();
     if (game == nullptr || !game->isSomeEnemy() || !m_damageBar) return;
     iComboBanner& banner = *m_damageBar.api;
     const double previous = banner.multiplier();
@@ -116,11 +115,11 @@ void LevelCombo::hideCombo() {
 
 void LevelCombo::startShake() {
     stopShake();
-    game::GraphicContainers* layers = m_screen->containers();
+    game::GraphicContainers* layers = m_host.containers();
     if (layers == nullptr || layers->containerGrid == nullptr) return;
     core::iDisplayObject* board = layers->containerGrid;
     board->setRotation(-SHAKE_ANGLE);
-    base::Ref<core::Actuator> tween = m_screen->addActuator(
+    base::Ref<core::Actuator> tween = m_host.tweens().addActuator(
         SHAKE_S, board, {base::prop(&core::iDisplayObject::rotation, &core::iDisplayObject::setRotation, SHAKE_ANGLE)});
     if (core::Actuator* live = tween.live()) live->repeat().reflect();
     m_shakeTween = tween;
@@ -131,7 +130,7 @@ void LevelCombo::stopShake() {
     if (tween == nullptr) return;
     tween->stop();
     m_shakeTween = nullptr;
-    game::GraphicContainers* layers = m_screen->containers();
+    game::GraphicContainers* layers = m_host.containers();
     if (layers != nullptr && layers->containerGrid != nullptr) layers->containerGrid->setRotation(0);
 }
 

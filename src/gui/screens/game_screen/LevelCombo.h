@@ -18,7 +18,7 @@ class HealthBarData;
 
 namespace gui {
 
-class GameScreen;
+class iLevelHost;
 
 class LevelCombo : public base::Object {
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr double SHAKE_ANGLE = 0.001;
     static constexpr double SHAKE_S = 0.066;
 
-    explicit LevelCombo(GameScreen& p_screen) : m_screen(&p_screen) {}
+    explicit LevelCombo(iLevelHost& p_host) : m_host(p_host) {}
 
     // The banner's y in the interface layer: above the middle of the screen,
     // and on a screen as short as the board allows, higher still, clear of what
@@ -66,7 +66,7 @@ protected:
 private:
     double healthBarY() const;
 
-    GameScreen* m_screen;
+    iLevelHost& m_host;
     HudPart<iHealthBar> m_healthBar;
     HudPart<iComboBanner> m_damageBar;
     // The running pulse of the banner.

@@ -9,17 +9,18 @@
 #include "game/GameLevel.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "gui/GoalsTable.h"
+#include "gui/GuiRequirements.h"
 #include "gui/screens/GameScreen.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 
 namespace gui {
 
 void LevelGoalRows::build() {
-    GameScreen& screen = *m_screen;
-    game::GameLevel* level = screen.m_level.live();
+    game::GameLevel* level = m_host.level();
     if (level == nullptr) return;
-    core::iRenderSystem* render = screen.m_modules->renderSystem();
-    const double art = screen.m_modules->screen() != nullptr ? screen.m_modules->screen()->assetsScale() : 1;
-    core::iDisplayObject* content = screen.m_contentContainer.get();
+    core::iRenderSystem* render = m_host.engine()->renderSystem();
+    const double art = m_host.engine()->screen() != nullptr ? m_host.engine()->screen()->assetsScale() : 1;
+    core::iDisplayObject* content = m_host.content();
     const auto& goals = level->definition().conditions();
     m_condition_labels.assign(goals.size(), nullptr);
     m_condition_sprites.assign(goals.size(), nullptr);
@@ -27,7 +28,7 @@ void LevelGoalRows::build() {
     for (std::size_t k = 0; k < goals.size(); ++k) {
         const auto& goal = goals[k];
         if (!goal) continue;
-        auto label = base::makeOwned<core::ShadowLabel>(screen.m_modules);
+        auto label = base::makeOwned<core::ShadowLabel>(m_host.engine());
         label->setFontSize(ROW_FONT_SIZE);
         GameScreen::inkOnPaper(*label);
         label->setTextAlign(core::ShadowLabel::TEXT_ALIGN_LEFT);
@@ -68,7 +69,7 @@ void LevelGoalRows::clear() {
 }
 
 void LevelGoalRows::refresh() {
-    game::GameLevel* level = m_screen->m_level.live();
+    game::GameLevel* level = m_host.level();
     if (level == nullptr) return;
     try {
         for (const game::GameGoal& goal : level->conditions()) {

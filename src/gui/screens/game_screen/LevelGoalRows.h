@@ -11,7 +11,7 @@
 
 namespace gui {
 
-class GameScreen;
+class iLevelHost;
 
 class LevelGoalRows : public base::Object {
 public:
@@ -24,7 +24,7 @@ public:
     static constexpr double ROW_FONT_SIZE = 0.8;
     static constexpr const char* GOAL_DONE = "Gr_Ui_Icon_Ingame_Goal_Done.png";
 
-    explicit LevelGoalRows(GameScreen& p_screen) : m_screen(&p_screen) {}
+    explicit LevelGoalRows(iLevelHost& p_host) : m_host(p_host) {}
 
     // One row per goal of the running level, in the screen's content.
     void build();
@@ -40,7 +40,7 @@ protected:
     void _destroy() override { clear(); }
 
 private:
-    GameScreen* m_screen;
+    iLevelHost& m_host;
     // Per row, or none where the goal shows no icon.
     std::vector<core::ShadowLabel*> m_condition_labels;
     std::vector<core::iSprite*> m_condition_sprites;

@@ -10,42 +10,42 @@
 #include "game/GraphicContainers.h"
 #include "game/definitions/level/LevelDefinition.h"
 #include "game/progress/Progress.h"
+#include "gui/GuiRequirements.h"
 #include "gui/popups/LevelUiStats.h"
-#include "gui/screens/GameScreen.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 #include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
 
 void LevelGoalsTable::request(core::Button*) {
-    GameScreen& screen = *m_screen;
-    game::Game* game = screen.m_game.live();
+    game::Game* game = m_host.game();
     if (game == nullptr) return;
     bool withDialog = true;
-    iTutorial* tutorial = screen.modules()->tutorial();
-    game::Progress* progress = screen.modules()->progress();
+    iTutorial* tutorial = m_host.services()->tutorial();
+    game::Progress* progress = m_host.services()->progress();
     if (tutorial != nullptr && tutorial->inGameDialog() == TutorialSteps::INGAME_DIALOG_2) {
         withDialog = false;
         tutorial->closeInGameDialog();
         tutorial->stopTutorialStep();
         if (progress != nullptr && progress->completed_level() < 20) {
-            LevelUiStats::send(screen.modules(), screen.m_levelId, "goals");
+            LevelUiStats::send(m_host.services(), m_host.levelId(), "goals");
         }
         if (!m_stats) {
             m_stats = true;
             LevelUiStats::sendData(
-                screen.modules(),
-                {{"stage_category", "level"}, {"stage_id", screen.m_levelId}, {"action", "popup"}, {"order_id", 1}});
+                m_host.services(),
+                {{"stage_category", "level"}, {"stage_id", m_host.levelId()}, {"action", "popup"}, {"order_id", 1}});
         }
     }
-    LevelUiStats::send(screen.modules(), screen.m_levelId, "goals");
+    LevelUiStats::send(m_host.services(), m_host.levelId(), "goals");
     // One table at most: a request while one shows only keeps it.
     if (m_goalsTable) return;
     open(withDialog);
 }
 
 void LevelGoalsTable::showFirst() {
-    game::Game* game = m_screen->m_game.live();
+    game::Game* game = m_host.game();
     if (core::Switches::isSOLVER || game == nullptr) return;
     // The first turn's table waits for a pause to end: hiding it would
     // otherwise unpause the level under the pause popup.
@@ -64,22 +64,21 @@ bool LevelGoalsTable::openPending() {
 }
 
 void LevelGoalsTable::open(bool p_withDialog) {
-    GameScreen& screen = *m_screen;
-    game::Game* game = screen.m_game.live();
-    game::GameLevel* level = screen.m_level.live();
-    if (game == nullptr || level == nullptr || !screen.m_hud || core::Switches::isSOLVER) return;
+    game::Game* game = m_host.game();
+    game::GameLevel* level = m_host.level();
+    if (game == nullptr || level == nullptr || !m_host.hud() || core::Switches::isSOLVER) return;
     m_withDialog = p_withDialog;
     std::vector<std::shared_ptr<game::LevelConditionDefinition>> goals;
     for (const auto& goal : level->definition().conditions()) goals.push_back(goal);
-    m_goalsTable = screen.m_hud->makeGoalsTable(goals);
+    m_goalsTable = m_host.hud()->makeGoalsTable(goals);
     if (!m_goalsTable) return;
     game->setIsGoalsTable(true);
     game->pause();
     core::iDisplayObject* table = m_goalsTable.api->container();
-    if (screen.containers() != nullptr && screen.containers()->containerGUI != nullptr && table != nullptr) {
-        screen.containers()->containerGUI->add(table);
+    if (m_host.containers() != nullptr && m_host.containers()->containerGUI != nullptr && table != nullptr) {
+        m_host.containers()->containerGUI->add(table);
     }
-    if (iTutorial* tutorial = screen.modules()->tutorial()) tutorial->hide();
+    if (iTutorial* tutorial = m_host.services()->tutorial()) tutorial->hide();
     m_ticksToUnlock = UNLOCK_MS;
     // The fade runs on the table's own tweens: destroying the table ends it.
     m_goalsTable.api->signalOnFaded().add(this, &LevelGoalsTable::hide);
@@ -89,14 +88,13 @@ void LevelGoalsTable::open(bool p_withDialog) {
 void LevelGoalsTable::hide() {
     if (!m_goalsTable) return;
     m_goalsTable = HudPart<iGoalsTable>{};
-    GameScreen& screen = *m_screen;
-    if (iTutorial* tutorial = screen.modules()->tutorial()) tutorial->show();
-    game::Game* game = screen.m_game.live();
+    if (iTutorial* tutorial = m_host.services()->tutorial()) tutorial->show();
+    game::Game* game = m_host.game();
     if (game == nullptr) return;
     game->setIsGoalsTable(false);
     game->unPause();
     game->showTutorial(m_withDialog);
-    screen.onPauseEnded();
+    m_host.onPauseEnded();
 }
 
 void LevelGoalsTable::onUpdate(int p_milliseconds) {

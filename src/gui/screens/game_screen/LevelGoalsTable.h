@@ -13,7 +13,7 @@ class Button;
 
 namespace gui {
 
-class GameScreen;
+class iLevelHost;
 
 class LevelGoalsTable : public base::Object {
 public:
@@ -22,7 +22,7 @@ public:
     // Power-up presses stay ignored this long after the table.
     static constexpr int UNLOCK_MS = 2;
 
-    explicit LevelGoalsTable(GameScreen& p_screen) : m_screen(&p_screen) {}
+    explicit LevelGoalsTable(iLevelHost& p_host) : m_host(p_host) {}
 
     // The player's tap on the goals panel, or the tutorial's request.
     void request(core::Button* p_button = nullptr);
@@ -45,7 +45,7 @@ protected:
 private:
     void open(bool p_withDialog);
 
-    GameScreen* m_screen;
+    iLevelHost& m_host;
     HudPart<iGoalsTable> m_goalsTable;
     int m_ticksToUnlock = 0;
     // Whether closing the table may open the level's tutorial dialog.

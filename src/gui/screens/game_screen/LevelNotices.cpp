@@ -7,25 +7,25 @@
 #include "core/Switches.h"
 #include "core/tweens/QMActuator.h"
 #include "game/GraphicContainers.h"
+#include "gui/GuiRequirements.h"
 #include "gui/components/WinSuccessAnimation.h"
 #include "gui/effects/RewardStarsEffect.h"
-#include "gui/screens/GameScreen.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 
 namespace gui {
 
-LevelNotices::LevelNotices(GameScreen& p_screen) : m_screen(&p_screen) {}
+LevelNotices::LevelNotices(iLevelHost& p_host) : m_host(p_host) {}
 LevelNotices::~LevelNotices() = default;
 
 void LevelNotices::build(core::iDisplayObject* p_layer) {
-    GameScreen& screen = *m_screen;
-    m_lblShuffle = base::makeOwned<core::ShadowLabel>(screen.m_modules);
+    m_lblShuffle = base::makeOwned<core::ShadowLabel>(m_host.engine());
     m_lblShuffle->setFontSize(SHUFFLE_FONT_SIZE);
     m_lblShuffle->setText(core::LocalizationSystem::trans("main149"));
     if (p_layer != nullptr) m_lblShuffle->addToContainer(p_layer);
-    m_lblShuffle->setPosition(screen.gameWidth() / 2, screen.appHeight() / 2 - NOTICE_RISE);
+    m_lblShuffle->setPosition(m_host.gameWidth() / 2, m_host.appHeight() / 2 - NOTICE_RISE);
     m_lblShuffle->setVisible(false);
 
-    m_lblGoalCompleted = base::makeOwned<core::ShadowLabel>(screen.m_modules);
+    m_lblGoalCompleted = base::makeOwned<core::ShadowLabel>(m_host.engine());
     m_lblGoalCompleted->setFontSize(1);
     m_lblGoalCompleted->setText(core::LocalizationSystem::trans("main9"));
     if (p_layer != nullptr) m_lblGoalCompleted->addToContainer(p_layer);
@@ -56,14 +56,13 @@ void LevelNotices::onGoalCompleted() {
 }
 
 void LevelNotices::showNoticeLater() {
-    GameScreen& screen = *m_screen;
     if (!m_lblGoalCompleted || m_lblGoalCompleted->text().empty()) return;
-    const double gameWidth = screen.gameWidth();
+    const double gameWidth = m_host.gameWidth();
     core::ShadowLabel& notice = *m_lblGoalCompleted;
     notice.setAlpha(1);
     notice.setFontSize(1);
     notice.setVisible(true);
-    m_noticeY = screen.appHeight() / 2 - NOTICE_RISE;
+    m_noticeY = m_host.appHeight() / 2 - NOTICE_RISE;
     notice.setPosition(gameWidth / 2, m_noticeY);
     base::Ref<core::QMActuator> rise =
         core::QMActuator::create(static_cast<core::GuiElement*>(&notice), NOTICE_S,
@@ -73,9 +72,9 @@ void LevelNotices::showNoticeLater() {
         live->onUpdate(this, &LevelNotices::onNoticeStep).onComplete(this, &LevelNotices::onNoticeEnd);
         m_noticeTween = base::Ref<base::Tween>(live);
     }
-    game::GraphicContainers* layers = screen.containers();
-    if (layers != nullptr && layers->containerGUI != nullptr && screen.modules() != nullptr) {
-        m_stars = base::makeOwned<RewardStarsEffect>(layers->containerGUI, screen.modules(), gameWidth / 2, m_noticeY,
+    game::GraphicContainers* layers = m_host.containers();
+    if (layers != nullptr && layers->containerGUI != nullptr && m_host.services() != nullptr) {
+        m_stars = base::makeOwned<RewardStarsEffect>(layers->containerGUI, m_host.services(), gameWidth / 2, m_noticeY,
                                                      notice.front());
         base::Ref<core::QMActuator> fly = core::QMActuator::create(
             m_stars.get(), NOTICE_S,
@@ -93,7 +92,7 @@ void LevelNotices::onNoticeStep() {
     // The notice grows from size 1 to 2 as it rises, staying centred.
     const double done = m_noticeY != 0 ? (m_noticeY - m_lblGoalCompleted->y()) / NOTICE_TRAVEL : 0;
     m_lblGoalCompleted->setFontSize(1 + std::clamp(done, 0.0, 1.0));
-    m_lblGoalCompleted->setX(m_screen->gameWidth() / 2);
+    m_lblGoalCompleted->setX(m_host.gameWidth() / 2);
 }
 
 void LevelNotices::onNoticeEnd() {
@@ -111,11 +110,10 @@ void LevelNotices::onStarsEnd() { m_stars = nullptr; }
 void LevelNotices::onLevelCompleted() {
     if (m_lblGoalCompleted) m_lblGoalCompleted->setText("");
     if (!core::Switches::EFFECTS_ENABLED || m_winOwner) return;
-    GameScreen& screen = *m_screen;
-    m_winOwner = base::makeOwned<WinSuccessAnimation>(screen.m_modules);
+    m_winOwner = base::makeOwned<WinSuccessAnimation>(m_host.engine());
     m_winOwner->init();
-    m_winOwner->addToContainer(screen.m_contentContainer.get());
-    m_winOwner->setPosition(screen.m_width / 2, screen.m_height / 2);
+    m_winOwner->addToContainer(m_host.content());
+    m_winOwner->setPosition(m_host.screenWidth() / 2, m_host.screenHeight() / 2);
     m_winOwner->signalOnAnimationEnd.add(this, &LevelNotices::onWinAnimationEnd);
     core::GfxLoader::start();
 }

@@ -13,7 +13,7 @@ class iDisplayObject;
 
 namespace gui {
 
-class GameScreen;
+class iLevelHost;
 class RewardStarsEffect;
 class WinSuccessAnimation;
 
@@ -27,7 +27,7 @@ public:
     static constexpr double SHUFFLE_FADE_STEP = 0.01;
     static constexpr double SHUFFLE_HIDE_AT = 0.1;
 
-    explicit LevelNotices(GameScreen& p_screen);
+    explicit LevelNotices(iLevelHost& p_host);
     ~LevelNotices() override;
 
     // Per level, in the level's interface layer.
@@ -55,7 +55,7 @@ private:
     void onStarsEnd();
     void onWinAnimationEnd();
 
-    GameScreen* m_screen;
+    iLevelHost& m_host;
     base::Owned<core::ShadowLabel> m_lblShuffle;
     base::Owned<core::ShadowLabel> m_lblGoalCompleted;
     base::Owned<RewardStarsEffect> m_stars;

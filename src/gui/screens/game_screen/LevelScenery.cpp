@@ -10,8 +10,9 @@
 #include "core/tweens/QMActuator.h"
 #include "game/GraphicContainers.h"
 #include "game/grid/Grid.h"
+#include "gui/GuiRequirements.h"
 #include "gui/components/ClipSource.h"
-#include "gui/screens/GameScreen.h"
+#include "gui/screens/game_screen/iLevelHost.h"
 
 namespace gui {
 
@@ -37,31 +38,29 @@ std::string backgroundSkeleton(int p_disease, int p_levelId) {
 double LevelScenery::artScale() { return game::Grid::tileSize * ART_COLUMNS / ART_WIDTH; }
 
 void LevelScenery::buildBoardArt(int p_diseaseId) {
-    GameScreen& screen = *m_screen;
     const double scale = artScale();
-    if (screen.m_hud && screen.containers() != nullptr) {
+    if (m_host.hud() && m_host.containers() != nullptr) {
         m_gridElement =
-            screen.m_hud->makeBoardArt(p_diseaseId, screen.containers()->containerGridBackground, scale,
-                                       screen.gameWidth() / 2, std::ceil(screen.gameHeight() - ART_HEIGHT * scale / 2));
+            m_host.hud()->makeBoardArt(p_diseaseId, m_host.containers()->containerGridBackground, scale,
+                                       m_host.gameWidth() / 2, std::ceil(m_host.gameHeight() - ART_HEIGHT * scale / 2));
     }
     game::Grid::gridScale = 2 * scale;
 }
 
 void LevelScenery::buildBackground(int p_diseaseId, int p_levelId) {
-    GameScreen& screen = *m_screen;
     m_backgroundAnim = nullptr;
-    if (p_diseaseId < 1 || p_diseaseId > 4 || screen.containers() == nullptr) return;
+    if (p_diseaseId < 1 || p_diseaseId > 4 || m_host.containers() == nullptr) return;
     const std::string clip = backgroundClip(p_diseaseId);
     const std::string atlas = "exports/ANIMATION/INGAME/" + clip + "/" + clip + ".atlas";
     const std::string skeleton = backgroundSkeleton(p_diseaseId, p_levelId);
     const ClipSource source{clip, BACKGROUND_PAGES[p_diseaseId - 1], atlas, skeleton};
     core::GfxLoader::BitmapPtr page = source.loadedPage(false);
     if (!page) return;
-    m_backgroundAnim = screen.m_modules->renderSystem()->createPuppet();
+    m_backgroundAnim = m_host.engine()->renderSystem()->createPuppet();
     source.build(*m_backgroundAnim, page, "idle", true, core::Switches::EFFECTS_ENABLED, BACKGROUND_SCALE);
-    m_backgroundAnim->addToContainer(screen.containers()->backgroundContainer);
-    m_backgroundAnim->setPosition(screen.gameWidth() / 2,
-                                  base::truncate((screen.appHeight() - BACKGROUND_ART_HEIGHT * artScale()) / 2));
+    m_backgroundAnim->addToContainer(m_host.containers()->backgroundContainer);
+    m_backgroundAnim->setPosition(m_host.gameWidth() / 2,
+                                  base::truncate((m_host.appHeight() - BACKGROUND_ART_HEIGHT * artScale()) / 2));
 }
 
 void LevelScenery::onEnemyHit() {
@@ -77,9 +76,9 @@ void LevelScenery::onBackgroundHitEnd(core::iPuppet* p_clip) {
 }
 
 void LevelScenery::playMoveAnimation() {
-    game::GraphicContainers* layers = m_screen->containers();
+    game::GraphicContainers* layers = m_host.containers();
     if (!core::Switches::isGRAPHIC_ON || layers == nullptr) return;
-    layers->toggleContainers(m_screen->m_spawnX, m_screen->m_spawnY);
+    layers->toggleContainers(m_host.spawnX(), m_host.spawnY());
     core::iDisplayObject* actors = layers->currentContainerActors();
     if (actors == nullptr) return;
     core::QMActuator::create(actors, MOVE_ZOOM_S,

@@ -10,7 +10,7 @@
 
 namespace gui {
 
-class GameScreen;
+class iLevelHost;
 
 class LevelScenery : public base::Object {
 public:
@@ -22,7 +22,7 @@ public:
     static constexpr double BACKGROUND_ART_HEIGHT = 658;
     static constexpr double MOVE_ZOOM_S = 1.28;
 
-    explicit LevelScenery(GameScreen& p_screen) : m_screen(&p_screen) {}
+    explicit LevelScenery(iLevelHost& p_host) : m_host(p_host) {}
 
     // Per level, for the disease's art id (1 to 4).
     void buildBoardArt(int p_diseaseId);
@@ -42,7 +42,7 @@ private:
     static double artScale();
     void onBackgroundHitEnd(core::iPuppet* p_clip);
 
-    GameScreen* m_screen;
+    iLevelHost& m_host;
     HudPart<iBoardArt> m_gridElement;
     base::Owned<core::iPuppet> m_backgroundAnim;
 };

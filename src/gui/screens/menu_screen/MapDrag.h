@@ -5,7 +5,7 @@
 
 namespace gui {
 
-class MenuScreen;
+class iMapHost;
 
 class MapDrag {
 public:
@@ -15,7 +15,7 @@ public:
     static constexpr double FLING_FLOOR = 0.01;
     static constexpr double FLING_STEP_MS = 16;
 
-    explicit MapDrag(MenuScreen& p_screen) : m_screen(&p_screen) {}
+    explicit MapDrag(iMapHost& p_host) : m_host(p_host) {}
 
     // Positions in interface units; only x counts.
     void onMouseDown(double p_x);
@@ -29,7 +29,7 @@ private:
     // How far a finger may travel and still tap, as the buttons reckon it.
     double tapThreshold() const;
 
-    MenuScreen* m_screen;
+    iMapHost& m_host;
     bool m_dragging = false;
     double m_drag_downX = 0;
     double m_drag_sX = 0;

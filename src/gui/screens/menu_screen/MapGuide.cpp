@@ -17,6 +17,7 @@
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/PlayerAvatar.h"
+#include "gui/screens/menu_screen/iMapHost.h"
 #include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -35,38 +36,38 @@ constexpr int LEVEL12 = 12;
 constexpr int NO_AUTO_PLAY[] = {4, 6, 7, 8, 15, 21};
 }  // namespace
 
-MapGuide::MapGuide(MenuScreen& p_screen) : m_screen(&p_screen) {}
+MapGuide::MapGuide(iMapHost& p_host) : m_host(p_host) {}
 
 MapGuide::~MapGuide() = default;
 
 void MapGuide::_destroy() { dropBarButton(); }
 
 void MapGuide::initTutorial() {
-    if (m_screen->m_destroyed) return;
-    GuiRequirements* bag = m_screen->modules();
+    if (m_host.destroyed()) return;
+    GuiRequirements* bag = m_host.services();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
-    const int completed = m_screen->completedLevel();
-    const int start = m_screen->m_diseaseDefinition ? m_screen->m_diseaseDefinition->start_level : 1;
+    const int completed = m_host.completedLevel();
+    const int start = m_host.diseaseDefinition() ? m_host.diseaseDefinition()->start_level : 1;
 
     // 1. The avatar stands at the level just won, and the scroll walks it on.
-    if (completed > 1 && !m_screen->m_avatar) {
-        const int at = (completed + 1 == start || !m_screen->m_show_tutorial) ? completed + 1 : completed;
-        m_screen->createAvatarAt(at);
+    if (completed > 1 && !m_host.avatar()) {
+        const int at = (completed + 1 == start || !m_host.show_tutorial()) ? completed + 1 : completed;
+        m_host.createAvatarAt(at);
     }
     // 2. to 5.
-    m_screen->m_locked = false;
-    m_screen->m_npc_scrolling = false;
-    if (m_screen->m_bar->btnDoctors() != nullptr) {
-        m_screen->m_bar->refreshBarVisibility();
-        m_screen->initButtons();
-        m_screen->enableButtons();
+    m_host.setMapLocked(false);
+    m_host.setNpcScrolling(false);
+    if (m_host.bar().btnDoctors() != nullptr) {
+        m_host.bar().refreshBarVisibility();
+        m_host.bar().initButtons();
+        m_host.bar().enableButtons();
     }
-    m_screen->initNextButton();
-    if (m_screen->m_show_tutorial || (completed == 0 && core::Metadata::getDialog(1) == 0))
-        m_screen->sendSceneOrderEvent(SCENE, 1);
-    m_screen->m_bar->refreshNotifications();
+    m_host.initNextButton();
+    if (m_host.show_tutorial() || (completed == 0 && core::Metadata::getDialog(1) == 0))
+        m_host.sendSceneOrderEvent(SCENE, 1);
+    m_host.bar().refreshNotifications();
     // 6. Cured patients stay cured.
-    for (const auto& npc : m_screen->m_mapNPCs) {
+    for (const auto& npc : m_host.characters()) {
         if (npc->hasSecondAnimation() && completed >= npc->level() && MapStory::storyTextOf(npc->id()) != 0 &&
             core::Metadata::getText(MapStory::storyTextOf(npc->id())) != 0) {
             npc->setState("idle", true);
@@ -76,65 +77,67 @@ void MapGuide::initTutorial() {
     double delay = MenuScreen::SHOW_DELAY;
     const bool introDue = core::SessionData::read("was_intro") != "1" && completed == 0;
     if (introDue) {
-        m_screen->m_locked = true;
-        m_screen->m_playing_intro = true;
+        m_host.setMapLocked(true);
+        m_host.setPlayingIntro(true);
         if (core::Switches::GAME_ENABLED) {
-            m_screen->signalShowIntro.dispatch();
+            m_host.askIntro();
         } else {
-            m_screen->signalShowInfo.dispatch();
+            m_host.askInfo();
         }
-        if (m_screen->m_destroyed) return;
+        if (m_host.destroyed()) return;
     }
     // 8. Dialogs come on the first show and after a new level.
-    if (m_screen->m_showState == "initialize" || m_screen->m_show_tutorial) {
+    if (m_host.showState() == "initialize" || m_host.show_tutorial()) {
         if (completed == 0 && core::Metadata::getDialog(1) != 0 && !introDue) {
-            m_screen->signalOnSelectLevel.dispatch(m_screen->m_currentDisease, 1, true);
-            if (m_screen->m_destroyed) return;
+            m_host.selectLevel(1);
+            if (m_host.destroyed()) return;
         }
-        if (m_screen->m_showState == "initialize" && completed != 0) delay = 0;
+        if (m_host.showState() == "initialize" && completed != 0) delay = 0;
         if (tutorial != nullptr) {
-            if (tutorial->showMenuDialog(delay, 0, m_screen->m_currentDisease)) m_screen->m_locked = true;
-            if (completed == 15 && m_screen->m_currentDisease == 2 &&
+            if (tutorial->showMenuDialog(delay, 0, m_host.currentDisease())) m_host.setMapLocked(true);
+            if (completed == 15 && m_host.currentDisease() == 2 &&
                 tutorial->showMenuDialog(delay, TutorialSteps::DIALOG_21))
-                m_screen->m_locked = true;
+                m_host.setMapLocked(true);
         }
         if (completed == 4 && !core::FacebookSession::fb_linked() && core::Session::platform() != "facebook") {
-            m_screen->addActuator(MenuScreen::SOCIAL_OFFER_DELAY).live()->onComplete(this, &MapGuide::offerSocialLogin);
+            m_host.tweens()
+                .addActuator(MenuScreen::SOCIAL_OFFER_DELAY)
+                .live()
+                ->onComplete(this, &MapGuide::offerSocialLogin);
         }
     }
     // 9. The hint at the next level, or the next level by itself.
-    m_screen->m_auto_play_level = false;
-    if (!m_screen->m_show_tutorial) {
-        if ((completed >= 1 && completed <= 5) || (completed == 0 && m_screen->m_showState != "initialize")) {
-            m_screen->addActuator(0).live()->onComplete(this, &MapGuide::showClickLevel, completed + 1);
+    m_host.setAutoPlayArmed(false);
+    if (!m_host.show_tutorial()) {
+        if ((completed >= 1 && completed <= 5) || (completed == 0 && m_host.showState() != "initialize")) {
+            m_host.tweens().addActuator(0).live()->onComplete(this, &MapGuide::showClickLevel, completed + 1);
         }
     } else {
-        const int end = m_screen->m_diseaseDefinition ? m_screen->m_diseaseDefinition->end_level : 0;
+        const int end = m_host.diseaseDefinition() ? m_host.diseaseDefinition()->end_level : 0;
         const bool excluded =
             std::find(std::begin(NO_AUTO_PLAY), std::end(NO_AUTO_PLAY), completed) != std::end(NO_AUTO_PLAY);
-        m_screen->m_auto_play_level =
-            completed < end && !excluded && !isNPCLevel(completed) && !isBoostLevel(completed);
+        m_host.setAutoPlayArmed(completed < end && !excluded && !isNPCLevel(completed) && !isBoostLevel(completed));
     }
     // 10. The story of the moment.
-    m_screen->initTutorialText();
-    if (m_screen->m_destroyed) return;
+    m_host.story().initTutorialText();
+    if (m_host.destroyed()) return;
     // 11. Back where the player left the room.
-    if (m_screen->m_last_positionX != 0) m_screen->setRoomX(m_screen->restrictPosition(m_screen->m_last_positionX));
+    if (m_host.lastRoomX() != 0) m_host.setRoomX(m_host.restrictPosition(m_host.lastRoomX()));
     // 12. The walk to the new level.
-    if (m_screen->m_show_tutorial) {
-        m_screen->scrollToLevel(true);
-        m_screen->m_show_tutorial = false;
+    if (m_host.show_tutorial()) {
+        m_host.scrollToLevel(true, false, false, false);
+        m_host.setShow_tutorial(false);
         if (bag != nullptr && bag->soundSystem() != nullptr) bag->soundSystem()->playFx(NEW_LEVEL_SOUND);
     }
 }
 
 void MapGuide::offerSocialLogin() {
-    m_screen->sendSceneOrderEvent("popup", 1);
-    m_screen->onBtnGifts();
+    m_host.sendSceneOrderEvent("popup", 1);
+    m_host.onBtnGifts();
 }
 
 bool MapGuide::isNPCLevel(int p_level) const {
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     if (bag == nullptr || bag->definitionsSystem() == nullptr || !bag->definitionsSystem()->npcDefinitions()) {
         return false;
     }
@@ -145,7 +148,7 @@ bool MapGuide::isNPCLevel(int p_level) const {
 }
 
 bool MapGuide::isBoostLevel(int p_level) const {
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     if (bag == nullptr || bag->definitionsSystem() == nullptr || !bag->definitionsSystem()->doctorDefinitions()) {
         return false;
     }
@@ -158,28 +161,27 @@ bool MapGuide::isBoostLevel(int p_level) const {
 }
 
 void MapGuide::autoPlay(int p_level) {
-    if (m_screen->m_destroyed || !m_screen->m_auto_play_level) return;
-    m_screen->m_auto_play_level = false;
-    m_screen->signalOnSelectLevel.dispatch(m_screen->m_currentDisease, p_level, true);
+    if (m_host.destroyed() || !m_host.autoPlayArmed()) return;
+    m_host.setAutoPlayArmed(false);
+    m_host.selectLevel(p_level);
 }
 
 void MapGuide::showClickLevel(int p_level) {
-    if (m_screen->m_destroyed) return;
-    iTutorial* tutorial = m_screen->modules() != nullptr ? m_screen->modules()->tutorial() : nullptr;
-    LevelButton* button = m_screen->levelButton(p_level);
-    const auto position = m_screen->m_btnPositions.find(p_level);
-    if (tutorial == nullptr || button == nullptr || position == m_screen->m_btnPositions.end()) return;
-    const int x = base::truncate(position->second.first - m_screen->m_map_width / 2.0);
-    const int y = base::truncate(position->second.second - button->height() / 2 * m_screen->m_mapBGScale -
-                                 m_screen->m_map_height / 2.0);
-    tutorial->showTutorialStepIn(SCENE, m_screen->completedLevel() + 1, 1, LEVEL_STEP, x, y,
-                                 m_screen->m_mapContainer.get(), 0.5);
+    if (m_host.destroyed()) return;
+    iTutorial* tutorial = m_host.services() != nullptr ? m_host.services()->tutorial() : nullptr;
+    LevelButton* button = m_host.levelButton(p_level);
+    const auto position = m_host.buttonPositions().find(p_level);
+    if (tutorial == nullptr || button == nullptr || position == m_host.buttonPositions().end()) return;
+    const int x = base::truncate(position->second.first - m_host.mapWidth() / 2.0);
+    const int y = base::truncate(position->second.second - button->height() / 2 * m_host.backgroundScale() -
+                                 m_host.mapHeight() / 2.0);
+    tutorial->showTutorialStepIn(SCENE, m_host.completedLevel() + 1, 1, LEVEL_STEP, x, y, m_host.mapContainer(), 0.5);
 }
 
 void MapGuide::onEndIntro() {
-    m_screen->m_locked = false;
-    m_screen->m_playing_intro = false;
-    m_screen->signalOnSelectLevel.dispatch(m_screen->m_currentDisease, 1, true);
+    m_host.setMapLocked(false);
+    m_host.setPlayingIntro(false);
+    m_host.selectLevel(1);
 }
 
 // --- dialogs ---
@@ -193,22 +195,23 @@ void MapGuide::onCloseMenuDialogStart(int) {
 void MapGuide::onCloseMenuDialog(int p_dialog) {
     switch (p_dialog) {
         case TutorialSteps::DIALOG_16:
-            m_screen->showDoctorText(2, false);
+            m_host.story().showDoctorText(2, false);
             break;
         case TutorialSteps::DIALOG_18:
-            m_screen->showDoctorText(4, false);
+            m_host.story().showDoctorText(4, false);
             break;
         case TutorialSteps::DIALOG_19:
-            m_screen->showDoctorText(6, false);
+            m_host.story().showDoctorText(6, false);
             break;
         case TutorialSteps::DIALOG_20:
-            m_screen->showDiseaseText(8, true);
+            m_host.story().showDiseaseText(8, true);
             break;
         case TutorialSteps::DIALOG_23:
-            m_screen->showDoctorText(9, true);
+            m_host.story().showDoctorText(9, true);
             break;
         case TutorialSteps::DIALOG_14:
-            m_screen->addActuator(MenuScreen::DOCTORS_INTRO_DELAY)
+            m_host.tweens()
+                .addActuator(MenuScreen::DOCTORS_INTRO_DELAY)
                 .live()
                 ->onComplete(this, &MapGuide::onCloseMenuDialog14);
             break;
@@ -219,57 +222,57 @@ void MapGuide::onCloseMenuDialog(int p_dialog) {
         p_dialog == TutorialSteps::DIALOG_18 || p_dialog == TutorialSteps::DIALOG_19 ||
         p_dialog == TutorialSteps::DIALOG_20 || p_dialog == TutorialSteps::DIALOG_21 ||
         p_dialog == TutorialSteps::DIALOG_23) {
-        m_screen->m_locked = false;
+        m_host.setMapLocked(false);
     }
 }
 
 void MapGuide::startCardsIntroduction() {
-    m_screen->m_locked = true;
-    m_screen->m_bar->btnCards()->setVisible(false);
-    m_screen->disableButtonsExceptCards();
-    if (iTutorial* tutorial = m_screen->modules()->tutorial()) tutorial->showMenuDialog(0, TutorialSteps::DIALOG_8);
-    m_screen->addActuator(MenuScreen::CARDS_INTRO_DELAY).live()->onComplete(this, &MapGuide::onCloseMenuDialog8);
+    m_host.setMapLocked(true);
+    m_host.bar().btnCards()->setVisible(false);
+    m_host.bar().disableButtonsExceptCards();
+    if (iTutorial* tutorial = m_host.services()->tutorial()) tutorial->showMenuDialog(0, TutorialSteps::DIALOG_8);
+    m_host.tweens().addActuator(MenuScreen::CARDS_INTRO_DELAY).live()->onComplete(this, &MapGuide::onCloseMenuDialog8);
 }
 
 void MapGuide::onCloseMenuDialog8() {
-    if (m_screen->m_destroyed) return;
-    m_screen->m_bar->btnCards()->setVisible(true);
-    if (iTutorial* tutorial = m_screen->modules()->tutorial()) {
-        tutorial->showTutorialStep(SCENE, m_screen->completedLevel() + 1, 1, CARDS_STEP, m_screen->getBtnCardsX(),
-                                   m_screen->getBtnCardsY());
+    if (m_host.destroyed()) return;
+    m_host.bar().btnCards()->setVisible(true);
+    if (iTutorial* tutorial = m_host.services()->tutorial()) {
+        tutorial->showTutorialStep(SCENE, m_host.completedLevel() + 1, 1, CARDS_STEP, m_host.bar().getBtnCardsX(),
+                                   m_host.bar().getBtnCardsY());
     }
-    liftBarButton(m_screen->m_bar->btnCards());
+    liftBarButton(m_host.bar().btnCards());
 }
 
 void MapGuide::onCloseMenuDialog14() {
     if (m_pulsingButton != nullptr) return;
-    game::Progress* progress = m_screen->modules()->progress();
+    game::Progress* progress = m_host.services()->progress();
     if (progress == nullptr) return;
     const game::ProgressDoctor* first = progress->doctors().getDoctor(1);
     if (!((first != nullptr && first->level() <= 1) || progress->canUpgradeBoost() != 0)) return;
-    m_screen->m_locked = true;
-    m_screen->disableButtonsExceptDoctors();
-    if (iTutorial* tutorial = m_screen->modules()->tutorial()) {
-        tutorial->showTutorialStep(SCENE, m_screen->completedLevel() + 1, 1, DOCTORS_STEP, m_screen->getBtnDoctorsX(),
-                                   m_screen->getBtnDoctorsY());
+    m_host.setMapLocked(true);
+    m_host.bar().disableButtonsExceptDoctors();
+    if (iTutorial* tutorial = m_host.services()->tutorial()) {
+        tutorial->showTutorialStep(SCENE, m_host.completedLevel() + 1, 1, DOCTORS_STEP, m_host.bar().getBtnDoctorsX(),
+                                   m_host.bar().getBtnDoctorsY());
     }
-    liftBarButton(m_screen->m_bar->btnDoctors());
+    liftBarButton(m_host.bar().btnDoctors());
 }
 
 void MapGuide::showTutorialDoctors() {
-    if (iTutorial* tutorial = m_screen->modules() != nullptr ? m_screen->modules()->tutorial() : nullptr) {
-        tutorial->showTutorialStep(SCENE, m_screen->completedLevel() + 1, 3, DOCTORS_STEP, m_screen->getBtnDoctorsX(),
-                                   m_screen->getBtnDoctorsY());
+    if (iTutorial* tutorial = m_host.services() != nullptr ? m_host.services()->tutorial() : nullptr) {
+        tutorial->showTutorialStep(SCENE, m_host.completedLevel() + 1, 3, DOCTORS_STEP, m_host.bar().getBtnDoctorsX(),
+                                   m_host.bar().getBtnDoctorsY());
     }
 }
 
 void MapGuide::liftBarButton(core::Button* p_button) {
-    iTutorial* tutorial = m_screen->modules()->tutorial();
+    iTutorial* tutorial = m_host.services()->tutorial();
     if (tutorial == nullptr || p_button == nullptr || p_button->face() == nullptr) return;
     dropBarButton();
     tutorial->addToBlackContainer(p_button->container());
     m_pulsingButton = p_button;
-    m_bntTween = m_screen->addActuator(
+    m_bntTween = m_host.tweens().addActuator(
         MenuScreen::BAR_PULSE_SECONDS, p_button->face(),
         {base::prop(&core::iSprite::red, &core::iSprite::setRed, MenuScreen::BAR_PULSE_COLOUR),
          base::prop(&core::iSprite::green, &core::iSprite::setGreen, MenuScreen::BAR_PULSE_COLOUR),
@@ -281,46 +284,45 @@ void MapGuide::dropBarButton() {
     if (core::Actuator* pulse = m_bntTween.live()) pulse->stop();
     m_bntTween = nullptr;
     if (m_pulsingButton == nullptr) return;
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     if (bag != nullptr && bag->tutorial() != nullptr)
         bag->tutorial()->removeFromBlackContainer(m_pulsingButton->container());
-    if (m_screen->m_contentContainer) m_pulsingButton->addToContainer(m_screen->m_contentContainer.get());
+    if (m_host.content() != nullptr) m_pulsingButton->addToContainer(m_host.content());
     m_pulsingButton = nullptr;
 }
 
 // --- level 12 ---
 
 void MapGuide::showClickLevel12() {
-    if (m_screen->m_destroyed || m_screen->completedLevel() != 11) return;
-    GuiRequirements* bag = m_screen->modules();
+    if (m_host.destroyed() || m_host.completedLevel() != 11) return;
+    GuiRequirements* bag = m_host.services();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
-    LevelButton* button = m_screen->levelButton(LEVEL12);
-    const auto position = m_screen->m_btnPositions.find(LEVEL12);
-    if (tutorial == nullptr || button == nullptr || position == m_screen->m_btnPositions.end()) return;
+    LevelButton* button = m_host.levelButton(LEVEL12);
+    const auto position = m_host.buttonPositions().find(LEVEL12);
+    if (tutorial == nullptr || button == nullptr || position == m_host.buttonPositions().end()) return;
     const double guiScale = bag->screen() != nullptr ? bag->screen()->guiScale() : 1;
-    const double x = (position->second.first - m_screen->m_map_width / 2.0) * guiScale + m_screen->roomX();
-    const double y =
-        (position->second.second - m_screen->m_map_height / 2.0) * guiScale + m_screen->m_mapContainer->y();
+    const double x = (position->second.first - m_host.mapWidth() / 2.0) * guiScale + m_host.roomX();
+    const double y = (position->second.second - m_host.mapHeight() / 2.0) * guiScale + m_host.mapContainer()->y();
     tutorial->addToBlackContainer(button->container());
     button->setScale(guiScale * button->scaleX(), guiScale * button->scaleY());
     button->setPosition(x, y);
-    tutorial->showTutorialStepIn(SCENE, m_screen->completedLevel() + 1, 1, LEVEL12_STEP, x, y - button->height() / 2,
+    tutorial->showTutorialStepIn(SCENE, m_host.completedLevel() + 1, 1, LEVEL12_STEP, x, y - button->height() / 2,
                                  tutorial->blackContainer(), 0);
 }
 
 void MapGuide::undoLevel12Highlight(core::Button* p_tapped) {
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
     if (tutorial == nullptr || tutorial->step() != LEVEL12_STEP || p_tapped == nullptr) return;
     tutorial->closeSpecialDialog(false);
     tutorial->stopTutorialStep(LEVEL12_STEP);
     const double guiScale = bag->screen() != nullptr ? bag->screen()->guiScale() : 1;
     tutorial->removeFromBlackContainer(p_tapped->container());
-    p_tapped->addToContainer(m_screen->m_btnContainer.get());
-    const auto [x, y] = m_screen->levelPoint(LEVEL12);
+    p_tapped->addToContainer(m_host.buttonLayer());
+    const auto [x, y] = m_host.levelPoint(LEVEL12);
     p_tapped->setPosition(x, y);
     p_tapped->setScale(p_tapped->scaleX() / guiScale, p_tapped->scaleY() / guiScale);
-    m_screen->m_locked = false;
+    m_host.setMapLocked(false);
 }
 
 }  // namespace gui

@@ -13,11 +13,11 @@ class Button;
 
 namespace gui {
 
-class MenuScreen;
+class iMapHost;
 
 class MapGuide : public base::Object {
 public:
-    explicit MapGuide(MenuScreen& p_screen);
+    explicit MapGuide(iMapHost& p_host);
     ~MapGuide() override;
 
     // On every show: what the player is shown or guided to next.
@@ -47,7 +47,7 @@ private:
     void liftBarButton(core::Button* p_button);
     void offerSocialLogin();
 
-    MenuScreen* m_screen;
+    iMapHost& m_host;
     base::Ref<core::Actuator> m_bntTween;
     core::Button* m_pulsingButton = nullptr;
     bool m_dialogStartHeard = false;

@@ -15,6 +15,7 @@
 #include "game/progress/Progress.h"
 #include "gui/components/WheelButton.h"
 #include "gui/screens/MenuScreen.h"
+#include "gui/screens/menu_screen/iMapHost.h"
 
 namespace gui {
 
@@ -55,37 +56,38 @@ bool MapMenuBar::socialLinked() {
 }
 
 void MapMenuBar::createMenuBar() {
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     const core::CoreScreen* screen = bag->screen();
     const double faceScale = (screen != nullptr ? screen->assetsScale() : 1) * MenuScreen::BUTTON_SCALE;
-    core::iDisplayObject* content = m_screen->m_contentContainer.get();
+    core::iDisplayObject* content = m_host.content();
+    iMapHost& host = m_host;
     const auto barButton = [&](const char* p_name, const char* p_face) {
-        core::Button* button = m_screen->addButton(p_name, p_face, content);
+        core::Button* button = m_host.addBarButton(p_name, p_face);
         button->setFaceScale(faceScale, faceScale);
         return button;
     };
     m_btnDoctors = barButton("doctors", FACE_DOCTORS);
-    m_btnDoctors->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnDoctors(); });
+    m_btnDoctors->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnDoctors(); });
     m_btnCards = barButton("cards", FACE_CARDS);
-    m_btnCards->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnCards(); });
-    m_btnWheel = m_screen->addElement(base::makeOwned<WheelButton>(bag));
+    m_btnCards->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnCards(); });
+    m_btnWheel = m_host.adoptWheelButton(base::makeOwned<WheelButton>(bag));
     m_btnWheel->init();
     m_btnWheel->addToContainer(content);
-    m_btnWheel->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnWheel(); });
+    m_btnWheel->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnWheel(); });
     m_btnGifts = barButton("gifts", socialLinked() ? FACE_GIFTS : FACE_FACEBOOK);
-    m_btnGifts->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnGifts(); });
+    m_btnGifts->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnGifts(); });
     m_btnSettings = barButton("settings", FACE_SETTINGS);
     m_btnSettings->setSoundEnabled(false);
-    m_btnSettings->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnSettings(); });
+    m_btnSettings->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnSettings(); });
     m_btnGoogleLogin = barButton("google", FACE_GOOGLE);
     m_btnGoogleLogin->setVisible(false);
-    m_btnGoogleLogin->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnGoogle(); });
+    m_btnGoogleLogin->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnGoogle(); });
 
     const double assets = screen != nullptr ? screen->assetsScale() : 1;
-    m_btnOffer = m_screen->addButton("offer", FACE_OFFER, content);
+    m_btnOffer = m_host.addBarButton("offer", FACE_OFFER);
     m_btnOffer->setFaceScale(assets * OFFER_SCALE, assets * OFFER_SCALE);
     m_btnOffer->setScaleContainer(true);
-    m_btnOffer->signalOnMouseClick.add(m_screen, [screen = m_screen](core::Button*) { screen->onBtnOffer(); });
+    m_btnOffer->signalOnMouseClick.add(m_host.receiver(), [&host](core::Button*) { host.onBtnOffer(); });
     core::ShadowLabel* minus = m_btnOffer->addLabel("offer_text1");
     minus->addToContainer(m_btnOffer->container());
     minus->setFontSize(OFFER_TEXT1_SIZE);
@@ -100,7 +102,7 @@ void MapMenuBar::createMenuBar() {
     pack->setPosition(0, OFFER_TEXT2_Y);
     m_btnOffer->setVisible(false);
 
-    m_btnTool = m_screen->addButton("tool", FACE_TOOL, content);
+    m_btnTool = m_host.addBarButton("tool", FACE_TOOL);
     m_btnTool->setFaceScale(assets * TOOL_SCALE, assets * TOOL_SCALE);
     m_btnTool->setLabel();
     m_btnTool->setFontSize(TOOL_FONT_SIZE);
@@ -109,7 +111,8 @@ void MapMenuBar::createMenuBar() {
     m_btnTool->setText("Tool!");
     m_btnTool->setUserData(0);
     m_btnTool->setVisible(core::Switches::isEditor);
-    m_btnTool->signalOnMouseClick.add(m_screen, &MenuScreen::onBtnLevel);
+    m_btnTool->signalOnMouseClick.add(m_host.receiver(),
+                                      [&host](core::Button* p_button) { host.onBtnLevel(p_button); });
 
     core::iRenderSystem* render = bag->renderSystem();
     for (auto [mark, button] : {std::pair{&m_iconNotificationDoctor, m_btnDoctors.live()},
@@ -125,7 +128,7 @@ void MapMenuBar::createMenuBar() {
 }
 
 void MapMenuBar::refreshBarVisibility() {
-    const int completed = m_screen->completedLevel();
+    const int completed = m_host.completedLevel();
     const bool editor = core::Switches::isEditor;
     if (m_btnWheel.live() != nullptr) m_btnWheel->setVisible(completed >= WHEEL_FROM);
     m_btnDoctors->setVisible(completed >= DOCTORS_FROM || editor);
@@ -137,18 +140,18 @@ void MapMenuBar::refreshBarVisibility() {
 }
 
 void MapMenuBar::initButtons() {
-    const int bottom = static_cast<int>(m_screen->m_height) - m_screen->m_bottomOffset + m_screen->m_offsetY;
+    const int bottom = static_cast<int>(m_host.screenHeight()) - MenuScreen::m_bottomOffset + m_host.screenOffsetY();
     // On a phone narrower than 9:16 the left group can run into the right one
     // (the wheel onto the gifts): then the slots share the width evenly.
     const int slots = (m_btnDoctors->visible() ? 1 : 0) + (m_btnCards->visible() ? 1 : 0) +
                       (m_btnWheel.live() != nullptr && m_btnWheel->visible() ? 1 : 0) + 2;
-    double edge = m_screen->m_leftOffset;
-    double step = m_screen->m_button_step;
-    if (m_screen->m_width - 2 * edge < (slots - 2) * step + MIN_GROUP_GAP) {
+    double edge = MenuScreen::m_leftOffset;
+    double step = MenuScreen::m_button_step;
+    if (m_host.screenWidth() - 2 * edge < (slots - 2) * step + MIN_GROUP_GAP) {
         edge = NARROW_EDGE;
-        step = (m_screen->m_width - 2 * edge) / (slots - 1);
+        step = (m_host.screenWidth() - 2 * edge) / (slots - 1);
     }
-    double left = edge + m_screen->m_offsetX;
+    double left = edge + m_host.screenOffsetX();
     if (m_btnDoctors->visible()) {
         m_btnDoctors->setPosition(left, bottom);
         left += step;
@@ -158,15 +161,15 @@ void MapMenuBar::initButtons() {
         left += step;
     }
     if (m_btnWheel.live() != nullptr) m_btnWheel->setPosition(left, bottom);
-    const double right = m_screen->m_width - edge + m_screen->m_offsetX;
+    const double right = m_host.screenWidth() - edge + m_host.screenOffsetX();
     m_btnSettings->setPosition(right, bottom);
     m_btnGifts->setPosition(right - step, bottom);
     m_btnGoogleLogin->setPosition(right - step, bottom);
     m_btnGifts->setFaceTexture(socialLinked() ? FACE_GIFTS : FACE_FACEBOOK);
-    m_btnOffer->setPosition(m_screen->m_width - MenuScreen::OFFER_RIGHT + m_screen->m_offsetX,
-                            MenuScreen::OFFER_TOP + m_screen->m_offsetY);
-    m_btnTool->setPosition(m_screen->centerX() + MenuScreen::TOOL_RIGHT_OF_CENTRE + m_screen->m_offsetX,
-                           m_screen->m_height - MenuScreen::TOOL_ABOVE_BOTTOM + m_screen->m_offsetY);
+    m_btnOffer->setPosition(m_host.screenWidth() - MenuScreen::OFFER_RIGHT + m_host.screenOffsetX(),
+                            MenuScreen::OFFER_TOP + m_host.screenOffsetY());
+    m_btnTool->setPosition(m_host.screenCentreX() + MenuScreen::TOOL_RIGHT_OF_CENTRE + m_host.screenOffsetX(),
+                           m_host.screenHeight() - MenuScreen::TOOL_ABOVE_BOTTOM + m_host.screenOffsetY());
 }
 
 void MapMenuBar::refreshFBID() {
@@ -220,12 +223,12 @@ void MapMenuBar::disableButtonsExceptCards() {
 }
 
 void MapMenuBar::refreshNotifications() {
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     game::Progress* progress = bag != nullptr ? bag->progress() : nullptr;
     if (progress == nullptr || !m_iconNotificationDoctor) return;
     m_iconNotificationDoctor->setVisible(progress->canUpgradeDoctor() || progress->canUpgradeBoost() != 0);
     bool cardDue = false;
-    const int completed = m_screen->completedLevel();
+    const int completed = m_host.completedLevel();
     if (game::DefinitionsSystem* definitions = bag->definitionsSystem();
         definitions != nullptr && definitions->cardDefinitions() != nullptr) {
         for (const auto& card : definitions->cardDefinitions()->all()) {
@@ -242,16 +245,16 @@ void MapMenuBar::disposeBtnWheel() {
     if (m_btnWheel.live() != nullptr) m_btnWheel->disposeAnimation();
 }
 
-int MapMenuBar::getBtnDoctorsX() const { return static_cast<int>(m_btnDoctors->x() - m_screen->m_offsetX); }
+int MapMenuBar::getBtnDoctorsX() const { return static_cast<int>(m_btnDoctors->x() - m_host.screenOffsetX()); }
 
 int MapMenuBar::getBtnDoctorsY() const {
-    return static_cast<int>(m_btnDoctors->y() - m_btnDoctors->height() / 2 - m_screen->m_offsetY);
+    return static_cast<int>(m_btnDoctors->y() - m_btnDoctors->height() / 2 - m_host.screenOffsetY());
 }
 
-int MapMenuBar::getBtnCardsX() const { return static_cast<int>(m_btnCards->x() - m_screen->m_offsetX); }
+int MapMenuBar::getBtnCardsX() const { return static_cast<int>(m_btnCards->x() - m_host.screenOffsetX()); }
 
 int MapMenuBar::getBtnCardsY() const {
-    return static_cast<int>(m_btnCards->y() - m_btnCards->height() / 2 - m_screen->m_offsetY);
+    return static_cast<int>(m_btnCards->y() - m_btnCards->height() / 2 - m_host.screenOffsetY());
 }
 
 void MapMenuBar::hideOffer() {

@@ -11,12 +11,12 @@
 
 namespace gui {
 
-class MenuScreen;
+class iMapHost;
 class WheelButton;
 
 class MapMenuBar : public base::Object {
 public:
-    explicit MapMenuBar(MenuScreen& p_screen) : m_screen(&p_screen) {}
+    explicit MapMenuBar(iMapHost& p_host) : m_host(p_host) {}
 
     void createMenuBar();
     // Which buttons the player has reached, and where they stand.
@@ -54,7 +54,7 @@ private:
     static bool socialLinked();
     void greyMarks(bool p_grey);
 
-    MenuScreen* m_screen;
+    iMapHost& m_host;
     // The buttons belong to the screen's elements: a call after the screen's
     // teardown finds them gone.
     base::Ref<core::Button> m_btnDoctors;

@@ -1,7 +1,6 @@
 // Lays out one disease's room on the map: its furniture and patients, the two
 // doors with the areas that take their taps, and the level buttons along the
-// trail of dots. It builds into its `MenuScreen`, which keeps and drives what
-// was built.
+// trail of dots. It builds for its map, which keeps and drives what was built.
 #pragma once
 
 namespace game {
@@ -10,7 +9,7 @@ struct DiseaseMapObjectDefinition;
 
 namespace gui {
 
-class MenuScreen;
+class iMapHost;
 
 class MapRoomBuilder {
 public:
@@ -32,7 +31,7 @@ public:
     static constexpr double DOOR_HIT_DROP = 10;
     static constexpr const char* DOOR_HIT_FACE = "img_black.png";
 
-    explicit MapRoomBuilder(MenuScreen& p_screen) : m_screen(&p_screen) {}
+    explicit MapRoomBuilder(iMapHost& p_host) : m_host(p_host) {}
 
     // A sprite of furniture, or a patient or door clip.
     void createMapObject(const game::DiseaseMapObjectDefinition& p_object);
@@ -40,7 +39,9 @@ public:
     void createLevelButtons();
 
 private:
-    MenuScreen* m_screen;
+    iMapHost& m_host;
+    // The next door's own shift of its tap area, which the previous door's follows.
+    int m_doorOffsetX = 0;
 };
 
 }  // namespace gui

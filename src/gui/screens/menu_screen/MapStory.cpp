@@ -17,6 +17,7 @@
 #include "gui/popups/EventPopup.h"
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/menu_screen/TutorialText.h"
+#include "gui/screens/menu_screen/iMapHost.h"
 #include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
@@ -62,7 +63,7 @@ std::optional<std::string> compiledIn(std::string_view p_path) {
 
 }  // namespace
 
-MapStory::MapStory(MenuScreen& p_screen) : m_screen(&p_screen) {}
+MapStory::MapStory(iMapHost& p_host) : m_host(p_host) {}
 MapStory::~MapStory() = default;
 
 int MapStory::storyTextOf(int p_npc) {
@@ -71,15 +72,15 @@ int MapStory::storyTextOf(int p_npc) {
 }
 
 NPC* MapStory::npcById(int p_id) const {
-    for (const auto& npc : m_screen->m_mapNPCs) {
+    for (const auto& npc : m_host.characters()) {
         if (npc->id() == p_id) return npc.get();
     }
     return nullptr;
 }
 
 void MapStory::initTutorialText() {
-    GuiRequirements* bag = m_screen->modules();
-    const int completed = m_screen->completedLevel();
+    GuiRequirements* bag = m_host.services();
+    const int completed = m_host.completedLevel();
     game::DefinitionsSystem* definitions = bag != nullptr ? bag->definitionsSystem() : nullptr;
     if (completed >= MenuScreen::BOOST_CARD_FROM && definitions != nullptr &&
         definitions->doctorDefinitions() != nullptr) {
@@ -100,7 +101,7 @@ void MapStory::initTutorialText() {
     for (int npc = 1; npc <= PATIENTS; ++npc) {
         const PatientStory& story = PATIENT_STORIES[npc - 1];
         if (story.level != completed) continue;
-        if (story.disease != 0 && story.disease != m_screen->m_currentDisease) continue;
+        if (story.disease != 0 && story.disease != m_host.currentDisease()) continue;
         showCuredPopup(npc, npc != 2);
         return;
     }
@@ -109,104 +110,103 @@ void MapStory::initTutorialText() {
 void MapStory::showCuredPopup(int p_npc, bool p_withFollowUp) {
     const int text = storyTextOf(p_npc);
     if (text == 0 || core::Metadata::getText(text) != 0) return;
-    m_screen->sendSceneEvent("popup", "type", "cured", m_screen->completedLevel() + 1);
+    m_host.sendSceneEvent("popup", "type", "cured", m_host.completedLevel() + 1);
     m_current_tutorial_text = text;
     m_callback = p_withFollowUp ? std::function<void(int)>([this](int p_id) { tutorialTextCompleted(p_id); })
                                 : std::function<void(int)>();
-    m_screen->disableButtons(true);
+    m_host.bar().disableButtons(true);
     core::Metadata::setText(text, 1);
     NPC* npc = npcById(p_npc);
     if (npc == nullptr) return;
     scrollToNPC(*npc);
-    if (core::Actuator* scroll = m_screen->m_scroll_tween.live())
-        scroll->onComplete(this, &MapStory::onNPCScrolled, p_npc);
+    if (core::Actuator* scroll = m_host.scrollTween().live()) scroll->onComplete(this, &MapStory::onNPCScrolled, p_npc);
 }
 
 void MapStory::scrollToNPC(NPC& p_npc) {
-    const core::CoreScreen* screen = m_screen->modules()->screen();
+    const core::CoreScreen* screen = m_host.services()->screen();
     const double guiScale = screen != nullptr ? screen->guiScale() : 1;
-    const double x = m_screen->restrictPosition(base::truncate(
-        m_screen->m_map_endX - (p_npc.x() + m_screen->m_map_width / 2.0) * guiScale + m_screen->centerX()));
-    if (core::Actuator* running = m_screen->m_scroll_tween.live()) running->stop();
-    m_screen->m_scroll_tween =
-        m_screen->addActuator(MenuScreen::SCROLL_SECONDS, m_screen->m_mapContainer.get(),
-                              {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)});
-    if (core::Actuator* scroll = m_screen->m_scroll_tween.live()) scroll->ease(base::ease::quadOut);
-    m_screen->m_npc_scrolling = true;
+    const double x = m_host.restrictPosition(
+        base::truncate(m_host.mapEndX() - (p_npc.x() + m_host.mapWidth() / 2.0) * guiScale + m_host.screenCentreX()));
+    if (core::Actuator* running = m_host.scrollTween().live()) running->stop();
+    m_host.scrollTween() =
+        m_host.tweens().addActuator(MenuScreen::SCROLL_SECONDS, m_host.mapContainer(),
+                                    {base::prop(&core::iDisplayObject::x, &core::iDisplayObject::setX, x)});
+    if (core::Actuator* scroll = m_host.scrollTween().live()) scroll->ease(base::ease::quadOut);
+    m_host.setNpcScrolling(true);
 }
 
 void MapStory::onNPCScrolled(int p_npc) {
-    m_screen->addActuator(MenuScreen::CURE_PAUSE).live()->onComplete(this, &MapStory::switchNPCAnimation, p_npc);
+    m_host.tweens().addActuator(MenuScreen::CURE_PAUSE).live()->onComplete(this, &MapStory::switchNPCAnimation, p_npc);
 }
 
 void MapStory::switchNPCAnimation(int p_npc) {
     NPC* npc = npcById(p_npc);
     if (npc != nullptr) {
         npc->setState("idle", true);
-        GuiRequirements* bag = m_screen->modules();
+        GuiRequirements* bag = m_host.services();
         m_transformClip = bag->renderSystem()->createPuppet();
         m_transformClip->load(MenuScreen::TRANSFORM_CLIP, compiledIn(TRANSFORM_ATLAS),
                               core::GfxLoader::getAnimationGfx(TRANSFORM_PAGE), compiledIn(TRANSFORM_JSON));
         m_transformClip->setState(MenuScreen::TRANSFORM_CLIP, false);
         const core::PuppetPoint pivot = npc->getPivot();
-        m_transformClip->setPosition(npc->x() + pivot.x * m_screen->m_map_objects_scale,
-                                     npc->y() + pivot.y * m_screen->m_map_objects_scale);
+        m_transformClip->setPosition(npc->x() + pivot.x * m_host.objectsScale(),
+                                     npc->y() + pivot.y * m_host.objectsScale());
         m_transformClip->setScale(TRANSFORM_SCALE, TRANSFORM_SCALE);
         m_transformClip->addOnEndCallback(this, [this](core::iPuppet&) { m_transformClip = nullptr; });
-        m_screen->m_roomContainer->add(m_transformClip.get());
+        m_host.roomLayer()->add(m_transformClip.get());
         m_transformClip->playAnimation();
     }
-    m_screen->m_npc_scrolling = false;
-    m_screen->m_locked = true;
-    m_screen->addActuator(MenuScreen::BANNER_DELAY).live()->onComplete(this, &MapStory::showCuredBanner, p_npc);
+    m_host.setNpcScrolling(false);
+    m_host.setMapLocked(true);
+    m_host.tweens().addActuator(MenuScreen::BANNER_DELAY).live()->onComplete(this, &MapStory::showCuredBanner, p_npc);
     const int text = m_current_tutorial_text;
     if (p_npc != 3) {
-        m_screen->addActuator(MenuScreen::SCROLL_BACK_DELAY).live()->onComplete(this, &MapStory::scrollBack);
-        m_screen->addActuator(MenuScreen::FOLLOW_UP_DELAY).live()->onComplete(this, [this, text] {
+        m_host.tweens().addActuator(MenuScreen::SCROLL_BACK_DELAY).live()->onComplete(this, &MapStory::scrollBack);
+        m_host.tweens().addActuator(MenuScreen::FOLLOW_UP_DELAY).live()->onComplete(this, [this, text] {
             if (!m_callback) return;
-            m_screen->enableButtons();
+            m_host.bar().enableButtons();
             m_callback(text);
         });
     } else {
-        m_screen->addActuator(MenuScreen::SCROLL_BACK_DELAY).live()->onComplete(this, [this, text] {
+        m_host.tweens().addActuator(MenuScreen::SCROLL_BACK_DELAY).live()->onComplete(this, [this, text] {
             if (m_callback) m_callback(text);
         });
     }
 }
 
 void MapStory::showCuredBanner(int p_npc) {
-    if (m_screen->m_tutorialText == nullptr) return;
-    GuiRequirements* bag = m_screen->modules();
+    if (m_host.banner() == nullptr) return;
+    GuiRequirements* bag = m_host.services();
     std::string name;
     if (game::NPCDefinitions* npcs = bag->definitionsSystem()->npcDefinitions()) {
         if (const auto definition = npcs->get(p_npc)) name = core::LocalizationSystem::trans(definition->name);
     }
-    m_screen->m_tutorialText->showTutorialText(core::LocalizationSystem::trans("main250"), name);
+    m_host.banner()->showTutorialText(core::LocalizationSystem::trans("main250"), name);
 }
 
 void MapStory::scrollBack() {
     // A story that goes on keeps the map closed until its follow-up runs:
     // a level opened in between would have the follow-up's guide over it.
-    m_screen->scrollToLevel(true, false, false, !m_callback);
+    m_host.scrollToLevel(true, false, false, !m_callback);
 }
 
 // --- follow-ups ---
 
 void MapStory::tutorialTextCompleted(int p_id) {
-    if (m_screen->m_destroyed) return;
-    m_screen->m_locked = false;
-    const int completed = m_screen->completedLevel();
-    iTutorial* tutorial = m_screen->modules()->tutorial();
+    if (m_host.destroyed()) return;
+    m_host.setMapLocked(false);
+    const int completed = m_host.completedLevel();
+    iTutorial* tutorial = m_host.services()->tutorial();
     switch (p_id) {
         case MenuScreen::TUTORIAL_TEXT_3:
             if (completed == 6 && core::Metadata::getItem(core::Metadata::DIALOG_CARDS) != "2") {
-                m_screen->m_guide->startCardsIntroduction();
+                m_host.guide().startCardsIntroduction();
             }
             break;
         case MenuScreen::TUTORIAL_TEXT_7:
-            if (completed == 15 && m_screen->m_currentDisease == 1 && tutorial != nullptr &&
+            if (completed == 15 && m_host.currentDisease() == 1 && tutorial != nullptr &&
                 tutorial->showMenuDialog(MenuScreen::STORY_DIALOG_DELAY, TutorialSteps::DIALOG_20)) {
-                m_screen->m_locked = true;
+                m_host.setMapLocked(true);
             }
             break;
         case MenuScreen::TUTORIAL_TEXT_8:
@@ -226,26 +226,26 @@ void MapStory::tutorialTextCompleted(int p_id) {
 }
 
 void MapStory::openNextDoor() {
-    if (m_screen->m_nextAnimation != nullptr) {
-        m_screen->m_nextAnimation->setState("open", false);
-        m_screen->m_nextAnimation->addOnEndCallback(this, [this](core::iPuppet& p_clip) {
+    if (m_host.nextDoor() != nullptr) {
+        m_host.nextDoor()->setState("open", false);
+        m_host.nextDoor()->addOnEndCallback(this, [this](core::iPuppet& p_clip) {
             p_clip.setState("shine", true);
-            if (m_screen->m_nextAnimation != nullptr) m_screen->m_nextAnimation->removeEndCallback();
+            if (m_host.nextDoor() != nullptr) m_host.nextDoor()->removeEndCallback();
         });
-        m_screen->m_nextAnimation->play();
+        m_host.nextDoor()->play();
     }
-    if (iTutorial* tutorial = m_screen->modules()->tutorial(); tutorial != nullptr && m_screen->m_btnNext) {
-        tutorial->showTutorialStepIn("scene", m_screen->completedLevel() + 1, 1, TutorialSteps::STEP_BTN_NEXT_DISEASE,
-                                     m_screen->m_btnNext->x() - m_screen->m_btnNext->width() / 2,
-                                     m_screen->m_btnNext->y(), m_screen->m_mapContainer.get(), 0);
+    if (iTutorial* tutorial = m_host.services()->tutorial(); tutorial != nullptr && m_host.nextDoorArea() != nullptr) {
+        tutorial->showTutorialStepIn("scene", m_host.completedLevel() + 1, 1, TutorialSteps::STEP_BTN_NEXT_DISEASE,
+                                     m_host.nextDoorArea()->x() - m_host.nextDoorArea()->width() / 2,
+                                     m_host.nextDoorArea()->y(), m_host.mapContainer(), 0);
     }
-    m_screen->m_locked = true;
-    m_screen->disableButtons();
-    m_screen->scrollToLevel(true, true, false, false);
-    if (core::Actuator* scroll = m_screen->m_scroll_tween.live()) {
-        scroll->onComplete(m_screen, &MenuScreen::onBtnNext);
+    m_host.setMapLocked(true);
+    m_host.bar().disableButtons();
+    m_host.scrollToLevel(true, true, false, false);
+    if (core::Actuator* scroll = m_host.scrollTween().live()) {
+        scroll->onComplete(m_host.receiver(), [&host = m_host] { host.onBtnNext(); });
     } else {
-        m_screen->onBtnNext();
+        m_host.onBtnNext();
     }
 }
 
@@ -254,7 +254,7 @@ void MapStory::openNextDoor() {
 void MapStory::showDoctorText(int p_card, bool p_withFollowUp) {
     for (const Card& card : DOCTOR_CARDS) {
         if (card.id != p_card) continue;
-        m_screen->sendSceneEvent("popup", "type", "doctor", m_screen->completedLevel() + 1);
+        m_host.sendSceneEvent("popup", "type", "doctor", m_host.completedLevel() + 1);
         showPopup(p_card, core::LocalizationSystem::trans("main248", {core::LocalizationSystem::trans(card.name)}),
                   card.asset, DOCTOR_PICTURE, p_withFollowUp);
         return;
@@ -264,7 +264,7 @@ void MapStory::showDoctorText(int p_card, bool p_withFollowUp) {
 void MapStory::showDiseaseText(int p_card, bool p_withFollowUp) {
     for (const Card& card : DISEASE_CARDS) {
         if (card.id != p_card) continue;
-        m_screen->sendSceneEvent("popup", "type", "defeated", m_screen->completedLevel() + 1);
+        m_host.sendSceneEvent("popup", "type", "defeated", m_host.completedLevel() + 1);
         showPopup(p_card, core::LocalizationSystem::trans("main251", {core::LocalizationSystem::trans(card.name)}),
                   card.asset, DISEASE_PICTURE, p_withFollowUp);
         return;
@@ -280,11 +280,11 @@ void MapStory::showBoostText(const game::DoctorDefinition& p_doctor, int p_boost
 
 void MapStory::showPopup(int p_card, const std::string& p_text, int p_assetId, double p_factor, bool p_withFollowUp,
                          const std::string& p_secondPicture) {
-    GuiRequirements* bag = m_screen->modules();
+    GuiRequirements* bag = m_host.services();
     m_current_tutorial_text = p_card;
     bag->parsePopupsUI();
     if (p_text.empty()) return;
-    m_screen->m_lockedByText = true;
+    m_host.setLockedByText(true);
     m_callback = p_withFollowUp ? std::function<void(int)>([this](int p_id) { tutorialTextCompleted(p_id); })
                                 : std::function<void(int)>();
     std::optional<std::string> picture;
@@ -296,11 +296,11 @@ void MapStory::showPopup(int p_card, const std::string& p_text, int p_assetId, d
         }
     }
     m_storyCard = base::makeOwned<EventPopup>(
-        p_card, bag, m_screen->m_width, m_screen->m_height, std::nullopt, p_text, picture, scale, nullptr,
+        p_card, bag, m_host.screenWidth(), m_host.screenHeight(), std::nullopt, p_text, picture, scale, nullptr,
         p_secondPicture.empty() ? std::nullopt : std::optional<std::string>(p_secondPicture));
     m_storyCard->init();
-    m_storyCard->setPosition(m_screen->centerX(), m_screen->centerY());
-    m_storyCard->addToContainer(m_screen->m_contentContainer.get());
+    m_storyCard->setPosition(m_host.screenCentreX(), m_host.screenCentreY());
+    m_storyCard->addToContainer(m_host.content());
     m_storyCard->signalOnClose.add(this, &MapStory::onStoryCardClose);
     m_storyCard->fly();
     if (FireWorkEffect* fireWork = bag->fireWork(); fireWork != nullptr && bag->screen() != nullptr) {
@@ -322,8 +322,8 @@ void MapStory::onStoryCardClose(EventPopup* p_card) {
 }
 
 void MapStory::onStoryCardFaded() {
-    if (m_screen->m_destroyed) return;
-    m_screen->m_lockedByText = false;
+    if (m_host.destroyed()) return;
+    m_host.setLockedByText(false);
     const int card = m_storyCard ? m_storyCard->id() : m_current_tutorial_text;
     m_storyCard = nullptr;
     std::function<void(int)> followUp = std::move(m_callback);

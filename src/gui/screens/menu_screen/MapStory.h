@@ -17,12 +17,12 @@ class DoctorDefinition;
 namespace gui {
 
 class EventPopup;
-class MenuScreen;
+class iMapHost;
 class NPC;
 
 class MapStory : public base::Object {
 public:
-    explicit MapStory(MenuScreen& p_screen);
+    explicit MapStory(iMapHost& p_host);
     ~MapStory() override;
 
     // On every show: the boost card and the cured patient the completed level brings.
@@ -53,7 +53,7 @@ private:
     void openNextDoor();
     NPC* npcById(int p_id) const;
 
-    MenuScreen* m_screen;
+    iMapHost& m_host;
     int m_current_tutorial_text = 0;
     // The follow-up of the story being shown, none when nothing follows.
     std::function<void(int)> m_callback;

@@ -8,11 +8,11 @@
 namespace gui {
 
 class LockLevelButtonPuppet;
-class MenuScreen;
+class iMapHost;
 
 class MapUnlock : public base::Object {
 public:
-    explicit MapUnlock(MenuScreen& p_screen);
+    explicit MapUnlock(iMapHost& p_host);
     ~MapUnlock() override;
 
     // Lights the buttons up to the level given, the info buttons of cured patients.
@@ -26,7 +26,7 @@ protected:
 private:
     void onUnlockClipEnd(LockLevelButtonPuppet* p_clip);
 
-    MenuScreen* m_screen;
+    iMapHost& m_host;
     base::Owned<LockLevelButtonPuppet> m_unlockClip;
 };
 
