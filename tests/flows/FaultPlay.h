@@ -30,17 +30,20 @@ inline std::string storeItem(const std::string& p_text) {
     return bytes + p_text;
 }
 
-// A player past the first tutorials, so the map's menus and shops are open.
-constexpr int VETERAN_LEVEL = 24;
-inline void veteranSave(support::VirtualDevice& p_device) {
+// A returning player who has won every level up to p_completed.
+inline void savedAt(support::VirtualDevice& p_device, int p_completed) {
     p_device.memoryFiles().write("session/store_initialized", "2");
     p_device.memoryFiles().write("session/was_intro", "1");
     support::MemorySecureStore& store = p_device.memoryStore();
     store.setItem("version", storeItem("6"));
-    store.setItem("last_level", storeItem(std::to_string(VETERAN_LEVEL)));
+    store.setItem("last_level", storeItem(std::to_string(p_completed)));
     store.setItem("energy_1", storeItem("5"));
     store.commit();
 }
+
+// A player past the first tutorials, so the map's menus and shops are open.
+constexpr int VETERAN_LEVEL = 24;
+inline void veteranSave(support::VirtualDevice& p_device) { savedAt(p_device, VETERAN_LEVEL); }
 
 inline gui::GUISystem* guiOf(support::GameDriver& p_driver) {
     core::Application* application = p_driver.application();

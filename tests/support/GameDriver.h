@@ -108,6 +108,29 @@ public:
         launch();
     }
 
+    // The game is killed between two frames and started again: the store keeps
+    // what its frames committed, and nothing the program would do as it ends
+    // reaches the store or the files.
+    void kill() {
+        runtime::MemoryFiles& files = m_device->memoryFiles();
+        const std::map<std::string, std::string> kept = files.contents();
+        MemorySecureStore& store = m_device->memoryStore();
+        store.dropUncommitted();
+        store.setWritesKept(false);
+        m_main = nullptr;
+        base::Reaper::collect();
+        store.dropUncommitted();
+        store.setWritesKept(true);
+        std::vector<std::string> added;
+        for (const auto& [path, bytes] : files.contents()) {
+            if (kept.count(path) == 0) added.push_back(path);
+        }
+        for (const std::string& path : added) files.remove(path);
+        for (const auto& [path, bytes] : kept) files.write(path, bytes);
+        resetProcess();
+        launch();
+    }
+
     GameDriver(const GameDriver&) = delete;
     GameDriver& operator=(const GameDriver&) = delete;
 

@@ -17,11 +17,11 @@ void Friend::reset() {
     s_pictures.clear();
 }
 
-Friend::Friend(iAvatarGraphics* p_graphics) : m_graphics(p_graphics) {
+Friend::Friend(iAvatarGraphics* p_graphics, const std::string& p_placeholder) : m_graphics(p_graphics) {
     if (m_graphics == nullptr) return;
     m_avatar = m_graphics->createSprite();
     if (!m_avatar) return;
-    m_avatar->initialize(std::string(BLACK_TEXTURE));
+    m_avatar->initialize(p_placeholder);
     m_avatar->setPosition(0, 0);
     const int width = m_avatar->width();
     const int height = m_avatar->height();

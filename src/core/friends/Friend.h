@@ -1,6 +1,7 @@
 // One friend who plays the game, as the game server lists them, with a small
-// square avatar that starts black and shows the friend's picture once it has
-// been fetched. Pictures are kept for the whole process, one per social id.
+// square avatar that starts black (or as a face, in the friend lists) and
+// shows the friend's picture once it has been fetched. Pictures are kept for
+// the whole process, one per social id.
 #pragma once
 
 #include <cstdint>
@@ -32,9 +33,10 @@ public:
     static void reset();
     static std::size_t cachedPictures() { return s_pictures.size(); }
 
-    // With graphics the friend gets the black avatar; without (the canvas list
-    // of invitable friends) none.
-    explicit Friend(iAvatarGraphics* p_graphics = nullptr);
+    // With graphics the friend gets an avatar that shows p_placeholder until
+    // the picture comes (black unless told otherwise); without (the canvas
+    // list of invitable friends) none.
+    explicit Friend(iAvatarGraphics* p_graphics = nullptr, const std::string& p_placeholder = BLACK_TEXTURE);
 
     // Shows the cached picture, or starts fetching it.
     void reloadPicture();

@@ -24,6 +24,7 @@
 #include "gui/popups/EnergyConfirmationPopup.h"
 #include "gui/popups/OfferAtlas.h"
 #include "gui/popups/RatePopup.h"
+#include "gui/popups/StoreNotice.h"
 #include "gui/popups/WelcomePopup.h"
 #include "gui/popups/news_popup/NewsPopup.h"
 #include "gui/popups/offer_popup/OfferPopup.h"
@@ -251,6 +252,9 @@ void ShopFlow::showOfferPopup() {
 
 void ShopFlow::showOfferPopupAutomatic() {
     if (m_host.completedLevel() < OFFER_LEVEL) return;
+    // Where nothing can be bought the offer is not pressed on the player; the
+    // map's offer button still shows it on request.
+    if (StoreNotice::closed(m_host.modules())) return;
     // A player who ever paid is not offered it again.
     if (core::Session::user_rate() > 0) return;
     if (core::Session::offer_times() >= OFFER_TIMES) return;

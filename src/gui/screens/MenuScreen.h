@@ -67,7 +67,10 @@ public:
     static constexpr const char* BAR_BACKGROUND = "Gr_Ui_Bar_Menu_Buttons.png";
     static constexpr double BAR_BACKGROUND_HEIGHT = 0.4;
     static constexpr int OFFER_RIGHT = 50;
-    static constexpr int OFFER_TOP = 90;
+    // Close under the resource bar: a lower badge, caption and all, reached
+    // down over the heads of the patients who stand high in the room as it
+    // scrolls under it.
+    static constexpr int OFFER_TOP = 65;
     static constexpr int TOOL_RIGHT_OF_CENTRE = 45;
     static constexpr int TOOL_ABOVE_BOTTOM = 72;
     static constexpr double NOTIFICATION_SCALE = 1.2;

@@ -277,6 +277,26 @@ TEST_P(AutomaticOffer, OpensOnlyForNonPayersFromLevelEightOnceADayAtMostSevenTim
     }
 }
 
+TEST_F(ShopFlowTest, WhereNothingCanBeBoughtTheOfferWaitsForTheMapsButton) {
+    runtime::ListPriceStore production(true);
+    store = base::makeOwned<game::PackageStore>(production, [](const game::PaymentPackageDefinition& p) {
+        return game::PackageStore::defaultProductId(p, false);
+    });
+    gui->modules()->setPackageStore(store.get());
+    progress->setCompleted_level(gui::OfferPopup::START_LEVEL);
+    shops().showOfferPopupAutomatic();
+    run(1);
+    EXPECT_EQ(shown<gui::OfferPopup>(gui::OfferPopup::NAME), nullptr);
+    EXPECT_EQ(core::Session::offer_times(), 0) << "an offer not shown is not counted";
+    map->signalOnOffer.dispatch();
+    run(1);
+    gui::OfferPopup* offer = shown<gui::OfferPopup>(gui::OfferPopup::NAME);
+    ASSERT_NE(offer, nullptr) << "the button still shows it";
+    EXPECT_NE(offer->notice(), nullptr) << "and it says why it cannot be bought";
+    gui->modules()->setPackageStore(nullptr);
+    store = nullptr;
+}
+
 INSTANTIATE_TEST_SUITE_P(ShopFlow, AutomaticOffer,
                          testing::Values(OfferCase{8, 0, 0, 86400, true}, OfferCase{7, 0, 0, 86400, false},
                                          OfferCase{8, 1, 0, 86400, false}, OfferCase{20, 0, 6, 90000, true},

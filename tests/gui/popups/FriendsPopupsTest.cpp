@@ -3,6 +3,7 @@
 // the popup's button hands on.
 #include <gtest/gtest.h>
 
+#include "core/friends/AvatarSprite.h"
 #include "core/server/NetworkSystem.h"
 #include "gui/popups/SocialFixture.h"
 #include "gui/popups/friends_popup/InviteFriendsPopup.h"
@@ -130,6 +131,17 @@ TEST_F(FriendsPopupsTest, AFriendGivenAGiftWithinADayCannotBePicked) {
     ASSERT_EQ(sends.size(), 1u);
     EXPECT_EQ(sends[0].first, (std::vector<std::string>{"101540", "101542"}));
     EXPECT_EQ(sends[0].second, (std::vector<std::string>{"500", "502"}));
+}
+
+TEST_F(FriendsPopupsTest, AFriendWithoutAPictureShowsTheAvatarFaceAndNotABlackSquare) {
+    auto* gifts = openList<SendGiftsPopup>(players(1), SendGiftsPopup::ACTION_GET_FRIENDS);
+    auto* avatar = dynamic_cast<core::AvatarSprite*>(gifts->friendAt(0)->avatarSprite());
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(avatar->sprite(), nullptr);
+    savePictureOf("send_gifts_no_picture_459x814", *gifts, *gifts->panel());
+    const std::optional<support::StageRect> box = support::drawnRect(*avatar->sprite());
+    ASSERT_TRUE(box);
+    EXPECT_GT(support::coloursIn(shot(), *box), 3u) << "the avatar is a flat square";
 }
 
 TEST_F(FriendsPopupsTest, TheTwentyFirstPickIsRefusedUntilAnotherIsLetGo) {

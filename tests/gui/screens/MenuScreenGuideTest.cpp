@@ -132,5 +132,38 @@ TEST_F(MenuScreenGuideTest, ADoctorsDialogEndsOnHisStoryCardWhichCloses) {
     EXPECT_FALSE(map->isLocked());
 }
 
+TEST_F(MenuScreenGuideTest, ADoctorsDialogThatComesAgainAtItsLevelLeadsToHisCardOnlyOnce) {
+    struct Case {
+        int completed;
+        int disease;
+        int dialog;
+        int card;
+    };
+    for (const Case& given : {Case{9, 1, 18, 4}, Case{14, 1, 19, 6}, Case{18, 2, 23, 9}}) {
+        for (int start = 0; start < 2; ++start) {
+            // Each start builds the map anew on what the store kept.
+            makeMap(given.completed);
+            build(given.disease);
+            map->show(guiLayer());
+            tutorial.signalOnCloseMenuDialogFinished.dispatch(given.dialog);
+            gui::EventPopup* card = map->storyCard();
+            if (start == 0) {
+                ASSERT_NE(card, nullptr) << "card " << given.card;
+                EXPECT_EQ(core::Metadata::getText(given.card), 1);
+                card->doneButton()->signalOnMouseClick.dispatch(card->doneButton());
+                for (int frame = 0; frame < 30 && map->storyCard() != nullptr; ++frame) {
+                    base::TweenClock::shared().advance(1.0 / 60);
+                    step();
+                }
+            } else {
+                EXPECT_EQ(card, nullptr) << "card " << given.card << " again";
+            }
+            EXPECT_EQ(map->storyCard(), nullptr);
+            EXPECT_FALSE(map->isLocked()) << "card " << given.card << ", start " << start;
+            map = nullptr;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace guitest

@@ -56,7 +56,7 @@ void InviteFriendsPopup::_init() {
 
 base::Owned<core::Friend> InviteFriendsPopup::createFriend(const nlohmann::ordered_json& p_entry,
                                                            core::iAvatarGraphics* p_avatars) const {
-    auto made = base::makeOwned<core::Friend>(p_avatars);
+    auto made = base::makeOwned<core::Friend>(p_avatars, AVATAR_PLACEHOLDER);
     std::istringstream words(base::json::text(p_entry, "firstname"));
     std::vector<std::string> pieces;
     for (std::string piece; words >> piece;) pieces.push_back(piece);

@@ -17,6 +17,7 @@
 #include "core/render/iSprite.h"
 #include "gui/popups/friends_popup/FriendsRow.h"
 #include "gui/popups/scrolling_list/ListPopup.h"
+#include "gui/screens/PlayerAvatar.h"
 
 namespace gui {
 
@@ -29,6 +30,9 @@ public:
     static constexpr const char* BUTTON_TEXT = "main123";
     static constexpr const char* LOADING_TEXT = "main125";
     static constexpr const char* GUEST = "Guest";
+    // A friend whose picture has not come, or never will, shows the face the
+    // player's own avatar has without one, not a black square.
+    static constexpr const char* AVATAR_PLACEHOLDER = PlayerAvatar::FACE;
     static constexpr int MAX_SELECTED = 20;
     static constexpr int ROWS = 7;
     static constexpr double LIST_ROWS = 5.5;

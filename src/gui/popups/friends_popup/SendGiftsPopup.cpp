@@ -10,7 +10,7 @@ namespace gui {
 
 base::Owned<core::Friend> SendGiftsPopup::createFriend(const nlohmann::ordered_json& p_entry,
                                                        core::iAvatarGraphics* p_avatars) const {
-    auto made = base::makeOwned<core::Friend>(p_avatars);
+    auto made = base::makeOwned<core::Friend>(p_avatars, AVATAR_PLACEHOLDER);
     made->name = base::json::text(p_entry, "name");
     const std::string lastName = base::json::text(p_entry, "lastname");
     if (!lastName.empty()) made->lastName = " " + lastName;

@@ -14,6 +14,7 @@
 #include "game/progress/ProgressDoctors.h"
 #include "gui/NPC.h"
 #include "gui/components/WheelButton.h"
+#include "gui/popups/facebook_popup/FacebookPopup.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/PlayerAvatar.h"
@@ -99,7 +100,10 @@ void MapGuide::initTutorial() {
                 tutorial->showMenuDialog(delay, TutorialSteps::DIALOG_21))
                 m_host.setMapLocked(true);
         }
-        if (completed == 4 && !core::FacebookSession::fb_linked() && core::Session::platform() != "facebook") {
+        // A login that this build cannot do is not offered by itself; the
+        // gifts button still shows the popup that says so.
+        if (completed == 4 && !core::FacebookSession::fb_linked() && core::Session::platform() != "facebook" &&
+            FacebookPopup::loginAvailable()) {
             m_host.tweens()
                 .addActuator(MenuScreen::SOCIAL_OFFER_DELAY)
                 .live()

@@ -252,6 +252,7 @@ void MapStory::openNextDoor() {
 // --- story cards ---
 
 void MapStory::showDoctorText(int p_card, bool p_withFollowUp) {
+    if (alreadyTold(p_card, p_withFollowUp)) return;
     for (const Card& card : DOCTOR_CARDS) {
         if (card.id != p_card) continue;
         m_host.sendSceneEvent("popup", "type", "doctor", m_host.completedLevel() + 1);
@@ -262,6 +263,7 @@ void MapStory::showDoctorText(int p_card, bool p_withFollowUp) {
 }
 
 void MapStory::showDiseaseText(int p_card, bool p_withFollowUp) {
+    if (alreadyTold(p_card, p_withFollowUp)) return;
     for (const Card& card : DISEASE_CARDS) {
         if (card.id != p_card) continue;
         m_host.sendSceneEvent("popup", "type", "defeated", m_host.completedLevel() + 1);
@@ -269,6 +271,14 @@ void MapStory::showDiseaseText(int p_card, bool p_withFollowUp) {
                   card.asset, DISEASE_PICTURE, p_withFollowUp);
         return;
     }
+}
+
+bool MapStory::alreadyTold(int p_card, bool p_withFollowUp) {
+    // The doctors' dialogs that lead to a card come again on every start at
+    // their level; the card itself is told once, and its story goes on.
+    if (core::Metadata::getText(p_card) == 0) return false;
+    if (p_withFollowUp) tutorialTextCompleted(p_card);
+    return true;
 }
 
 void MapStory::showBoostText(const game::DoctorDefinition& p_doctor, int p_boostId, int p_assetId) {

@@ -51,6 +51,8 @@ private:
     void onStoryCardClose(EventPopup* p_card);
     void onStoryCardFaded();
     void openNextDoor();
+    // A card that was shown before is not shown again; true when it was.
+    bool alreadyTold(int p_card, bool p_withFollowUp);
     NPC* npcById(int p_id) const;
 
     iMapHost& m_host;
