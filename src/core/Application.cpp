@@ -81,8 +81,9 @@ Application::Application(runtime::iDevice& p_device) : m_device(p_device), m_sta
     m_appTimer = base::makeOwned<AppTimer>(p_device.clock());
     m_appTimer->init();
     m_appTimer->start();
-    m_handshake = base::makeOwned<ServerHandshake>(*this);
-    m_social = base::makeOwned<SocialActions>(*this);
+    iStartupHost& host = *this;
+    m_handshake = base::makeOwned<ServerHandshake>(host);
+    m_social = base::makeOwned<SocialActions>(host, *m_handshake);
     // The first listener, so the last one called on every tick.
     m_appTimer->s_onTick().add(this, &Application::onTick);
 }
@@ -333,6 +334,17 @@ void Application::onLoginInitialized() {
     setTargetBar(0.9);
 }
 
+FacebookSystem& Application::keepFbManager(base::Owned<FacebookSystem> p_manager) {
+    m_fbManager = std::move(p_manager);
+    return *m_fbManager;
+}
+
+void Application::startPushSystem() {
+    if (m_push) return;
+    m_push = std::make_unique<PushNotificationSystem>(Switches::isProduction(), m_setup.apiAddress,
+                                                      PushServices{m_device.http(), m_device.native().push()});
+}
+
 void Application::finishInitializing() {
     if (m_finished) return;
     m_finished = true;
@@ -470,8 +482,9 @@ void Application::_destroy() {
     m_particleNode = nullptr;
     // The connect, login and friends replies go with the client and their handlers.
     m_network = nullptr;
-    m_handshake = nullptr;
+    // The social actions hold the handshake, so they go first.
     m_social = nullptr;
+    m_handshake = nullptr;
     m_platform = nullptr;
     m_ads = nullptr;
     signalOnRestart.removeAll();

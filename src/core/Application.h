@@ -31,6 +31,7 @@
 #include "core/gui/iGuiSystem.h"
 #include "core/iGameSystem.h"
 #include "core/iIntro.h"
+#include "core/iStartupHost.h"
 #include "core/login/FacebookSystem.h"
 #include "core/platform/Platform.h"
 #include "core/push/PushNotificationSystem.h"
@@ -57,7 +58,7 @@ struct SystemClasses {
     LocalizationSystem::FileLookup texts;
 };
 
-class Application : public base::Object {
+class Application : public base::Object, private iStartupHost {
 public:
     static constexpr const char* SOUNDS_FOLDER = "exports/AUDIO/";
     static constexpr int CHAIN_SOUNDS = 20;
@@ -116,22 +117,22 @@ public:
     base::Signal<> signalOnDefinitionsLoaded;
 
     // Read by the tests and the developer panels.
-    bool started() const { return m_started; }
+    bool started() const override { return m_started; }
     bool initialized() const { return m_initialized; }
     SoundsSystem* sounds() const { return m_sounds.get(); }
-    iGameSystem* gameSystem() const { return m_gameSystem.get(); }
-    iGuiSystem* guiSystem() const { return m_guiSystem.get(); }
-    NetworkSystem* network() const { return m_network.get(); }
-    Friends* friends() const { return m_friends.get(); }
-    Platform* platform() const { return m_platform.get(); }
+    iGameSystem* gameSystem() const override { return m_gameSystem.get(); }
+    iGuiSystem* guiSystem() const override { return m_guiSystem.get(); }
+    NetworkSystem* network() const override { return m_network.get(); }
+    Friends* friends() const override { return m_friends.get(); }
+    Platform* platform() const override { return m_platform.get(); }
     // The phones' social login; none elsewhere and before its start-up stage.
-    FacebookSystem* fbManager() const { return m_fbManager.get(); }
+    FacebookSystem* fbManager() const override { return m_fbManager.get(); }
     // Made after the first answered connect of this application.
     PushNotificationSystem* pushSystem() const { return m_push.get(); }
-    iAvatarGraphics* avatarGraphics() const { return m_avatars.get(); }
+    iAvatarGraphics* avatarGraphics() const override { return m_avatars.get(); }
     // The shared particle host on the effects layer, stepped once per tick.
     GParticlesComponent* particles() const { return m_particles.live(); }
-    LocalizationSystem* localization() const { return m_localization.get(); }
+    LocalizationSystem* localization() const override { return m_localization.get(); }
     iIntro* intro() const { return m_intro.get(); }
     // The language the start chose: the device's, unless the saved settings name one.
     std::string chooseLanguage() const;
@@ -140,15 +141,19 @@ protected:
     void _destroy() override;
 
 private:
-    // The jobs of the start-up that have a class of their own.
-    friend class ServerHandshake;
-    friend class SocialActions;
+    // What the handshake and the social actions use of the application.
+    runtime::iDevice& device() const override { return m_device; }
+    iStatsSystem* stats() const override { return m_setup.stats; }
+    iProgressSystem* progress() const override { return m_progress; }
+    FacebookSystem& keepFbManager(base::Owned<FacebookSystem> p_manager) override;
+    void startPushSystem() override;
+    void markStarted() override { m_started = true; }
+    void onLoginInitialized() override;
+    void finishInitializing() override;
+    bool tornDown() const override { return isDestroyed(); }
 
     StartupStages tickStages();
     void onDefinitionsLoaded();
-    // The social login is ready (or there is none): the connect stage follows.
-    void onLoginInitialized();
-    void finishInitializing();
     void onReset();
     void onVideo();
     void onPackageConsumed(const std::string& p_id);

@@ -13,11 +13,11 @@
 
 namespace core {
 
-class Application;
+class iStartupHost;
 
 class ServerHandshake : public base::Object {
 public:
-    explicit ServerHandshake(Application& p_app) : m_app(p_app) {}
+    explicit ServerHandshake(iStartupHost& p_host) : m_host(p_host) {}
 
     // The start-up's connect stage: the local progress first, then the connect.
     void connectStage();
@@ -34,7 +34,7 @@ private:
     void onConnect(const nlohmann::ordered_json& p_reply);
     void onGetFriends(const nlohmann::ordered_json& p_reply);
 
-    Application& m_app;
+    iStartupHost& m_host;
     // A connect is outstanding during the start-up, and whether it asked for the server's progress.
     bool m_waitingForConnect = false;
     bool m_waitingForLoad = false;

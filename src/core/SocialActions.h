@@ -13,11 +13,14 @@
 
 namespace core {
 
-class Application;
+class ServerHandshake;
+class iStartupHost;
 
 class SocialActions : public base::Object {
 public:
-    explicit SocialActions(Application& p_app) : m_app(p_app) {}
+    // A social login brings the server's copy of the progress, and a canvas
+    // page's login connects again, both through p_handshake.
+    SocialActions(iStartupHost& p_host, ServerHandshake& p_handshake) : m_host(p_host), m_handshake(p_handshake) {}
 
     // The start-up's social-login stage: the phones' kit, or straight on to the connect.
     void initFBManager();
@@ -28,12 +31,14 @@ public:
     void onPageCall(const std::string& p_name, const std::vector<std::string>& p_arguments);
 
 private:
+    void onNeedLogin();
     void onFBConnected();
     void onFBLoginReply(const nlohmann::ordered_json& p_reply);
     void onFBCanceled();
     void onPageLogin(const std::string& p_userId, const std::string& p_token);
 
-    Application& m_app;
+    iStartupHost& m_host;
+    ServerHandshake& m_handshake;
 };
 
 }  // namespace core

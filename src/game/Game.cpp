@@ -17,6 +17,7 @@
 #include "game/GameTutorial.h"
 #include "game/GraphicContainers.h"
 #include "game/LevelTeamStats.h"
+#include "game/LevelTutorialSteps.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/enemy/EnemyGroupDefinition.h"
 #include "game/grid/Grid.h"
@@ -35,9 +36,8 @@ namespace {
 
 constexpr const char* MUSIC_LEVEL = "mus_level_01";
 constexpr const char* MUSIC_BUY_MOVES = "mus_level_fail_buy_moves_01";
-// The tutorial script's levels and steps.
+// The first level whose first cycle ends on the goals table.
 constexpr int GOALS_TABLE_FROM_LEVEL = 3;
-constexpr int STEP_GOALS_ARROW = 24;
 
 }  // namespace
 
@@ -63,9 +63,6 @@ void Game::initialize(const Setup& p_setup) {
     m_unitClips = base::makeOwned<GridEffectClip>();
     m_context.effectClips = m_unitClips;
     m_locked = true;
-    m_tutorial = base::makeOwned<GameTutorial>(*this);
-    m_battle = base::makeOwned<GameBattle>(*this);
-    m_powerUps = base::makeOwned<GamePowerUps>(*this);
 
     m_level->signalOnGoalCompleted.add(this, &Game::onGoalCompletedLevel);
     m_level->signalOnGoalChanged.add(this, &Game::onGoalChanged);
@@ -102,8 +99,6 @@ void Game::initialize(const Setup& p_setup) {
     m_playerInput->signalOnShowDamage.add(this, &Game::onShowDamage);
     m_playerInput->signalOnStartBattle.add(this, &Game::onStartBattle);
     m_playerInput->signalOnGeneratingFinished.add(this, &Game::onGeneratingFinished);
-    m_playerInput->grid().signalOnObstacleDestroyedEnd.add(m_battle.get(), &GameBattle::onObstacleDestroyedEnd);
-    m_playerInput->grid().signalOnObstacleDestroyedStart.add(m_battle.get(), &GameBattle::onObstacleDestroyedStart);
     m_enemyFactory->setPlayerInput(*m_playerInput);
 
     m_started = true;
@@ -122,9 +117,42 @@ void Game::initialize(const Setup& p_setup) {
     if (m_context.containers != nullptr) {
         m_connectLines = base::makeOwned<GridConnectLines>(*m_context.containers, m_playerInput->grid().services());
     }
-    m_damages.clear();
+
+    // The level's own parts, each handed what it works on.
+    iPlayedLevel& host = *this;
+    m_tutorial = base::makeOwned<GameTutorial>(host, GameTutorial::Parts{.guide = m_context.tutorial,
+                                                                         .screen = screen,
+                                                                         .levelId = m_level->id(),
+                                                                         .turn = m_gameTurn,
+                                                                         .input = *m_playerInput,
+                                                                         .connectLines = m_connectLines.get(),
+                                                                         .delays = *m_actuators});
+    m_battle = base::makeOwned<GameBattle>(
+        host,
+        GameBattle::Parts{.context = m_context,
+                          .level = *m_level,
+                          .turn = m_gameTurn,
+                          .input = *m_playerInput,
+                          .units = *m_playerActors,
+                          .enemyGroups = m_enemyGroups,
+                          .enemies = *m_enemyFactory,
+                          .calculator = *m_battleCalculator,
+                          .tutorial = *m_tutorial,
+                          .delays = *m_actuators,
+                          .counters = m_counters},
+        GameBattle::Signals{
+            .started = signalOnStartBattle, .enemyHit = signalOnEnemyHit, .enemyKilled = signalOnEnemyKilled});
+    m_battle->signalOnOver.add(this, &Game::endSimulation);
+    m_playerInput->grid().signalOnObstacleDestroyedEnd.add(m_battle.get(), &GameBattle::onObstacleDestroyedEnd);
+    m_playerInput->grid().signalOnObstacleDestroyedStart.add(m_battle.get(), &GameBattle::onObstacleDestroyedStart);
 
     m_powerUpSystem = parts.createPowerUpSystem(m_context, *m_playerInput, m_enemyGroups, *m_enemyFactory);
+    m_powerUps = base::makeOwned<GamePowerUps>(host, GamePowerUps::Parts{.powerUps = *m_powerUpSystem,
+                                                                         .delays = *m_actuators,
+                                                                         .containers = m_context.containers,
+                                                                         .stats = m_stats,
+                                                                         .levelId = m_level->id(),
+                                                                         .cancelled = signalCancelPowerUp});
     m_powerUpSystem->signalEndPowerUp.add(m_powerUps.get(), &GamePowerUps::onEndPowerUp);
     m_powerUpSystem->signalHitEnemy.add(this, &Game::onHitEnemy);
 
@@ -176,6 +204,11 @@ bool Game::isSomeEnemy() const {
     return false;
 }
 
+const std::vector<int>& Game::damages() const {
+    static const std::vector<int> none;
+    return m_battle ? m_battle->damages() : none;
+}
+
 int Game::selectedPowerUp() const { return m_powerUpSystem ? m_powerUpSystem->selectedPowerUp() : 0; }
 
 void Game::onTick(int p_milliseconds) {
@@ -222,7 +255,7 @@ void Game::onTick(int p_milliseconds) {
 void Game::onMouseDown(double p_x, double p_y) {
     if (!m_started) return;
     iTutorial* tutorial = m_tutorial->on() ? m_context.tutorial : nullptr;
-    if (tutorial != nullptr && tutorial->step() == STEP_GOALS_ARROW) {
+    if (tutorial != nullptr && tutorial->step() == LevelTutorialSteps::STEP_GOALS) {
         signalOnCloseTutorial.dispatch();
         return;
     }
@@ -230,7 +263,7 @@ void Game::onMouseDown(double p_x, double p_y) {
         signalOnHideGoalsTable.dispatch();
         return;
     }
-    if (tutorial != nullptr && tutorial->inGameDialog() >= 11 && tutorial->inGameDialog() <= 13) {
+    if (tutorial != nullptr && GameTutorial::isPowerUpDialog(tutorial->inGameDialog())) {
         if (!m_tutorial->lockedByPowerUpDialog()) {
             tutorial->stopTutorialStep();
             tutorial->closeInGameDialog();
@@ -298,8 +331,6 @@ void Game::onStartBattle(const FormationList& p_snake, const FormationList& p_ar
                          bool p_turn) {
     m_battle->start(p_snake, p_army, p_rewards, p_turn);
 }
-
-void Game::onAttackSoundOver() { core::SoundsSystem::isPlayingAttackSound = false; }
 
 void Game::onInput() { m_enemyFactory->start(); }
 

@@ -22,6 +22,7 @@
 #include "game/GameTurn.h"
 #include "game/grid/GridTile.h"
 #include "game/iLevelParts.h"
+#include "game/iPlayedLevel.h"
 
 namespace core {
 class iStatsSystem;
@@ -40,7 +41,7 @@ class HealthBarData;
 class StateGoalCompleted;
 class StateMoveRewards;
 
-class Game : public core::AbstractClass {
+class Game : public core::AbstractClass, private iPlayedLevel {
 public:
     static constexpr const char* RESULT_WIN = "win";
     static constexpr const char* RESULT_FAIL = "fail";
@@ -98,8 +99,8 @@ public:
     void onResize();
     void onDeactivate();
     void onKeyUp(unsigned /*p_code*/) {}
-    void pause() { m_paused = true; }
-    void unPause() { m_paused = false; }
+    void pause() override { m_paused = true; }
+    void unPause() override { m_paused = false; }
     // The moves offer closed with moves, or without.
     void movesBought();
     void movesNotBought();
@@ -131,7 +132,8 @@ public:
     EnemyGroupList& enemyGroups() { return m_enemyGroups; }
     double spawnX() const { return m_context.spawnX; }
     double spawnY() const { return m_context.spawnY; }
-    const std::vector<int>& damages() const { return m_damages; }
+    // The damage of each move's battle so far, oldest first.
+    const std::vector<int>& damages() const;
 
     // The doctors and chosen boosts of a level, as the level statistics report them.
     static nlohmann::ordered_json extractStatDoctors(const GameLevel& p_level, Progress& p_progress);
@@ -141,6 +143,10 @@ protected:
     void _destroy() override;
 
 private:
+    // What the level's parts may do to it.
+    bool running() const override { return m_started; }
+    void setLocked(bool p_locked) override { m_locked = p_locked; }
+
     // The turn cycle.
     void onStartBattle(const FormationList& p_snake, const FormationList& p_army, const FormationList& p_rewards,
                        bool p_turn);
@@ -155,7 +161,6 @@ private:
     void onShowBoosts(double p_previous, double p_multiplier, int p_color);
     void onShowDamage(int p_damage);
     void onHitEnemy() { signalOnEnemyHit.dispatch(); }
-    void onAttackSoundOver();
     void onGoalCompletedLevel(const GameGoal&);
     void onGoalChanged() { m_play_move_animation = true; }
     void onStateGoalCompleted() { signalOnGoalCompleted.dispatch(); }
@@ -167,11 +172,6 @@ private:
     void onRegenerateOrTransform(HealthBarData* p_data) { signalOnRegenerateOrTransform.dispatch(p_data); }
     void giveTurnRewards();
     void finishGame();
-
-    // The tutorial and the battle run on the level's board, clock and locks.
-    friend class GameTutorial;
-    friend class GameBattle;
-    friend class GamePowerUps;
 
     core::iDisplayObject* m_scene = nullptr;
     LevelContext m_context;
@@ -208,7 +208,6 @@ private:
     bool m_isGoalsTable = false;
     // The move rewards have started (once).
     bool m_rewardsStarted = false;
-    std::vector<int> m_damages;
 };
 
 }  // namespace game

@@ -5,14 +5,35 @@
 #pragma once
 
 #include "base/Object.h"
+#include "base/Signal.h"
+
+namespace core {
+class Actuators;
+class iStatsSystem;
+}  // namespace core
 
 namespace game {
 
-class Game;
+struct GraphicContainers;
+class iPlayedLevel;
+class iPowerUpSystem;
 
 class GamePowerUps : public base::Object {
 public:
-    explicit GamePowerUps(Game& p_game) : m_game(&p_game) {}
+    // What the power-ups work on besides the level itself, all outliving them.
+    struct Parts {
+        iPowerUpSystem& powerUps;
+        // The level's own clock, which stops while it is paused.
+        core::Actuators& delays;
+        // The level's layers, whose dark veil the recolouring shows; none without graphics.
+        GraphicContainers* containers = nullptr;
+        core::iStatsSystem* stats = nullptr;
+        int levelId = 0;
+        // The level's report that a power-up left the pointer (its id).
+        base::Signal<int>& cancelled;
+    };
+
+    GamePowerUps(iPlayedLevel& p_host, Parts p_parts) : m_host(p_host), m_parts(p_parts) {}
 
     // The panel's presses.
     void addPowerUp(int p_id);
@@ -24,7 +45,8 @@ public:
 private:
     void applyPowerUp(int p_id, int p_r, int p_c);
 
-    Game* m_game;
+    iPlayedLevel& m_host;
+    Parts m_parts;
 };
 
 }  // namespace game

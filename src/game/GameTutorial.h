@@ -8,12 +8,18 @@
 #include "game/grid/GridTile.h"
 
 namespace core {
+class Actuators;
 class iPuppet;
+class iScreen;
 }  // namespace core
 
 namespace game {
 
-class Game;
+class GridConnectLines;
+struct GameTurn;
+class iPlayedLevel;
+class iPlayerInput;
+class iTutorial;
 
 class GameTutorial : public base::Object {
 public:
@@ -22,8 +28,25 @@ public:
     static constexpr double THROW_DELAY_S = 0.2;
     static constexpr double THROW_S = 0.8;
     static constexpr double THROW_GROW_S = 0.5;
+    // A power-up dialog's hand comes this late, and the board stays shut this long.
+    static constexpr double POWER_UP_HAND_DELAY_S = 0.75;
+    static constexpr double POWER_UP_LOCK_S = 3.5;
 
-    explicit GameTutorial(Game& p_game) : m_game(&p_game) {}
+    // What the script works on besides the level itself, all outliving it.
+    struct Parts {
+        // The guide; none for the solver.
+        iTutorial* guide = nullptr;
+        const core::iScreen* screen = nullptr;
+        int levelId = 0;
+        const GameTurn& turn;
+        iPlayerInput& input;
+        // The level's own chain lines, which the first hands draw with; none without graphics.
+        GridConnectLines* connectLines = nullptr;
+        // The level's own clock, which stops while it is paused.
+        core::Actuators& delays;
+    };
+
+    GameTutorial(iPlayedLevel& p_host, Parts p_parts) : m_host(p_host), m_parts(p_parts) {}
 
     // Whether the level plays its tutorial (never for the solver).
     bool on() const;
@@ -40,6 +63,8 @@ public:
     // The thrown boost holds the board until it lands; a power-up dialog for a moment.
     bool lockedByBoost() const { return m_locked_by_boost; }
     bool lockedByPowerUpDialog() const { return m_locked_dialogPowerUp; }
+    // Whether that dialog is one of those that show a power-up's hand.
+    static bool isPowerUpDialog(int p_dialog);
 
 protected:
     void _destroy() override;
@@ -51,7 +76,8 @@ private:
     void onBoostThrown();
     void onDialogLockOver();
 
-    Game* m_game;
+    iPlayedLevel& m_host;
+    Parts m_parts;
     // The boost clip thrown onto the board in levels 4 and 6.
     base::Owned<core::iPuppet> m_thrownClip;
     bool m_locked_by_boost = false;

@@ -8,6 +8,7 @@
 #include "core/render/iSprite.h"
 #include "gui/BlueBox.h"
 #include "gui/popups/Popup.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace gui {
 
@@ -32,7 +33,7 @@ public:
     static constexpr int LOCK_LEVEL = 7;
     static constexpr int LOCK_DOCTOR = 1;
     static constexpr int LOCK_DOCTOR_LEVEL = 1;
-    static constexpr int TUTORIAL_STEP = 9;
+    static constexpr int TUTORIAL_STEP = TutorialSteps::STEP_BTN_CARDS_PAY;
     static constexpr int TUTORIAL_ORDER = 3;
 
     explicit MissingResourcesPopup(core::iGuiModules* p_modules) : Popup(p_modules, NAME) {}

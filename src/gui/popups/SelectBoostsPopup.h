@@ -13,6 +13,7 @@
 #include "gui/popups/BoostSpin.h"
 #include "gui/popups/GoalRow.h"
 #include "gui/popups/Popup.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace game {
 class GameLevel;
@@ -52,7 +53,7 @@ public:
     static constexpr const char* START_FACE = "btn_green_mid.png";
     static constexpr const char* BACK_FACE = "btn_round_x.png";
     static constexpr const char* ENERGY_ICON = "Gr_Object_Resource_Energy_1.png";
-    static constexpr int TUTORIAL_STEP = 3;
+    static constexpr int TUTORIAL_STEP = TutorialSteps::STEP_BTN_PLAY;
     static constexpr int TUTORIAL_UNTIL_LEVEL = 4;
     static constexpr int STATS_UNTIL_LEVEL = 20;
 

@@ -20,6 +20,7 @@
 #include "gui/screens/PlayerAvatar.h"
 #include "gui/screens/menu_screen/MapRoomBuilder.h"
 #include "gui/screens/menu_screen/TutorialText.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -357,7 +358,8 @@ void MenuScreen::hide(bool p_withFade) {
     m_last_positionX = roomX();
     GuiRequirements* bag = modules();
     iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
-    if (tutorial != nullptr && (tutorial->step() == 4 || tutorial->step() == 11) &&
+    if (tutorial != nullptr &&
+        (tutorial->step() == TutorialSteps::STEP_BTN_CARDS || tutorial->step() == TutorialSteps::STEP_BTN_DOCTORS) &&
         m_guide->pulsingButton() != nullptr) {
         m_guide->dropBarButton();
     }

@@ -13,6 +13,7 @@
 #include "gui/components/WheelButton.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MenuScreen.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -87,8 +88,8 @@ void MenuScreen::onBtnGifts() {
     if (m_playing_intro) return;
     stopFling();
     if (iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr;
-        tutorial && tutorial->step() == 11) {
-        tutorial->stopTutorialStep(11);
+        tutorial && tutorial->step() == TutorialSteps::STEP_BTN_DOCTORS) {
+        tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
     }
     if (!core::FacebookSession::fb_linked() && core::Session::platform() != "facebook") {
         signalOnFacebook.dispatch();
@@ -101,8 +102,8 @@ void MenuScreen::onBtnGifts() {
 void MenuScreen::onBtnSettings() {
     if (m_playing_intro) return;
     if (iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr;
-        tutorial && tutorial->step() == 11) {
-        tutorial->stopTutorialStep(11);
+        tutorial && tutorial->step() == TutorialSteps::STEP_BTN_DOCTORS) {
+        tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_DOCTORS);
     }
     stopFling();
     signalOnSettings.dispatch();

@@ -11,6 +11,7 @@
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/PlayerAvatar.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -165,10 +166,10 @@ void MenuScreen::onDoorUp(const core::MouseEvent& p_event) {
 void MenuScreen::onBtnNext() {
     if (m_destroyed || !m_diseaseDefinition) return;
     iTutorial* tutorial = modules() != nullptr ? modules()->tutorial() : nullptr;
-    const bool doorStep = tutorial != nullptr && tutorial->step() == 14;
+    const bool doorStep = tutorial != nullptr && tutorial->step() == TutorialSteps::STEP_BTN_NEXT_DISEASE;
     if (isLocked() && !doorStep) return;
     if (doorStep) {
-        tutorial->stopTutorialStep(14);
+        tutorial->stopTutorialStep(TutorialSteps::STEP_BTN_NEXT_DISEASE);
         m_show_tutorial = true;
     }
     stopFling();

@@ -88,8 +88,9 @@ TEST_F(TutorialDialogsTest, WhichMapDialogTheCompletedLevelAndTheAskChoose) {
         int dialogAfter;
     };
     const Case cases[] = {
-        {3, 0, 1, 0, 0},  {9, 24, 1, 18, 18}, {8, 24, 1, 0, 24},   {14, 0, 1, 19, 19}, {18, 0, 2, 23, 23},
-        {18, 0, 1, 0, 0}, {6, 25, 1, 25, 25}, {15, 20, 1, 20, 20}, {11, 0, 1, 0, 0},   {7, 9, 1, 9, 9},
+        {3, 0, 1, 0, 0},   {9, 24, 1, 18, 18}, {8, 24, 1, 0, 24},   {14, 0, 1, 19, 19}, {18, 0, 2, 23, 23},
+        {18, 0, 1, 0, 0},  {6, 25, 1, 25, 25}, {15, 20, 1, 20, 20}, {11, 0, 1, 0, 0},   {7, 9, 1, 9, 9},
+        {5, 0, 1, 16, 16}, {7, 0, 1, 14, 14},  {15, 21, 2, 21, 21}, {9, 26, 1, 26, 26}, {4, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "completed " << c.completed << " asked " << c.asked);
@@ -104,6 +105,20 @@ TEST_F(TutorialDialogsTest, WhichMapDialogTheCompletedLevelAndTheAskChoose) {
     core::Metadata::setDialog(20, 1);
     completeLevels(5);
     EXPECT_FALSE(tutorial->showMenuDialog(0));
+    // A dialog asked for once seen, or a level's dialog already seen, leaves the
+    // choice to the rules that follow it.
+    core::Metadata::reset();
+    core::Metadata::setDialog(26, 1);
+    completeLevels(9);
+    EXPECT_TRUE(tutorial->showMenuDialog(0, 26));
+    EXPECT_EQ(tutorial->dialog(), 18);
+    tutorial->closeSpecialDialog(false);
+    core::Metadata::reset();
+    core::Metadata::setDialog(14, 1);
+    completeLevels(7);
+    EXPECT_TRUE(tutorial->showMenuDialog(0, 24));
+    EXPECT_EQ(tutorial->dialog(), 24);
+    tutorial->closeSpecialDialog(false);
 }
 
 TEST_F(TutorialDialogsTest, ADialogThatStaysSignalsAtOnceAndEndsOnlyWhenItsAskerSays) {
@@ -190,6 +205,10 @@ TEST_F(TutorialDialogsTest, ThePowerUpDialogsNeedAPowerUpAndTheOldSaveSeesDamage
     tutorial->onRestartLevel();
     core::Metadata::setItem(core::Metadata::CHANGE_13_5, "1");
     EXPECT_FALSE(tutorial->showInGameDialog(11, 1));
+    // Levels 19 and 26 keep to their own power-ups, whatever the old save waits for.
+    EXPECT_FALSE(tutorial->showInGameDialog(19, 1));
+    EXPECT_FALSE(tutorial->showInGameDialog(26, 1));
+    EXPECT_EQ(core::Metadata::getItem(core::Metadata::CHANGE_13_5), "1");
     EXPECT_TRUE(tutorial->showInGameDialog(12, 1));
     EXPECT_EQ(core::Metadata::getItem(core::Metadata::CHANGE_13_5), "2");
     tutorial->destroyDialog();

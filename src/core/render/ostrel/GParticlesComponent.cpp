@@ -14,10 +14,10 @@ public:
 
 protected:
     void onAttach() override {
-        m_host = base::makeOwned<GParticlesComponent>();
-        m_host->m_drawing = this;
+        base::Owned<iDisplayObject> container;
+        if (node() != nullptr) container = base::makeOwned<NodeOstrel>(*node());
+        m_host = base::makeOwned<GParticlesComponent>(*this, std::move(container));
         system().setNeighbourInteraction(true);
-        if (node() != nullptr) m_host->m_particleContainer = base::makeOwned<NodeOstrel>(*node());
     }
     void _destroy() override {
         m_host = nullptr;

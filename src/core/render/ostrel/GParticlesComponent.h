@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 #include "base/Object.h"
 #include "core/render/iDisplayObject.h"
@@ -29,6 +30,11 @@ public:
     static GParticlesComponent* attachTo(iDisplayObject& p_container);
     static GParticlesComponent* attachTo(ostrel::Node& p_node);
 
+    // The host of the drawing that keeps it, shown through p_container (none
+    // where the drawing has no node); made by that drawing as it is attached.
+    GParticlesComponent(ParticleSystemComponent& p_drawing, base::Owned<iDisplayObject> p_container)
+        : m_drawing(&p_drawing), m_particleContainer(std::move(p_container)) {}
+
     ModularParticleSystem& system();
     const ModularParticleSystem& system() const;
     void update(double p_milliseconds);
@@ -49,9 +55,8 @@ protected:
     void _destroy() override;
 
 private:
-    friend class ParticleHostDrawing;
     // The drawing on the node; it keeps this host and lives as long.
-    ParticleSystemComponent* m_drawing = nullptr;
+    ParticleSystemComponent* m_drawing;
     base::Owned<iDisplayObject> m_particleContainer;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/popups/Popup.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace game {
 class BoxDefinition;
@@ -31,7 +32,7 @@ public:
     static constexpr double TIP_FONT_SIZE = 0.8;
     static constexpr double LANDING_PAUSE_S = 0.5;
     static constexpr double BACK_FADE_S = 0.5;
-    static constexpr int BACK_STEP = 13;
+    static constexpr int BACK_STEP = TutorialSteps::STEP_BTN_BACK_TO_MAP;
     static constexpr double KIT_TARGET_LEFT = 50;
     static constexpr double KIT_TARGET_BELOW = 200;
     static constexpr const char* REASON = "spin_box";

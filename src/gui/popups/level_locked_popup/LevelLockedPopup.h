@@ -14,6 +14,7 @@
 #include "gui/components/DoctorBubble.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/level_locked_popup/ConditionBox.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace gui {
 
@@ -28,9 +29,9 @@ public:
     static constexpr const char* BACKGROUND = "Gr_Ui_Background.png";
     static constexpr const char* CUBE_TEXTURE = "exports/DYNAMIC/bg_red_cube";
     static constexpr int TUTORIAL_LEVEL = 11;
-    static constexpr int DIALOG_UNLOCK = 28;
-    static constexpr int STEP_HELP = 29;
-    static constexpr int STEP_UNLOCK = 34;
+    static constexpr int DIALOG_UNLOCK = TutorialSteps::DIALOG_28;
+    static constexpr int STEP_HELP = TutorialSteps::STEP_BTN_UNLOCK_HELP;
+    static constexpr int STEP_UNLOCK = TutorialSteps::STEP_BTN_UNLOCK_LEVEL;
     static constexpr double WIDTH_OF_APP_HEIGHT = 0.52;
     static constexpr double HEIGHT_OF_WIDTH = 1.7;
     static constexpr double BACKGROUND_OVERSIZE = 5;

@@ -19,6 +19,7 @@
 #include "gui/GuiScreen.h"
 #include "gui/screens/boxes_screen/PowerUpItem.h"
 #include "gui/screens/boxes_screen/RewardItem.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace gui {
 
@@ -40,10 +41,10 @@ public:
     static constexpr int PACK_GUARD_MS = 1000;
     static constexpr int SHAKE_MIN_CS = 300, SHAKE_MAX_CS = 500;
     static constexpr int HINT_FROM_LEVEL = 5;
-    static constexpr int HINT_STEP = 6;
+    static constexpr int HINT_STEP = TutorialSteps::STEP_BTN_BOX;
     static constexpr int HINT_ORDER = 2;
     static constexpr int HINT_BELOW_TOP = 30;
-    static constexpr int CLOSE_STEP = 13;
+    static constexpr int CLOSE_STEP = TutorialSteps::STEP_BTN_BACK_TO_MAP;
     static constexpr int CLOSE_ORDER = 3;
     static constexpr double CLOSE_FADE_S = 0.5;
     static constexpr int ITEM_CELL_X = 80, ITEM_CELL_Y = 35, ITEM_INSET = 10;

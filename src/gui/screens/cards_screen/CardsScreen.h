@@ -15,6 +15,7 @@
 #include "gui/components/PageStrip.h"
 #include "gui/popups/CardDetailPopup.h"
 #include "gui/screens/cards_screen/CardCategoryItem.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace gui {
 
@@ -42,8 +43,8 @@ public:
     static constexpr int GUIDE_LEVEL = 6;
     static constexpr int GUIDE_FLAG = 6;
     static constexpr const char* GUIDE_DONE = "2";
-    static constexpr int DIALOG_WELCOME = 24;
-    static constexpr int DIALOG_FOUND = 25;
+    static constexpr int DIALOG_WELCOME = TutorialSteps::DIALOG_24;
+    static constexpr int DIALOG_FOUND = TutorialSteps::DIALOG_25;
     static constexpr double WELCOME_DELAY = 1;
     static constexpr double FIRST_STEP_DELAY = 2.5;
     static constexpr double FOUND_DELAY = 0.5;

@@ -18,6 +18,7 @@
 #include "gui/QMGuiElement.h"
 #include "gui/screens/doctors_screen/DoctorBoostsCard.h"
 #include "gui/screens/doctors_screen/DoctorUpgradeCard.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace game {
 struct BoostLevelDefinition;
@@ -75,7 +76,7 @@ public:
     static constexpr double LEVEL_UP_DELAY = 0.4;
     static constexpr int TRAINING_DAMAGE = 3;
     static constexpr int TOP_BOOST_LEVEL = 5;
-    static constexpr int BOOST_GUIDE_DIALOG = 26;
+    static constexpr int BOOST_GUIDE_DIALOG = TutorialSteps::DIALOG_26;
     static constexpr double GUIDE_DIALOG_DELAY = 0.5;
     static constexpr double GUIDE_STEP_DELAY = 2;
     static constexpr int ORDER_BOOSTS = 1001;

@@ -45,11 +45,11 @@ public:
     static constexpr int STEP_BTN_PREV_DOCTOR = TutorialSteps::STEP_BTN_PREV_DOCTOR;
     static constexpr int STEP_BTN_UPGRADE_DOCTOR = TutorialSteps::STEP_BTN_UPGRADE_DOCTOR;
     static constexpr int STEP_BTN_CLOSE_DOCTOR = TutorialSteps::STEP_BTN_CLOSE_DOCTOR;
-    static constexpr int DIALOG_FIRST_TRAINING = 9;
-    static constexpr int DIALOG_AFTER_TRAINING = 10;
-    static constexpr int DIALOG_HELP_PAGE = 29;
-    static constexpr int DIALOG_HELP_DOCTOR = 30;
-    static constexpr int DIALOG_BOOST_GUIDE = 26;
+    static constexpr int DIALOG_FIRST_TRAINING = TutorialSteps::DIALOG_9;
+    static constexpr int DIALOG_AFTER_TRAINING = TutorialSteps::DIALOG_10;
+    static constexpr int DIALOG_HELP_PAGE = TutorialSteps::DIALOG_29;
+    static constexpr int DIALOG_HELP_DOCTOR = TutorialSteps::DIALOG_30;
+    static constexpr int DIALOG_BOOST_GUIDE = TutorialSteps::DIALOG_26;
     static constexpr double GUIDE_DELAY = 1.25;
 
     explicit DoctorsScreen(GuiRequirements* p_modules);

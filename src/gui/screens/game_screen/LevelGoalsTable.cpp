@@ -13,6 +13,7 @@
 #include "gui/GuiRequirements.h"
 #include "gui/popups/LevelUiStats.h"
 #include "gui/screens/game_screen/iLevelHost.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -23,7 +24,7 @@ void LevelGoalsTable::request(core::Button*) {
     bool withDialog = true;
     iTutorial* tutorial = m_host.services()->tutorial();
     game::Progress* progress = m_host.services()->progress();
-    if (tutorial != nullptr && tutorial->inGameDialog() == 2) {
+    if (tutorial != nullptr && tutorial->inGameDialog() == TutorialSteps::INGAME_DIALOG_2) {
         withDialog = false;
         tutorial->closeInGameDialog();
         tutorial->stopTutorialStep();

@@ -19,6 +19,7 @@
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/PlayerAvatar.h"
 #include "gui/screens/menu_screen/iMapHost.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -26,10 +27,10 @@ namespace gui {
 namespace {
 constexpr const char* NEW_LEVEL_SOUND = "sfx_ui_level_new_01";
 constexpr const char* SCENE = "scene";
-constexpr int LEVEL_STEP = 2;
-constexpr int CARDS_STEP = 4;
-constexpr int DOCTORS_STEP = 11;
-constexpr int LEVEL12_STEP = 25;
+constexpr int LEVEL_STEP = TutorialSteps::STEP_BTN_LEVEL2;
+constexpr int CARDS_STEP = TutorialSteps::STEP_BTN_CARDS;
+constexpr int DOCTORS_STEP = TutorialSteps::STEP_BTN_DOCTORS;
+constexpr int LEVEL12_STEP = TutorialSteps::STEP_BTN_LEVEL12;
 constexpr int LEVEL12 = 12;
 // Levels after which nothing starts by itself: the first boost, the first
 // cards and doctors, the end of the first ward.
@@ -95,7 +96,8 @@ void MapGuide::initTutorial() {
         if (m_host.showState() == "initialize" && completed != 0) delay = 0;
         if (tutorial != nullptr) {
             if (tutorial->showMenuDialog(delay, 0, m_host.currentDisease())) m_host.setMapLocked(true);
-            if (completed == 15 && m_host.currentDisease() == 2 && tutorial->showMenuDialog(delay, 21))
+            if (completed == 15 && m_host.currentDisease() == 2 &&
+                tutorial->showMenuDialog(delay, TutorialSteps::DIALOG_21))
                 m_host.setMapLocked(true);
         }
         // A login that this build cannot do is not offered by itself; the
@@ -196,22 +198,22 @@ void MapGuide::onCloseMenuDialogStart(int) {
 
 void MapGuide::onCloseMenuDialog(int p_dialog) {
     switch (p_dialog) {
-        case 16:
+        case TutorialSteps::DIALOG_16:
             m_host.story().showDoctorText(2, false);
             break;
-        case 18:
+        case TutorialSteps::DIALOG_18:
             m_host.story().showDoctorText(4, false);
             break;
-        case 19:
+        case TutorialSteps::DIALOG_19:
             m_host.story().showDoctorText(6, false);
             break;
-        case 20:
+        case TutorialSteps::DIALOG_20:
             m_host.story().showDiseaseText(8, true);
             break;
-        case 23:
+        case TutorialSteps::DIALOG_23:
             m_host.story().showDoctorText(9, true);
             break;
-        case 14:
+        case TutorialSteps::DIALOG_14:
             m_host.tweens()
                 .addActuator(MenuScreen::DOCTORS_INTRO_DELAY)
                 .live()
@@ -220,8 +222,10 @@ void MapGuide::onCloseMenuDialog(int p_dialog) {
         default:
             break;
     }
-    if (p_dialog == 5 || p_dialog == 16 || p_dialog == 18 || p_dialog == 19 || p_dialog == 20 || p_dialog == 21 ||
-        p_dialog == 23) {
+    if (p_dialog == TutorialSteps::DIALOG_5 || p_dialog == TutorialSteps::DIALOG_16 ||
+        p_dialog == TutorialSteps::DIALOG_18 || p_dialog == TutorialSteps::DIALOG_19 ||
+        p_dialog == TutorialSteps::DIALOG_20 || p_dialog == TutorialSteps::DIALOG_21 ||
+        p_dialog == TutorialSteps::DIALOG_23) {
         m_host.setMapLocked(false);
     }
 }
@@ -230,7 +234,7 @@ void MapGuide::startCardsIntroduction() {
     m_host.setMapLocked(true);
     m_host.bar().btnCards()->setVisible(false);
     m_host.bar().disableButtonsExceptCards();
-    if (iTutorial* tutorial = m_host.services()->tutorial()) tutorial->showMenuDialog(0, 8);
+    if (iTutorial* tutorial = m_host.services()->tutorial()) tutorial->showMenuDialog(0, TutorialSteps::DIALOG_8);
     m_host.tweens().addActuator(MenuScreen::CARDS_INTRO_DELAY).live()->onComplete(this, &MapGuide::onCloseMenuDialog8);
 }
 

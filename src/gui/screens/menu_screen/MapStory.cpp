@@ -18,6 +18,7 @@
 #include "gui/screens/MenuScreen.h"
 #include "gui/screens/menu_screen/TutorialText.h"
 #include "gui/screens/menu_screen/iMapHost.h"
+#include "gui/tutorial/TutorialSteps.h"
 #include "gui/tutorial/iTutorial.h"
 
 namespace gui {
@@ -204,7 +205,7 @@ void MapStory::tutorialTextCompleted(int p_id) {
             break;
         case MenuScreen::TUTORIAL_TEXT_7:
             if (completed == 15 && m_host.currentDisease() == 1 && tutorial != nullptr &&
-                tutorial->showMenuDialog(MenuScreen::STORY_DIALOG_DELAY, 20)) {
+                tutorial->showMenuDialog(MenuScreen::STORY_DIALOG_DELAY, TutorialSteps::DIALOG_20)) {
                 m_host.setMapLocked(true);
             }
             break;
@@ -234,7 +235,7 @@ void MapStory::openNextDoor() {
         m_host.nextDoor()->play();
     }
     if (iTutorial* tutorial = m_host.services()->tutorial(); tutorial != nullptr && m_host.nextDoorArea() != nullptr) {
-        tutorial->showTutorialStepIn("scene", m_host.completedLevel() + 1, 1, 14,
+        tutorial->showTutorialStepIn("scene", m_host.completedLevel() + 1, 1, TutorialSteps::STEP_BTN_NEXT_DISEASE,
                                      m_host.nextDoorArea()->x() - m_host.nextDoorArea()->width() / 2,
                                      m_host.nextDoorArea()->y(), m_host.mapContainer(), 0);
     }

@@ -8,6 +8,7 @@
 
 #include "gui/components/WinScreenPuppet.h"
 #include "gui/screens/ResultScreen.h"
+#include "gui/tutorial/TutorialSteps.h"
 
 namespace gui {
 
@@ -15,7 +16,7 @@ class WinRewardScreen : public ResultScreen {
 public:
     static constexpr int BOX_FROM_LEVEL = 5;
     static constexpr int ROW_START = -100;
-    static constexpr int HINT_STEP = 7;
+    static constexpr int HINT_STEP = TutorialSteps::STEP_BTN_BOX2;
     static constexpr int HINT_ORDER = 1100;
     static constexpr int UNLOCK_WRAP = 80;
     static constexpr double UNLOCK_FONT_SIZE = 0.6;
