@@ -103,6 +103,7 @@ public:
     PausePopup* pausePopup() const { return m_pausePopup; }
     PowerUpsPopup* powerUpsPopup() const { return m_powerUpsPopup; }
     BuyMovesPopup* buyMovesPopup() const { return m_buyMovesPopupOwner.get(); }
+    iPowerUpsPanel* powerUpsPanel() const { return m_boosts->powerUpsPanel(); }
     core::Button* pauseButton() const { return m_btnPause; }
     core::Button* leftPanel() const { return m_btnLeft; }
     core::Button* rightPanel() const { return m_btnRight; }
