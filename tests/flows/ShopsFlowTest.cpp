@@ -143,20 +143,33 @@ bool goldShopOpen(gui::GUISystem& p_gui) {
     return shop != nullptr && shop->active();
 }
 
+// A veteran playing the level after the saved one.
+class InAVeteransLevel : public testing::Test {
+protected:
+    static GameDriver::Options veteran() {
+        GameDriver::Options options;
+        options.prepare = flows::veteranSave;
+        return options;
+    }
+    void SetUp() override {
+        level = startNextLevel(driver, player);
+        ASSERT_NE(level, nullptr);
+        gui = guiOf(driver);
+    }
+
+    GameDriver driver{veteran()};
+    flows::Player player{driver};
+    game::Game* level = nullptr;
+    gui::GUISystem* gui = nullptr;
+};
+
 // Out of moves with too little gold for five more: the buy button leads to the
 // gold shop, past the welcome notice the first time, with 2 gold as with 9.
 // The out-of-moves character stands behind the offer and shows over its top.
-class MovesWithTooLittleGold : public testing::TestWithParam<int> {};
+class MovesWithTooLittleGold : public InAVeteransLevel, public testing::WithParamInterface<int> {};
 
 TEST_P(MovesWithTooLittleGold, LeadToTheGoldShopOverTheLevel) {
-    GameDriver::Options options;
     const int gold = GetParam();
-    options.prepare = flows::veteranSave;
-    GameDriver driver(options);
-    flows::Player player(driver);
-    game::Game* level = startNextLevel(driver, player);
-    ASSERT_NE(level, nullptr);
-    gui::GUISystem* gui = guiOf(driver);
     // The day's reward may have added some on the way.
     player.progress()->resources().setResource(game::ProgressResources::ID_GOLD, gold);
     gui::BuyMovesPopup* offer = runOutOfMoves(driver, player, *level);
@@ -189,14 +202,7 @@ INSTANTIATE_TEST_SUITE_P(ShopsFlow, MovesWithTooLittleGold, testing::Values(2, 9
 // A newcomer's way to 2 gold in one level, with the welcome read before: a
 // power-up bought from its packs for 7, then two packs of moves for 10 each.
 // The third ask for moves finds too little and still opens the gold shop.
-TEST(ShopsFlow, GoldSpentInTheLevelDownToTwoStillLeadsFromMoreMovesToTheGoldShop) {
-    GameDriver::Options options;
-    options.prepare = flows::veteranSave;
-    GameDriver driver(options);
-    flows::Player player(driver);
-    game::Game* level = startNextLevel(driver, player);
-    ASSERT_NE(level, nullptr);
-    gui::GUISystem* gui = guiOf(driver);
+TEST_F(InAVeteransLevel, GoldSpentThereDownToTwoStillLeadsFromMoreMovesToTheGoldShop) {
     core::Metadata::setItem(core::Metadata::POPUP_WELCOME, "1");
     game::Progress& progress = *player.progress();
     progress.resources().setResource(game::ProgressResources::ID_GOLD, 29);
