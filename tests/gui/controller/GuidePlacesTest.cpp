@@ -4,10 +4,9 @@
 // pictures go to screenshots/controller_guide_*.png.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include "game/progress/ProgressDoctors.h"
 #include "game/progress/ProgressResources.h"
+#include "gui/GuideWindows.h"
 #include "gui/controller/ControllerFixture.h"
 #include "gui/controller/MetaScreensFlow.h"
 #include "gui/screens/cards_screen/CardSetItem.h"
@@ -22,19 +21,7 @@ namespace {
 
 using gui::TutorialSteps;
 
-struct Window {
-    int width;
-    int height;
-};
-std::string windowName(const ::testing::TestParamInfo<Window>& p_info) {
-    return fmt::format("{}x{}", p_info.param.width, p_info.param.height);
-}
-
-bool overlap(const support::StageRect& p_a, const support::StageRect& p_b) {
-    return p_a.left < p_b.right && p_b.left < p_a.right && p_a.top < p_b.bottom && p_b.top < p_a.bottom;
-}
-
-class GuidePlacesTest : public ControllerFixture, public ::testing::WithParamInterface<Window> {
+class GuidePlacesTest : public ControllerFixture, public ::testing::WithParamInterface<GuideWindow> {
 protected:
     GuidePlacesTest() {
         stageWidth = GetParam().width;
@@ -55,7 +42,7 @@ protected:
         const std::optional<support::StageRect> control = support::drawnRect(p_control);
         ASSERT_TRUE(control) << p_what << " is shown";
         for (const auto& [part, box] : guideParts()) {
-            EXPECT_FALSE(overlap(box, *control))
+            EXPECT_FALSE(box.overlaps(*control))
                 << part << " (" << box.left << ", " << box.top << ")-(" << box.right << ", " << box.bottom
                 << ") covers " << p_what << " (" << control->left << ", " << control->top << ")-(" << control->right
                 << ", " << control->bottom << ")";
@@ -107,9 +94,7 @@ TEST_P(GuidePlacesTest, TheCardsGuideLeavesTheFirstSetInSight) {
     picture("guide_cards_back");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, GuidePlacesTest,
-                         ::testing::Values(Window{459, 814}, Window{360, 800}, Window{360, 640}, Window{768, 1024}),
-                         windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, GuidePlacesTest, guideWindows(), guideWindowName);
 
 }  // namespace
 }  // namespace guitest

@@ -4,9 +4,8 @@
 // of the room. The pictures go to screenshots/map_guide_*.png.
 #include <gtest/gtest.h>
 
-#include <fmt/format.h>
-
 #include "base/Tween.h"
+#include "gui/GuideWindows.h"
 #include "gui/screens/LevelButton.h"
 #include "gui/screens/MapFixture.h"
 #include "gui/tutorial/Tutorial.h"
@@ -18,22 +17,7 @@ namespace {
 
 using gui::TutorialSteps;
 
-struct Window {
-    int width;
-    int height;
-};
-std::string windowName(const ::testing::TestParamInfo<Window>& p_info) {
-    return fmt::format("{}x{}", p_info.param.width, p_info.param.height);
-}
-
-bool overlap(const support::StageRect& p_a, const support::StageRect& p_b) {
-    return p_a.left < p_b.right && p_b.left < p_a.right && p_a.top < p_b.bottom && p_b.top < p_a.bottom;
-}
-std::string text(const support::StageRect& p_box) {
-    return fmt::format("({:.0f}, {:.0f})-({:.0f}, {:.0f})", p_box.left, p_box.top, p_box.right, p_box.bottom);
-}
-
-class MapGuidePicturesTest : public MapFixture, public ::testing::WithParamInterface<Window> {
+class MapGuidePicturesTest : public MapFixture, public ::testing::WithParamInterface<GuideWindow> {
 protected:
     MapGuidePicturesTest() {
         stageWidth = GetParam().width;
@@ -91,7 +75,7 @@ TEST_P(MapGuidePicturesTest, TheArrowPointsDownAtTheNextLevel) {
         const support::StageRect shown = arrow();
         const double middle = (shown.left + shown.right) / 2;
         EXPECT_TRUE(middle > button->left && middle < button->right)
-            << "the arrow " << text(shown) << " over the button " << text(*button);
+            << "the arrow " << boxText(shown) << " over the button " << boxText(*button);
         EXPECT_LT(shown.bottom, (button->top + button->bottom) / 2) << "the arrow stands above the button";
         play(gui::Tutorial::ARROW_SPEED);
     }
@@ -112,16 +96,15 @@ TEST_P(MapGuidePicturesTest, TheArrowAtTheCardsButtonCoversNoLevel) {
         for (const auto& level : map->levelButtons()) {
             const std::optional<support::StageRect> face = support::drawnRect(*level->face());
             if (!face) continue;
-            EXPECT_FALSE(overlap(arrow(), *face)) << "the arrow " << text(arrow()) << " over the button " << text(*face)
-                                                  << " of level " << std::any_cast<int>(level->userData());
+            EXPECT_FALSE(arrow().overlaps(*face))
+                << "the arrow " << boxText(arrow()) << " over the button " << boxText(*face) << " of level "
+                << std::any_cast<int>(level->userData());
         }
         play(gui::Tutorial::ARROW_SPEED);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MapGuidePicturesTest,
-                         ::testing::Values(Window{459, 814}, Window{360, 800}, Window{360, 640}, Window{768, 1024}),
-                         windowName);
+INSTANTIATE_TEST_SUITE_P(Windows, MapGuidePicturesTest, guideWindows(), guideWindowName);
 
 }  // namespace
 }  // namespace guitest
