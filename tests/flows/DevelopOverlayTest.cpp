@@ -3,7 +3,7 @@
 // production builds it but cannot open it.
 #include <gtest/gtest.h>
 
-#include "core/PlainOverlays.h"
+#include "FaultPlay.h"
 #include "game/GameSystem.h"
 #include "gui/GUISystem.h"
 #include "gui/develop/DevelopPanels.h"
@@ -16,13 +16,6 @@ namespace {
 
 using support::GameDriver;
 
-gui::DevelopScreen* overlayOf() {
-    for (core::iPlainOverlay* overlay : core::PlainOverlays::all()) {
-        if (auto* screen = dynamic_cast<gui::DevelopScreen*>(overlay)) return screen;
-    }
-    return nullptr;
-}
-
 GameDriver::Options inEnvironment(const std::string& p_environment) {
     GameDriver::Options options;
     options.parameters["ENVIRONMENT"] = p_environment;
@@ -32,7 +25,7 @@ GameDriver::Options inEnvironment(const std::string& p_environment) {
 TEST(DevelopOverlay, DevelopmentOpensItFromTheToggleAndItsButtonsAct) {
     GameDriver driver(inEnvironment("development"));
     ASSERT_TRUE(driver.waitForStartUp());
-    gui::DevelopScreen* overlay = overlayOf();
+    gui::DevelopScreen* overlay = flows::developOverlay();
     ASSERT_NE(overlay, nullptr);
     // What the map's first showing does.
     overlay->start();
@@ -72,7 +65,7 @@ TEST(DevelopOverlay, StartSolverPlaysTheHandedInLevelInPlaceOfTheRunningOne) {
     // A new player's intro ends in the first level.
     const auto system = [&] { return dynamic_cast<game::GameSystem*>(driver.application()->gameSystem()); };
     ASSERT_TRUE(driver.waitUntil([&] { return system() != nullptr && system()->game() != nullptr; }, 60 * 120));
-    gui::DevelopScreen* overlay = overlayOf();
+    gui::DevelopScreen* overlay = flows::developOverlay();
     ASSERT_NE(overlay, nullptr);
     overlay->start();
     const auto [toggleX, toggleY] = overlay->toggleCentre();
@@ -96,7 +89,7 @@ TEST(DevelopOverlay, StartSolverPlaysTheHandedInLevelInPlaceOfTheRunningOne) {
 TEST(DevelopOverlay, ProductionCannotOpenIt) {
     GameDriver driver(inEnvironment("production"));
     ASSERT_TRUE(driver.waitForStartUp());
-    gui::DevelopScreen* overlay = overlayOf();
+    gui::DevelopScreen* overlay = flows::developOverlay();
     ASSERT_NE(overlay, nullptr) << "built in every environment";
     overlay->start();
     EXPECT_FALSE(overlay->toggleVisible());

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "core/PlainOverlays.h"
 #include "core/render/ostrel/NodeHandle.h"
 #include "game/GameSystem.h"
 #include "gui/GUISystem.h"
+#include "gui/develop/DevelopScreen.h"
 #include "gui/popups/Popup.h"
 #include "gui/popups/pause_popup/PausePopup.h"
 #include "gui/screens/DailyScreen.h"
@@ -48,6 +50,15 @@ inline void veteranSave(support::VirtualDevice& p_device) { savedAt(p_device, VE
 inline gui::GUISystem* guiOf(support::GameDriver& p_driver) {
     core::Application* application = p_driver.application();
     return application != nullptr ? dynamic_cast<gui::GUISystem*>(application->guiSystem()) : nullptr;
+}
+
+// The developer overlay of the running game, drawn over the scene; none
+// before the game system has built it.
+inline gui::DevelopScreen* developOverlay() {
+    for (core::iPlainOverlay* overlay : core::PlainOverlays::all()) {
+        if (auto* screen = dynamic_cast<gui::DevelopScreen*>(overlay)) return screen;
+    }
+    return nullptr;
 }
 
 inline gui::Tutorial* guideOf(support::GameDriver& p_driver) {

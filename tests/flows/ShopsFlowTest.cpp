@@ -243,4 +243,39 @@ TEST_F(InAVeteransLevel, GoldSpentThereDownToTwoStillLeadsFromMoreMovesToTheGold
     EXPECT_TRUE(offer->active()) << "the offer waits beneath";
 }
 
+// A tester's way to a new player: the developer overlay's reset rebuilds the
+// game, whose intro comes again; past it, the out-of-moves offer with too
+// little gold leads to the gold shop as in any other run.
+TEST(ShopsFlow, AfterTheOverlaysResetMoreMovesWithTooLittleGoldStillLeadToTheGoldShop) {
+    GameDriver::Options options;
+    options.parameters["ENVIRONMENT"] = "development";
+    options.prepare = flows::veteranSave;
+    GameDriver driver(options);
+    flows::Player player(driver);
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_TRUE(player.playOn(player.completedLevel()));
+    ASSERT_NE(flows::developOverlay(), nullptr);
+    ASSERT_TRUE(flows::developOverlay()->toggleVisible());
+    const auto [toggleX, toggleY] = flows::developOverlay()->toggleCentre();
+    driver.tap(toggleX, toggleY);
+    const auto [resetX, resetY] = flows::developOverlay()->buttonCentre(gui::DevelopScreen::RESET);
+    const core::Application* before = driver.application();
+    driver.tap(resetX, resetY);
+    ASSERT_TRUE(driver.waitUntil([&] { return driver.application() != before; }));
+
+    ASSERT_TRUE(player.endIntro()) << "a reset player meets the intro again";
+    ASSERT_TRUE(player.waitForLevel(1));
+    EXPECT_FALSE(flows::developOverlay()->shown()) << "the new overlay starts hidden";
+    game::Game* level = player.game()->game();
+    ASSERT_TRUE(waitForTheBoard(driver, *level));
+    gui::GUISystem* gui = guiOf(driver);
+    player.progress()->resources().setResource(game::ProgressResources::ID_GOLD, 2);
+    gui::BuyMovesPopup* offer = runOutOfMoves(driver, player, *level);
+    ASSERT_NE(offer, nullptr);
+    tapButton(driver, offer->buyButton());
+    ASSERT_TRUE(driver.waitUntil([&] { return gui->shops().welcomePopup() != nullptr || goldShopOpen(*gui); }))
+        << "the buy button answers";
+    EXPECT_EQ(player.progress()->resources().gold(), 2) << "nothing paid";
+}
+
 }  // namespace
