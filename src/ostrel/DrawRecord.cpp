@@ -18,8 +18,6 @@ constexpr double EDGE_MARGIN = 1;
 // changed places are redrawn as one rectangle when the pixels it adds between
 // them cost less than the second pass would.
 constexpr long long PASS_PIXELS = 64 * 64;
-// Above this share of the surface one full pass is cheaper than several.
-constexpr double FULL_SHARE = 0.6;
 // How far ahead a quad that came or went is looked for in the other frame.
 constexpr std::size_t RESYNC_WINDOW = 32;
 
@@ -153,9 +151,19 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
     }
     for (; i < wasEnd; ++i) addChange(rects, was[i].pixels);
     for (; j < nowEnd; ++j) addChange(rects, now[j].pixels);
-    long long total = 0;
-    for (const PixelRect& rect : rects) total += area(rect);
-    if (total > FULL_SHARE * p_width * p_height) return {{0, 0, p_width, p_height}};
+    if (rects.empty()) return rects;
+    // A whole redraw clears the surface and shades every quad once; the
+    // rectangles clear themselves and shade each quad's part in them, a pass
+    // each. Over layered pictures (a room behind a board behind a guide) many
+    // changed places together still shade far fewer pixels than the whole.
+    const PixelRect surface{0, 0, p_width, p_height};
+    long long whole = area(surface), inRects = PASS_PIXELS * static_cast<long long>(rects.size() - 1);
+    for (const PixelRect& rect : rects) inRects += area(rect);
+    for (const Quad& quad : now) {
+        whole += area(quad.pixels);
+        for (const PixelRect& rect : rects) inRects += area(quad.pixels.intersect(rect));
+    }
+    if (inRects >= whole) return {surface};
     return rects;
 }
 

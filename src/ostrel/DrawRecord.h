@@ -37,7 +37,7 @@ public:
     };
 
     // More rectangles than this are joined: each one is a pass over the frame's quads.
-    static constexpr std::size_t MAX_RECTS = 6;
+    static constexpr std::size_t MAX_RECTS = 12;
 
     void clear() { m_quads.clear(); }
     void add(const Quad& p_quad) { m_quads.push_back(p_quad); }

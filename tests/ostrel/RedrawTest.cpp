@@ -226,6 +226,51 @@ TEST_F(RedrawTest, AChangeOverKeptStillLayersIsTheWholeRedrawPixelForPixel) {
     }
 }
 
+// A picture of the still layers kept while more of them moved (a floor that
+// faded in under a breathing patient) is not put back once more of them stand
+// still: the fuller picture is kept, and the frames after it draw no more than
+// where the floor had always stood still.
+TEST_F(RedrawTest, StillLayersThatStoppedMovingAreKeptInTheirPicture) {
+    const auto run = [this](bool p_floorFadesFirst) {
+        Node& root = add(m_engine->root(), 0, 0);
+        addSprite(root, "pattern", 32, 32);
+        Sprite& floor = addSprite(root, "blob", 30.5, 29.5);
+        floor.node()->setScale(5, 4.5);
+        addSprite(root, "green", 31, 32);
+        Sprite& patient = addSprite(root, "blob", 31.5, 30.5);
+        addSprite(root, "red", 33, 34).node()->setAlpha(0.6);
+        m_engine->redrawAll();
+        draw();
+        long long lastDrawn = 0;
+        for (int frame = 1; frame <= 8; ++frame) {
+            SCOPED_TRACE(frame);
+            if (p_floorFadesFirst && frame <= 3) floor.node()->setAlpha(0.9 - 0.1 * frame);
+            const double scale = 1.5 + 0.1 * (frame % 4);
+            patient.node()->setScale(scale, scale * 1.1);
+            draw();
+            lastDrawn = m_engine->stats().pixelsDrawn;
+            const std::vector<std::uint8_t> partly = m_pixels;
+            m_engine->redrawAll();
+            draw();
+            EXPECT_EQ(partly, m_pixels);
+        }
+        root.destroy();
+        base::Reaper::collect();
+        // A whole redraw lets go of every kept picture.
+        m_engine->setRedraw(Engine::Redraw::Whole);
+        draw();
+        m_engine->setRedraw(Engine::Redraw::Changed);
+        return lastDrawn;
+    };
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copied back");
+        m_stage.preserved = inPlace;
+        const long long alwaysStill = run(false);
+        EXPECT_GT(alwaysStill, 0);
+        EXPECT_EQ(run(true), alwaysStill);
+    }
+}
+
 TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     build();
     draw();
@@ -323,14 +368,15 @@ TEST_F(RedrawTest, AChangingSceneAsksTheGpuOfItsErrorsOnlyUntilItKeptAPicture) {
     }
 }
 
-// A quad of p_width x p_height pixels on a surface of 400 x 400.
-DrawRecord::Quad quadAt(double p_x, double p_y, float p_width, float p_height, float p_alpha = 1) {
+// A quad of p_width x p_height pixels on a surface of 400 x 400 (or p_surface
+// on each side).
+DrawRecord::Quad quadAt(double p_x, double p_y, float p_width, float p_height, float p_alpha = 1, int p_surface = 400) {
     DrawRecord::Quad quad;
     const float x[4] = {0, p_width, p_width, 0}, y[4] = {0, 0, p_height, p_height};
     for (int i = 0; i < 4; ++i) {
         quad.vertices[i] = {float(p_x) + x[i], float(p_y) + y[i], 0, 0, 1, 1, 1, p_alpha};
     }
-    quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, 400, 400);
+    quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, p_surface, p_surface);
     return quad;
 }
 
@@ -396,7 +442,11 @@ TEST(DrawRecordTest, ChangedPlacesAreJoinedOnlyWhereOneRectangleCostsLess) {
         bool oneRectangle;
     };
     std::vector<DrawRecord::Quad> scattered;
-    for (int i = 0; i <= int(DrawRecord::MAX_RECTS); ++i) scattered.push_back(quadAt(10 + 55 * i, 10 + 55 * i, 20, 20));
+    // Far enough apart along a diagonal that no two are worth joining.
+    constexpr int SCATTERED_SURFACE = 60 * (int(DrawRecord::MAX_RECTS) + 1);
+    for (int i = 0; i <= int(DrawRecord::MAX_RECTS); ++i) {
+        scattered.push_back(quadAt(10 + 55 * i, 10 + 55 * i, 20, 20, 1, SCATTERED_SURFACE));
+    }
     const Case cases[] = {
         {"side by side", {quadAt(100, 100, 60, 40), quadAt(164, 100, 60, 40)}, true},
         {"one inside the other", {quadAt(100, 100, 120, 120), quadAt(130, 130, 20, 20)}, true},
@@ -416,12 +466,48 @@ TEST(DrawRecordTest, ChangedPlacesAreJoinedOnlyWhereOneRectangleCostsLess) {
     // still holding every changed pixel.
     DrawRecord before, after;
     for (const auto& quad : scattered) after.add(quad);
-    const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+    const std::vector<PixelRect> rects = after.changesSince(before, SCATTERED_SURFACE, SCATTERED_SURFACE);
     EXPECT_EQ(rects.size(), DrawRecord::MAX_RECTS);
     for (const PixelRect& box : pixels(scattered)) {
         EXPECT_TRUE(
             std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.intersect(box) == box; }))
             << box.x << ", " << box.y;
+    }
+}
+
+// A whole redraw shades every quad once; rectangles shade each quad's part in
+// them. Changed places that together cover much of a layered surface are still
+// drawn as rectangles where those shade fewer pixels, and as the whole once
+// they do not.
+TEST(DrawRecordTest, ManyChangedPlacesAreDrawnWholeOnlyWhereThatShadesFewerPixels) {
+    struct Case {
+        const char* scene;
+        int layers;                             // still pictures over the whole surface, beneath the changes
+        std::vector<DrawRecord::Quad> changed;  // each one new in the frame, over the layers
+        bool whole;
+    };
+    const Case cases[] = {
+        {"two thirds of a room under three layers", 3, {quadAt(0, 0, 400, 130), quadAt(0, 135, 400, 130)}, false},
+        {"two thirds of a bare surface", 0, {quadAt(0, 0, 400, 130), quadAt(0, 135, 400, 130)}, false},
+        {"all of a room under three layers", 3, {quadAt(0, 0, 400, 400)}, true},
+        {"a corner of a room under three layers", 3, {squareAt(20, 20)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        DrawRecord before, after;
+        for (int i = 0; i < c.layers; ++i) {
+            before.add(quadAt(0, 0, 400, 400, 0.5f));
+            after.add(quadAt(0, 0, 400, 400, 0.5f));
+        }
+        for (const auto& quad : c.changed) after.add(quad);
+        const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+        ASSERT_FALSE(rects.empty());
+        const std::vector<PixelRect> whole{{0, 0, 400, 400}};
+        EXPECT_EQ(rects == whole, c.whole);
+        for (const auto& quad : c.changed) {
+            EXPECT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                    [&](const PixelRect& r) { return r.intersect(quad.pixels) == quad.pixels; }));
+        }
     }
 }
 
