@@ -33,6 +33,7 @@ public:
         Affine projection;
         Vertex vertices[4];
         PixelRect pixels;  // the surface pixels it may touch
+        PixelRect solid;   // those it fills whatever lies beneath (may be empty)
         bool sameLook(const Quad& p_other) const;
     };
 

@@ -271,6 +271,81 @@ TEST_F(RedrawTest, StillLayersThatStoppedMovingAreKeptInTheirPicture) {
     }
 }
 
+// A change beneath a picture that fills its pixels at full strength (a speech
+// bubble over a swaying room) cannot show there: only what it leaves
+// uncovered is drawn, and the picture is still the whole redraw's.
+TEST_F(RedrawTest, AChangeUnderASolidPictureIsDrawnOnlyWhereItShows) {
+    // A card of solid colour with a see-through rim, large enough to hide things.
+    constexpr int CARD = 56;
+    runtime::Bitmap card = solidBitmap(CARD, CARD, CLEAR);
+    fill(card, 2, 2, CARD - 4, CARD - 4, {90, 200, 120, 255});
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("card", std::move(card)));
+    runtime::Bitmap veil = solidBitmap(CARD, CARD, {90, 200, 120, 254});
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("veil", std::move(veil)));
+    struct Case {
+        const char* over;
+        const char* texture;
+        double y, scale, alpha;
+        long long most;  // the most pixels redrawn a frame; -1: the whole breathing patient
+    };
+    // The patient, 8 pixels wide at twice its size and more.
+    constexpr long long PATIENT = 16 * 16;
+    const Case cases[] = {
+        {"a solid card over all of it", "card", 32, 1.1, 1, 0},
+        {"a solid card over its top half", "card", 8, 1.0, 1, 32 * 64},
+        {"a card not quite opaque", "veil", 32, 1.1, 1, -1},
+        {"a solid card faded a little", "card", 32, 1.1, 0.99, -1},
+    };
+    const auto breathe = [this](const Case* p_case) {
+        Node& root = add(m_engine->root(), 0, 0);
+        addSprite(root, "pattern", 32, 32);
+        Sprite& patient = addSprite(root, "blob", 31.5, 30.5);
+        patient.node()->setScale(2, 2);
+        if (p_case != nullptr) {
+            Sprite& over = addSprite(root, p_case->texture, 32, p_case->y);
+            over.node()->setScale(p_case->scale, p_case->scale);
+            over.node()->setAlpha(p_case->alpha);
+        }
+        m_engine->redrawAll();
+        draw();
+        long long most = 0;
+        for (int frame = 1; frame <= 6; ++frame) {
+            SCOPED_TRACE(frame);
+            patient.node()->setScale(2 + 0.2 * (frame % 3), 2 + 0.15 * (frame % 4));
+            draw();
+            long long redrawn = 0;
+            for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
+            most = std::max(most, redrawn);
+            const std::vector<std::uint8_t> partly = m_pixels;
+            m_engine->redrawAll();
+            draw();
+            EXPECT_EQ(partly, m_pixels);
+        }
+        root.destroy();
+        base::Reaper::collect();
+        // A whole redraw lets go of every kept picture.
+        m_engine->setRedraw(Engine::Redraw::Whole);
+        draw();
+        m_engine->setRedraw(Engine::Redraw::Changed);
+        return most;
+    };
+    for (const bool inPlace : {false, true}) {
+        m_stage.preserved = inPlace;
+        const long long bare = breathe(nullptr);
+        EXPECT_GE(bare, PATIENT);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.over << (inPlace ? ", in place" : ", copied back"));
+            const long long most = breathe(&c);
+            if (c.most < 0) {
+                EXPECT_GE(most, PATIENT);
+            } else {
+                EXPECT_LE(most, c.most);
+                EXPECT_LT(most, bare);
+            }
+        }
+    }
+}
+
 TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     build();
     draw();
