@@ -343,9 +343,6 @@ void Engine::drawQuads(const std::vector<DrawRecord::Quad>& p_quads, std::size_t
     const Affine* projection = nullptr;
     for (std::size_t i = p_from; i < p_to; ++i) {
         const DrawRecord::Quad& quad = p_quads[i];
-        // The scissor would keep it out all the same, but only after the GPU
-        // took it through its vertex and set-up work, once for each rectangle.
-        if (quad.pixels.intersect(p_rect).empty()) continue;
         if (projection == nullptr || !DrawRecord::sameBits(*projection, quad.projection)) {
             m_batch.begin(quad.projection, w, h, m_programs.get());
             projection = &quad.projection;
