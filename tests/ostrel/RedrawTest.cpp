@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "ostrel/FlatColourFilter.h"
@@ -83,6 +84,29 @@ protected:
         s.doomed->addComponent<Sprite>(m_engine->textures().get("blob"));
         s.doomed->setScale(2, 2);
         return s;
+    }
+
+    // Draws a frame as the game does and checks it against a whole redraw;
+    // gives the pixels the first drawing shaded and the area it redrew.
+    std::pair<long long, long long> drawCheckedAgainstWhole() {
+        draw();
+        long long redrawn = 0;
+        for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
+        const long long shaded = m_engine->stats().pixelsDrawn;
+        const std::vector<std::uint8_t> partly = m_pixels;
+        m_engine->redrawAll();
+        draw();
+        EXPECT_EQ(partly, m_pixels);
+        return {shaded, redrawn};
+    }
+
+    // Ends a scene and lets go of every kept picture, as a whole redraw does.
+    void endScene(Node& p_root) {
+        p_root.destroy();
+        base::Reaper::collect();
+        m_engine->setRedraw(Engine::Redraw::Whole);
+        draw();
+        m_engine->setRedraw(Engine::Redraw::Changed);
     }
 
     std::shared_ptr<BitmapFont> m_font;
@@ -247,19 +271,9 @@ TEST_F(RedrawTest, StillLayersThatStoppedMovingAreKeptInTheirPicture) {
             if (p_floorFadesFirst && frame <= 3) floor.node()->setAlpha(0.9 - 0.1 * frame);
             const double scale = 1.5 + 0.1 * (frame % 4);
             patient.node()->setScale(scale, scale * 1.1);
-            draw();
-            lastDrawn = m_engine->stats().pixelsDrawn;
-            const std::vector<std::uint8_t> partly = m_pixels;
-            m_engine->redrawAll();
-            draw();
-            EXPECT_EQ(partly, m_pixels);
+            lastDrawn = drawCheckedAgainstWhole().first;
         }
-        root.destroy();
-        base::Reaper::collect();
-        // A whole redraw lets go of every kept picture.
-        m_engine->setRedraw(Engine::Redraw::Whole);
-        draw();
-        m_engine->setRedraw(Engine::Redraw::Changed);
+        endScene(root);
         return lastDrawn;
     };
     for (const bool inPlace : {false, true}) {
@@ -312,21 +326,9 @@ TEST_F(RedrawTest, AChangeUnderASolidPictureIsDrawnOnlyWhereItShows) {
         for (int frame = 1; frame <= 6; ++frame) {
             SCOPED_TRACE(frame);
             patient.node()->setScale(2 + 0.2 * (frame % 3), 2 + 0.15 * (frame % 4));
-            draw();
-            long long redrawn = 0;
-            for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
-            most = std::max(most, redrawn);
-            const std::vector<std::uint8_t> partly = m_pixels;
-            m_engine->redrawAll();
-            draw();
-            EXPECT_EQ(partly, m_pixels);
+            most = std::max(most, drawCheckedAgainstWhole().second);
         }
-        root.destroy();
-        base::Reaper::collect();
-        // A whole redraw lets go of every kept picture.
-        m_engine->setRedraw(Engine::Redraw::Whole);
-        draw();
-        m_engine->setRedraw(Engine::Redraw::Changed);
+        endScene(root);
         return most;
     };
     for (const bool inPlace : {false, true}) {
