@@ -197,6 +197,7 @@ void Main::init() {
         m_errorScreen->signalOnFatal.add(this, &Main::onFatal);
 
         m_device.signalOnFrame.add(this, &Main::onFrame);
+        m_device.signalOnFrameEnd.add(this, &Main::onFrameShown);
         // The desktop's Escape and every key are seen from the start; they reach
         // the application only once the game data is in.
         m_device.stage().signalOnKey.add(this, &Main::onStageKey);
@@ -453,6 +454,10 @@ void Main::onFrame(double p_milliseconds) {
 
     drawOverlays();
     if (m_renderer) m_renderer->frame(p_milliseconds, m_drawFrames);
+}
+
+void Main::onFrameShown() {
+    if (m_renderer) m_renderer->frameShown();
 }
 
 void Main::drawOverlays() {

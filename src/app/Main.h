@@ -107,6 +107,8 @@ private:
     void requestGlobalAtlases();
     void requestDefinitions();
     void onFrame(double p_milliseconds);
+    // The frame is on the screen: the engine's start is told to the game only then.
+    void onFrameShown();
     void drawOverlays();
     void registerFont();
     void placeOverlays();

@@ -324,6 +324,7 @@ void Application::onTick(int p_milliseconds) {
     if (m_definitions) m_definitions->onTick();
     if (isDestroyed()) return;
     runtime::FramePace::setResting(m_initialized && m_guiSystem && m_guiSystem->waitsForPlayer());
+    runtime::FramePace::setStarting(!m_initialized);
 }
 
 void Application::onLoginInitialized() {
@@ -467,10 +468,12 @@ void Application::stop() {
     m_appTimer->stop();
     // Without ticks nobody tells the device any more that the screen rests.
     runtime::FramePace::setResting(false);
+    runtime::FramePace::setStarting(false);
 }
 
 void Application::_destroy() {
     runtime::FramePace::setResting(false);
+    runtime::FramePace::setStarting(false);
     m_appTimer = nullptr;
     m_intro = nullptr;
     // The screens let go of the game's tutorial and progress, so they go first.

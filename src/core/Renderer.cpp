@@ -67,6 +67,10 @@ void Renderer::initOstrel(runtime::iStage& p_stage) {
 
 void Renderer::frame(double p_milliseconds, bool p_draw) {
     if (!m_engine) return;
+    // A caller that does not say when its frames are shown hears of the start
+    // on the frame after.
+    frameShown();
+    if (!m_engine) return;
     if (std::exchange(m_startWithoutGraphics, false)) {
         onEngineStarted();
         if (!m_engine) return;
@@ -78,7 +82,10 @@ void Renderer::frame(double p_milliseconds, bool p_draw) {
     }
 }
 
-void Renderer::onEngineStarted() {
+void Renderer::onEngineStarted() { m_startToAnnounce = true; }
+
+void Renderer::frameShown() {
+    if (!std::exchange(m_startToAnnounce, false)) return;
     s_onInitialized.dispatch();
     if (!m_engine) return;  // destroyed by a listener
     m_engine->signalOnPointer.add(this, &Renderer::onPointer);

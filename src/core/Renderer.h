@@ -53,6 +53,10 @@ public:
     // graphics off (solver runs) no GPU is asked for and the first frame reports
     // the start.
     void initOstrel(runtime::iStage& p_stage);
+    // The frame is on the screen. A start is announced (s_onInitialized) only
+    // here, once its first picture is shown: the work that the start sets off
+    // does not hold that picture back (without this call, on the next frame).
+    void frameShown();
     // One engine frame: its per-frame callback (clips, frame animations,
     // emitters), then drawing unless p_draw is false (tests draw only when they
     // look at the picture).
@@ -114,6 +118,7 @@ private:
     base::Ref<ostrel::Camera> m_uiCamera;
     bool m_initialized = false;
     bool m_startWithoutGraphics = false;
+    bool m_startToAnnounce = false;
     std::vector<ostrel::PixelRect> m_pendingResizes;
     base::Owned<iDisplayObject> m_game, m_gui, m_ui, m_tutorial, m_effects, m_loading;
 

@@ -11,6 +11,7 @@
 #include "core/render/particles/ParticleEmitter.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "ostrel/Engine.h"
+#include "runtime/FramePace.h"
 #include "runtime/desktop/Http.h"
 #include "support/Polling.h"
 
@@ -70,6 +71,36 @@ TEST_F(AppFlow, FrameStagesRunOneAFrameAndTickStagesOneATick) {
     EXPECT_LT(log.index("gui.setTargetBar 0.8"), log.index("definitions.init"));
     EXPECT_LT(log.index("gui.setTargetBar 0.9"), log.index("gui.onStartConnecting"));
     EXPECT_LT(log.index("gui.onStartConnecting"), log.index("progress.exportData"));
+}
+
+TEST_F(AppFlow, TheFirstPictureIsShownBeforeTheEngineStartBuildsTheApplication) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    start(device);
+    int shownWhenStarted = -1;
+    main->renderer()->s_onInitialized.add(&log, [&] { shownWhenStarted = device.virtualStage().presented(); });
+    device.runFrames(1, TICK_FRAME_MS);
+    // The first frame's picture (the preloader) was on the screen before the
+    // application and its systems were made, in that same frame.
+    EXPECT_EQ(shownWhenStarted, 1);
+    EXPECT_EQ(device.virtualStage().presented(), 1);
+    EXPECT_EQ(log.count("gui.initialize"), 1);
+    EXPECT_TRUE(main->renderer()->initialized());
+}
+
+TEST_F(AppFlow, TheStartUpAsksForFramesATickApartUntilItIsDone) {
+    support::VirtualDevice& device = makeDevice(withGraphics());
+    readBakedContent(device);
+    start(device);
+    EXPECT_FALSE(runtime::FramePace::starting());
+    device.runFrames(3, TICK_FRAME_MS);
+    EXPECT_TRUE(runtime::FramePace::starting());
+    const bool started = support::pollUntil([&] { device.runFrames(1, TICK_FRAME_MS); },
+                                            [&] { return log.count("game.onAppInitialized") > 0; });
+    ASSERT_TRUE(started);
+    device.runFrames(1, TICK_FRAME_MS);
+    EXPECT_FALSE(runtime::FramePace::starting());
+    main = nullptr;
+    EXPECT_FALSE(runtime::FramePace::starting());
 }
 
 TEST_F(AppFlow, ATickReachesTheSoundsThenTheStatisticsThenTheApplication) {

@@ -82,6 +82,7 @@ public:
     void hideBlackInGame() override;
     void addToBlackContainer(core::iDisplayObject* p_element) override;
     void removeFromBlackContainer(core::iDisplayObject* p_element) override;
+    void keepDialogClearOf(double p_left, double p_right, double p_top) override;
 
     // --- steps
     void showTutorialStep(const Step& p_step) override;

@@ -78,6 +78,9 @@ public:
     virtual void hideBlackInGame() {}
     virtual void addToBlackContainer(core::iDisplayObject* /*p_element*/) {}
     virtual void removeFromBlackContainer(core::iDisplayObject* /*p_element*/) {}
+    // A lifted control, by its left and right edges and its top in the guide's
+    // units: the open doctor's dialog keeps clear of it.
+    virtual void keepDialogClearOf(double /*p_left*/, double /*p_right*/, double /*p_top*/) {}
     virtual core::iDisplayObject* blackContainer() { return nullptr; }
     // The level locks the guide keeps for the interface; none without one.
     virtual game::PrerequisitesSystem* prerequisitesSystem() { return nullptr; }

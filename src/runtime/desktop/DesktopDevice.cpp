@@ -4,6 +4,7 @@
 #include <malloc.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -93,6 +94,9 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
 
     device->m_stage = std::make_unique<SdlStage>();
     if (!solver) {
+        // Begun only now: SDL's start above may fork (its bus's launcher),
+        // which would wait for the loading.
+        device->m_warmUp = std::make_unique<LibraryWarmUp>();
         const int width = static_cast<int>(LoaderParameters::number(parameters, "WIDTH").value_or(WINDOW_WIDTH));
         const int height = static_cast<int>(LoaderParameters::number(parameters, "HEIGHT").value_or(WINDOW_HEIGHT));
         if (auto failure = device->m_stage->open(width, height, "Quillomar")) {
@@ -115,9 +119,9 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     }
     fitDisplay(system, LoaderParameters::number(parameters, "DPI"));
 
-    // The solver plays with no sound; otherwise a machine without a sound card
-    // simply stays silent.
-    device->m_sound = std::make_unique<SdlSound>(device->m_contentRoot, !solver);
+    // The sound device opens when the game first asks for it, after its first
+    // picture is shown.
+    device->m_soundWanted = !solver;
     return device;
 }
 
@@ -129,6 +133,7 @@ DesktopDevice::~DesktopDevice() {
     m_files.reset();
     m_sound.reset();
     m_stage.reset();
+    m_warmUp.reset();
     base::Reaper::collect();
     if (m_sdlStarted) SDL_Quit();
 }
@@ -138,7 +143,12 @@ iClock& DesktopDevice::clock() {
     return m_clock;
 }
 iStage& DesktopDevice::stage() { return *m_stage; }
-iSound& DesktopDevice::sound() { return *m_sound; }
+iSound& DesktopDevice::sound() {
+    // The solver plays with no sound; otherwise a machine without a sound card
+    // simply stays silent.
+    if (!m_sound) m_sound = std::make_unique<SdlSound>(m_contentRoot, m_soundWanted);
+    return *m_sound;
+}
 iFiles& DesktopDevice::files() { return attached(m_files, "files"); }
 iSecureStore& DesktopDevice::secureStore() { return attached(m_secureStore, "encrypted store"); }
 iHttp& DesktopDevice::http() { return attached(m_http, "HTTP"); }
@@ -160,6 +170,7 @@ void DesktopDevice::attachStorageAndWeb() {
 }
 
 void DesktopDevice::onFrameEnd() {
+    if (m_warmUp) m_warmUp->afterFirstPicture();
     if (m_secureStore) m_secureStore->commitFrame();
     if (m_http) m_http->poll();
     m_payments->poll();
@@ -215,7 +226,9 @@ void DesktopDevice::frame(double p_milliseconds) {
         }
         m_stage->flushKey();
     });
-    FrameRunner::guarded(*this, "sound", [&] { m_sound->pump(p_milliseconds); });
+    FrameRunner::guarded(*this, "sound", [&] {
+        if (m_sound) m_sound->pump(p_milliseconds);
+    });
     m_stage->beginFrame();
     FrameRunner::step(*this, p_milliseconds);
     m_opener.reap();
@@ -237,10 +250,14 @@ int DesktopDevice::run() {
         frame(now - last);
         last = now;
         const bool resting = restingPace();
-        next += resting ? restingFrameMs : frameMs;
+        const bool starting = !resting && FramePace::starting();
+        // A start catches up on no frame it was late for: a frame sooner than a
+        // tick after the last would carry no tick, and hold its stage back.
+        next = starting ? std::max(next, now) + STARTING_FRAME_MS : next + (resting ? restingFrameMs : frameMs);
         const double after = m_clock.milliseconds();
         if (next > after) {
-            const auto wait = static_cast<Uint32>(next - after);
+            // A start's frame comes no sooner than asked for, so that its tick is due.
+            const auto wait = static_cast<Uint32>(starting ? std::ceil(next - after) : next - after);
             // At rest the player's first touch starts the next frame at once.
             if (!resting) {
                 SDL_Delay(wait);

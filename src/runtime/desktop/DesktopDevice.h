@@ -15,6 +15,7 @@
 #include "runtime/FixedStepClock.h"
 #include "runtime/ListPriceStore.h"
 #include "runtime/desktop/DesktopClock.h"
+#include "runtime/desktop/LibraryWarmUp.h"
 #include "runtime/desktop/SdlBitmaps.h"
 #include "runtime/desktop/UrlOpener.h"
 
@@ -30,6 +31,9 @@ public:
     static constexpr int WINDOW_WIDTH = 459;  // points, at start
     static constexpr int WINDOW_HEIGHT = 814;
     static constexpr double FRAMES_PER_SECOND = 60;
+    // While the game starts: the whole milliseconds its timer needs for a tick,
+    // so that every frame carries one (see FramePace).
+    static constexpr double STARTING_FRAME_MS = 17;
     // A screen at rest, once no input has come for QUIET_BEFORE_REST_MS: its
     // idle loops look the same at this rate, for half the drawing.
     static constexpr double RESTING_FRAMES_PER_SECOND = 30;
@@ -98,6 +102,7 @@ private:
     DesktopClock m_clock;
     // In solver mode: the clock the game runs on.
     std::unique_ptr<FixedStepClock> m_fixedClock;
+    std::unique_ptr<LibraryWarmUp> m_warmUp;
     std::unique_ptr<SdlStage> m_stage;
     std::unique_ptr<SdlSound> m_sound;
     SdlBitmaps m_bitmaps;
@@ -110,6 +115,7 @@ private:
     std::unique_ptr<iDisplayList> m_displayList;
     std::string m_contentRoot;
     bool m_sdlStarted = false;
+    bool m_soundWanted = false;
     // The screen rests and no input came for QUIET_BEFORE_REST_MS.
     bool m_restingPace = false;
     double m_lastInputMs = 0;

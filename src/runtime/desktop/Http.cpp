@@ -1,13 +1,11 @@
 #include "runtime/desktop/Http.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 #include <system_error>
 
 #include "runtime/HttpTransfers.h"
+#include "runtime/desktop/CurlLibrary.h"
 #include "runtime/desktop/Files.h"
 
 namespace runtime::desktop {
@@ -57,22 +55,23 @@ std::size_t onBody(char* p_data, std::size_t p_size, std::size_t p_count, void* 
     return bytes;
 }
 
-void initialiseCurlOnce() {
-    static std::once_flag s_once;
-    std::call_once(s_once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
-Http::Http() {
-    initialiseCurlOnce();
-    m_multi = curl_multi_init();
-}
+Http::Http() = default;
 
 Http::~Http() {
     for (auto& [id, transfer] : m_transfers) release(*transfer);
     m_transfers.clear();
-    curl_multi_cleanup(static_cast<CURLM*>(m_multi));
+    if (m_curl != nullptr && m_multi != nullptr) m_curl->multi_cleanup(static_cast<CURLM*>(m_multi));
+}
+
+bool Http::webReady() {
+    if (m_multi != nullptr) return true;
+    // The web library is loaded when the first web address is asked for (most
+    // often already done beside the first frames).
+    m_curl = CurlLibrary::get();
+    if (m_curl != nullptr) m_multi = m_curl->multi_init();
+    return m_multi != nullptr;
 }
 
 void Http::allowFileRoot(const std::string& p_root) {
@@ -128,47 +127,52 @@ std::uint64_t Http::send(HttpRequest p_request, std::shared_ptr<base::Life> p_re
 }
 
 void Http::startWeb(Transfer& p_transfer) {
-    CURL* easy = curl_easy_init();
+    if (!webReady()) {
+        p_transfer.result = HttpResponse{0, {}, "no web library on this machine"};
+        return;
+    }
+    CURL* easy = m_curl->easy_init();
     if (easy == nullptr) {
         p_transfer.result = HttpResponse{0, {}, "cannot start a request"};
         return;
     }
     p_transfer.easy = easy;
     const HttpRequest& request = p_transfer.request;
-    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &p_transfer);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, p_transfer.errorText);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &p_transfer.received);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    m_curl->easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    m_curl->easy_setopt(easy, CURLOPT_PRIVATE, &p_transfer);
+    m_curl->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    m_curl->easy_setopt(easy, CURLOPT_ERRORBUFFER, p_transfer.errorText);
+    m_curl->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &onBody);
+    m_curl->easy_setopt(easy, CURLOPT_WRITEDATA, &p_transfer.received);
+    m_curl->easy_setopt(easy, CURLOPT_USERAGENT, USER_AGENT);
+    m_curl->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     // Only the web, also after a redirect: never file:, ftp: or anything else.
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(MAX_REDIRECTS));
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    m_curl->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    m_curl->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    m_curl->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    m_curl->easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(MAX_REDIRECTS));
+    m_curl->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    m_curl->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     const double timeout = std::max(0.001, request.timeoutSeconds);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(std::min(timeout, MAX_CONNECT_SECONDS) * 1000));
+    m_curl->easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+    m_curl->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
+                        static_cast<long>(std::min(timeout, MAX_CONNECT_SECONDS) * 1000));
 
     if (request.method == "POST") {
-        curl_easy_setopt(easy, CURLOPT_POST, 1L);
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        m_curl->easy_setopt(easy, CURLOPT_POST, 1L);
+        m_curl->easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+        m_curl->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     } else if (request.method != "GET") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+        m_curl->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
     }
     // No waiting for "100 Continue" before a body.
-    p_transfer.headers = curl_slist_append(p_transfer.headers, "Expect:");
+    p_transfer.headers = m_curl->slist_append(p_transfer.headers, "Expect:");
     for (const auto& [name, value] : request.headers) {
-        p_transfer.headers = curl_slist_append(p_transfer.headers, (name + ": " + value).c_str());
+        p_transfer.headers = m_curl->slist_append(p_transfer.headers, (name + ": " + value).c_str());
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, p_transfer.headers);
+    m_curl->easy_setopt(easy, CURLOPT_HTTPHEADER, p_transfer.headers);
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(m_multi), easy) != CURLM_OK) {
+    if (m_curl->multi_add_handle(static_cast<CURLM*>(m_multi), easy) != CURLM_OK) {
         release(p_transfer);
         p_transfer.result = HttpResponse{0, {}, "cannot start a request"};
     }
@@ -190,7 +194,7 @@ void Http::readFile(Transfer& p_transfer) const {
 
 void Http::finishWeb(Transfer& p_transfer, int p_code) {
     long status = 0;
-    curl_easy_getinfo(p_transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    m_curl->easy_getinfo(p_transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     HttpResponse response;
     response.status = static_cast<int>(status);
     response.body = std::move(p_transfer.received);
@@ -198,7 +202,7 @@ void Http::finishWeb(Transfer& p_transfer, int p_code) {
         const bool tooLarge = p_code == CURLE_WRITE_ERROR;
         response.error = tooLarge                          ? std::string("reply too large")
                          : p_transfer.errorText[0] != '\0' ? std::string(p_transfer.errorText)
-                                                           : std::string(curl_easy_strerror(CURLcode(p_code)));
+                                                           : std::string(m_curl->easy_strerror(CURLcode(p_code)));
     } else if (status < 200 || status >= 300) {
         response.error = "HTTP status " + std::to_string(status);
     }
@@ -207,12 +211,14 @@ void Http::finishWeb(Transfer& p_transfer, int p_code) {
 }
 
 void Http::release(Transfer& p_transfer) {
+    // Handles and headers exist only once the web library is loaded.
+    if (m_curl == nullptr) return;
     if (p_transfer.easy != nullptr) {
-        curl_multi_remove_handle(static_cast<CURLM*>(m_multi), p_transfer.easy);
-        curl_easy_cleanup(p_transfer.easy);
+        m_curl->multi_remove_handle(static_cast<CURLM*>(m_multi), p_transfer.easy);
+        m_curl->easy_cleanup(p_transfer.easy);
         p_transfer.easy = nullptr;
     }
-    curl_slist_free_all(p_transfer.headers);
+    m_curl->slist_free_all(p_transfer.headers);
     p_transfer.headers = nullptr;
 }
 
@@ -228,14 +234,16 @@ void Http::poll() {
     for (auto& [id, transfer] : m_transfers) {
         if (!transfer->result && transfer->easy == nullptr && transfer->issuedAt < m_polls) readFile(*transfer);
     }
-    int running = 0;
-    curl_multi_perform(static_cast<CURLM*>(m_multi), &running);
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(static_cast<CURLM*>(m_multi), &left)) {
-        if (message->msg != CURLMSG_DONE) continue;
-        Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-        if (transfer != nullptr) finishWeb(*transfer, message->data.result);
+    if (m_multi != nullptr) {
+        int running = 0;
+        m_curl->multi_perform(static_cast<CURLM*>(m_multi), &running);
+        int left = 0;
+        while (CURLMsg* message = m_curl->multi_info_read(static_cast<CURLM*>(m_multi), &left)) {
+            if (message->msg != CURLMSG_DONE) continue;
+            Transfer* transfer = nullptr;
+            m_curl->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+            if (transfer != nullptr) finishWeb(*transfer, message->data.result);
+        }
     }
 
     // Only what was asked for before this poll; a handler may ask for more, or

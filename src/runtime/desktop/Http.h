@@ -15,6 +15,8 @@
 
 namespace runtime::desktop {
 
+struct CurlLibrary;
+
 class Http : public iHttp {
 public:
     // A reply bigger than this is cut off with an error.
@@ -48,6 +50,9 @@ protected:
 private:
     struct Transfer;
 
+    // Loads the web library and makes the transfers' pool, once; false
+    // without the library.
+    bool webReady();
     void startWeb(Transfer& p_transfer);
     void readFile(Transfer& p_transfer) const;
     void finishWeb(Transfer& p_transfer, int p_code);
@@ -55,6 +60,7 @@ private:
     // Runs the handlers of these transfers, in order, skipping gone receivers.
     void deliver(const std::vector<std::uint64_t>& p_ids);
 
+    const CurlLibrary* m_curl = nullptr;
     void* m_multi = nullptr;
     std::map<std::uint64_t, std::unique_ptr<Transfer>> m_transfers;
     std::vector<std::filesystem::path> m_fileRoots;

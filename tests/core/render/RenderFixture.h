@@ -72,6 +72,7 @@ protected:
         renderSystem->init();
         renderer->s_onInitialized.add(this, &RenderFixture::onStarted);
         device->signalOnFrame.add(this, &RenderFixture::onFrame);
+        device->signalOnFrameEnd.add(this, &RenderFixture::onFrameShown);
         renderer->initOstrel(device->stage());
         device->runFrames(1);
         ASSERT_TRUE(renderer->initialized());
@@ -90,6 +91,7 @@ protected:
 
     void onStarted() { renderer->createBasicContainers(*renderSystem); }
     void onFrame(double p_ms) { renderer->frame(p_ms, m_draw); }
+    void onFrameShown() { renderer->frameShown(); }
 
     ostrel::TextureStore& textures() { return renderer->getContext()->textures(); }
 
