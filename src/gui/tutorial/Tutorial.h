@@ -101,7 +101,7 @@ public:
     // --- map dialogs
     bool showMenuDialog(double p_time, int p_dialog = 0, int p_id_disease = 0) override;
     void closeSpecialDialog(bool p_withFade = true) override;
-    void onHideMenuScreen() override;
+    bool onHideMenuScreen() override;
     int dialog() const override { return m_dialog; }
 
     // What the tests and the level read.
