@@ -22,6 +22,7 @@ namespace flows {
 struct Told {
     std::set<int> dialogs;
     std::set<int> cards;
+    bool dailyReward = false;
 };
 
 // Reads what the map tells, a page at a time as a player taps through it,
@@ -46,6 +47,7 @@ inline Told watchTheMap(support::GameDriver& p_driver, const std::function<void(
             auto* daily = dynamic_cast<gui::DailyScreen*>(element.get());
             if (daily == nullptr || !daily->active()) continue;
             quiet = 0;
+            told.dailyReward = true;
             if (++reading % READING_FRAMES == 0) walkHome(p_driver, 1, 1000);
         }
         if (tutorial->menuDialog() != nullptr) {

@@ -1,25 +1,33 @@
 // The shops in the shipped game, by taps on the stage: the map's gold counter
 // leads past the welcome notice to the gold shop, whose package, paid at the
 // device's store, flies home from its tile and is credited once; more moves
-// asked for with too little gold lead there from a level too.
+// asked for with too little gold lead there from a level too, however the gold
+// was spent there.
 #include <gtest/gtest.h>
 
 #include "FaultPlay.h"
 #include "Player.h"
+#include "core/Metadata.h"
 #include "core/SessionData.h"
 #include "core/render/ostrel/NodeHandle.h"
+#include "core/server/stats/ReasonStat.h"
 #include "game/GameSystem.h"
 #include "game/definitions/DefinitionsSystem.h"
 #include "game/definitions/PaymentPackageDefinitions.h"
 #include "game/progress/Progress.h"
+#include "game/progress/ProgressPowerUps.h"
 #include "game/progress/ProgressResources.h"
 #include "gui/GUISystem.h"
 #include "gui/GuiRequirements.h"
+#include "gui/components/FailScreenPuppet.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/popups/BuyGoldPopup.h"
 #include "gui/popups/InfoPopup.h"
+#include "gui/popups/PowerUpWrap.h"
+#include "gui/popups/PowerUpsPopup.h"
 #include "gui/popups/WelcomePopup.h"
 #include "gui/popups/container/iPaymentPackageWrap.h"
+#include "gui/screens/GameScreen.h"
 #include "gui/screens/iMenuScreen.h"
 #include "support/GameDriver.h"
 
@@ -87,23 +95,21 @@ TEST(ShopsFlow, AGoldPackageBoughtFromTheMapIsShownByTheGoldShopAndCreditedOnce)
     EXPECT_FALSE(gui->infoPopup() != nullptr && gui->infoPopup()->active());
 }
 
-// Out of moves with too little gold for five more: the buy button leads to the
-// gold shop, past the welcome notice the first time, with 2 gold as with 9.
-class MovesWithTooLittleGold : public testing::TestWithParam<int> {};
+bool waitForTheBoard(GameDriver& p_driver, game::Game& p_level) {
+    auto* input = dynamic_cast<game::PlayerInput*>(&p_level.playerInput());
+    return input != nullptr &&
+           p_driver.waitUntil([&] { return !p_level.locked() && input->state() == game::iPlayerInput::State::Waiting; },
+                              flows::Player::PATIENCE_FRAMES);
+}
 
-TEST_P(MovesWithTooLittleGold, LeadToTheGoldShopOverTheLevel) {
-    GameDriver::Options options;
-    const int gold = GetParam();
-    options.prepare = flows::veteranSave;
-    GameDriver driver(options);
-    flows::Player player(driver);
-    ASSERT_TRUE(driver.waitForStartUp());
-    ASSERT_TRUE(player.playOn(player.completedLevel()));
-    const int next = player.completedLevel() + 1;
-    ASSERT_TRUE(player.tapLevel(next));
-    gui::GUISystem* gui = guiOf(driver);
+// A veteran's next level, past the boost choice, once its board takes a chain.
+game::Game* startNextLevel(GameDriver& p_driver, flows::Player& p_player) {
+    if (!p_driver.waitForStartUp() || !p_player.playOn(p_player.completedLevel())) return nullptr;
+    const int next = p_player.completedLevel() + 1;
+    if (!p_player.tapLevel(next)) return nullptr;
+    gui::GUISystem* gui = guiOf(p_driver);
     gui::SelectBoostsPopup* choice = nullptr;
-    ASSERT_TRUE(driver.waitUntil(
+    const bool chosen = p_driver.waitUntil(
         [&] {
             for (const auto& element : gui->elements()) {
                 auto* popup = dynamic_cast<gui::SelectBoostsPopup*>(element.get());
@@ -111,44 +117,130 @@ TEST_P(MovesWithTooLittleGold, LeadToTheGoldShopOverTheLevel) {
             }
             return choice != nullptr;
         },
-        flows::Player::PATIENCE_FRAMES));
-    driver.advance(1000);
-    ASSERT_TRUE(driver.tapOn(*choice->playButton()->container()));
-    ASSERT_TRUE(player.waitForLevel(next));
-    game::Game* level = player.game()->game();
-    auto* input = dynamic_cast<game::PlayerInput*>(&level->playerInput());
-    ASSERT_NE(input, nullptr);
-    ASSERT_TRUE(
-        driver.waitUntil([&] { return !level->locked() && input->state() == game::iPlayerInput::State::Waiting; },
-                         flows::Player::PATIENCE_FRAMES));
+        flows::Player::PATIENCE_FRAMES);
+    if (!chosen) return nullptr;
+    p_driver.advance(1000);
+    if (!p_driver.tapOn(*choice->playButton()->container()) || !p_player.waitForLevel(next)) return nullptr;
+    game::Game* level = p_player.game()->game();
+    return waitForTheBoard(p_driver, *level) ? level : nullptr;
+}
+
+// The last move drawn: the out-of-moves offer, once it has popped in.
+gui::BuyMovesPopup* runOutOfMoves(GameDriver& p_driver, flows::Player& p_player, game::Game& p_level) {
+    p_player.game()->currentLevel()->setCurrent_moves(1);
+    auto* screen = dynamic_cast<gui::GameScreen*>(guiOf(p_driver)->gameScreen());
+    if (screen == nullptr || !p_player.drawLongestChain(p_level)) return nullptr;
+    const bool offered =
+        p_driver.waitUntil([&] { return screen->buyMovesPopup() != nullptr && screen->buyMovesPopup()->active(); },
+                           flows::Player::PATIENCE_FRAMES);
+    if (!offered) return nullptr;
+    p_driver.advance(1000);
+    return screen->buyMovesPopup();
+}
+
+bool goldShopOpen(gui::GUISystem& p_gui) {
+    auto* shop = p_gui.getElementByName(gui::BuyGoldPopup::NAME);
+    return shop != nullptr && shop->active();
+}
+
+// A veteran playing the level after the saved one.
+class InAVeteransLevel : public testing::Test {
+protected:
+    static GameDriver::Options veteran() {
+        GameDriver::Options options;
+        options.prepare = flows::veteranSave;
+        return options;
+    }
+    void SetUp() override {
+        level = startNextLevel(driver, player);
+        ASSERT_NE(level, nullptr);
+        gui = guiOf(driver);
+    }
+
+    GameDriver driver{veteran()};
+    flows::Player player{driver};
+    game::Game* level = nullptr;
+    gui::GUISystem* gui = nullptr;
+};
+
+// Out of moves with too little gold for five more: the buy button leads to the
+// gold shop, past the welcome notice the first time, with 2 gold as with 9.
+// The out-of-moves character stands behind the offer and shows over its top.
+class MovesWithTooLittleGold : public InAVeteransLevel, public testing::WithParamInterface<int> {};
+
+TEST_P(MovesWithTooLittleGold, LeadToTheGoldShopOverTheLevel) {
+    const int gold = GetParam();
     // The day's reward may have added some on the way.
     player.progress()->resources().setResource(game::ProgressResources::ID_GOLD, gold);
-    player.game()->currentLevel()->setCurrent_moves(1);
-    ASSERT_TRUE(player.drawLongestChain(*level));
-    auto* screen = dynamic_cast<gui::GameScreen*>(gui->gameScreen());
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(
-        driver.waitUntil([&] { return screen->buyMovesPopup() != nullptr && screen->buyMovesPopup()->active(); },
-                         flows::Player::PATIENCE_FRAMES));
-    driver.advance(1000);
-    tapButton(driver, screen->buyMovesPopup()->buyButton());
+    gui::BuyMovesPopup* offer = runOutOfMoves(driver, player, *level);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(driver.screenshot(GameDriver::screenshotPath("flow-moves-offer-" + std::to_string(gold))));
+    ASSERT_NE(offer->failScreenAnimation(), nullptr);
+    const auto character = driver.rectOnStage(*core::nodeOf(offer->failScreenAnimation()->container()), true);
+    const auto panel = driver.rectOnStage(*core::nodeOf(offer->panel()), true);
+    ASSERT_TRUE(character && panel) << "the character is drawn behind the offer";
+    EXPECT_LT(character->top + character->height() / 2, panel->top) << "most of the character shows over the panel";
+    EXPECT_GT(character->bottom, panel->top) << "its feet stand behind the panel";
+
+    tapButton(driver, offer->buyButton());
     ASSERT_TRUE(driver.waitUntil([&] { return gui->shops().welcomePopup() != nullptr; }))
         << "the first shop waits behind the welcome";
     driver.advance(600);
     EXPECT_TRUE(driver.screenshot(GameDriver::screenshotPath("flow-moves-welcome-" + std::to_string(gold))));
     EXPECT_TRUE(driver.shows(*gui->shops().welcomePopup()->continueButton()->container()));
     tapButton(driver, gui->shops().welcomePopup()->continueButton());
-    ASSERT_TRUE(driver.waitUntil([&] {
-        auto* shop = gui->getElementByName(gui::BuyGoldPopup::NAME);
-        return shop != nullptr && shop->active();
-    }));
+    ASSERT_TRUE(driver.waitUntil([&] { return goldShopOpen(*gui); }));
     driver.advance(600);
     EXPECT_TRUE(driver.screenshot(GameDriver::screenshotPath("flow-moves-gold-shop-" + std::to_string(gold))));
     EXPECT_EQ(player.progress()->resources().gold(), gold) << "nothing paid";
     EXPECT_EQ(player.game()->currentLevel()->current_moves(), 0) << "no moves given";
-    EXPECT_TRUE(screen->buyMovesPopup() != nullptr && screen->buyMovesPopup()->active()) << "the offer waits beneath";
+    EXPECT_TRUE(offer->active()) << "the offer waits beneath";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShopsFlow, MovesWithTooLittleGold, testing::Values(2, 9));
+
+// A newcomer's way to 2 gold in one level, with the welcome read before: a
+// power-up bought from its packs for 7, then two packs of moves for 10 each.
+// The third ask for moves finds too little and still opens the gold shop.
+TEST_F(InAVeteransLevel, GoldSpentThereDownToTwoStillLeadsFromMoreMovesToTheGoldShop) {
+    core::Metadata::setItem(core::Metadata::POPUP_WELCOME, "1");
+    game::Progress& progress = *player.progress();
+    progress.resources().setResource(game::ProgressResources::ID_GOLD, 29);
+    progress.powerUps().addPowerUp(1, -progress.powerUps().getPowerUpAmount(1), false, core::ReasonStat("test", 1));
+
+    auto* screen = dynamic_cast<gui::GameScreen*>(gui->gameScreen());
+    ASSERT_NE(screen, nullptr);
+    gui::iPowerUpsPanel* panel = screen->powerUpsPanel();
+    ASSERT_NE(panel, nullptr);
+    // A tap on the recolour power-up, none owned, as the panel reports it; the
+    // goals shown at the start keep the panel shut for a while.
+    ASSERT_TRUE(driver.waitUntil(
+        [&] {
+            panel->signalOnMouseClick().dispatch(1);
+            return screen->isPowerUpsPopupActive();
+        },
+        flows::Player::PATIENCE_FRAMES));
+    driver.advance(1000);
+    tapButton(driver, screen->powerUpsPopup()->rows().front()->buyButton());
+    driver.advance(1000);
+    ASSERT_EQ(progress.resources().gold(), 22);
+
+    for (const int left : {12, 2}) {
+        ASSERT_TRUE(waitForTheBoard(driver, *level));
+        gui::BuyMovesPopup* offer = runOutOfMoves(driver, player, *level);
+        ASSERT_NE(offer, nullptr);
+        tapButton(driver, offer->buyButton());
+        driver.advance(1000);
+        ASSERT_EQ(progress.resources().gold(), left);
+    }
+    ASSERT_TRUE(waitForTheBoard(driver, *level));
+    gui::BuyMovesPopup* offer = runOutOfMoves(driver, player, *level);
+    ASSERT_NE(offer, nullptr);
+    tapButton(driver, offer->buyButton());
+    ASSERT_TRUE(driver.waitUntil([&] { return goldShopOpen(*gui); }));
+    EXPECT_EQ(gui->shops().welcomePopup(), nullptr) << "the welcome was read before";
+    EXPECT_EQ(progress.resources().gold(), 2);
+    EXPECT_TRUE(offer->active()) << "the offer waits beneath";
+}
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The doctors' story on the map for a returning player, across starts of the
 // game: a doctor's story card, and a map dialog that comes once, are told once
-// per player whether the game was quit or killed in between; the dialogs of
+// per player whether the game was quit or killed in between, and the day's
+// reward opening over the map first does not take them away; the dialogs of
 // the levels that bring a new doctor come back at every start at that level,
 // and lead to no card the second time.
 #include <gtest/gtest.h>
@@ -33,15 +34,12 @@ TEST_P(StoryAcrossRestarts, IsToldOnceWhetherTheGameWasQuitOrKilled) {
     options.prepare = [&given](support::VirtualDevice& p_device) { savedAt(p_device, given.completed); };
     GameDriver driver(options);
     ASSERT_TRUE(driver.waitForStartUp());
-    // The first start of the day is the day's reward's; the story may wait.
-    const Told daily = watchTheMap(driver);
-    driver.relaunch();
-    ASSERT_TRUE(driver.waitForStartUp());
+    // The first start of the day opens with the day's reward over the map; the
+    // story waits beneath it and is told once the reward is claimed.
     const Told first = watchTheMap(driver);
-    const std::size_t cardsBefore = daily.cards.count(given.card) + first.cards.count(given.card);
-    EXPECT_EQ(cardsBefore, 1u) << "card " << given.card << " by the second start";
-    EXPECT_EQ(daily.dialogs.count(given.dialog) + first.dialogs.count(given.dialog), 1u)
-        << "dialog " << given.dialog << " by the second start";
+    ASSERT_TRUE(first.dailyReward) << "the day's reward opened first";
+    EXPECT_EQ(first.cards.count(given.card), 1u) << "card " << given.card << " after the day's reward";
+    EXPECT_EQ(first.dialogs.count(given.dialog), 1u) << "dialog " << given.dialog << " after the day's reward";
     ASSERT_EQ(core::Metadata::getText(given.card), 1);
 
     for (const char* how : {"quit", "killed"}) {
@@ -59,7 +57,8 @@ TEST_P(StoryAcrossRestarts, IsToldOnceWhetherTheGameWasQuitOrKilled) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Map, StoryAcrossRestarts, testing::Values(StoryCase{"Smitty", 9, 18, 4, true}),
+INSTANTIATE_TEST_SUITE_P(Map, StoryAcrossRestarts,
+                         testing::Values(StoryCase{"Smitty", 9, 18, 4, true}, StoryCase{"Watson", 5, 16, 2, false}),
                          [](const testing::TestParamInfo<StoryCase>& p_info) { return p_info.param.what; });
 
 }  // namespace

@@ -23,6 +23,9 @@ struct StageRect {
     double height() const { return bottom - top; }
     double centreX() const { return (left + right) / 2; }
     double centreY() const { return (top + bottom) / 2; }
+    bool overlaps(const StageRect& p_other) const {
+        return left < p_other.right && p_other.left < right && top < p_other.bottom && p_other.top < bottom;
+    }
 };
 
 // None while the node is not shown or draws nothing. With p_drawnOnly, parts

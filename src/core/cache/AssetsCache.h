@@ -86,7 +86,6 @@ public:
     static void dispose();
     static void pauseSaving() { s_paused = true; }
     static void unpauseSaving() { s_paused = false; }
-    static bool savingPaused() { return s_paused || !initialLoadingFinished; }
 
     // Forgets everything, as a new process would (tests).
     static void reset();

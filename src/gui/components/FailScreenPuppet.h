@@ -12,6 +12,9 @@ public:
     static constexpr const char* STATE_SLEEP = "sleep";
     static constexpr const char* STATE_IDLE = "idle";
     static constexpr const char* NAME = "UI/An_Failed_Screen/An_Failed_Screen";
+    // Half the height of the character's frame, in the art's units; the clip is
+    // drawn about its middle.
+    static constexpr double HALF_HEIGHT = 60;
     static constexpr ClipSource SOURCE{"An_Failed_Screen", NAME,
                                        "exports/ANIMATION/UI/An_Failed_Screen/An_Failed_Screen.atlas",
                                        "exports/ANIMATION/UI/An_Failed_Screen/An_Failed_Screen.json"};

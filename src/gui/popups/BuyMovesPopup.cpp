@@ -120,7 +120,12 @@ void BuyMovesPopup::show(core::iDisplayObject* p_parent) {
     if (m_failScreenAnimation == nullptr && m_behindPanelContainer) {
         m_failScreenAnimation = addElement(base::makeOwned<FailScreenPuppet>(m_modules));
         m_failScreenAnimation->addToContainer(m_behindPanelContainer.get());
-        m_failScreenAnimation->setPosition(0, -CLIP_RISE);
+        // The clip is drawn about its middle: its feet stand on the line above
+        // the screen's centre, just behind the panel's top edge, and the rest
+        // of it shows over the panel.
+        const core::CoreScreen* metrics = m_modules != nullptr ? m_modules->screen() : nullptr;
+        const double art = metrics != nullptr ? metrics->assetsScale() : 1;
+        m_failScreenAnimation->setPosition(0, -CLIP_RISE - FailScreenPuppet::HALF_HEIGHT * art);
     }
     Popup::show(p_parent);
     game::GameLevel* level = m_level.live();

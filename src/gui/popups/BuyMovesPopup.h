@@ -76,6 +76,7 @@ public:
     bool videoOffered() const { return m_videoOffered; }
 
     core::Button* buyButton() const { return m_btnBuy; }
+    FailScreenPuppet* failScreenAnimation() const { return m_failScreenAnimation; }
     core::Label* price() const { return m_lblPrice.get(); }
     core::iSprite* priceIcon() const { return m_iconPrice.get(); }
     core::Button* giveUpButton() const { return m_btnGiveUp; }

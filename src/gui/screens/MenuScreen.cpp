@@ -365,7 +365,7 @@ void MenuScreen::hide(bool p_withFade) {
         m_guide->pulsingButton() != nullptr) {
         m_guide->dropBarButton();
     }
-    if (tutorial != nullptr) tutorial->onHideMenuScreen();
+    if (tutorial != nullptr) m_guide->onMapHidden(tutorial->onHideMenuScreen());
 }
 
 void MenuScreen::onUpdate(int p_milliseconds) {

@@ -75,7 +75,8 @@ void HeroDialog::initDialog(double p_start_time) {
     const double W = m_screen->appWidth();
     const double H = m_screen->appHeight();
     m_container = m_renderSystem->createContainer();
-    m_container->setPosition(0, m_type == TYPE_LEVEL ? m_screen->gameOffsetY() - (H / 2 + 20) * g : 0);
+    m_baseY = m_type == TYPE_LEVEL ? m_screen->gameOffsetY() - (H / 2 + 20) * g : 0;
+    m_container->setPosition(0, m_baseY);
 
     m_doctor = m_renderSystem->createSprite();
     m_doctor->initialize(DEFAULT_DOCTOR);
@@ -170,6 +171,31 @@ void HeroDialog::initDialog(double p_start_time) {
     } else {
         show();
     }
+}
+
+// The layout's places stand the doctor at the bottom of the screen, where a
+// narrow or short window can bring the control he talks about under him.
+// Rising keeps the layout's shape; the bubble stays inside the window.
+void HeroDialog::keepClearOf(double p_left, double p_right, double p_top) {
+    if (m_destroyed || !m_container || !m_doctor || !m_bubble) return;
+    struct Part {
+        double x, y, width, height;
+    };
+    const Part parts[] = {
+        {m_targetX, m_targetY, std::abs(double(m_doctor->width())), double(m_doctor->height())},
+        {m_bubble->x(), m_bubble->y(), std::abs(double(m_bubble->width())), double(m_bubble->height())}};
+    double rise = 0;
+    for (const Part& part : parts) {
+        // A doctor standing past the window's bottom shows whole once he rises.
+        const double bottom = part.y + part.height / 2 + m_baseY;
+        const bool across = part.x + part.width / 2 > p_left && part.x - part.width / 2 < p_right;
+        if (across && bottom > p_top) rise = std::max(rise, bottom - p_top);
+    }
+    const double bubbleTop = m_bubble->y() - m_bubble->height() / 2 + m_baseY;
+    rise = std::min(rise, bubbleTop - BUBBLE_EDGE);
+    if (rise <= 0) return;
+    m_actuators->addActuator(HERO_TIME, m_container.get(),
+                             {base::prop(&core::iDisplayObject::y, &core::iDisplayObject::setY, m_baseY - rise)});
 }
 
 void HeroDialog::show() {

@@ -75,6 +75,10 @@ public:
     core::iSprite* bubble() const { return m_bubble.get(); }
     core::iSprite* portrait() const { return m_doctor.get(); }
     const core::Label* textLabel() const { return m_text.get(); }
+    // The control between the given left and right edges, from the given top
+    // down, is one the player is to tap while this dialog stays: the dialog
+    // rises as a whole until neither the doctor nor the bubble stands over it.
+    void keepClearOf(double p_left, double p_right, double p_top);
 
     base::Signal<> signalOnEnd;
 
@@ -118,6 +122,7 @@ private:
     double m_startX = 0;
     double m_startY = 0;
     double m_textCentreX = 0;
+    double m_baseY = 0;  // the container's place before any rise
     bool m_withIcons = false;
     std::string m_toType;
     std::string m_shown;

@@ -268,6 +268,10 @@ void Tutorial::removeFromBlackContainer(core::iDisplayObject* p_element) {
     if (m_blackContainer && p_element != nullptr) m_blackContainer->remove(p_element);
 }
 
+void Tutorial::keepDialogClearOf(double p_left, double p_right, double p_top) {
+    if (m_menuHeroDialog) m_menuHeroDialog->keepClearOf(p_left, p_right, p_top);
+}
+
 void Tutorial::onBlackClick(const core::MouseEvent&) {
     if (!m_locked) signalBlackClick.dispatch();
 }

@@ -82,6 +82,7 @@ public:
     void hideBlackInGame() override;
     void addToBlackContainer(core::iDisplayObject* p_element) override;
     void removeFromBlackContainer(core::iDisplayObject* p_element) override;
+    void keepDialogClearOf(double p_left, double p_right, double p_top) override;
 
     // --- steps
     void showTutorialStep(const Step& p_step) override;
@@ -100,7 +101,7 @@ public:
     // --- map dialogs
     bool showMenuDialog(double p_time, int p_dialog = 0, int p_id_disease = 0) override;
     void closeSpecialDialog(bool p_withFade = true) override;
-    void onHideMenuScreen() override;
+    bool onHideMenuScreen() override;
     int dialog() const override { return m_dialog; }
 
     // What the tests and the level read.

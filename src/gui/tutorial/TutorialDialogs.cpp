@@ -482,11 +482,16 @@ void Tutorial::closeSpecialDialog(bool p_withFade) {
     m_dialog = 0;
 }
 
-void Tutorial::onHideMenuScreen() {
+bool Tutorial::onHideMenuScreen() {
     // The dialog goes with its close handler and its dimming, so no later tap
     // closes a dialog that is no longer there.
     const bool open = m_menuHeroDialog || m_listensToDark;
+    // A dialog that waits for the player's taps was marked seen as it opened;
+    // taken away unread (the day's reward covers the map at a start), it has
+    // told nothing, and what its closing gives has not been given.
+    const int unread = m_menuHeroDialog && m_listensToDark ? m_dialog : 0;
     dropMenuDialog();
+    if (unread != 0) core::Metadata::setDialog(unread, 0);
     if (open) {
         hideBlackFull();
         hideBlackInGame();
@@ -497,6 +502,7 @@ void Tutorial::onHideMenuScreen() {
         stopTutorialStep(m_currentStep);
         closeSpecialDialog(false);
     }
+    return unread != 0;
 }
 
 }  // namespace gui

@@ -64,7 +64,9 @@ public:
     // opens none: it answers false and 0.
     virtual bool showMenuDialog(double /*p_time*/, int /*p_dialog*/ = 0, int /*p_idDisease*/ = 0) { return false; }
     virtual void closeSpecialDialog(bool /*p_withFade*/ = true) {}
-    virtual void onHideMenuScreen() {}
+    // The map going away takes its dialog along. True when that dialog was one
+    // the player closes by tapping and had not read: it counts as unseen again.
+    virtual bool onHideMenuScreen() { return false; }
     // The map dialog asked for or showing, 0 once one has fully closed.
     virtual int dialog() const { return 0; }
     // The current step, 0 for none.
@@ -78,6 +80,9 @@ public:
     virtual void hideBlackInGame() {}
     virtual void addToBlackContainer(core::iDisplayObject* /*p_element*/) {}
     virtual void removeFromBlackContainer(core::iDisplayObject* /*p_element*/) {}
+    // A lifted control, by its left and right edges and its top in the guide's
+    // units: the open doctor's dialog keeps clear of it.
+    virtual void keepDialogClearOf(double /*p_left*/, double /*p_right*/, double /*p_top*/) {}
     virtual core::iDisplayObject* blackContainer() { return nullptr; }
     // The level locks the guide keeps for the interface; none without one.
     virtual game::PrerequisitesSystem* prerequisitesSystem() { return nullptr; }

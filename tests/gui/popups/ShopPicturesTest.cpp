@@ -2,6 +2,7 @@
 // small phone and a tablet; the pictures go to <build>/screenshots/.
 #include <gtest/gtest.h>
 
+#include "base/Tween.h"
 #include "core/Metadata.h"
 #include "core/Session.h"
 #include "core/render/ostrel/NodeHandle.h"
@@ -18,6 +19,7 @@
 #include "gui/popups/offer_popup/OfferPopup.h"
 #include "gui/popups/settings/SettingsPopup.h"
 #include "runtime/ListPriceStore.h"
+#include "support/ShownOnStage.h"
 #include "support/StageBounds.h"
 
 namespace guitest {
@@ -141,6 +143,32 @@ TEST_P(ShopPicturesTest, Settings) {
     core::Session::setPID("4711");
     open<gui::SettingsPopup>();
     picture("settings");
+}
+
+// Support opens its page outside the game, which takes a moment: the button
+// rests greyed meanwhile, and a second tap opens no second page.
+TEST_P(ShopPicturesTest, SettingsSupportRestsWhileItsPageOpens) {
+    core::Session::setPID("4711");
+    core::Session::setFresh_desk_url("https://help.example/form");
+    auto* settings = open<gui::SettingsPopup>();
+    auto* support = dynamic_cast<core::Button*>(settings->getElement("support"));
+    ASSERT_NE(support, nullptr);
+    popIn();
+    // Where the player sees it: a narrow phone draws the panel smaller.
+    const std::optional<support::StageRect> shown = support::drawnRect(*support->container());
+    ASSERT_TRUE(shown);
+    const auto tap = [&] { tapAt((shown->left + shown->right) / 2, (shown->top + shown->bottom) / 2); };
+    tap();
+    ASSERT_EQ(device->openedUrls().size(), 1u);
+    EXPECT_FALSE(support->enabled()) << "the button shows the tap was taken";
+    picture("settings_support_opening");
+    tap();
+    EXPECT_EQ(device->openedUrls().size(), 1u);
+    base::TweenClock::shared().advance(gui::SettingsPopup::SUPPORT_REST_S);
+    EXPECT_TRUE(support->enabled());
+    tap();
+    EXPECT_EQ(device->openedUrls().size(), 2u);
+    core::Session::setFresh_desk_url("");
 }
 
 TEST_P(ShopPicturesTest, NewsGift) {

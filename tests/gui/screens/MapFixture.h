@@ -48,7 +48,7 @@ public:
     }
     int dialog() const override { return 0; }
     void closeSpecialDialog(bool) override {}
-    void onHideMenuScreen() override {}
+    bool onHideMenuScreen() override { return false; }
     void showBlackFull() override { veil = "black"; }
     void showWhiteFull() override { veil = "white"; }
     void hideBlackFull() override { veil.clear(); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TutorialFixture.h"
+#include "core/Metadata.h"
 #include "core/render/iSprite.h"
 #include "game/progress/ProgressPowerUps.h"
 
@@ -157,6 +158,28 @@ TEST_F(TutorialDialogsTest, TheMapHidingTakesTheDialogItsHandlerAndItsDimmingAlo
     EXPECT_TRUE(finishes.empty());
     // And the next dialog opens as usual.
     EXPECT_TRUE(tutorial->showMenuDialog(0));
+}
+
+// A dialog the player taps away, taken unread by the map's hiding, counts as
+// unseen again and comes back; one that stays until the map closes it has
+// already told its part as it showed, and stays seen.
+TEST_F(TutorialDialogsTest, AnUnreadDialogTakenAwayByTheMapHidingComesBack) {
+    struct Case {
+        int completed;
+        int dialog;
+        bool unread;
+    };
+    for (const Case& given : {Case{5, 16, true}, Case{7, 14, false}}) {
+        core::Metadata::setDialog(given.dialog, 0);
+        completeLevels(given.completed);
+        ASSERT_TRUE(tutorial->showMenuDialog(0)) << given.dialog;
+        ASSERT_EQ(tutorial->dialog(), given.dialog);
+        run(0.3);
+        EXPECT_EQ(tutorial->onHideMenuScreen(), given.unread) << given.dialog;
+        EXPECT_EQ(core::Metadata::getDialog(given.dialog) == 0, given.unread) << given.dialog;
+        EXPECT_EQ(tutorial->showMenuDialog(0), given.unread) << given.dialog;
+        tutorial->closeSpecialDialog(false);
+    }
 }
 
 TEST_F(TutorialDialogsTest, LevelFourShowsBothDialogsEachAttemptAndTheBandClosesTheSecond) {

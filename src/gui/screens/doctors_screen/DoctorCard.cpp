@@ -577,6 +577,10 @@ void DoctorCard::lift(core::Button* p_button, core::iDisplayObject* p_panel) {
     steps->addToBlackContainer(p_button->container());
     p_button->setPosition(screenX(panelX + p_button->x()), screenY(panelY + p_button->y()));
     p_button->setScale(m_fit, m_fit);
+    // The doctor who talks about it stands aside.
+    const double halfWidth = m_fit * p_button->faceWidth() / 2.0;
+    steps->keepDialogClearOf(p_button->x() - halfWidth, p_button->x() + halfWidth,
+                             p_button->y() - m_fit * p_button->faceHeight() / 2.0);
 }
 
 void DoctorCard::putBack(core::Button* p_button, core::iDisplayObject* p_home, core::iDisplayObject* p_panel) {

@@ -50,6 +50,7 @@ public:
     void updatePanel(int p_milliseconds);
     // The level's slots and panel go; the holders stay for the next start.
     void endLevel();
+    iPowerUpsPanel* powerUpsPanel() const { return m_powerUpsPanel.api; }
 
 protected:
     void _destroy() override;

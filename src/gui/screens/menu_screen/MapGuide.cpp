@@ -1,5 +1,7 @@
 #include "gui/screens/menu_screen/MapGuide.h"
 
+#include <utility>
+
 #include "base/Numbers.h"
 #include "core/Metadata.h"
 #include "core/Session.h"
@@ -46,7 +48,6 @@ void MapGuide::_destroy() { dropBarButton(); }
 void MapGuide::initTutorial() {
     if (m_host.destroyed()) return;
     GuiRequirements* bag = m_host.services();
-    iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
     const int completed = m_host.completedLevel();
     const int start = m_host.diseaseDefinition() ? m_host.diseaseDefinition()->start_level : 1;
 
@@ -87,19 +88,16 @@ void MapGuide::initTutorial() {
         }
         if (m_host.destroyed()) return;
     }
-    // 8. Dialogs come on the first show and after a new level.
+    // 8. Dialogs come on the first show and after a new level, and on the show
+    //    after a hide that took the dialog of the moment away unread.
+    const bool dialogDue = std::exchange(m_dialogTakenAway, false);
     if (m_host.showState() == "initialize" || m_host.show_tutorial()) {
         if (completed == 0 && core::Metadata::getDialog(1) != 0 && !introDue) {
             m_host.selectLevel(1);
             if (m_host.destroyed()) return;
         }
         if (m_host.showState() == "initialize" && completed != 0) delay = 0;
-        if (tutorial != nullptr) {
-            if (tutorial->showMenuDialog(delay, 0, m_host.currentDisease())) m_host.setMapLocked(true);
-            if (completed == 15 && m_host.currentDisease() == 2 &&
-                tutorial->showMenuDialog(delay, TutorialSteps::DIALOG_21))
-                m_host.setMapLocked(true);
-        }
+        askMenuDialogs(delay);
         // A login that this build cannot do is not offered by itself; the
         // gifts button still shows the popup that says so.
         if (completed == 4 && !core::FacebookSession::fb_linked() && core::Session::platform() != "facebook" &&
@@ -109,6 +107,8 @@ void MapGuide::initTutorial() {
                 .live()
                 ->onComplete(this, &MapGuide::offerSocialLogin);
         }
+    } else if (dialogDue) {
+        askMenuDialogs(delay);
     }
     // 9. The hint at the next level, or the next level by itself.
     m_host.setAutoPlayArmed(false);
@@ -133,6 +133,20 @@ void MapGuide::initTutorial() {
         m_host.setShow_tutorial(false);
         if (bag != nullptr && bag->soundSystem() != nullptr) bag->soundSystem()->playFx(NEW_LEVEL_SOUND);
     }
+}
+
+void MapGuide::askMenuDialogs(double p_delay) {
+    GuiRequirements* bag = m_host.services();
+    iTutorial* tutorial = bag != nullptr ? bag->tutorial() : nullptr;
+    if (tutorial == nullptr) return;
+    if (tutorial->showMenuDialog(p_delay, 0, m_host.currentDisease())) m_host.setMapLocked(true);
+    if (m_host.completedLevel() == 15 && m_host.currentDisease() == 2 &&
+        tutorial->showMenuDialog(p_delay, TutorialSteps::DIALOG_21))
+        m_host.setMapLocked(true);
+}
+
+void MapGuide::onMapHidden(bool p_dialogTakenAway) {
+    if (p_dialogTakenAway) m_dialogTakenAway = true;
 }
 
 void MapGuide::offerSocialLogin() {
@@ -199,19 +213,19 @@ void MapGuide::onCloseMenuDialogStart(int) {
 void MapGuide::onCloseMenuDialog(int p_dialog) {
     switch (p_dialog) {
         case TutorialSteps::DIALOG_16:
-            m_host.story().showDoctorText(2, false);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_2, false);
             break;
         case TutorialSteps::DIALOG_18:
-            m_host.story().showDoctorText(4, false);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_4, false);
             break;
         case TutorialSteps::DIALOG_19:
-            m_host.story().showDoctorText(6, false);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_6, false);
             break;
         case TutorialSteps::DIALOG_20:
-            m_host.story().showDiseaseText(8, true);
+            m_host.story().showDiseaseText(MenuScreen::TUTORIAL_TEXT_8, true);
             break;
         case TutorialSteps::DIALOG_23:
-            m_host.story().showDoctorText(9, true);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_9, true);
             break;
         case TutorialSteps::DIALOG_14:
             m_host.tweens()

@@ -27,6 +27,8 @@ public:
     bool isNPCLevel(int p_level) const;
     bool isBoostLevel(int p_level) const;
     void onEndIntro();
+    // The map hid; its dialog may have gone unread with it, to come again on the next show.
+    void onMapHidden(bool p_dialogTakenAway);
     // The doctors' dialogs closing.
     void onCloseMenuDialog(int p_dialog);
     void onCloseMenuDialogStart(int p_dialog);
@@ -46,11 +48,14 @@ private:
     void onCloseMenuDialog14();
     void liftBarButton(core::Button* p_button);
     void offerSocialLogin();
+    // The menu dialog of the moment, and the second ward's first dialog.
+    void askMenuDialogs(double p_delay);
 
     iMapHost& m_host;
     base::Ref<core::Actuator> m_bntTween;
     core::Button* m_pulsingButton = nullptr;
     bool m_dialogStartHeard = false;
+    bool m_dialogTakenAway = false;
 };
 
 }  // namespace gui
