@@ -35,9 +35,6 @@ public:
     // Appends both lines, in development only.
     void draw(runtime::iDisplayList& p_list) const;
 
-    const std::string& messageText() const { return m_message; }
-    const std::string& damageText() const { return m_damage; }
-
 private:
     static inline Console* s_instance = nullptr;
     std::string m_message;

@@ -117,6 +117,8 @@ void GfxLoader::init(const std::string& p_url) {
     m_textures.clear();
     m_parsed.clear();
     m_claims.clear();
+    m_announced.clear();
+    if (s_bitmaps != nullptr) s_bitmaps->forgetAhead();
     s_menuSetHeld = false;
     s_inGameSetHeld = false;
     m_cnt_to_pause = 0;
@@ -149,14 +151,34 @@ void GfxLoader::load(const std::string& p_path) {
     m_toLoad.push_back(p_path);
 }
 
+void GfxLoader::expect(const std::string& p_path) {
+    if (s_bitmaps == nullptr || !AssetsCache::enabled()) return;
+    if (std::optional<std::string> bytes = AssetsCache::peek(p_path + PNG)) s_bitmaps->decodeAhead(std::move(*bytes));
+}
+
+void GfxLoader::announceNext() {
+    std::vector<const std::string*> next;
+    for (auto path = m_toLoad.rbegin(); path != m_toLoad.rend() && next.size() < FILES_AHEAD; ++path) {
+        // What the queue will pass over is not worth a decode.
+        if (isClipPage(*path) && (m_gfx.contains(*path) || !m_claims.contains(*path))) continue;
+        next.push_back(&*path);
+    }
+    // The decoder starts on the newest first: the file fetched first goes last.
+    for (auto path = next.rbegin(); path != next.rend(); ++path) {
+        if (m_announced.insert(**path).second) expect(**path);
+    }
+}
+
 void GfxLoader::start() {
     if (s_running) return;
+    announceNext();
     next();
 }
 
 void GfxLoader::onTick() {
     if (!m_load_next_tick) return;
     m_load_next_tick = false;
+    announceNext();
     next();
 }
 
@@ -206,6 +228,7 @@ bool GfxLoader::keep(const std::string& p_path, const std::string& p_bytes) {
 }
 
 bool GfxLoader::fetch(const std::string& p_path) {
+    m_announced.erase(p_path);
     const std::string file = p_path + PNG;
     if (AssetsCache::enabled()) {
         AssetsCache::assetsFromPackage()[AssetsCache::normalizePath(file)] = AssetsCache::PACKAGE_FOLDER + file;

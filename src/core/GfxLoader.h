@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,6 +57,8 @@ public:
     static constexpr const char* NOT_LOADED = "textura nie je loadnuta: ";
     static constexpr int FILES_BETWEEN_PAUSES = 3;
     static constexpr int DEV_QUERY_RANDOM_MAX = 1000;
+    // Files of the queue announced to the decoder before their turn.
+    static constexpr std::size_t FILES_AHEAD = 8;
 
     // The device services the loader fetches and decodes with; files is the
     // storage of the asset cache (nullptr where there is none).
@@ -72,6 +75,9 @@ public:
     static void init(const std::string& p_url);
     // Queues the file; a clip page already in memory only gains a claim.
     static void load(const std::string& p_path);
+    // The file will be fetched soon: a decoder that works beside the frames
+    // starts on it now. Nothing the loader gives changes.
+    static void expect(const std::string& p_path);
     // Fetches the next file; nothing more while a batch is already running.
     static void start();
     // The frame hook: fetches the next file after a pause.
@@ -139,6 +145,8 @@ private:
     static void onDownloaded(std::uint64_t p_generation, const std::string& p_path,
                              const runtime::HttpResponse& p_response);
     static bool keep(const std::string& p_path, const std::string& p_bytes);
+    // Tells the decoder of the next files the queue will fetch.
+    static void announceNext();
     static void registerAtlas(const std::string& p_name, const std::string& p_page, const char* p_xmlFile);
 
     static inline runtime::iHttp* s_http = nullptr;
@@ -154,6 +162,7 @@ private:
     static inline std::map<std::string, TexturePtr> m_textures;
     static inline std::map<std::string, int> m_parsed;
     static inline std::map<std::string, int> m_claims;  // clip page -> owners
+    static inline std::set<std::string> m_announced;    // queued, told to the decoder, not yet fetched
     static inline bool s_menuSetHeld = false;           // the map's set holds its one claim
     static inline bool s_inGameSetHeld = false;         // the level's set holds its one claim
     static inline int m_cnt_to_pause = 0;

@@ -14,8 +14,6 @@ public:
 
     // The emitter's node, for its owner to hang in the scene; nullptr once gone.
     ostrel::Node* node() const { return m_node.live(); }
-    // Hands the node to a parent; afterwards node() still observes it.
-    base::Owned<ostrel::Node> takeNode() { return std::move(m_ownedNode); }
     void dispose();
 
     void setEmissionTime(int p_seconds);

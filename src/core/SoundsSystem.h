@@ -74,7 +74,6 @@ public:
     std::vector<std::string>& soundsBuffer() { return m_soundsBuffer; }
 
     const std::optional<std::string>& lastLoop() const { return m_lastLoop; }
-    const std::vector<std::pair<std::string, std::string>>& urls() const { return m_urls; }
     int count(const std::string& p_id) const;
 
     base::Signal<> s_onInitialized;

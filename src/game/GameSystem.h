@@ -115,7 +115,6 @@ public:
     // The device's store for money packages; none without a device.
     PackageStore* packageStore() const { return m_packageStore.get(); }
     const std::string& lastResult() const { return m_result; }
-    bool endingLevel() const { return m_endingLevel; }
 
 protected:
     void _destroy() override;

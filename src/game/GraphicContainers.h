@@ -46,7 +46,6 @@ struct GraphicContainers : public core::AbstractClass {
 
     core::iSprite* overlay() const { return m_overlay.get(); }
     bool isUnitsLayer1Current() const { return containerActors == m_units1.get(); }
-    core::iDisplayObject* unitsLayer1() const { return m_units1.get(); }
     core::iDisplayObject* unitsLayer2() const { return m_units2.get(); }
 
     // The layers, read live: containerActors changes at each wave switch.

@@ -15,7 +15,6 @@ public:
     void destroy() override {}
     double rewardDeg(int p_index, double p_offset = 0) const override;
     double rewardRad(int p_index, double p_offset = 0) const override;
-    double sectorDeg() const { return m_sectorDeg; }
 
 private:
     double m_sectorDeg = (360 - SMALL_TRIANGLE_DEG) / MAX_REWARDS;

@@ -124,7 +124,6 @@ public:
     ShopFlow& shops() const { return *m_shops; }
     MetaScreensFlow& metaScreens() const { return *m_metaScreens; }
     SocialFlow& social() const { return *m_social; }
-    StartupFlow& startup() const { return *m_startup; }
     LevelStartFlow& levelStart() const { return *m_levelStart; }
     LevelEndFlow& levelEnd() const { return *m_levelEnd; }
     WheelFlow& wheel() const { return *m_wheel; }
@@ -135,7 +134,6 @@ public:
     const std::vector<base::Owned<GuiScreen>>& elements() const { return m_elements; }
     GuiRequirements* modules() const override { return m_modules.get(); }
     core::iDisplayObject* container() const override { return m_middleContainer.get(); }
-    core::iDisplayObject* bottomContainer() const { return m_bottomContainer.get(); }
     core::iDisplayObject* topContainer() const { return m_topContainer.get(); }
     LoadingScreen* loadingScreen() const override { return m_loadingScreen.get(); }
     iMenuScreen* menuScreen() const override { return m_menuScreen.get(); }

@@ -82,7 +82,6 @@ public:
     // Registers the popups' atlas from its loaded bitmap on the first call and
     // frees the bitmap; later calls do nothing, also after a failed first one.
     void parsePopupsUI();
-    bool popupsParsed() const { return m_popupsParsed; }
     // Queues the player's sound switches, language, push flag and boost choice
     // for the server.
     void saveSettings();

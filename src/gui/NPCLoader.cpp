@@ -77,7 +77,11 @@ void NPCLoader::loadDisease(int p_disease, bool p_reload) {
         signalOnAllLoaded.dispatch(p_disease);
         return;
     }
-    if (!atlas.empty()) loadAtlas(atlas);
+    if (!atlas.empty()) {
+        // Its page is decoded beside the frames while its texts come.
+        core::GfxLoader::expect(core::GfxLoader::ANIMATION_FOLDER + atlas);
+        loadAtlas(atlas);
+    }
     for (const std::string& clip : characters(p_disease)) loadPuppet(jsonName(p_disease, clip));
     nextAtlas();
 }

@@ -18,8 +18,6 @@ constexpr double EDGE_MARGIN = 1;
 // changed places are redrawn as one rectangle when the pixels it adds between
 // them cost less than the second pass would.
 constexpr long long PASS_PIXELS = 64 * 64;
-// Above this share of the surface one full pass is cheaper than several.
-constexpr double FULL_SHARE = 0.6;
 // How far ahead a quad that came or went is looked for in the other frame.
 constexpr std::size_t RESYNC_WINDOW = 32;
 
@@ -56,6 +54,23 @@ void joinCheapest(std::vector<PixelRect>& p_rects) {
         p_rects[bestI] = unite(p_rects[bestI], p_rects[bestJ]);
         p_rects.erase(p_rects.begin() + static_cast<std::ptrdiff_t>(bestJ));
     }
+}
+
+// What of a changed box still shows under a solid picture drawn over it:
+// nothing when it covers the box, the rest when it covers the box's whole
+// width or height from one side, and all of it otherwise.
+PixelRect uncovered(const PixelRect& p_box, const PixelRect& p_solid) {
+    if (p_solid.empty() || p_box.intersect(p_solid).empty()) return p_box;
+    const int right = p_box.x + p_box.width, bottom = p_box.y + p_box.height;
+    const int solidRight = p_solid.x + p_solid.width, solidBottom = p_solid.y + p_solid.height;
+    const bool across = p_solid.x <= p_box.x && solidRight >= right;
+    const bool down = p_solid.y <= p_box.y && solidBottom >= bottom;
+    if (across && down) return {};
+    if (across && p_solid.y <= p_box.y) return {p_box.x, solidBottom, p_box.width, bottom - solidBottom};
+    if (across && solidBottom >= bottom) return {p_box.x, p_box.y, p_box.width, p_solid.y - p_box.y};
+    if (down && p_solid.x <= p_box.x) return {solidRight, p_box.y, right - solidRight, p_box.height};
+    if (down && solidRight >= right) return {p_box.x, p_box.y, p_solid.x - p_box.x, p_box.height};
+    return p_box;
 }
 
 void addChange(std::vector<PixelRect>& p_rects, const PixelRect& p_box) {
@@ -125,13 +140,24 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
            was[was.size() - 1 - tail].sameLook(now[now.size() - 1 - tail])) {
         ++tail;
     }
+    // The changed boxes, each with the place in this frame's quads from which
+    // on a quad drawn the same in both frames comes after the change.
+    struct Change {
+        PixelRect box;
+        std::size_t after;
+    };
+    std::vector<Change> changes;
+    std::vector<bool> same(now.size(), false);
+    std::fill(same.begin(), same.begin() + static_cast<std::ptrdiff_t>(head), true);
     std::vector<PixelRect> rects;
     const std::size_t wasEnd = was.size() - tail, nowEnd = now.size() - tail;
+    std::fill(same.begin() + static_cast<std::ptrdiff_t>(nowEnd), same.end(), true);
     // Pairs the quads in order, passing over quads that came or went: a pixel
     // that no unpaired quad touches is drawn by the same quads in the same order.
     std::size_t i = head, j = head;
     while (i < wasEnd && j < nowEnd) {
         if (was[i].sameLook(now[j])) {
+            same[j] = true;
             ++i;
             ++j;
             continue;
@@ -148,14 +174,34 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
             }
         }
         if (gone == 0 && come == 0) gone = come = 1;  // one quad changed its look
-        for (; gone > 0; --gone) addChange(rects, was[i++].pixels);
-        for (; come > 0; --come) addChange(rects, now[j++].pixels);
+        for (; gone > 0; --gone) changes.push_back({was[i++].pixels, j});
+        for (; come > 0; --come, ++j) changes.push_back({now[j].pixels, j + 1});
     }
-    for (; i < wasEnd; ++i) addChange(rects, was[i].pixels);
-    for (; j < nowEnd; ++j) addChange(rects, now[j].pixels);
-    long long total = 0;
-    for (const PixelRect& rect : rects) total += area(rect);
-    if (total > FULL_SHARE * p_width * p_height) return {{0, 0, p_width, p_height}};
+    for (; i < wasEnd; ++i) changes.push_back({was[i].pixels, j});
+    for (; j < nowEnd; ++j) changes.push_back({now[j].pixels, j + 1});
+    // A pixel that a solid picture fills, drawn the same in both frames after
+    // a change, shows that picture and what comes after it in both (the
+    // speech bubble over the swaying room): of the change, only what it
+    // leaves uncovered is drawn.
+    for (Change& change : changes) {
+        for (std::size_t k = change.after; k < now.size() && !change.box.empty(); ++k) {
+            if (same[k]) change.box = uncovered(change.box, now[k].solid);
+        }
+        addChange(rects, change.box);
+    }
+    if (rects.empty()) return rects;
+    // A whole redraw clears the surface and shades every quad once; the
+    // rectangles clear themselves and shade each quad's part in them, a pass
+    // each. Over layered pictures (a room behind a board behind a guide) many
+    // changed places together still shade far fewer pixels than the whole.
+    const PixelRect surface{0, 0, p_width, p_height};
+    long long whole = area(surface), inRects = PASS_PIXELS * static_cast<long long>(rects.size() - 1);
+    for (const PixelRect& rect : rects) inRects += area(rect);
+    for (const Quad& quad : now) {
+        whole += area(quad.pixels);
+        for (const PixelRect& rect : rects) inRects += area(quad.pixels.intersect(rect));
+    }
+    if (inRects >= whole) return {surface};
     return rects;
 }
 

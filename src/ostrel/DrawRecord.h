@@ -33,11 +33,12 @@ public:
         Affine projection;
         Vertex vertices[4];
         PixelRect pixels;  // the surface pixels it may touch
+        PixelRect solid;   // those it fills whatever lies beneath (may be empty)
         bool sameLook(const Quad& p_other) const;
     };
 
     // More rectangles than this are joined: each one is a pass over the frame's quads.
-    static constexpr std::size_t MAX_RECTS = 6;
+    static constexpr std::size_t MAX_RECTS = 12;
 
     void clear() { m_quads.clear(); }
     void add(const Quad& p_quad) { m_quads.push_back(p_quad); }

@@ -250,7 +250,12 @@ PixelRect Engine::drawOverStill(std::size_t p_index) {
     PixelRect rect = m_lastRedrawn[p_index];
     glEnable(GL_SCISSOR_TEST);
     glScissor(place.originX + rect.x, place.originY + h - rect.y - rect.height, rect.width, rect.height);
-    const std::size_t from = m_still->put(now, rect, place, m_programs->copy());
+    // A picture kept while more of the layers here moved (the board as its
+    // tiles fell in) would have them drawn again every frame: one that holds
+    // fewer of the quads that stand still now is passed over, and this frame
+    // draws the rectangle whole and keeps the fuller picture.
+    const std::size_t standing = StillLayers::sameCount(now, m_record.quads(), rect);
+    const std::size_t from = m_still->put(now, rect, place, m_programs->copy(), standing);
     if (from > 0) {
         glViewport(place.originX, place.originY, w, h);
         ++m_stats.overStill;

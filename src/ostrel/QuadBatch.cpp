@@ -1,6 +1,7 @@
 #include "ostrel/QuadBatch.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ostrel/Filter.h"
 #include "ostrel/Gl.h"
@@ -121,7 +122,35 @@ void QuadBatch::add(Texture& p_texture, const Affine& p_toWorld, const Colour& p
     const State state{&p_texture.page(), p_blend, p_filter, p_texture.premultiplied(), m_clip};
     Run& run = place(state, box);
     push(run, box, x, y, q.u, q.v, p_colour);
-    if (m_record != nullptr) keep(state, run, p_texture.version());
+    if (m_record != nullptr) {
+        keep(state, run, p_texture.version(), solidPixels(p_texture, p_toWorld, p_colour, p_blend, p_filter));
+    }
+}
+
+PixelRect QuadBatch::solidPixels(const Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour,
+                                 BlendMode p_blend, const Filter* p_filter) const {
+    const std::optional<Texture::Solid>& solid = p_texture.solid();
+    // Drawn over what lies beneath as (1 - alpha) of it: nothing of it stays
+    // only at an alpha of exactly 1, unfiltered, and upright on the surface.
+    if (!solid || p_colour.a != 1.0 || p_blend != BlendMode::Normal || p_filter != nullptr) return {};
+    const Affine toPixels = m_projection * p_toWorld;
+    if (toPixels.b != 0 || toPixels.c != 0) return {};
+    const double xa = toPixels.applyX(solid->left, 0), xb = toPixels.applyX(solid->right, 0);
+    const double ya = toPixels.applyY(0, solid->top), yb = toPixels.applyY(0, solid->bottom);
+    const double left = std::min(xa, xb), right = std::max(xa, xb);
+    const double top = std::min(ya, yb), bottom = std::max(ya, yb);
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) return {};
+    // Whole pixels a pixel inside: every pixel centre there samples the box.
+    const double x0 = std::ceil(left + 1), x1 = std::floor(right - 1);
+    const double y0 = std::ceil(top + 1), y1 = std::floor(bottom - 1);
+    if (x1 <= x0 || y1 <= y0) return {};
+    const PixelRect surface{0, 0, m_surfaceWidth, m_surfaceHeight};
+    const auto clamp = [](double p_v, int p_hi) { return static_cast<int>(std::clamp(p_v, 0.0, double(p_hi))); };
+    const int l = clamp(x0, m_surfaceWidth), t = clamp(y0, m_surfaceHeight);
+    PixelRect rect{l, t, clamp(x1, m_surfaceWidth) - l, clamp(y1, m_surfaceHeight) - t};
+    rect = rect.intersect(surface);
+    if (m_clip) rect = rect.intersect(*m_clip);
+    return rect.empty() ? PixelRect{} : rect;
 }
 
 void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p_y[4], const Colour& p_colour,
@@ -135,7 +164,7 @@ void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p
     if (m_record != nullptr) keep(state, run, p_texture.version());
 }
 
-void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion) {
+void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion, const PixelRect& p_solid) {
     DrawRecord::Quad quad;
     quad.page = p_state.page;
     quad.pageVersion = p_pageVersion;
@@ -152,6 +181,7 @@ void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pag
     }
     std::copy(p_run.vertices.end() - 4, p_run.vertices.end(), quad.vertices);
     quad.pixels = DrawRecord::pixelsOf(quad.vertices, m_projection, p_state.clip, m_surfaceWidth, m_surfaceHeight);
+    quad.solid = p_solid;
     m_record->add(quad);
 }
 

@@ -110,7 +110,11 @@ private:
     Run& place(const State& p_state, const Box& p_box);
     void push(Run& p_run, const Box& p_box, const float p_x[4], const float p_y[4], const float p_u[4],
               const float p_v[4], const Colour& p_c);
-    void keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion);
+    void keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion, const PixelRect& p_solid = {});
+    // The surface pixels that a picture drawn upright at full alpha fills
+    // whatever lies beneath; none where that cannot be told.
+    PixelRect solidPixels(const Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour, BlendMode p_blend,
+                          const Filter* p_filter) const;
     void drawRun(const Run& p_run);
 
     std::vector<Run> m_runs;  // the first m_pendingRuns are in use; the others keep their memory

@@ -70,9 +70,9 @@ bool StillLayers::matches(const Kept& p_kept, const Quads& p_now, const PixelRec
 }
 
 std::size_t StillLayers::put(const Quads& p_now, const PixelRect& p_rect, const Place& p_place,
-                             const GlPrograms::Program& p_copy) {
+                             const GlPrograms::Program& p_copy, std::size_t p_fewest) {
     Kept* best = nullptr;
-    std::size_t most = 0;
+    std::size_t most = std::max<std::size_t>(p_fewest, 1) - 1;
     for (const auto& kept : m_kept) {
         std::size_t count = 0;
         if (matches(*kept, p_now, p_rect, &count) && count > most) {

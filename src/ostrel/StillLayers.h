@@ -37,10 +37,10 @@ public:
         int height = 0, originX = 0, originY = 0;
     };
     // Puts back in p_rect a picture that holds all of it after the frame's
-    // first quads there, and gives how many of those it holds; 0, and nothing
-    // drawn, when none is kept.
+    // first quads there, at least p_fewest of them, and gives how many it
+    // holds; 0, and nothing drawn, when none such is kept.
     std::size_t put(const Quads& p_now, const PixelRect& p_rect, const Place& p_place,
-                    const GlPrograms::Program& p_copy);
+                    const GlPrograms::Program& p_copy, std::size_t p_fewest = 1);
     // Keeps p_rect as the window holds it now, after its first p_count quads
     // of p_now; false when the GPU refused.
     bool keep(const Quads& p_now, const PixelRect& p_rect, std::size_t p_count, const Place& p_place);

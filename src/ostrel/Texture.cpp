@@ -86,6 +86,73 @@ void Texture::computeQuad() {
             m_quad.v[i] = vs[i];
         }
     }
+    computeSolid();
+}
+
+void Texture::computeSolid() {
+    m_solid.reset();
+    const Texture& p = page();
+    const runtime::Bitmap* bitmap = p.m_bitmap.get();
+    // Small pictures hide little; the search costs a look at each texel of the
+    // box it finds.
+    constexpr int SMALLEST_SIDE = 48;
+    if (bitmap == nullptr || m_rotated || m_region.width < SMALLEST_SIDE || m_region.height < SMALLEST_SIDE) return;
+    const PixelRect r = m_region.intersect({0, 0, bitmap->width, bitmap->height});
+    if (r != m_region) return;
+    const auto opaque = [bitmap](int p_x, int p_y) {
+        return bitmap->rgba[(static_cast<std::size_t>(p_y) * bitmap->width + p_x) * 4 + 3] == 255;
+    };
+    const int midX = r.x + r.width / 2, midY = r.y + r.height / 2;
+    if (!opaque(midX, midY)) return;
+    // The run of full texels through the middle along one axis, widened
+    // along the other as far as every texel of the run stays full. Across
+    // first suits a wide picture with round corners, down first a tall one:
+    // the larger box of the two is kept.
+    struct Found {
+        int left, top, right, bottom;
+        long long area() const { return static_cast<long long>(right - left) * (bottom - top); }
+    };
+    const auto search = [&](bool p_acrossFirst) {
+        Found f{midX, midY, midX + 1, midY + 1};
+        const auto fullRow = [&](int p_y) {
+            for (int x = f.left; x < f.right; ++x) {
+                if (!opaque(x, p_y)) return false;
+            }
+            return true;
+        };
+        const auto fullColumn = [&](int p_x) {
+            for (int y = f.top; y < f.bottom; ++y) {
+                if (!opaque(p_x, y)) return false;
+            }
+            return true;
+        };
+        if (p_acrossFirst) {
+            while (f.left > r.x && opaque(f.left - 1, midY)) --f.left;
+            while (f.right < r.x + r.width && opaque(f.right, midY)) ++f.right;
+            while (f.top > r.y && fullRow(f.top - 1)) --f.top;
+            while (f.bottom < r.y + r.height && fullRow(f.bottom)) ++f.bottom;
+        } else {
+            while (f.top > r.y && opaque(midX, f.top - 1)) --f.top;
+            while (f.bottom < r.y + r.height && opaque(midX, f.bottom)) ++f.bottom;
+            while (f.left > r.x && fullColumn(f.left - 1)) --f.left;
+            while (f.right < r.x + r.width && fullColumn(f.right)) ++f.right;
+        }
+        return f;
+    };
+    const Found across = search(true), down = search(false);
+    const Found best = across.area() >= down.area() ? across : down;
+    int left = best.left, top = best.top, right = best.right, bottom = best.bottom;
+    // A sample blends the texels around it: one texel in from every side,
+    // only full ones are read.
+    left += 1;
+    top += 1;
+    right -= 1;
+    bottom -= 1;
+    if (right - left < SMALLEST_SIDE / 2 || bottom - top < SMALLEST_SIDE / 2) return;
+    // From page texels to the quad's coordinates (the region's top-left is
+    // the quad's first corner).
+    const float x0 = m_quad.x[0] - float(r.x), y0 = m_quad.y[0] - float(r.y);
+    m_solid = Solid{x0 + float(left), y0 + float(top), x0 + float(right), y0 + float(bottom)};
 }
 
 unsigned Texture::glName() {

@@ -71,6 +71,14 @@ public:
         float x[4], y[4], u[4], v[4];
     };
     const Quad& quad() const { return m_quad; }
+    // A box of the quad's own coordinates (as the quad's corners) that every
+    // sample of the picture there fills at full strength, bilinear neighbours
+    // included; none for small, turned or see-through pictures. A change
+    // beneath it, where it is drawn upright at full alpha, cannot show.
+    struct Solid {
+        float left, top, right, bottom;
+    };
+    const std::optional<Solid>& solid() const { return m_solid; }
 
     // GPU name of the page, made (or made again) on demand; 0 without pixels or
     // without a context. For the engine's drawing code.
@@ -82,6 +90,7 @@ private:
     friend class TextureStore;
     Texture() = default;
     void computeQuad();
+    void computeSolid();
     void refreshCuts();
 
     std::string m_id;
@@ -97,6 +106,7 @@ private:
     std::vector<std::string> m_aliases;  // further ids it is registered under
     std::vector<std::weak_ptr<Texture>> m_cuts;
     Quad m_quad{};
+    std::optional<Solid> m_solid;
     // pages only
     std::shared_ptr<const runtime::Bitmap> m_bitmap;  // none once on the GPU when there is a reload
     Reload m_reload;

@@ -282,6 +282,11 @@ public:
     static constexpr int MAX_SIDE = 8192;
     // PNG or JPEG bytes; nullopt for undecodable data or absurd sizes.
     virtual std::optional<Bitmap> decode(const std::string& p_bytes) const = 0;
+    // These bytes will be decoded soon: a device that can decode beside the
+    // frames starts on them now. What decode gives stays exactly the same.
+    virtual void decodeAhead(std::string p_bytes) { (void)p_bytes; }
+    // The game starts over: nothing announced before will be asked for.
+    virtual void forgetAhead() {}
 };
 
 // --- The plain display list ----------------------------------------------------

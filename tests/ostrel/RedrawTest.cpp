@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "EngineFixture.h"
 #include "ostrel/FlatColourFilter.h"
@@ -83,6 +84,29 @@ protected:
         s.doomed->addComponent<Sprite>(m_engine->textures().get("blob"));
         s.doomed->setScale(2, 2);
         return s;
+    }
+
+    // Draws a frame as the game does and checks it against a whole redraw;
+    // gives the pixels the first drawing shaded and the area it redrew.
+    std::pair<long long, long long> drawCheckedAgainstWhole() {
+        draw();
+        long long redrawn = 0;
+        for (const PixelRect& r : m_engine->lastRedrawn()) redrawn += static_cast<long long>(r.width) * r.height;
+        const long long shaded = m_engine->stats().pixelsDrawn;
+        const std::vector<std::uint8_t> partly = m_pixels;
+        m_engine->redrawAll();
+        draw();
+        EXPECT_EQ(partly, m_pixels);
+        return {shaded, redrawn};
+    }
+
+    // Ends a scene and lets go of every kept picture, as a whole redraw does.
+    void endScene(Node& p_root) {
+        p_root.destroy();
+        base::Reaper::collect();
+        m_engine->setRedraw(Engine::Redraw::Whole);
+        draw();
+        m_engine->setRedraw(Engine::Redraw::Changed);
     }
 
     std::shared_ptr<BitmapFont> m_font;
@@ -226,6 +250,104 @@ TEST_F(RedrawTest, AChangeOverKeptStillLayersIsTheWholeRedrawPixelForPixel) {
     }
 }
 
+// A picture of the still layers kept while more of them moved (a floor that
+// faded in under a breathing patient) is not put back once more of them stand
+// still: the fuller picture is kept, and the frames after it draw no more than
+// where the floor had always stood still.
+TEST_F(RedrawTest, StillLayersThatStoppedMovingAreKeptInTheirPicture) {
+    const auto run = [this](bool p_floorFadesFirst) {
+        Node& root = add(m_engine->root(), 0, 0);
+        addSprite(root, "pattern", 32, 32);
+        Sprite& floor = addSprite(root, "blob", 30.5, 29.5);
+        floor.node()->setScale(5, 4.5);
+        addSprite(root, "green", 31, 32);
+        Sprite& patient = addSprite(root, "blob", 31.5, 30.5);
+        addSprite(root, "red", 33, 34).node()->setAlpha(0.6);
+        m_engine->redrawAll();
+        draw();
+        long long lastDrawn = 0;
+        for (int frame = 1; frame <= 8; ++frame) {
+            SCOPED_TRACE(frame);
+            if (p_floorFadesFirst && frame <= 3) floor.node()->setAlpha(0.9 - 0.1 * frame);
+            const double scale = 1.5 + 0.1 * (frame % 4);
+            patient.node()->setScale(scale, scale * 1.1);
+            lastDrawn = drawCheckedAgainstWhole().first;
+        }
+        endScene(root);
+        return lastDrawn;
+    };
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copied back");
+        m_stage.preserved = inPlace;
+        const long long alwaysStill = run(false);
+        EXPECT_GT(alwaysStill, 0);
+        EXPECT_EQ(run(true), alwaysStill);
+    }
+}
+
+// A change beneath a picture that fills its pixels at full strength (a speech
+// bubble over a swaying room) cannot show there: only what it leaves
+// uncovered is drawn, and the picture is still the whole redraw's.
+TEST_F(RedrawTest, AChangeUnderASolidPictureIsDrawnOnlyWhereItShows) {
+    // A card of solid colour with a see-through rim, large enough to hide things.
+    constexpr int CARD = 56;
+    runtime::Bitmap card = solidBitmap(CARD, CARD, CLEAR);
+    fill(card, 2, 2, CARD - 4, CARD - 4, {90, 200, 120, 255});
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("card", std::move(card)));
+    runtime::Bitmap veil = solidBitmap(CARD, CARD, {90, 200, 120, 254});
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("veil", std::move(veil)));
+    struct Case {
+        const char* over;
+        const char* texture;
+        double y, scale, alpha;
+        long long most;  // the most pixels redrawn a frame; -1: the whole breathing patient
+    };
+    // The patient, 8 pixels wide at twice its size and more.
+    constexpr long long PATIENT = 16 * 16;
+    const Case cases[] = {
+        {"a solid card over all of it", "card", 32, 1.1, 1, 0},
+        {"a solid card over its top half", "card", 8, 1.0, 1, 32 * 64},
+        {"a card not quite opaque", "veil", 32, 1.1, 1, -1},
+        {"a solid card faded a little", "card", 32, 1.1, 0.99, -1},
+    };
+    const auto breathe = [this](const Case* p_case) {
+        Node& root = add(m_engine->root(), 0, 0);
+        addSprite(root, "pattern", 32, 32);
+        Sprite& patient = addSprite(root, "blob", 31.5, 30.5);
+        patient.node()->setScale(2, 2);
+        if (p_case != nullptr) {
+            Sprite& over = addSprite(root, p_case->texture, 32, p_case->y);
+            over.node()->setScale(p_case->scale, p_case->scale);
+            over.node()->setAlpha(p_case->alpha);
+        }
+        m_engine->redrawAll();
+        draw();
+        long long most = 0;
+        for (int frame = 1; frame <= 6; ++frame) {
+            SCOPED_TRACE(frame);
+            patient.node()->setScale(2 + 0.2 * (frame % 3), 2 + 0.15 * (frame % 4));
+            most = std::max(most, drawCheckedAgainstWhole().second);
+        }
+        endScene(root);
+        return most;
+    };
+    for (const bool inPlace : {false, true}) {
+        m_stage.preserved = inPlace;
+        const long long bare = breathe(nullptr);
+        EXPECT_GE(bare, PATIENT);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message() << c.over << (inPlace ? ", in place" : ", copied back"));
+            const long long most = breathe(&c);
+            if (c.most < 0) {
+                EXPECT_GE(most, PATIENT);
+            } else {
+                EXPECT_LE(most, c.most);
+                EXPECT_LT(most, bare);
+            }
+        }
+    }
+}
+
 TEST_F(RedrawTest, AStillFrameDrawsAndPresentsNothingUntilThePictureIsLost) {
     build();
     draw();
@@ -323,14 +445,15 @@ TEST_F(RedrawTest, AChangingSceneAsksTheGpuOfItsErrorsOnlyUntilItKeptAPicture) {
     }
 }
 
-// A quad of p_width x p_height pixels on a surface of 400 x 400.
-DrawRecord::Quad quadAt(double p_x, double p_y, float p_width, float p_height, float p_alpha = 1) {
+// A quad of p_width x p_height pixels on a surface of 400 x 400 (or p_surface
+// on each side).
+DrawRecord::Quad quadAt(double p_x, double p_y, float p_width, float p_height, float p_alpha = 1, int p_surface = 400) {
     DrawRecord::Quad quad;
     const float x[4] = {0, p_width, p_width, 0}, y[4] = {0, 0, p_height, p_height};
     for (int i = 0; i < 4; ++i) {
         quad.vertices[i] = {float(p_x) + x[i], float(p_y) + y[i], 0, 0, 1, 1, 1, p_alpha};
     }
-    quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, 400, 400);
+    quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, p_surface, p_surface);
     return quad;
 }
 
@@ -396,7 +519,11 @@ TEST(DrawRecordTest, ChangedPlacesAreJoinedOnlyWhereOneRectangleCostsLess) {
         bool oneRectangle;
     };
     std::vector<DrawRecord::Quad> scattered;
-    for (int i = 0; i <= int(DrawRecord::MAX_RECTS); ++i) scattered.push_back(quadAt(10 + 55 * i, 10 + 55 * i, 20, 20));
+    // Far enough apart along a diagonal that no two are worth joining.
+    constexpr int SCATTERED_SURFACE = 60 * (int(DrawRecord::MAX_RECTS) + 1);
+    for (int i = 0; i <= int(DrawRecord::MAX_RECTS); ++i) {
+        scattered.push_back(quadAt(10 + 55 * i, 10 + 55 * i, 20, 20, 1, SCATTERED_SURFACE));
+    }
     const Case cases[] = {
         {"side by side", {quadAt(100, 100, 60, 40), quadAt(164, 100, 60, 40)}, true},
         {"one inside the other", {quadAt(100, 100, 120, 120), quadAt(130, 130, 20, 20)}, true},
@@ -416,12 +543,48 @@ TEST(DrawRecordTest, ChangedPlacesAreJoinedOnlyWhereOneRectangleCostsLess) {
     // still holding every changed pixel.
     DrawRecord before, after;
     for (const auto& quad : scattered) after.add(quad);
-    const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+    const std::vector<PixelRect> rects = after.changesSince(before, SCATTERED_SURFACE, SCATTERED_SURFACE);
     EXPECT_EQ(rects.size(), DrawRecord::MAX_RECTS);
     for (const PixelRect& box : pixels(scattered)) {
         EXPECT_TRUE(
             std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) { return r.intersect(box) == box; }))
             << box.x << ", " << box.y;
+    }
+}
+
+// A whole redraw shades every quad once; rectangles shade each quad's part in
+// them. Changed places that together cover much of a layered surface are still
+// drawn as rectangles where those shade fewer pixels, and as the whole once
+// they do not.
+TEST(DrawRecordTest, ManyChangedPlacesAreDrawnWholeOnlyWhereThatShadesFewerPixels) {
+    struct Case {
+        const char* scene;
+        int layers;                             // still pictures over the whole surface, beneath the changes
+        std::vector<DrawRecord::Quad> changed;  // each one new in the frame, over the layers
+        bool whole;
+    };
+    const Case cases[] = {
+        {"two thirds of a room under three layers", 3, {quadAt(0, 0, 400, 130), quadAt(0, 135, 400, 130)}, false},
+        {"two thirds of a bare surface", 0, {quadAt(0, 0, 400, 130), quadAt(0, 135, 400, 130)}, false},
+        {"all of a room under three layers", 3, {quadAt(0, 0, 400, 400)}, true},
+        {"a corner of a room under three layers", 3, {squareAt(20, 20)}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        DrawRecord before, after;
+        for (int i = 0; i < c.layers; ++i) {
+            before.add(quadAt(0, 0, 400, 400, 0.5f));
+            after.add(quadAt(0, 0, 400, 400, 0.5f));
+        }
+        for (const auto& quad : c.changed) after.add(quad);
+        const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+        ASSERT_FALSE(rects.empty());
+        const std::vector<PixelRect> whole{{0, 0, 400, 400}};
+        EXPECT_EQ(rects == whole, c.whole);
+        for (const auto& quad : c.changed) {
+            EXPECT_TRUE(std::any_of(rects.begin(), rects.end(),
+                                    [&](const PixelRect& r) { return r.intersect(quad.pixels) == quad.pixels; }));
+        }
     }
 }
 

@@ -29,7 +29,7 @@ import { deflateSync, gzipSync } from 'node:zlib';
 import { LIT, TILE_HUES, cellHues, chains, readBoard } from './board.mjs';
 import { Browser, BUILD, ROOT, cellCentre } from './browser.mjs';
 import { dailyUp, DAILY_CLAIM } from './play.mjs';
-import { decodePng } from './png.mjs';
+import { crop, decodePng, difference } from './png.mjs';
 
 const starts = Number(process.argv[2] || 5);
 const levels = Number(process.argv[3] || 50);
@@ -50,7 +50,7 @@ const ENERGY_HOURS = [338, 380];
 const CONFIRM = [148, 538];
 const PAUSE = [400, 28];
 const GIVE_UP = [120, 541];
-const FAILED_CLOSE = [229, 750];
+const FAILED_CLOSE = [229, 472];
 
 function say(name, value, unit) {
   console.log(`${name.padEnd(24)} ${typeof value === 'number' ? value.toFixed(1) : value} ${unit}`);
@@ -96,16 +96,6 @@ function watch() {
       return original.apply(this, args);
     };
   }
-}
-
-// The share of pixels two pictures have clearly apart.
-function difference(a, b) {
-  let apart = 0;
-  for (let i = 0; i < a.rgba.length; i += 4) {
-    if (Math.abs(a.rgba[i] - b.rgba[i]) + Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) +
-        Math.abs(a.rgba[i + 2] - b.rgba[i + 2]) > 30) apart++;
-  }
-  return apart / (a.rgba.length / 4);
 }
 
 async function memory(page) {
@@ -179,20 +169,29 @@ async function start(page) {
   return { firstPicture, usable, fetched };
 }
 
+// A tap on a control whose answer is drawn around it (a popup over it, or one
+// going): until that part of the page has changed.
+async function tapAndSee(page, point, what) {
+  const box = [point[0] - 40, point[1] - 20, point[0] + 40, point[1] + 20];
+  const before = crop(decodePng(await page.page.screenshot()), box);
+  await page.tap(...point);
+  await page.waitForPicture((picture) => difference(crop(picture, box), before) > 0.2, 30_000, what);
+}
+
 // From the map, the level of the LEVEL parameter running, its board taking chains.
 async function enterTool(page) {
   page.mark('tool');
-  await page.tap(...TOOL);
-  await page.wait(2500);
-  await page.tap(...START);
-  await page.wait(2000);
+  await page.tapUntil(TOOL, /\[GUIS\] level \d+ of disease/, 'the boost selection');
+  const started = () => page.seen(/\[GUIS\] level \d+ handed over/, 'tool');
+  const noEnergy = () => page.seen(/"type":"energy"/, 'tool');
+  await page.tapUntil(START, () => started() || noEnergy(), 'the level or the energy shop');
   // No energy left: the shop's three hours, confirmed, and the start again.
-  if (page.seen(/"type":"energy"/, 'tool')) {
-    await page.tap(...ENERGY_HOURS);
-    await page.wait(2000);
-    await page.tap(...CONFIRM);
-    await page.wait(2000);
-    await page.tap(...START);
+  if (!started() && noEnergy()) {
+    await page.settled({ box: [ENERGY_HOURS[0] - 60, ENERGY_HOURS[1] - 40, ENERGY_HOURS[0] + 60, ENERGY_HOURS[1] + 40] });
+    await tapAndSee(page, ENERGY_HOURS, 'the confirmation');
+    await page.settled({ box: [CONFIRM[0] - 60, CONFIRM[1] - 30, CONFIRM[0] + 60, CONFIRM[1] + 30] });
+    await tapAndSee(page, CONFIRM, 'the shop closing');
+    await page.tapUntil(START, started, 'the level');
   }
   await page.waitForLog(/\[GUIS\] level \d+ handed over/, 60_000, { after: 'tool' });
   await page.waitForLog(/GAME locked = false/, 60_000, { after: 'tool' });
@@ -202,19 +201,23 @@ async function enterTool(page) {
 // screen, and take the daily reward if it is offered.
 async function leave(page) {
   page.mark('leave');
-  await page.tap(...PAUSE);
-  await page.wait(1500);
-  await page.tap(...GIVE_UP);
-  await page.waitForLog(/"action":"exit"/, 30_000, { after: 'leave' });
-  await page.wait(2500);
-  await page.tap(...FAILED_CLOSE);
-  await page.waitForLog(/PARSE atlas: room\.png/, 60_000, { after: 'leave' });
-  await page.wait(2000);
-  if (dailyUp(decodePng(await page.page.screenshot()))) {
-    await page.tap(...DAILY_CLAIM);
-    await page.wait(2000);
+  await tapAndSee(page, PAUSE, 'the pause');
+  await page.settled({ box: [GIVE_UP[0] - 60, GIVE_UP[1] - 30, GIVE_UP[0] + 60, GIVE_UP[1] + 30] });
+  await page.tapUntil(GIVE_UP, /"action":"exit"/, 'the level given up');
+  // The failed screen's close takes a tap once it has come in; the map comes
+  // within seconds.
+  await page.waitForLog(/"type":"levelfail"/, 30_000, { after: 'leave' });
+  await page.tapUntil(FAILED_CLOSE, /PARSE atlas: room\.png/, 'the map', { every: 10_000 });
+  await page.waitForLog(MAP_SHOWN, 60_000, { after: 'leave' });
+  if (page.seen(/"type":"daily_screen"/, 'leave')) {
+    await page.waitForPicture(dailyUp, 30_000, 'the daily reward');
+    await page.tapUntil(DAILY_CLAIM, /"type":"daily_claim_click"/, 'the daily reward\'s claim');
+    await page.waitForPicture((picture) => !dailyUp(picture), 30_000, 'the map without the daily reward');
   }
 }
+
+// What the map logs as it shows itself.
+const MAP_SHOWN = /"stage_category":"scene","stage_id":\d+,"action":"scene"/;
 
 // The battle played for a while with chains read off the screen; each frame's
 // main-thread CPU and wall time from the trace, in ms.
@@ -225,7 +228,8 @@ async function battle(page, ms) {
   let chainsPlayed = 0;
   while (Date.now() < end) {
     await page.tap(230, 150);  // a dialog of the doctor's, if one is up
-    await page.wait(600);
+    // The battle's pace, part of what is measured: a look at the board every 0.6 s.
+    await page.page.waitForTimeout(600);
     const board = readBoard(cellHues(decodePng(await page.page.screenshot())), TILE_HUES, { minSaturation: LIT });
     const found = chains(board);
     if (found.length === 0) continue;
@@ -255,7 +259,7 @@ try {
   const page = await browser.open('', { init: watch });
   await page.waitForLog(/\[GUIS\] level 1 handed over/, 120_000);
   await page.waitForLog(/showTutorialStep: 17/, 60_000);
-  await page.wait(3000);
+  await page.databaseWritten();
 
   const runs = [];
   for (let i = 0; i < starts; i++) runs.push(await start(page));
@@ -264,7 +268,8 @@ try {
   say('first_picture', median(firsts), `ms median, worst ${Math.max(...firsts).toFixed(1)} ms (${firsts.length} runs)`);
   say('usable_map', median(usables), `ms median, worst ${Math.max(...usables).toFixed(1)} ms (${usables.length} runs)`);
   say('content_to_map', median(runs.map((r) => r.fetched)) / 1048576, 'MiB of content fetched (median)');
-  await page.wait(3000);
+  // The memory at the map is read once the start's garbage has had its time.
+  await page.page.waitForTimeout(3000);
   const atMap = await memory(page);
   say('renderer_at_map', rendererMemory(), 'MiB resident, the largest renderer process');
   for (const cold of [true, false]) {
@@ -276,13 +281,12 @@ try {
     say(`${name}_usable_map`, median(slow.map((r) => r.usable)), 'ms (median)');
     say(`${name}_bytes`, median(slow.map((r) => r.bytes)) / 1048576, 'MiB over the line before the map (median)');
   }
-  await page.wait(3000);
 
   // The heaviest battle, then the entries into it.
   page.address = page.address.split('?')[0] + '?LEVEL=' + encodeURIComponent(deflateSync(readFileSync(HEAVIEST)).toString('base64'));
   await page.load();
   await page.waitForLog(/\[Appl\] all loaded/, 120_000);
-  await page.wait(6000);
+  await page.waitForLog(/PARSE atlas: room\.png/, 60_000);
   await enterTool(page);
   const fight = await battle(page, BATTLE_MS);
   const inBattle = await memory(page);
@@ -298,7 +302,8 @@ try {
   const line = [await memory(page)];
   for (let i = 0; i < levels; i++) {
     await enterTool(page);
-    await page.wait(1000);
+    // A second of play, measured.
+    await page.page.waitForTimeout(1000);
     await leave(page);
     line.push(await memory(page));
   }

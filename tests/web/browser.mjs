@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { serve, PAGE } from '../../scripts/serve-web.mjs';
-import { decodePng } from './png.mjs';
+import { crop, decodePng, difference } from './png.mjs';
 
 export const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const BUILD = process.env.QUILLOMAR_WEB_BUILD || join(ROOT, 'build/web');
@@ -65,11 +65,12 @@ export class Browser {
     return `http://127.0.0.1:${this.server.address().port}/${PAGE}`;
   }
 
-  // A new visitor's page (a profile of its own); init runs in the page before
-  // its own scripts, and before the page is loaded, before (page) runs.
+  // A new visitor's page (a profile of its own); init (a function, or several)
+  // runs in the page before its own scripts, and before the page is loaded,
+  // before (page) runs.
   async open(query = '', { init, viewport = VIEW, deviceScaleFactor = 1, hasTouch = false, before } = {}) {
     const context = await this.browser.newContext({ viewport, deviceScaleFactor, hasTouch });
-    if (init) await context.addInitScript(init);
+    for (const script of [watchWrites, init ?? []].flat()) await context.addInitScript(script);
     const page = await context.newPage();
     const game = new GamePage(page, this.address + query);
     if (before) await before(game);
@@ -82,6 +83,24 @@ export class Browser {
     this.server?.close();
     if (this.profile) rmSync(this.profile, { recursive: true, force: true });
   }
+}
+
+// Runs in the page before its scripts: its database's writing transactions,
+// begun and ended.
+function watchWrites() {
+  window.__writes = { begun: 0, ended: 0 };
+  const transaction = IDBDatabase.prototype.transaction;
+  IDBDatabase.prototype.transaction = function (names, mode, ...rest) {
+    const made = transaction.call(this, names, mode, ...rest);
+    if (mode === 'readwrite') {
+      window.__writes.begun++;
+      const end = () => window.__writes.ended++;
+      made.addEventListener('complete', end);
+      made.addEventListener('abort', end);
+      made.addEventListener('error', end);
+    }
+    return made;
+  };
 }
 
 export class GamePage {
@@ -127,22 +146,113 @@ export class GamePage {
     return this.log.slice(from).some((line) => pattern.test(line));
   }
 
-  async waitFor(condition, timeout, what = 'the game') {
-    const end = Date.now() + timeout;
-    while (!condition()) {
-      if (Date.now() > end) throw new Error(`${what} did not come; the page said:\n${this.log.slice(-40).join('\n')}`);
-      const fault = this.log.find((line) => /page error|Uncaught error|Aborted/.test(line));
-      if (fault) throw new Error(`the page failed: ${fault}`);
-      await this.page.waitForTimeout(100);
-    }
+  waitFor(condition, timeout, what = 'the game') {
+    return this.waitForState(async () => condition(), timeout, what);
   }
 
   async waitForLog(pattern, timeout, { after } = {}) {
     await this.waitFor(() => this.seen(pattern, after), timeout, String(pattern));
   }
 
-  wait(ms) {
-    return this.page.waitForTimeout(ms);
+  // The animation frames the page has drawn since it was first asked (after a
+  // load, since the first question after it). A wait counted in the page's
+  // frames lasts as long on a loaded machine as the game's own animations do.
+  frames() {
+    return this.page.evaluate(() => {
+      if (window.__framesDrawn === undefined) {
+        window.__framesDrawn = 0;
+        const count = () => {
+          window.__framesDrawn++;
+          requestAnimationFrame(count);
+        };
+        requestAnimationFrame(count);
+      }
+      return window.__framesDrawn;
+    });
+  }
+
+  // Until the page has drawn count more frames, for at most timeout.
+  async waitForFrames(count, timeout = 20_000) {
+    const target = (await this.frames()) + count;
+    await this.waitForState(async () => (await this.frames()) >= target, timeout, `${count} frames`);
+  }
+
+  // Polls an asynchronous question of the page (its pictures, its script)
+  // until it answers something true, and gives that answer; null once timeout
+  // has passed without one.
+  async poll(question, timeout) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      const answer = await question();
+      if (answer) return answer;
+      const fault = this.log.find((line) => /page error|Uncaught error|Aborted/.test(line));
+      if (fault) throw new Error(`the page failed: ${fault}`);
+      if (Date.now() > end) return null;
+      await this.page.waitForTimeout(50);
+    }
+  }
+
+  // As poll, failing when no answer comes.
+  async waitForState(question, timeout, what) {
+    const answer = await this.poll(question, timeout);
+    if (!answer) throw new Error(`${what} did not come; the page said:\n${this.log.slice(-40).join('\n')}`);
+    return answer;
+  }
+
+  // The first picture of the page that passes test, saved as save when named.
+  async waitForPicture(test, timeout, what, { save } = {}) {
+    const { picture, bytes } = await this.waitForState(async () => {
+      const shot = await this.page.screenshot();
+      const decoded = decodePng(shot);
+      return test(decoded) ? { picture: decoded, bytes: shot } : null;
+    }, timeout, what);
+    if (save) writeFileSync(join(SHOTS, save + '.png'), bytes);
+    return picture;
+  }
+
+  // What read makes of the page's picture once two pictures some frames
+  // apart give readings that agree (alike) and that accept takes; null when
+  // none does within timeout. The picture, as the page's bytes, beside it.
+  async readStill(read, alike, { accept = () => true, frames = 6, timeout = 30_000 } = {}) {
+    let previous = null;
+    let drawn = 0;
+    return this.poll(async () => {
+      if (previous && (await this.frames()) - drawn < frames) return null;
+      const bytes = await this.page.screenshot();
+      const picture = decodePng(bytes);
+      const reading = read(picture);
+      const still = previous !== null && alike(previous.reading, reading) && accept(reading);
+      previous = { reading };
+      drawn = await this.frames();
+      return still ? { reading, picture, bytes } : null;
+    }, timeout);
+  }
+
+  // The page once a part of its picture (a box [left, top, right, bottom] in
+  // CSS pixels, by default all of it) holds still: at most share of its pixels
+  // changed between two pictures some frames apart. The map's and the level's
+  // own animations never stop, so the box leaves them out. The later picture,
+  // saved as save when named.
+  async settled({ box, share = 0.005, timeout = 30_000, save } = {}) {
+    const still = await this.readStill((picture) => (box ? crop(picture, box) : picture),
+      (a, b) => difference(a, b) <= share, { timeout });
+    if (!still) throw new Error(`a still picture${save ? ' for ' + save : ''} did not come`);
+    if (save) writeFileSync(join(SHOTS, save + '.png'), still.bytes);
+    return still.picture;
+  }
+
+  // Taps point until the game answers (a log line after the first tap, or a
+  // condition), again each while without one: for a control that ignores
+  // taps while it comes in, where a tap after the answer does no harm.
+  async tapUntil(point, answer, what, { every = 3_000, timeout = 60_000 } = {}) {
+    this.mark('tapUntil');
+    const answered = typeof answer === 'function' ? answer : () => this.seen(answer, 'tapUntil');
+    const end = Date.now() + timeout;
+    while (!answered()) {
+      if (Date.now() > end) throw new Error(`${what} did not come; the page said:\n${this.log.slice(-40).join('\n')}`);
+      await this.tap(...point);
+      await this.poll(async () => answered(), every);
+    }
   }
 
   async tap(x, y) {
@@ -160,6 +270,22 @@ export class GamePage {
       await this.page.waitForTimeout(60);
     }
     await mouse.up();
+  }
+
+  // Until what the game changed has reached the page's database: the game
+  // writes a frame's changes at the frame's end, one transaction at a time, so
+  // once a few frames have ended with none in flight, nothing waits.
+  async databaseWritten() {
+    let idle = 0;
+    let frame = await this.frames();
+    await this.waitForState(async () => {
+      const now = await this.frames();
+      if (now === frame) return false;
+      frame = now;
+      const { begun, ended } = await this.page.evaluate(() => window.__writes);
+      idle = begun === ended ? idle + 1 : 0;
+      return idle >= 3;
+    }, 30_000, 'the saved game in the page\'s database');
   }
 
   async screenshot(name) {

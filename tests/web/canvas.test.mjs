@@ -7,6 +7,8 @@ import { after, before, test } from 'node:test';
 
 import { Browser } from './browser.mjs';
 import { CanvasServer, FRIENDS, GIFTS, INVITABLE, PLAYER } from './canvas-server.mjs';
+import { dailyUp } from './play.mjs';
+import { crop, difference, meanColour } from './png.mjs';
 
 // Where the game's controls lie on a 459 x 814 page whose top 32 pixels are
 // the network's bar: the daily reward's button, the map's gift button, the
@@ -20,6 +22,12 @@ const SEND_GIFTS = [325, 718];
 const FIRST_FRIEND = [135, 268];
 const SECOND_FRIEND = [322, 268];
 const SEND = [228, 720];
+// The stage under the bar: 782 pixels tall, in the middle of the page.
+const STAGE = { left: (459 - (782 * 459) / 814) / 2, top: 32, scale: 782 / 814 };
+// The title of the gift box and of the friend lists, and the well where their
+// cards lie.
+const TITLE = [80, 75, 380, 115];
+const WELL = [48, 232, 410, 560];
 
 let browser;
 let server;
@@ -36,6 +44,12 @@ async function until(condition, timeout, what, page) {
   await page.waitFor(condition, timeout, what);
 }
 
+// Whether a friend's card is chosen: its face turns from cream to yellow.
+function chosen(picture, card) {
+  const [r, , b] = meanColour(picture, card[0] + 15, card[1], 3);
+  return r > 200 && b < 120;
+}
+
 // The page's dialog of that name, once it is open: its texts and the names it lists.
 async function openDialog(page, label) {
   const dialog = page.page.locator(`[role="dialog"][aria-label="${label}"]`);
@@ -50,16 +64,18 @@ async function openDialog(page, label) {
 
 // Opens a friend list from the gift box, taps its cards and its button, and
 // gives the network's dialog that opens.
-async function chooseAndSend(page, button, listAction, cards, label, shot) {
+// The list is tapped once it has come over the gift box (its own title) and
+// its cards hold still; the last card of cards is one that may be chosen.
+async function chooseAndSend(page, button, clicked, listAction, cards, label, shot) {
   const lists = server.sent(listAction).length;
-  await page.tap(...button);
+  const giftBox = crop(await page.settled({ box: TITLE }), TITLE);
+  await page.tapUntil(button, clicked, `the answer to ${listAction}'s button`);
   await until(() => server.sent(listAction).length > lists, 40_000, `the list of ${listAction}`, page);
-  await page.wait(2500);
-  for (const card of cards) {
-    await page.tap(...card);
-    await page.wait(600);
-  }
-  await page.screenshot(shot);
+  await page.waitForPicture((picture) => difference(crop(picture, TITLE), giftBox) > 0.1, 30_000, 'the list\'s title');
+  await page.settled({ box: WELL });
+  for (const card of cards) await page.tap(...card);
+  await page.waitForPicture((picture) => chosen(picture, cards[cards.length - 1]), 30_000, 'the chosen card',
+    { save: shot });
   await page.tap(...SEND);
   const dialog = await openDialog(page, label);
   await page.screenshot(shot + '-dialog');
@@ -91,18 +107,21 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
 
   // The returning player's daily reward, then the map.
   await until(() => server.sent('game:act_get_friends').length > 0, 30_000, 'the friends', page);
-  await page.wait(8000);
-  await page.tap(...CLAIM);
-  await page.wait(4000);
-  await page.screenshot('canvas-map');
+  await page.waitForLog(/"type":"daily_screen"/, 60_000);
+  await page.waitForPicture((picture) => dailyUp(picture, STAGE), 30_000, 'the daily reward');
+  await page.tapUntil(CLAIM, /"type":"daily_claim_click"/, 'the daily reward\'s claim');
+  // The reward's popup frees its clip as it goes.
+  await page.waitForLog(/disposeResources An_Win_Screen$/, 30_000, { after: 'tapUntil' });
+  await page.waitForPicture((picture) => !dailyUp(picture, STAGE), 30_000, 'the map without the daily reward',
+    { save: 'canvas-map' });
   // The friends' pictures stand framed on their levels' buttons.
   assert.ok(!page.seen(/chyba textura: Gr_Ui_Icon_Menu_Friend/), 'the friend frame is drawn');
 
-  // The gift box lists the server's gifts; a tap collects the first.
-  await page.tap(...GIFTS_BUTTON);
+  // The gift box lists the server's gifts; a tap collects the first. The
+  // map's button takes taps once the reward's flight is over.
+  await page.tapUntil(GIFTS_BUTTON, /"type":"inbox"/, 'the gift box');
   await until(() => server.sent('game:act_get_gifts').length > 0, 30_000, 'the gift list', page);
-  await page.wait(2500);
-  await page.screenshot('canvas-gift-box');
+  await page.settled({ box: WELL, save: 'canvas-gift-box' });
   await page.tap(...FIRST_GIFT);
   await until(() => server.sent('game:act_collect_gift').length > 0, 40_000, 'the collected gift', page);
   assert.deepEqual(server.sent('game:act_collect_gift')[0].data,
@@ -110,7 +129,7 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
 
   // Sending gifts: the friends who play; Cyril had one within the day and
   // cannot be chosen, Bea can. The network's gift dialog names her.
-  const gift = await chooseAndSend(page, SEND_GIFTS, 'game:act_get_friends', [SECOND_FRIEND, FIRST_FRIEND],
+  const gift = await chooseAndSend(page, SEND_GIFTS, /"type":"gifts"/, 'game:act_get_friends', [SECOND_FRIEND, FIRST_FRIEND],
     'Send gift', 'canvas-send-gifts');
   assert.equal(gift.title, 'A gift for you!');
   assert.deepEqual(gift.people, [`${FRIENDS[0].name} ${FRIENDS[0].lastname}`]);
@@ -125,8 +144,8 @@ test('the canvas page logs its user in and carries gifts and invitations to its 
 
   // Inviting: the friends who do not play, from the server; the network's
   // invite dialog names the chosen one and the player.
-  await page.wait(1500);
-  const invite = await chooseAndSend(page, INVITE, 'game:act_get_invitable', [FIRST_FRIEND], 'Invite', 'canvas-invite');
+  const invite = await chooseAndSend(page, INVITE, /"type":"invite"/, 'game:act_get_invitable', [FIRST_FRIEND], 'Invite',
+    'canvas-invite');
   assert.equal(invite.title, 'Join me in Quillomar!');
   assert.deepEqual(invite.people, [INVITABLE[0].firstname]);
   assert.match(await invite.locator.locator('.dn-note').textContent(), new RegExp(`player ${PLAYER.pid}\\.$`));

@@ -14,11 +14,13 @@ const browser = await Browser.start();
 try {
   for (const { name, viewport, deviceScaleFactor } of SIZES) {
     const page = await browser.open('', { viewport, deviceScaleFactor });
-    await page.wait(1500);
+    // The game's own loading screen, once the page's has made way for it.
+    await page.page.waitForSelector('#loading', { state: 'hidden', timeout: 120_000 });
     await page.screenshot(`look-${name}-loading`);
     await page.waitForLog(/\[GUIS\] level 1 handed over/, 120_000);
     await page.waitForLog(/showTutorialStep: 17/, 60_000);
-    await page.wait(1500);
+    // The doctor's dialog has slid in within a second of the game's frames.
+    await page.waitForFrames(60);
     await page.screenshot(`look-${name}-level`);
     await page.page.context().close();
   }

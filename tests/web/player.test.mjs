@@ -132,12 +132,8 @@ test('a new player on a touch screen', async (t) => {
     assert.deepEqual(held.audio, ['suspended'], 'the browser held the sound back until a gesture');
     assert.equal(held.unlocked, false);
     await page.page.touchscreen.tap(230, 150);
-    const deadline = Date.now() + 10_000;
-    let now = await counters(page);
-    while (!now.unlocked && Date.now() < deadline) {
-      await page.wait(100);
-      now = await counters(page);
-    }
+    await page.poll(async () => (await counters(page)).unlocked, 10_000);
+    const now = await counters(page);
     assert.equal(now.unlocked, true, 'one tap unlocked the sound');
     assert.deepEqual(now.audio, ['running']);
   });
@@ -152,13 +148,12 @@ test('a new player on a touch screen', async (t) => {
 
   await t.test('no frame of the level asks the GPU for its errors', async () => {
     const start = await counters(page);
-    const deadline = Date.now() + 60_000;
     let now = start;
-    while (now.frames - start.frames < 300 && Date.now() < deadline) {
+    await page.poll(async () => {
       await page.page.mouse.move(100 + (now.frames % 200), 400);
-      await page.wait(100);
       now = await counters(page);
-    }
+      return now.frames - start.frames >= 300;
+    }, 60_000);
     const frames = now.frames - start.frames;
     assert.ok(frames >= 300, `${frames} frames drawn`);
     assert.ok((now.errorQuestions - start.errorQuestions) * 60 < frames,
@@ -201,19 +196,14 @@ test('a new player on a touch screen', async (t) => {
     assert.equal(hidden.hidden, true);
     assert.equal(hidden.audio[0], 'suspended', 'the sound waits while the tab is hidden');
     // The game takes the hidden tab as the desktop takes a window put away.
-    for (const end = Date.now() + 5_000; !(await counters(page)).muted && Date.now() < end;) await page.wait(50);
+    await page.poll(async () => (await counters(page)).muted, 5_000);
     assert.equal((await counters(page)).muted, true, 'the game muted its sounds');
     await setHidden(page, false);
     const back = await counters(page);
     assert.equal(back.hidden, false);
-    const deadline = Date.now() + 10_000;
-    let now = back;
-    while (now.audio[0] !== 'running' && Date.now() < deadline) {
-      await page.wait(100);
-      now = await counters(page);
-    }
-    assert.equal(now.audio[0], 'running', 'the sound goes on once the tab is shown');
-    for (const end = Date.now() + 5_000; (await counters(page)).muted && Date.now() < end;) await page.wait(50);
+    await page.poll(async () => (await counters(page)).audio[0] === 'running', 10_000);
+    assert.equal((await counters(page)).audio[0], 'running', 'the sound goes on once the tab is shown');
+    await page.poll(async () => !(await counters(page)).muted, 5_000);
     assert.equal((await counters(page)).muted, false, 'the game unmuted its sounds');
     await session.detach();
   });
@@ -235,7 +225,7 @@ async function resizes(page, steps) {
     const box = await canvasBox(page);
     assert.ok(Math.abs(box.width / box.height - first.width / first.height) < 0.01, `${name}: the stage keeps its proportion`);
     assert.ok(box.width <= size.width + 0.5 && box.height <= size.height + 0.5, `${name}: the stage fits the window`);
-    await waitForFrames(page, 10);  // to draw the new size
+    await page.waitForFrames(10);  // to draw the new size
     const picture = await page.screenshot(`resize-${name.replace(/[ ,]+/g, '-')}`);
     for (const share of [0.05, 0.5, 0.95]) {
       const y = Math.floor(box.top + box.height * share);
@@ -244,23 +234,11 @@ async function resizes(page, steps) {
   }
 }
 
-// Until the page has drawn count more animation frames, for at most 20 s.
-function waitForFrames(page, count) {
-  return page.page.evaluate((n) => new Promise((done) => {
-    const end = performance.now() + 20_000;
-    const step = () => (--n <= 0 || performance.now() > end ? done() : requestAnimationFrame(step));
-    requestAnimationFrame(step);
-  }), count);
-}
-
 async function waitForBox(page, size, first) {
-  const deadline = Date.now() + 10_000;
-  for (;;) {
+  await page.poll(async () => {
     const box = await canvasBox(page);
-    const fits = Math.abs(box.width - Math.min(size.width, size.height * first.width / first.height)) < 2;
-    if (fits || Date.now() > deadline) return;
-    await page.wait(50);
-  }
+    return Math.abs(box.width - Math.min(size.width, size.height * first.width / first.height)) < 2;
+  }, 10_000);
 }
 
 // Hides or shows the page as a browser does when its tab goes to the back.
@@ -270,12 +248,10 @@ async function setHidden(page, hidden) {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => value });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
-  const deadline = Date.now() + 5_000;
-  while (Date.now() < deadline) {
+  await page.poll(async () => {
     const state = await page.page.evaluate(() => window.__qm.contexts[0].state);
-    if ((state === 'suspended') === hidden) return;
-    await page.wait(50);
-  }
+    return (state === 'suspended') === hidden;
+  }, 5_000);
 }
 
 // A plain request to the page's server, as any client sends it.
@@ -339,7 +315,7 @@ test('the server sends only what the page needs, compressed, and a reload fetche
   game.mark('map');
   await game.load();
   await game.waitForLog(/PARSE atlas: room\.png/, 120_000);
-  await waitForFrames(game, 120);
+  await game.waitForFrames(120);
   await resizes(game, [
     ['map, taller window', { width: 390, height: 844 }],
     ['map, wider window', { width: 1280, height: 720 }],
@@ -348,7 +324,7 @@ test('the server sends only what the page needs, compressed, and a reload fetche
       game.mark('tool');
       await game.tap(...TOOL);
       await game.waitForLog(/\[GUIS\] level \d+ of disease/, 30_000, { after: 'tool' });
-      await waitForFrames(game, 60);
+      await game.waitForFrames(60);
     }],
     ['boost selection, back to the first window', VIEW],
   ]);

@@ -69,3 +69,24 @@ export function meanColour(picture, x, y, half) {
   }
   return sum.map((v) => v / Math.max(1, n));
 }
+
+// The share of pixels two pictures of one size have clearly apart.
+export function difference(a, b) {
+  let apart = 0;
+  for (let i = 0; i < a.rgba.length; i += 4) {
+    if (Math.abs(a.rgba[i] - b.rgba[i]) + Math.abs(a.rgba[i + 1] - b.rgba[i + 1]) +
+        Math.abs(a.rgba[i + 2] - b.rgba[i + 2]) > 30) apart++;
+  }
+  return apart / (a.rgba.length / 4);
+}
+
+// The part of a picture inside [left, top, right, bottom].
+export function crop(picture, [left, top, right, bottom]) {
+  const width = right - left, height = bottom - top;
+  const rgba = new Uint8Array(width * height * 4);
+  for (let y = 0; y < height; y++) {
+    const from = ((top + y) * picture.width + left) * 4;
+    rgba.set(picture.rgba.subarray(from, from + width * 4), y * width * 4);
+  }
+  return { width, height, rgba };
+}

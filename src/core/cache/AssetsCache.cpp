@@ -124,6 +124,15 @@ CacheStruct AssetsCache::getCacheStruct(const std::string& p_path, const std::st
     return result;
 }
 
+std::optional<std::string> AssetsCache::peek(const std::string& p_path) {
+    if (!enabled() || !isSafePath(p_path, "peek")) return std::nullopt;
+    const std::string path = normalizePath(p_path);
+    std::optional<std::string> cached = s_files->read(cachePath(path));
+    if (cached && !cached->empty() && !looksTruncated(path, *cached)) return cached;
+    if (!s_assetsFromPackageEnabled) return std::nullopt;
+    return readPackaged(PACKAGE_FOLDER + path);
+}
+
 void AssetsCache::saveByteArray(std::string& p_bytes, const std::string& p_path) {
     if (!enabled() || !isSafePath(p_path, "saveByteArray")) {
         p_bytes.clear();

@@ -64,6 +64,9 @@ public:
 
     static CacheStruct getCacheStruct(const std::string& p_path, const std::string& p_zipName = "",
                                       const std::string& p_zipFile = "");
+    // The bytes a lookup would give, read without touching any file: for a
+    // decode ahead of the fetch, which makes the lookup itself.
+    static std::optional<std::string> peek(const std::string& p_path);
     // Copies the bytes into the cache folder. Empties them when the cache is off
     // or the device lacks the room; a failed write is a warning and keeps them.
     static void saveByteArray(std::string& p_bytes, const std::string& p_path);
@@ -83,7 +86,6 @@ public:
     static void dispose();
     static void pauseSaving() { s_paused = true; }
     static void unpauseSaving() { s_paused = false; }
-    static bool savingPaused() { return s_paused || !initialLoadingFinished; }
 
     // Forgets everything, as a new process would (tests).
     static void reset();

@@ -36,7 +36,6 @@ public:
     void removeCircle(int p_column, int p_row);
     void destroyCircles();
     int circleCount() const { return static_cast<int>(m_circles.size()); }
-    core::iPuppet* reachClip() const { return m_animationReach.get(); }
 
     void drawExplode(double p_delay, int p_row, int p_column, const GridColor& p_colour);
     // The shot through the boost's own cell, in the colour of the last blast.

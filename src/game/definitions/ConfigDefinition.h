@@ -47,8 +47,6 @@ public:
     // The rows of a balance group in file order, or nothing when it is missing.
     const std::vector<BalanceRow>* getBalance(const std::string& p_group) const;
 
-    const std::vector<DamageMultiplierDef>& damageMultipliers() const { return m_damage; }
-
     int box_cooldown = 0;
     double box_chance = 0;
     int gem_moves_min = 0;

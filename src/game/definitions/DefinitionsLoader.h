@@ -33,7 +33,6 @@ public:
     static bool isCompiledIn(const std::string& p_name);
 
     const std::string& address() const { return m_address; }
-    const std::string& currentDefinition() const { return m_currentDefinition; }
     const std::string& currentLevel() const { return m_currentLevel; }
 
     // The parsed document, or nothing after a parse failure.

@@ -116,7 +116,6 @@ public:
     bool running() const;
     void hideTargets() override;
     int currentGroup() const { return m_currentGroup; }
-    int lastGroup() const { return m_lastGroup; }
 
     void onChangeDamage(double p_previous, double p_multiplier) override;
     void onStartBattle() override;

@@ -46,7 +46,6 @@ public:
 
     const EnemyGroupDefinition& groupDefinition() const { return *m_definition; }
     const EnemyGroupDefinition& definition() const override { return *m_definition; }
-    const std::shared_ptr<EnemyGroupDefinition>& definitionPtr() const { return m_definition; }
     const std::vector<base::Owned<Enemy>>& enemies() const { return m_enemies; }
 
     // Health after every damage decided so far: 0 beaten, -1 a shield wave.

@@ -59,7 +59,6 @@ public:
     int connectID() const;
     int armyID() const;
     bool canConnectWith(int p_id) const { return connectID() == p_id; }
-    int changedColor() const { return m_changed_color; }
 
     // Only a unit without a carried boost takes a recolour.
     void changeColor(int p_id);

@@ -80,7 +80,6 @@ public:
 
     bool radarVisible() const;
     const std::vector<GridTilePtr>& affectedTiles() const { return m_affectedTiles; }
-    core::iPuppet* powerUpClip() const { return m_powerUp.get(); }
 
     static const char* clipOf(int p_id);
 

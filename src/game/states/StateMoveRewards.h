@@ -50,8 +50,6 @@ public:
     // One step: the landed tile is collected and the next move flies. The
     // level starts it with no tile.
     void giveMoveReward(int p_count, GridTilePtr p_tile);
-    // Gems still waiting for their moment.
-    int pendingCollections() const { return m_pending; }
 
     base::Signal<> signalOnFinished;
 

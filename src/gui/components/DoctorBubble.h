@@ -36,7 +36,6 @@ public:
     core::iSprite* bubble() const { return m_bubble.get(); }
     core::Label* text() const { return m_text.get(); }
     double baseX() const { return m_baseX; }
-    double baseY() const { return m_baseY; }
 
 protected:
     void _destroy() override;

@@ -52,8 +52,6 @@ public:
     // Counts down the wait before the map's graphics load.
     void onTick(int p_milliseconds);
 
-    WinRewardScreen* winRewardScreen() const { return m_winRewardScreen.live(); }
-    iFailRewardScreen* failRewardScreen() const { return m_failRewardScreen.live(); }
     bool menuScreenLoading() const { return m_menuScreenLoading; }
 
 private:

@@ -67,8 +67,6 @@ public:
     void showNpcPopup(const game::DiseaseInfoButtonDefinition* p_info);
     // A level whose doctors are not trained far enough.
     void showLevelLockedPopup(int p_levelId);
-    // The doctor the next doctors screen guides, once.
-    void setUpgradeDoctorId(int p_doctorId) { m_upgradeDoctorId = p_doctorId; }
 
     // The doctors, cards or kits screen is up: it covers the map, whatever
     // popup over it comes and goes.
@@ -80,9 +78,7 @@ public:
     BoxesScreen* boxesScreen() const { return m_boxesScreen; }
     BuyBoxPopup* buyBoxPopup() const { return m_buyBoxPopup; }
     SettingsPopup* settingsPopup() const { return m_settingsPopup; }
-    LanguagesPopup* languagesPopup() const { return m_languagesPopup; }
     NpcInfoPopup* npcInfoPopup() const { return m_npcInfoPopup; }
-    UpgradeBoostPopup* upgradeBoostPopup() const { return m_upgradeBoostPopup; }
     LevelLockedPopup* levelLockedPopup() const { return m_levelLockedPopup; }
 
 private:

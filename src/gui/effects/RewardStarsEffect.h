@@ -37,7 +37,6 @@ public:
 
     // One step of the carrier: drops a sparkle when time allows.
     void update();
-    std::size_t numSparkles() const { return m_sparkles.size(); }
 
     // A carrier may tween it; every third value drops a sparkle.
     int time = 0;

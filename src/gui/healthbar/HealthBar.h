@@ -67,8 +67,6 @@ public:
     core::iSprite* targetBar() const { return m_spriteTarget.get(); }
     core::Label* labelHP() const { return m_labelHP.get(); }
     core::Label* labelDamage() const { return m_labelDamage.get(); }
-    double restX() const { return m_x; }
-    double restY() const { return m_y; }
     int jitterRange() const { return m_move; }
     double angle() const { return m_angle; }
 

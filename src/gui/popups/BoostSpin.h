@@ -46,8 +46,6 @@ public:
     int step() const { return m_scrollStep; }
     double offset() const;
     const std::vector<BoostSpinItem*>& faces() const { return m_boosts; }
-    core::Button* nextButton() const { return m_btnNext; }
-    core::Button* prevButton() const { return m_btnPrev; }
     core::iSprite* background() const { return m_background.get(); }
 
 protected:

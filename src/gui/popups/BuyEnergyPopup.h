@@ -71,7 +71,6 @@ public:
 
     EnergyRow* row(int p_id) const;
     core::Label* barLabel() const { return m_barLabel.get(); }
-    core::iSprite* barFill() const { return m_barFill.get(); }
     core::iSprite* barEmpty() const { return m_barEmpty.get(); }
     double barWidth() const { return m_barWidth; }
 

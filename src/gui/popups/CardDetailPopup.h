@@ -70,7 +70,6 @@ public:
 
     int page() const { return 1 - m_index; }
     int pageCount() const { return m_pageCount; }
-    int ownedCount() const { return m_owned; }
     const std::vector<CardDetail*>& pages() const { return m_pageItems; }
     core::Button* closeButton() const { return m_btnClose; }
     core::Button* btnNext() const { return m_btnNext; }

@@ -38,7 +38,6 @@ public:
     const std::vector<LanguageEntry>& languages() const { return m_languages; }
     const std::vector<LanguagesElement*>& rows() const { return m_rows; }
     core::iDisplayObject* dragContainer() const { return m_dragContainer.get(); }
-    DragController* dragController() const { return m_drag.get(); }
 
 protected:
     void _init() override;

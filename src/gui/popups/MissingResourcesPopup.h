@@ -43,11 +43,9 @@ public:
     void localize() override;
 
     core::Button* payButton() const { return m_pay; }
-    core::ShadowLabel* priceLabel() const { return m_price; }
     core::ShadowLabel* theoryLabel() const { return m_theory; }
     core::ShadowLabel* experienceLabel() const { return m_experience; }
     core::iSprite* theoryIcon() const { return m_theoryIcon.get(); }
-    core::iSprite* experienceIcon() const { return m_experienceIcon.get(); }
     int price() const { return m_price_gems; }
 
     base::Signal<> signalOnPay;

@@ -43,8 +43,6 @@ public:
 
     const game::PowerUpPackage& pack() const { return *m_pack; }
     core::Button* buyButton() const { return m_buy; }
-    core::ShadowLabel* amountLabel() const { return m_amount; }
-    core::ShadowLabel* saleLabel() const { return m_sale; }
     PowerUpPuppet* clip() const { return m_clip; }
 
 protected:

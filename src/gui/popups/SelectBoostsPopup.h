@@ -79,10 +79,7 @@ public:
 
     const std::vector<BoostSpin*>& spins() const { return m_boostSpins; }
     core::Button* playButton() const { return m_btnPlay; }
-    core::Button* backButton() const { return m_btnBack; }
-    core::Label* priceLabel() const { return m_lblLevelPrice.get(); }
     core::iSprite* energyIcon() const { return m_iconEnergy.get(); }
-    core::ShadowLabel* movesText() const { return m_lblLevelMoves; }
     const GoalRow& goalRow() const { return m_goals; }
 
     base::Signal<const std::vector<int>&> signalOnPlay;

@@ -107,17 +107,14 @@ public:
     core::Button* pauseButton() const { return m_btnPause; }
     core::Button* leftPanel() const { return m_btnLeft; }
     core::Button* rightPanel() const { return m_btnRight; }
-    core::Button* movesIcon() const { return m_btnMoves; }
     core::ShadowLabel* movesLabel() const { return m_playerMoves; }
     const std::string& movesFace() const { return m_movesFace; }
     core::ShadowLabel* shuffleNotice() const { return m_notices->shuffleNotice(); }
     core::ShadowLabel* goalNotice() const { return m_notices->goalNotice(); }
     const std::vector<core::ShadowLabel*>& conditionLabels() const { return m_goalRows->labels(); }
-    const std::vector<core::iSprite*>& completedSprites() const { return m_goalRows->ticks(); }
     const std::vector<core::iSprite*>& conditionSprites() const { return m_goalRows->icons(); }
     bool goalsTableShown() const { return m_goalsTable->shown(); }
     bool movesOfferPending() const { return m_movesOfferPending; }
-    bool goalsTablePending() const { return m_goalsTable->pending(); }
     core::iPuppet* backgroundAnimation() const { return m_scenery->background(); }
     WinSuccessAnimation* winAnimation() const { return m_notices->winAnimation(); }
 

@@ -59,7 +59,6 @@ public:
     void hideAvatar();
     core::iDisplayObject* avatarContainer() const { return m_avatar_container.get(); }
     core::iSprite* avatarPicture() const;
-    core::iSprite* hitArea() const { return m_hitArea.get(); }
     // The touch area follows the map's scale, so neighbours' areas never overlap.
     void setHitAreaScale(double p_scale);
 

@@ -22,7 +22,6 @@ public:
 
     // A button with its faces named, not yet initialised.
     base::Owned<LevelButton> create(int p_level) const;
-    const std::set<int>& levelsWithNpc() const { return levelsWithNpcMap; }
 
 private:
     GuiRequirements* m_modules;

@@ -59,7 +59,6 @@ public:
     double drawnBar() const { return m_drawnBar; }
     core::Label* status() const { return m_status.get(); }
     core::Label* hint() const { return m_hint.get(); }
-    core::Label* continueText() const { return m_continue.get(); }
     core::iSprite* fill() const { return m_fill.get(); }
     core::iSprite* barBack() const { return m_back.get(); }
     core::iSprite* picture() const { return m_picture.get(); }

@@ -148,6 +148,8 @@ void MenuScreen::loadDisease(int p_disease, bool p_reload) {
         onNPCLoaded(p_disease);
         return;
     }
+    // The room's page is decoded beside the frames while the characters load.
+    if (!m_room_loaded) core::GfxLoader::expect(ROOM_BITMAP);
     m_npcLoader->signalOnAllLoaded.add(this, &MenuScreen::onNPCLoaded);
     m_npcLoader->loadDisease(p_disease, p_reload);
 }

@@ -167,7 +167,6 @@ public:
     core::Button* nextDoorArea() const override { return m_btnNext.get(); }
     core::Button* prevDoorArea() const { return m_btnPrev.get(); }
     core::iPuppet* shine() const override { return m_active_shine.get(); }
-    core::iPuppet* loadingIcon() const { return m_loading.get(); }
     PlayerAvatar* avatar() const override { return m_avatar.get(); }
     TutorialText* banner() const override { return m_tutorialText; }
     NPCLoader& npcLoader() const override { return *m_npcLoader; }

@@ -101,13 +101,11 @@ public:
 
     // --- read by tests and the controller ---
     const std::vector<base::Owned<RewardIcon>>& rewardIcons() const { return m_rewardIcons; }
-    const std::vector<base::Owned<core::Label>>& rewardLabels() const { return m_rewardLabels; }
     // The label under the icon of that id, or none.
     core::Label* rewardLabel(int p_id, const std::string& p_kind) const;
     core::Button* closeButton() const { return m_btnClose; }
     core::iSprite* boxPlace(int p_index) const { return m_boxBG.at(static_cast<std::size_t>(p_index)).get(); }
     core::iDisplayObject* boxContainer() const { return m_boxContainer.get(); }
-    const std::vector<base::Owned<core::iPuppet>>& boxAnimations() const { return m_box_animations; }
     bool boxOffered() const { return m_boxDefinition != nullptr && m_box_animations.size() == PLACES; }
     int opening() const { return m_opening; }
     bool closing() const { return m_closing; }
@@ -205,7 +203,6 @@ private:
     void onCloseTimer();
     void onMusicComplete(int p_channel);
     void startMenuMusic();
-    void onClickClose(core::Button*) { onBtnClose(); }
 
     std::optional<int> m_musicChannel;
     bool m_listening = false;

@@ -7,7 +7,33 @@
 
 namespace runtime::desktop {
 
-std::optional<Bitmap> SdlBitmaps::decode(const std::string& p_bytes) const {
+namespace {
+
+// Workers beside the frame thread: a start-up batch is a handful of pages, and
+// the machine's other cores are the driver's rasteriser's.
+constexpr int AHEAD_WORKERS = 3;
+// Enough for the largest batch the game announces at once (the start-up's
+// global set, a map's room with its characters); each is a page in memory.
+constexpr std::size_t AHEAD_KEPT = 10;
+
+}  // namespace
+
+SdlBitmaps::SdlBitmaps() : m_ahead(std::make_unique<DecodeAhead>(&SdlBitmaps::decodeNow, AHEAD_WORKERS, AHEAD_KEPT)) {}
+
+std::optional<Bitmap> SdlBitmaps::decode(const std::string& p_bytes) const { return m_ahead->decode(p_bytes); }
+
+void SdlBitmaps::decodeAhead(std::string p_bytes) {
+    // The decoders are set up here, on the frame thread, before any worker
+    // uses them; afterwards each decode only reads that set-up.
+    static const bool initialised = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
+    (void)initialised;
+    if (!decodableImageSize(p_bytes)) return;
+    m_ahead->announce(std::move(p_bytes));
+}
+
+void SdlBitmaps::forgetAhead() { m_ahead->forget(); }
+
+std::optional<Bitmap> SdlBitmaps::decodeNow(const std::string& p_bytes) {
     const auto declared = decodableImageSize(p_bytes);
     if (!declared) return std::nullopt;
     SDL_RWops* source = SDL_RWFromConstMem(p_bytes.data(), static_cast<int>(p_bytes.size()));

@@ -34,7 +34,6 @@ public:
     // under the changes made since, which are newer.
     void answered(bool p_written);
 
-    bool inFlight() const { return m_inFlight.has_value(); }
     std::size_t waiting() const { return m_pending.size(); }
 
     // A batch in the form the page's script reads: per change its table, 1 for

@@ -23,8 +23,6 @@ public:
     ostrel::Node* node() const { return m_node.live(); }
     // The owner released the display object: quiet from now on.
     bool released() const { return m_released; }
-    // The node went with an ancestor while its display object still lives.
-    bool disposedUnderneath() const { return !m_released && node() == nullptr; }
     // The node for a change by p_who; nullptr (logged once as a warning) when it
     // was disposed underneath, nullptr quietly after release.
     ostrel::Node* use(const char* p_who);

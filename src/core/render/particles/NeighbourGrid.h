@@ -22,7 +22,6 @@ public:
     bool laid() const { return m_columns > 0; }
     int columns() const { return m_columns; }
     int rows() const { return m_rows; }
-    double cellSize() const { return m_cell; }
 
     // Takes the particles' places now; later moves are not seen until the next fill.
     void fill(const std::vector<Particle*>& p_particles);

@@ -87,7 +87,6 @@ public:
     void onTick(int p_delta);
 
     const Spitting& spitting() const { return m_spitting; }
-    std::size_t spitsInFlight() const { return m_spits.size(); }
 
 protected:
     struct Spit {

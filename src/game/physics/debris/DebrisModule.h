@@ -36,8 +36,6 @@ public:
     void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
     void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
-    int totalLifeTime() const { return m_totalLifeTime; }
-
     // The area the specks stay in, from (0, 0).
     int maxWidth = 0;
     int maxHeight = 0;

@@ -26,7 +26,6 @@ public:
     void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
     void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;
 
-    int totalLifeTime() const { return m_totalLifeTime; }
     // The direction of the last particle launched, radians.
     double angle = 0;
 

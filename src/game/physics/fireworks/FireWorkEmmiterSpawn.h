@@ -35,7 +35,6 @@ public:
     void removeIdleTrails();
     // Takes every trail out of the layer, sparks and all.
     void removeTrails();
-    std::size_t numTrails() const { return m_emmiters.size(); }
 
 private:
     base::Ref<core::GParticlesComponent> m_layer;

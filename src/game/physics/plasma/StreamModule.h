@@ -42,8 +42,6 @@ public:
     // Where the path is at p_t from 0 to 1; every piece takes an equal share.
     Point pathAt(double p_t) const;
     std::size_t numPieces() const { return m_path.size() - 1; }
-    double distribution() const { return m_distribution; }
-    double pathPosition() const { return m_position; }
 
     void spawn(core::ParticleEmitter& p_emitter, core::Particle& p_particle) override;
     void update(core::ParticleEmitter& p_emitter, core::Particle& p_particle, double p_milliseconds) override;

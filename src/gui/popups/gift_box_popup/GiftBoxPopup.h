@@ -52,8 +52,6 @@ public:
     void invalidate(bool p_dragging = true) override;
 
     const std::vector<Gift>& gifts() const { return m_gifts; }
-    core::Button* inviteButton() const { return m_invite; }
-    core::Button* sendGiftsButton() const { return m_sendGifts; }
     GiftsRow* row(int p_i) const { return m_rows.at(static_cast<std::size_t>(p_i)); }
 
     base::Signal<> signalOnInvite;

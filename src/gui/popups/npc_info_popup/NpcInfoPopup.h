@@ -49,7 +49,6 @@ public:
     TabletTextBox* reason() const { return m_boxes[1]; }
     TabletTextBox* status() const { return m_boxes[2]; }
     TabletScreenshot* picture() const { return m_picture.get(); }
-    DarkBlueBubble* tabletScreen() const { return m_screen.get(); }
 
 protected:
     void _init() override;

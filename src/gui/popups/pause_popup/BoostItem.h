@@ -37,8 +37,6 @@ public:
     core::iDisplayObject* container() const { return m_container.get(); }
     std::shared_ptr<game::BoostDefinition> boostDefinition() const;
     core::Button* button() const { return m_boostBtn.get(); }
-    core::Label* gradeText() const { return m_upgradeText.get(); }
-    int selectedOrder() const { return m_selectedOrder; }
     void localize() {}
 
     base::Signal<int> onBoostClick;

@@ -53,10 +53,8 @@ public:
     static std::string missingKey(int p_doctorId, int p_count);
 
     const game::DoctorDefinition& definition() const { return *m_definition; }
-    int missingUnitCount() const { return m_missingUnitCount; }
     core::ShadowLabel* bubbleText() const { return m_bubbleText; }
     core::ShadowLabel* nameText() const { return m_nameText; }
-    core::ShadowLabel* powerValue() const { return m_powerValue; }
 
 protected:
     void _destroy() override;

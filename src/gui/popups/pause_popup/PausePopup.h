@@ -67,17 +67,14 @@ public:
     void onBtnGiveUp(core::Button* p_button = nullptr);
     void onBoostClick(int p_doctorNum);
 
-    int selectedDoctor() const { return m_selectedDoctorNum; }
     const std::vector<DoctorItem*>& doctors() const { return m_doctors; }
     const std::vector<base::Owned<BoostItem>>& boosts() const { return m_boosts; }
     core::Button* soundButton() const { return m_btnSound; }
-    core::Button* musicButton() const { return m_btnMusic; }
     core::Button* restartButton() const { return m_btnRestart; }
     core::Button* giveUpButton() const { return m_btnGiveUp; }
     core::Button* continueButton() const { return m_btnContinue; }
     core::Label* levelPrice() const { return m_lblLevelPrice.get(); }
     core::iSprite* energyIcon() const { return m_iconEnergy.get(); }
-    core::Label* levelName() const { return m_lblLevelName.get(); }
 
     base::Signal<> signalOnRestart;
     base::Signal<> signalOnGiveUp;

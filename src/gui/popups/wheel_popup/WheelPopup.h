@@ -94,10 +94,8 @@ public:
     int chosenReward() const { return m_chosenId; }
     core::Button* spinButton() const { return m_spinButton; }
     core::iDisplayObject* rotatingPart() const { return m_rotating.get(); }
-    core::iDisplayObject* arrowPivot() const { return m_arrowPivot.get(); }
     core::Label* timeLabel() const { return m_time.get(); }
     core::Label* sectorLabel(int p_index) const { return m_sectors.at(p_index).label.get(); }
-    core::iSprite* sectorIcon(int p_index) const { return m_sectors.at(p_index).icon.get(); }
     DoctorBubble* doctor() const { return m_doctor; }
     const std::string& doctorText() const { return m_doctorText; }
     // The wheel's centre in the popup's content.

@@ -45,8 +45,6 @@ public:
     void onPictureUp(const core::MouseEvent& p_event);
 
     const std::shared_ptr<game::CardSetDefinition>& set() const { return m_set; }
-    int cardCount() const { return m_cardCount; }
-    int ownedOrDue() const { return m_ownedOrDue; }
     bool flagged() const { return m_mark && m_mark->visible(); }
     bool locked() const { return m_locked; }
     core::Label* info() const { return m_info.get(); }

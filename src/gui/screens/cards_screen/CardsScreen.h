@@ -75,7 +75,6 @@ public:
     core::Button* btnPrev() const { return m_btnPrev; }
     core::iSprite* dot(int p_index) const { return m_dots.at(p_index).get(); }
     core::iDisplayObject* strip() const { return m_strip.get(); }
-    double tileWidth() const { return m_tileWidth; }
 
     base::Signal<> signalOnClose;
 

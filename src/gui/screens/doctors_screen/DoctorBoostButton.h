@@ -51,7 +51,6 @@ public:
     bool unlocked() const { return m_unlocked; }
 
     core::Button* button() const { return m_button; }
-    core::iSprite* boostIcon() const { return m_boostIcon.get(); }
     core::Label* levelLabel() const { return m_levelLbl.get(); }
     core::iSprite* lock() const { return m_lock.get(); }
     double width() const override;

@@ -65,7 +65,6 @@ public:
     const std::vector<std::shared_ptr<game::DoctorBoostDefinition>>& boosts() const { return m_boosts; }
     DoctorBoostButton* boostButton(int p_index) const { return m_boostButtons.at(p_index); }
     core::iSprite* levelIcon(int p_index) const { return m_levelIcons.at(p_index).get(); }
-    core::iSprite* boostIcon() const { return m_boostIcon.get(); }
     core::iSprite* boostLock() const { return m_boostLock.get(); }
     core::Label* description() const { return m_boostDescLbl.get(); }
     core::Label* increase() const { return m_boostUpgradeLbl.get(); }

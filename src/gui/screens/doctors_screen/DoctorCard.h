@@ -100,20 +100,17 @@ public:
     void onBtnClose(core::Button* = nullptr) { signalOnClose.dispatch(); }
     void localize() override;
 
-    int heroID() const { return m_heroID; }
     game::ProgressDoctor* doctor() const { return m_doctor; }
     bool locked() const { return m_locked; }
     core::Button* btnClose() const { return m_btnClose; }
     core::Button* btnBoosts() const { return m_btnBoosts; }
     core::Button* btnDoctor() const { return m_btnDoctor; }
     core::Button* btnUpgrade() const { return m_doctorCard != nullptr ? m_doctorCard->btnUpgrade() : nullptr; }
-    core::Button* btnInfoClose() const { return m_btnInfoClose; }
     DoctorUpgradeCard* upgradeCard() const { return m_doctorCard; }
     DoctorBoostsCard* boostsCard() const { return m_boostCard; }
     bool boostsShown() const { return m_boostCard != nullptr && m_boostCard->visible(); }
     bool infoShown() const { return m_infoBG != nullptr && m_infoBG->visible(); }
     core::Label* heroLevel() const { return m_lblHeroLevel.get(); }
-    core::Label* heroName() const { return m_lblHeroName.get(); }
     core::iSprite* boostsDot() const { return m_iconNotificationBoost.get(); }
     core::iSprite* trainingDot() const { return m_iconNotificationDoctor.get(); }
     double btnUpgradeX() const;

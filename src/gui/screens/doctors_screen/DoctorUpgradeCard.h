@@ -63,9 +63,7 @@ public:
     core::Button* btnUpgrade() const { return m_btnUpgrade; }
     core::Button* btnUpgradeBoost() const { return m_btnUpgradeBoost; }
     core::Button* btnInfo() const { return m_btnInfo; }
-    core::Label* damageLabel() const { return m_lblDamage.get(); }
     core::Label* gemPrice() const { return m_lbl_price_theory.get(); }
-    core::Label* experiencePrice() const { return m_lbl_price_experiences.get(); }
     core::Label* essenceCount() const { return m_lblEssences.get(); }
     core::iSprite* essenceFill() const { return m_upgBarEssence.get(); }
     core::iSprite* unit() const { return m_unit.get(); }

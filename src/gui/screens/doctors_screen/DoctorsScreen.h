@@ -78,10 +78,7 @@ public:
     DoctorCard* currentCard() const { return card(current_index()); }
     core::Button* btnNext() const { return m_btnNext; }
     core::Button* btnPrev() const { return m_btnPrev; }
-    core::iSprite* nextNotification() const { return m_nextNotification.get(); }
-    core::iSprite* prevNotification() const { return m_prevNotification.get(); }
     core::iDisplayObject* strip() const { return m_doctorsContainer.get(); }
-    bool waitingForUpgrade() const { return m_waitingForUpgrade; }
 
     base::Signal<> signalOnClose;
     base::Signal<std::shared_ptr<game::DoctorBoostDefinition>> signalOnUpgradeBoost;

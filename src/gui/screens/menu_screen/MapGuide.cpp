@@ -213,19 +213,19 @@ void MapGuide::onCloseMenuDialogStart(int) {
 void MapGuide::onCloseMenuDialog(int p_dialog) {
     switch (p_dialog) {
         case TutorialSteps::DIALOG_16:
-            m_host.story().showDoctorText(2, false);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_2, false);
             break;
         case TutorialSteps::DIALOG_18:
-            m_host.story().showDoctorText(4, false);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_4, false);
             break;
         case TutorialSteps::DIALOG_19:
-            m_host.story().showDoctorText(6, false);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_6, false);
             break;
         case TutorialSteps::DIALOG_20:
-            m_host.story().showDiseaseText(8, true);
+            m_host.story().showDiseaseText(MenuScreen::TUTORIAL_TEXT_8, true);
             break;
         case TutorialSteps::DIALOG_23:
-            m_host.story().showDoctorText(9, true);
+            m_host.story().showDoctorText(MenuScreen::TUTORIAL_TEXT_9, true);
             break;
         case TutorialSteps::DIALOG_14:
             m_host.tweens()

@@ -215,10 +215,10 @@ void MapStory::tutorialTextCompleted(int p_id) {
             openNextDoor();
             break;
         case MenuScreen::TUTORIAL_TEXT_14:
-            showDiseaseText(15, true);
+            showDiseaseText(MenuScreen::TUTORIAL_TEXT_15, true);
             break;
         case MenuScreen::TUTORIAL_TEXT_20:
-            showDiseaseText(21, true);
+            showDiseaseText(MenuScreen::TUTORIAL_TEXT_21, true);
             break;
         default:
             break;

@@ -30,7 +30,6 @@ public:
     double y() const { return m_container ? m_container->y() : 0; }
     // The picture's height, 0 for a clip or none.
     double height() const;
-    bool hasPicture() const { return m_sprite || m_puppet; }
 
 protected:
     void _destroy() override;

@@ -50,7 +50,6 @@ public:
     WinScreenPuppet* character() const { return m_winScreenPuppet.get(); }
     core::Label* unlocks() const { return m_unlocks.get(); }
     core::iSprite* greyBoxLock() const { return m_greyLock.get(); }
-    bool hintRunning() const { return m_is_tutorial; }
 
 protected:
     void _init() override;
