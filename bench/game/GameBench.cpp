@@ -24,14 +24,12 @@
 // taken by the caller just before it started the program), else main's entry.
 #include <malloc.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -60,6 +58,7 @@
 #include "runtime/DisplayList.h"
 #include "runtime/FramePace.h"
 #include "runtime/desktop/DesktopDevice.h"
+#include "runtime/desktop/HeapReturn.h"
 
 namespace {
 
@@ -78,12 +77,7 @@ double startMs() {
 }
 
 // NaN when the kernel does not tell.
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident) || resident <= 0) return std::nan("");
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+double residentMiB() { return runtime::desktop::HeapReturn::residentMiB(); }
 
 // Set once a figure could not be measured: the run then ends with status 1.
 bool g_unmeasured = false;
