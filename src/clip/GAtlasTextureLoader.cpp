@@ -62,6 +62,11 @@ std::shared_ptr<ClipTexture> GAtlasTextureLoader::activeTexture() const {
     return it != m_textures.end() ? it->second : nullptr;
 }
 
+void GAtlasTextureLoader::letBitmapsGo() {
+    m_singleBitmap.reset();
+    m_bitmaps.clear();
+}
+
 void GAtlasTextureLoader::dispose() {
     for (const auto& [path, texture] : m_textures) m_registry->release(texture->id());
     m_textures.clear();

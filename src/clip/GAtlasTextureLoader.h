@@ -32,6 +32,10 @@ public:
     std::shared_ptr<ClipTexture> activeTexture() const;
     iTextureRegistry& registry() const { return *m_registry; }
 
+    // The atlas has made its pages: their pixels now live with the page
+    // textures alone, which may keep them on the GPU only.
+    void letBitmapsGo();
+
     void dispose();
 
 private:

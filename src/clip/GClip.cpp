@@ -133,6 +133,7 @@ void GClip::setupLoaded(const std::string& p_id, std::string_view p_atlasText, B
     }
     auto textureLoader = std::make_shared<GAtlasTextureLoader>(*m_registry, std::move(p_bitmap));
     auto atlas = std::make_shared<Atlas>(p_atlasText, textureLoader);
+    textureLoader->letBitmapsGo();
     auto attachmentLoader = std::make_shared<GAtlasAttachmentLoader>(std::move(atlas), *m_registry);
     m_textureLoader = textureLoader;
     m_attachmentLoader = attachmentLoader;

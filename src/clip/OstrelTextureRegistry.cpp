@@ -13,7 +13,10 @@ std::shared_ptr<ClipTexture> OstrelTextureRegistry::find(const std::string& p_id
 
 std::shared_ptr<ClipTexture> OstrelTextureRegistry::fromBitmap(const std::string& p_id,
                                                                std::shared_ptr<const runtime::Bitmap> p_bitmap) {
-    return wrap(m_store->makeFromBitmap(p_id, std::move(p_bitmap)));
+    ostrel::Texture::Reload reload = m_reloads && p_bitmap ? m_reloads(p_bitmap) : nullptr;
+    ostrel::TexturePtr page = m_store->makeFromBitmap(p_id, std::move(p_bitmap));
+    if (page && reload) page->setReload(std::move(reload));
+    return wrap(std::move(page));
 }
 
 std::shared_ptr<ClipTexture> OstrelTextureRegistry::cut(const ClipTexture& p_parent, const std::string& p_name,

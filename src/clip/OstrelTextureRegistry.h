@@ -2,7 +2,11 @@
 // page and region lives in the one store the rest of the game draws from.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "clip/iTextureRegistry.h"
+#include "ostrel/Texture.h"
 #include "ostrel/TextureStore.h"
 
 namespace clip {
@@ -24,7 +28,14 @@ private:
 
 class OstrelTextureRegistry : public iTextureRegistry {
 public:
-    explicit OstrelTextureRegistry(ostrel::TextureStore& p_store) : m_store(&p_store) {}
+    // How a page gets its pixels back from a file its loader kept, or none
+    // when nobody kept one.
+    using Reloads = std::function<ostrel::Texture::Reload(const std::shared_ptr<const runtime::Bitmap>&)>;
+
+    // A page made from a bitmap that p_reloads can give back keeps its pixels
+    // on the GPU only, once they are there.
+    explicit OstrelTextureRegistry(ostrel::TextureStore& p_store, Reloads p_reloads = nullptr)
+        : m_store(&p_store), m_reloads(std::move(p_reloads)) {}
 
     std::shared_ptr<ClipTexture> find(const std::string& p_id) override;
     std::shared_ptr<ClipTexture> fromBitmap(const std::string& p_id,
@@ -38,6 +49,7 @@ private:
     static std::shared_ptr<ClipTexture> wrap(ostrel::TexturePtr p_texture);
 
     ostrel::TextureStore* m_store;
+    Reloads m_reloads;
 };
 
 }  // namespace clip

@@ -115,6 +115,7 @@ void GfxLoader::init(const std::string& p_url) {
     m_gfx.clear();
     m_files.clear();
     m_textures.clear();
+    s_keptFiles.clear();
     m_parsed.clear();
     m_claims.clear();
     m_announced.clear();
@@ -309,19 +310,37 @@ bool GfxLoader::release(const std::string& p_path) {
     return true;
 }
 
+namespace {
+
+std::function<GfxLoader::BitmapPtr()> decodeAgain(std::shared_ptr<const std::string> p_file) {
+    return [bytes = std::move(p_file)]() -> GfxLoader::BitmapPtr {
+        runtime::iBitmaps* decoder = GfxLoader::bitmaps();
+        std::optional<runtime::Bitmap> decoded = decoder != nullptr ? decoder->decode(*bytes) : std::nullopt;
+        return decoded ? std::make_shared<const runtime::Bitmap>(std::move(*decoded)) : nullptr;
+    };
+}
+
+}  // namespace
+
 std::function<GfxLoader::BitmapPtr()> GfxLoader::reloadOf(const BitmapPtr& p_bitmap) {
     if (p_bitmap == nullptr) return nullptr;
     for (const auto& [path, bitmap] : m_gfx) {
         if (bitmap != p_bitmap) continue;
         const auto file = m_files.find(path);
         if (file == m_files.end()) return nullptr;
-        return [bytes = file->second]() -> std::shared_ptr<const runtime::Bitmap> {
-            runtime::iBitmaps* decoder = bitmaps();
-            std::optional<runtime::Bitmap> decoded = decoder != nullptr ? decoder->decode(*bytes) : std::nullopt;
-            return decoded ? std::make_shared<const runtime::Bitmap>(std::move(*decoded)) : nullptr;
-        };
+        return decodeAgain(file->second);
+    }
+    std::erase_if(s_keptFiles, [](const auto& p_kept) { return p_kept.first.expired(); });
+    for (const auto& [bitmap, file] : s_keptFiles) {
+        if (bitmap.lock() == p_bitmap) return decodeAgain(file);
     }
     return nullptr;
+}
+
+void GfxLoader::keepFileOf(const BitmapPtr& p_bitmap, std::shared_ptr<const std::string> p_file) {
+    if (p_bitmap == nullptr || p_file == nullptr) return;
+    std::erase_if(s_keptFiles, [](const auto& p_kept) { return p_kept.first.expired(); });
+    s_keptFiles.emplace_back(p_bitmap, std::move(p_file));
 }
 
 GfxLoader::BitmapPtr GfxLoader::getAnimationGfx(const std::string& p_name, bool p_withMessage) {

@@ -100,9 +100,14 @@ public:
     static void unLoadAnimationGfx(const std::string& p_name) { unloadGfx(ANIMATION_FOLDER + p_name); }
 
     // How a texture made from this bitmap gets its pixels back after a lost
-    // context: its file, kept compressed, decoded again. None for clip pages,
-    // whose bitmaps the loader keeps for the clips made from them.
+    // context: its file, kept compressed, decoded again. None for the clip
+    // pages this loader holds, whose bitmaps it keeps for the clips made from
+    // them, and for bitmaps whose file nobody kept.
     static std::function<BitmapPtr()> reloadOf(const BitmapPtr& p_bitmap);
+    // A clip page decoded by a loader of its own (the map's characters), from
+    // this file: the page texture made from it can let its pixels go once they
+    // are on the GPU, and decode the file again if it needs them back.
+    static void keepFileOf(const BitmapPtr& p_bitmap, std::shared_ptr<const std::string> p_file);
 
     // The texture made from the path's bitmap (which is then let go), or none.
     static TexturePtr getTexture(const std::string& p_path);
@@ -159,6 +164,9 @@ private:
     static inline std::string m_current;
     static inline std::map<std::string, BitmapPtr> m_gfx;
     static inline std::map<std::string, std::shared_ptr<const std::string>> m_files;  // as fetched, but clip pages
+    // Files of pages decoded elsewhere, while their bitmaps live.
+    static inline std::vector<std::pair<std::weak_ptr<const runtime::Bitmap>, std::shared_ptr<const std::string>>>
+        s_keptFiles;
     static inline std::map<std::string, TexturePtr> m_textures;
     static inline std::map<std::string, int> m_parsed;
     static inline std::map<std::string, int> m_claims;  // clip page -> owners

@@ -70,6 +70,8 @@ void PuppetLoader::onBitmap(const runtime::HttpResponse& p_response) {
     if (p_response.ok() && core::GfxLoader::bitmaps() != nullptr) {
         if (auto decoded = core::GfxLoader::bitmaps()->decode(p_response.body)) {
             bitmap = std::make_shared<const runtime::Bitmap>(std::move(*decoded));
+            // Its file, far smaller than its pixels, is what the page comes back from.
+            core::GfxLoader::keepFileOf(bitmap, std::make_shared<const std::string>(p_response.body));
         }
     }
     if (!bitmap) {

@@ -93,4 +93,77 @@ TEST_F(ClipPixelTest, AHandMadeClipPlaysOnANode) {
     EXPECT_TRUE(clip->hitTest(0, 0));
 }
 
+// A page whose file its loader kept gives its pixels to the GPU and keeps none:
+// the clip, and a second clip of the page made after it, draw from the GPU
+// copy, and a lost context gets the pixels back from the file.
+TEST_F(ClipPixelTest, APageWhoseFileIsKeptLeavesItsPixelsToTheGpu) {
+    const auto squares = [] {
+        runtime::Bitmap page = solidBitmap(32, 16, CLEAR);
+        fill(page, 0, 0, 16, 16, RED);
+        fill(page, 16, 0, 16, 16, GREEN);
+        return std::make_shared<const runtime::Bitmap>(std::move(page));
+    };
+    std::shared_ptr<const runtime::Bitmap> page = squares();
+    const std::weak_ptr<const runtime::Bitmap> fetched = page;
+    int decodes = 0;
+    std::weak_ptr<const runtime::Bitmap> decoded;
+    clip::OstrelTextureRegistry registry(
+        m_engine->textures(), [&](const std::shared_ptr<const runtime::Bitmap>& p_bitmap) -> ostrel::Texture::Reload {
+            if (p_bitmap != fetched.lock()) return nullptr;
+            return [&decodes, &decoded, squares] {
+                ++decodes;
+                auto again = squares();
+                decoded = again;
+                return again;
+            };
+        });
+    const auto build = [&](const std::string& p_id, int p_x) {
+        ostrel::Node& node = add(m_engine->root(), p_x, 32);
+        GClip* clip = node.addComponent<GClip>(registry);
+        clip->setupLoaded(p_id, SQUARES_ATLAS, page);
+        clip->addStructureLoaded(p_id, SQUARES_JSON);
+        ASSERT_NE(clip->setActiveStructure(p_id, "slide"), nullptr);
+        clip->setAnimation("slide");
+    };
+    build("squares", 16);
+    page.reset();  // its loader let it go once the room was built
+    draw();
+    EXPECT_TRUE(near(pixel(16, 32), RED));
+    EXPECT_TRUE(fetched.expired()) << "the page's pixels are on the GPU only";
+
+    page = squares();  // fetched again for a clip that comes later
+    build("squares_again", 48);
+    page.reset();
+    draw();
+    EXPECT_TRUE(near(pixel(16, 32), RED));
+    EXPECT_TRUE(near(pixel(48, 32), RED));
+    EXPECT_EQ(decodes, 0) << "on the GPU, nothing more is asked";
+
+    m_stage.signalOnContextLost.dispatch();
+    m_gl.reset();
+    m_gl = support::GlTestContext::create(SIZE, SIZE);
+    ASSERT_TRUE(m_gl);
+    m_stage.signalOnContextRestored.dispatch();
+    draw();
+    EXPECT_TRUE(near(pixel(16, 32), RED));
+    EXPECT_TRUE(near(pixel(48, 32), RED));
+    EXPECT_EQ(decodes, 1);
+    EXPECT_TRUE(decoded.expired()) << "the pixels decoded again go once they are back on the GPU";
+    GClip::disposeResources("squares_again");
+}
+
+// Without a kept file the page keeps its pixels for a lost context.
+TEST_F(ClipPixelTest, APageWithoutAKeptFileKeepsItsPixels) {
+    auto page = std::make_shared<const runtime::Bitmap>(solidBitmap(32, 16, RED));
+    const std::weak_ptr<const runtime::Bitmap> fetched = page;
+    ostrel::Node& node = add(m_engine->root(), 32, 32);
+    GClip* clip = node.addComponent<GClip>(*m_registry);
+    clip->setupLoaded("squares", SQUARES_ATLAS, std::move(page));
+    clip->addStructureLoaded("squares", SQUARES_JSON);
+    ASSERT_NE(clip->setActiveStructure("squares", "slide"), nullptr);
+    draw();
+    EXPECT_TRUE(near(pixel(32, 32), RED));
+    EXPECT_FALSE(fetched.expired());
+}
+
 }  // namespace

@@ -289,6 +289,32 @@ TEST_F(GfxLoaderTest, ACachedCopyThatDoesNotDecodeGivesWayToThePackage) {
     EXPECT_EQ(device->memoryFiles().read("assets/pic.png"), png);  // the package's copy replaced it
 }
 
+// A clip page that a loader of its own decoded comes back from the file it
+// kept, long after the bitmap went (a lost context); the clip pages this loader
+// holds stay whole for the clips made from them.
+TEST_F(GfxLoaderTest, APageDecodedElsewhereComesBackFromItsKeptFile) {
+    install({"exports/ANIMATION/UI/a/a"});
+    core::GfxLoader::init("");
+    std::optional<runtime::Bitmap> first = core::GfxLoader::bitmaps()->decode(png);
+    ASSERT_TRUE(first);
+    auto page = std::make_shared<const runtime::Bitmap>(*first);
+    core::GfxLoader::keepFileOf(page, std::make_shared<const std::string>(png));
+    const std::function<core::GfxLoader::BitmapPtr()> reload = core::GfxLoader::reloadOf(page);
+    ASSERT_TRUE(reload);
+    page.reset();
+    const core::GfxLoader::BitmapPtr again = reload();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->width, first->width);
+    EXPECT_EQ(again->rgba, first->rgba);
+    EXPECT_FALSE(core::GfxLoader::reloadOf(again)) << "a bitmap whose file nobody kept";
+
+    core::GfxLoader::loadAnimationGfx("UI/a/a");
+    core::GfxLoader::start();
+    const core::GfxLoader::BitmapPtr held = core::GfxLoader::getAnimationGfx("UI/a/a");
+    ASSERT_NE(held, nullptr);
+    EXPECT_FALSE(core::GfxLoader::reloadOf(held));
+}
+
 TEST_F(GfxLoaderTest, ASolverRunWithoutPicturesOrEngineRegistersNothingAndStaysQuiet) {
     core::GfxLoader::init("");
     core::Switches::isSOLVER = true;

@@ -6,6 +6,7 @@
 #include "base/ProcessState.h"
 #include "clip/OstrelTextureRegistry.h"
 #include "core/Debug.h"
+#include "core/GfxLoader.h"
 #include "ostrel/Engine.h"
 
 namespace core {
@@ -28,7 +29,8 @@ clip::iTextureRegistry* QMPuppet::registry() {
     ostrel::Engine* engine = ostrel::Engine::current();
     if (engine == nullptr) return nullptr;
     auto& entry = registries()[&engine->textures()];
-    if (!entry) entry = std::make_unique<clip::OstrelTextureRegistry>(engine->textures());
+    // A clip page whose file was kept gives its pixels to the GPU and keeps none.
+    if (!entry) entry = std::make_unique<clip::OstrelTextureRegistry>(engine->textures(), &GfxLoader::reloadOf);
     return entry.get();
 }
 
