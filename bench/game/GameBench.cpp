@@ -10,7 +10,8 @@
 //                                map, a level tapped until its screen is up
 //   bench_game battle [L] [S]    level L (15) of the first ward played for S
 //                                seconds (40): our CPU time a frame, draw calls
-//   bench_game levels [N]        N levels entered and left: resident memory
+//   bench_game levels [N]        N levels entered and left: resident memory on
+//                                the map as it comes up and once it rests
 //   bench_game idle map|level [S] [SETTLE] [L]
 //                                the map, or level L (1) waiting for a move,
 //                                left alone for S seconds (20) after SETTLE
@@ -23,14 +24,12 @@
 // taken by the caller just before it started the program), else main's entry.
 #include <malloc.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -57,7 +56,9 @@
 #include "ostrel/Engine.h"
 #include "ostrel/Gl.h"
 #include "runtime/DisplayList.h"
+#include "runtime/FramePace.h"
 #include "runtime/desktop/DesktopDevice.h"
+#include "runtime/desktop/HeapReturn.h"
 
 namespace {
 
@@ -76,12 +77,7 @@ double startMs() {
 }
 
 // NaN when the kernel does not tell.
-double residentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    if (!(statm >> pages >> resident) || resident <= 0) return std::nan("");
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+double residentMiB() { return runtime::desktop::HeapReturn::residentMiB(); }
 
 // Set once a figure could not be measured: the run then ends with status 1.
 bool g_unmeasured = false;
@@ -401,17 +397,43 @@ double heapInUseMiB() {
     return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
 }
 
+// The resident set and the heap at each visit of the map: as it comes up, the
+// level's pictures just dropped and the map's just made, and once it stands
+// waiting for the player, when the device has handed back what the screens
+// before it left free.
+struct MapVisits {
+    std::vector<double> arriving, resting, heap;
+
+    void print(const char* p_name, const std::vector<double>& p_values, const char* p_format) const {
+        std::printf("%s", p_name);
+        for (double mib : p_values) std::printf(p_format, mib);
+        std::printf(" MiB\n");
+    }
+};
+
+// Whether the map has stood waiting for the player for a few frames.
+std::function<bool()> mapResting() {
+    constexpr int RESTING_FRAMES = 10;
+    return [frames = 0]() mutable {
+        frames = runtime::FramePace::resting() ? frames + 1 : 0;
+        return frames > RESTING_FRAMES;
+    };
+}
+
 void levels(Player& p_player, int p_count) {
     constexpr int LEVELS_OF_THE_FIRST_WARD = 15;
     constexpr int FRAMES_IN_A_LEVEL = 60;
-    auto resident = std::make_shared<std::vector<double>>();
-    auto heap = std::make_shared<std::vector<double>>();
+    auto visits = std::make_shared<MapVisits>();
+    auto arrived = [visits] { visits->arriving.push_back(residentMiB()); };
+    auto rested = [visits] {
+        visits->resting.push_back(residentMiB());
+        visits->heap.push_back(heapInUseMiB());
+    };
     for (int i = 0; i < p_count; ++i) {
         const int level = 1 + i % LEVELS_OF_THE_FIRST_WARD;
-        p_player.add({"the map", [&p_player] { return p_player.mapUsableAfterResults(); },
-                      [&p_player, resident, heap, level] {
-                          resident->push_back(residentMiB());
-                          heap->push_back(heapInUseMiB());
+        p_player.add({"the map", [&p_player] { return p_player.mapUsableAfterResults(); }, arrived});
+        p_player.add({"the map at rest", mapResting(), [&p_player, rested, level] {
+                          rested();
                           // Each level costs energy; the run is about memory, not the shop.
                           constexpr int ENERGY = 1;
                           p_player.gameSystem()->gameProgress()->resources().setResource(ENERGY, 5);
@@ -422,22 +444,21 @@ void levels(Player& p_player, int p_count) {
         p_player.add({"a level's first second", [frames = 0]() mutable { return ++frames > FRAMES_IN_A_LEVEL; },
                       [&p_player] { p_player.gameSystem()->onBtnEndGame(game::GameSystem::RESULT_EXIT); }});
     }
-    p_player.add({"the map at last", [&p_player] { return p_player.mapUsableAfterResults(); },
-                  [resident, heap] {
-                      resident->push_back(residentMiB());
-                      heap->push_back(heapInUseMiB());
-                      const std::size_t tenth = std::max<std::size_t>(1, resident->size() / 10);
-                      std::printf("resident_by_level");
-                      for (double mib : *resident) std::printf(" %.0f", mib);
-                      std::printf(" MiB\n");
-                      std::printf("heap_in_use_by_level");
-                      for (double mib : *heap) std::printf(" %.1f", mib);
-                      std::printf(" MiB\n");
-                      measured("resident_first_level", resident->at(1 < resident->size() ? 1 : 0), "MiB");
-                      measured("resident_after_levels", resident->back(), "MiB");
-                      measured("resident_max", *std::max_element(resident->begin(), resident->end()), "MiB");
+    p_player.add({"the map at last", [&p_player] { return p_player.mapUsableAfterResults(); }, arrived});
+    p_player.add({"the map at rest at last", mapResting(), [visits, rested] {
+                      rested();
+                      const std::vector<double>& resident = visits->resting;
+                      const std::size_t tenth = std::max<std::size_t>(1, resident.size() / 10);
+                      visits->print("resident_by_level", resident, " %.0f");
+                      visits->print("resident_arriving_by_level", visits->arriving, " %.0f");
+                      visits->print("heap_in_use_by_level", visits->heap, " %.1f");
+                      measured("resident_first_level", resident.at(1 < resident.size() ? 1 : 0), "MiB");
+                      measured("resident_after_levels", resident.back(), "MiB");
+                      measured("resident_max", *std::max_element(resident.begin(), resident.end()), "MiB");
                       // The growth of the last tenth of the run against the second tenth.
-                      measured("resident_growth_late", resident->back() - resident->at(tenth), "MiB");
+                      measured("resident_growth_late", resident.back() - resident.at(tenth), "MiB");
+                      measured("resident_arriving_max",
+                               *std::max_element(visits->arriving.begin(), visits->arriving.end()), "MiB");
                   }});
     p_player.setTimeout(60'000.0 + p_count * 10'000.0);
 }

@@ -435,6 +435,14 @@ public:
         for (const std::string& text : missingTexts()) ADD_FAILURE() << p_where << ": text " << text;
     }
 
+    // A dialog over the board ends with a tap on its band, a hand with a touch
+    // of the board.
+    void answerGuide() {
+        gui::Tutorial* tutorial = guide();
+        if (tutorial != nullptr && tutorial->band() != nullptr && m_driver.tapOn(*tutorial->band())) return;
+        if (tapDarkLayer()) return;
+        m_driver.tap(160, 450);
+    }
     // Draws the longest chain of the open board, tile by tile; false while the
     // board takes no chain. A chain the board let fall back is drawn another
     // way on the next try of the same turn.
@@ -591,14 +599,6 @@ private:
     bool tapDarkLayer() {
         gui::Tutorial* tutorial = guide();
         return tutorial != nullptr && tutorial->darkLayer() != nullptr && m_driver.tapOn(*tutorial->darkLayer());
-    }
-    // A dialog over the board ends with a tap on its band, a hand with a touch
-    // of the board.
-    void answerGuide() {
-        gui::Tutorial* tutorial = guide();
-        if (tutorial != nullptr && tutorial->band() != nullptr && m_driver.tapOn(*tutorial->band())) return;
-        if (tapDarkLayer()) return;
-        m_driver.tap(160, 450);
     }
     // The out-of-moves offer is declined: it has no close, the player gives up.
     bool declineMoves() {

@@ -2,7 +2,7 @@
 // leads past the welcome notice to the gold shop, whose package, paid at the
 // device's store, flies home from its tile and is credited once; more moves
 // asked for with too little gold lead there from a level too, however the gold
-// was spent there.
+// was spent there, also for a new player whose disk keeps nothing.
 #include <gtest/gtest.h>
 
 #include "FaultPlay.h"
@@ -274,6 +274,71 @@ TEST(ShopsFlow, AfterTheOverlaysResetMoreMovesWithTooLittleGoldStillLeadToTheGol
     ASSERT_NE(offer, nullptr);
     tapButton(driver, offer->buyButton());
     ASSERT_TRUE(driver.waitUntil([&] { return gui->shops().welcomePopup() != nullptr || goldShopOpen(*gui); }))
+        << "the buy button answers";
+    EXPECT_EQ(player.progress()->resources().gold(), 2) << "nothing paid";
+}
+
+// A new player on a disk that takes no writes: the mark of the intro seen is
+// not kept. Leaving the first level from the pause brings the map back with
+// no level completed; it must not wait for an intro that this run has shown
+// already and will not ask for again: such a wait locks the map and drops
+// every shop asked for, the gold for five more moves among them.
+TEST(ShopsFlow, ANewPlayerWhoseDiskKeepsNothingStillGetsTheGoldShopAfterLeavingTheFirstLevel) {
+    GameDriver::Options options;
+    options.prepare = [](support::VirtualDevice& p_device) { p_device.memoryFiles().setWritable(false); };
+    GameDriver driver(options);
+    flows::Player player(driver);
+    ASSERT_TRUE(driver.waitForStartUp());
+    ASSERT_TRUE(player.endIntro());
+    ASSERT_TRUE(player.waitForLevel(1));
+    ASSERT_NE(core::SessionData::read("was_intro"), "1") << "the disk keeps nothing";
+    gui::GUISystem* gui = guiOf(driver);
+    auto* screen = dynamic_cast<gui::GameScreen*>(gui->gameScreen());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(driver.waitUntil([&] { return !player.game()->game()->locked(); }, flows::Player::PATIENCE_FRAMES));
+    driver.advance(2000);
+    driver.key(27);
+    ASSERT_TRUE(driver.waitUntil([&] { return screen->isPausePopupActive(); }, 120)) << "the back key pauses";
+    driver.advance(800);
+    tapButton(driver, screen->pausePopup()->giveUpButton());
+    ASSERT_TRUE(player.waitForResult());
+    player.pickBox();
+    ASSERT_TRUE(player.closeResult());
+
+    // The map comes back; the first level starts again, by itself or by a tap.
+    int frames = 0;
+    ASSERT_TRUE(driver.waitUntil(
+        [&] {
+            game::GameSystem* system = player.game();
+            if (system->game() != nullptr && system->currentLevel() != nullptr && system->currentLevel()->id() == 1)
+                return true;
+            if (++frames % flows::Player::READING_FRAMES == 0 && gui->menuScreen()->active()) player.tapLevel(1);
+            return false;
+        },
+        flows::Player::PATIENCE_FRAMES))
+        << "the map waits for an intro that never comes";
+    EXPECT_FALSE(gui->menuScreen()->playing_intro());
+
+    // Out of moves with too little gold: the buy button answers.
+    game::Game* level = player.game()->game();
+    player.progress()->resources().setResource(game::ProgressResources::ID_GOLD, 2);
+    frames = 0;
+    bool drawn = false;
+    ASSERT_TRUE(driver.waitUntil(
+        [&] {
+            if (screen->buyMovesPopup() != nullptr && screen->buyMovesPopup()->active()) return true;
+            if (!drawn && !level->locked()) {
+                player.game()->currentLevel()->setCurrent_moves(1);
+                drawn = player.drawLongestChain(*level);
+            }
+            // The first level's guide speaks between moves.
+            if (++frames % flows::Player::READING_FRAMES == 0) player.answerGuide();
+            return false;
+        },
+        flows::Player::PATIENCE_FRAMES));
+    driver.advance(1000);
+    tapButton(driver, screen->buyMovesPopup()->buyButton());
+    EXPECT_TRUE(driver.waitUntil([&] { return gui->shops().welcomePopup() != nullptr || goldShopOpen(*gui); }))
         << "the buy button answers";
     EXPECT_EQ(player.progress()->resources().gold(), 2) << "nothing paid";
 }

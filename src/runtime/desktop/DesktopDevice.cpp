@@ -182,8 +182,15 @@ void DesktopDevice::quit(int p_status) {
 
 bool DesktopDevice::restingPace() {
     if (!FramePace::resting() || m_fixedClock) {
+        m_resting = false;
         m_restingPace = false;
         return false;
+    }
+    if (!m_resting) {
+        m_resting = true;
+        // The map just came up after a level (or a level after the map): what
+        // the screen before it let go of goes back to the system at once.
+        m_heap.onRest();
     }
     if (m_restingPace) return true;
     if (m_clock.milliseconds() - m_lastInputMs < QUIET_BEFORE_REST_MS) return false;
@@ -191,7 +198,7 @@ bool DesktopDevice::restingPace() {
     // What the screens, levels and turns before this rest left free goes back
     // to the system now (once a rest, at most once in QUIET_BEFORE_REST_MS),
     // so that standing still holds no more than it needs.
-    malloc_trim(0);
+    m_heap.giveBack();
     return true;
 }
 

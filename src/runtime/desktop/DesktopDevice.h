@@ -15,6 +15,7 @@
 #include "runtime/FixedStepClock.h"
 #include "runtime/ListPriceStore.h"
 #include "runtime/desktop/DesktopClock.h"
+#include "runtime/desktop/HeapReturn.h"
 #include "runtime/desktop/LibraryWarmUp.h"
 #include "runtime/desktop/SdlBitmaps.h"
 #include "runtime/desktop/UrlOpener.h"
@@ -116,8 +117,10 @@ private:
     std::string m_contentRoot;
     bool m_sdlStarted = false;
     bool m_soundWanted = false;
-    // The screen rests and no input came for QUIET_BEFORE_REST_MS.
+    // The screen rests; and no input came for QUIET_BEFORE_REST_MS.
+    bool m_resting = false;
     bool m_restingPace = false;
+    HeapReturn m_heap;
     double m_lastInputMs = 0;
     std::optional<int> m_quitStatus;
 };

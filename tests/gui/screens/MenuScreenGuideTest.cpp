@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Metadata.h"
+#include "core/SessionData.h"
 #include "gui/NPC.h"
 #include "gui/popups/EventPopup.h"
 #include "gui/screens/LevelButton.h"
@@ -38,6 +39,24 @@ TEST_F(MenuScreenGuideTest, TheFirstRunPlaysTheIntroAndItsEndStartsLevelOne) {
     map->onEndIntro();
     EXPECT_FALSE(map->isLocked());
     EXPECT_EQ(levels, std::vector<int>{1});
+}
+
+// Where the disk keeps nothing, the intro's mark is still missing when the
+// player leaves the first level unwon: the map that comes back does not wait
+// for an intro this run has shown and will not ask for again.
+TEST_F(MenuScreenGuideTest, TheIntroEndedInThisRunIsNotWaitedForAgainWhenItsMarkWasNotKept) {
+    makeMap(0);
+    build(1);
+    listen();
+    map->show(guiLayer());
+    map->onEndIntro();
+    ASSERT_NE(core::SessionData::read("was_intro"), "1");
+    map->hide();
+    map->setShowState("fail");
+    map->show(guiLayer());
+    EXPECT_EQ(intros, 1);
+    EXPECT_FALSE(map->playing_intro());
+    EXPECT_FALSE(map->isLocked());
 }
 
 TEST_F(MenuScreenGuideTest, AfterTheFirstWinOfLevelTwoTheAvatarWalksOnAndLevelThreeStartsByItself) {

@@ -75,9 +75,11 @@ void MapGuide::initTutorial() {
             npc->setState("idle", true);
         }
     }
-    // 7. The intro of the first run.
+    // 7. The intro of the first run. It ends once a run: on a disk that takes
+    //    no writes its mark is not kept, and a second request would find
+    //    nobody to answer it, leaving the map locked and its shops refused.
     double delay = MenuScreen::SHOW_DELAY;
-    const bool introDue = core::SessionData::read("was_intro") != "1" && completed == 0;
+    const bool introDue = !m_introEnded && core::SessionData::read("was_intro") != "1" && completed == 0;
     if (introDue) {
         m_host.setMapLocked(true);
         m_host.setPlayingIntro(true);
@@ -197,6 +199,7 @@ void MapGuide::showClickLevel(int p_level) {
 }
 
 void MapGuide::onEndIntro() {
+    m_introEnded = true;
     m_host.setMapLocked(false);
     m_host.setPlayingIntro(false);
     m_host.selectLevel(1);

@@ -56,6 +56,7 @@ private:
     core::Button* m_pulsingButton = nullptr;
     bool m_dialogStartHeard = false;
     bool m_dialogTakenAway = false;
+    bool m_introEnded = false;  // this run has shown the intro to its end
 };
 
 }  // namespace gui
