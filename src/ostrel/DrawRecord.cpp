@@ -56,21 +56,27 @@ void joinCheapest(std::vector<PixelRect>& p_rects) {
     }
 }
 
-// What of a changed box still shows under a solid picture drawn over it:
-// nothing when it covers the box, the rest when it covers the box's whole
-// width or height from one side, and all of it otherwise.
-PixelRect uncovered(const PixelRect& p_box, const PixelRect& p_solid) {
-    if (p_solid.empty() || p_box.intersect(p_solid).empty()) return p_box;
+// Pieces a changed box is cut into at most: each is one more pass.
+constexpr std::size_t MAX_PIECES = 8;
+
+// What of a changed box still shows under a solid picture drawn over it, as
+// up to four pieces around the part it covers (the bands above and below it
+// and the strips beside it); nothing when it covers the box.
+void uncovered(const PixelRect& p_box, const PixelRect& p_solid, std::vector<PixelRect>& p_out) {
+    const PixelRect covered = p_box.intersect(p_solid);
+    if (p_solid.empty() || covered.empty()) {
+        p_out.push_back(p_box);
+        return;
+    }
     const int right = p_box.x + p_box.width, bottom = p_box.y + p_box.height;
-    const int solidRight = p_solid.x + p_solid.width, solidBottom = p_solid.y + p_solid.height;
-    const bool across = p_solid.x <= p_box.x && solidRight >= right;
-    const bool down = p_solid.y <= p_box.y && solidBottom >= bottom;
-    if (across && down) return {};
-    if (across && p_solid.y <= p_box.y) return {p_box.x, solidBottom, p_box.width, bottom - solidBottom};
-    if (across && solidBottom >= bottom) return {p_box.x, p_box.y, p_box.width, p_solid.y - p_box.y};
-    if (down && p_solid.x <= p_box.x) return {solidRight, p_box.y, right - solidRight, p_box.height};
-    if (down && solidRight >= right) return {p_box.x, p_box.y, p_solid.x - p_box.x, p_box.height};
-    return p_box;
+    const int coveredRight = covered.x + covered.width, coveredBottom = covered.y + covered.height;
+    const PixelRect pieces[4] = {{p_box.x, p_box.y, p_box.width, covered.y - p_box.y},
+                                 {p_box.x, coveredBottom, p_box.width, bottom - coveredBottom},
+                                 {p_box.x, covered.y, covered.x - p_box.x, covered.height},
+                                 {coveredRight, covered.y, right - coveredRight, covered.height}};
+    for (const PixelRect& piece : pieces) {
+        if (!piece.empty()) p_out.push_back(piece);
+    }
 }
 
 void addChange(std::vector<PixelRect>& p_rects, const PixelRect& p_box) {
@@ -183,11 +189,17 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
     // a change, shows that picture and what comes after it in both (the
     // speech bubble over the swaying room): of the change, only what it
     // leaves uncovered is drawn.
-    for (Change& change : changes) {
-        for (std::size_t k = change.after; k < now.size() && !change.box.empty(); ++k) {
-            if (same[k]) change.box = uncovered(change.box, now[k].solid);
+    std::vector<PixelRect> pieces, cut;
+    for (const Change& change : changes) {
+        pieces.assign(1, change.box);
+        for (std::size_t k = change.after; k < now.size() && !pieces.empty(); ++k) {
+            if (!same[k] || now[k].solid.empty()) continue;
+            cut.clear();
+            for (const PixelRect& piece : pieces) uncovered(piece, now[k].solid, cut);
+            // Past this many the pieces cost more passes than they save pixels.
+            if (cut.size() <= MAX_PIECES) pieces.swap(cut);
         }
-        addChange(rects, change.box);
+        for (const PixelRect& piece : pieces) addChange(rects, piece);
     }
     if (rects.empty()) return rects;
     // A whole redraw clears the surface and shades every quad once; the

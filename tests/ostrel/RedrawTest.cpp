@@ -588,5 +588,59 @@ TEST(DrawRecordTest, ManyChangedPlacesAreDrawnWholeOnlyWhereThatShadesFewerPixel
     }
 }
 
+// A change that a solid picture drawn the same in both frames covers in part
+// is redrawn only around that picture, in pieces (the band above it and the
+// strip beside it), unless the pixels saved are fewer than a pass costs.
+TEST(DrawRecordTest, AChangePartlyUnderASolidPictureIsRedrawnOnlyAroundIt) {
+    const DrawRecord::Quad changing = quadAt(100, 100, 200, 200);
+    struct Case {
+        const char* cover;
+        PixelRect solid;
+        bool solidMoves;  // the solid picture changes too
+        bool cut;         // its pixels are left out
+    };
+    const Case cases[] = {
+        {"its middle", {150, 150, 100, 100}, false, true},
+        {"a corner", {60, 60, 140, 140}, false, true},
+        {"its middle, but the covering picture moves", {150, 150, 100, 100}, true, false},
+        {"a speck of its middle, fewer pixels than a pass", {195, 195, 10, 10}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cover);
+        DrawRecord::Quad over =
+            quadAt(c.solid.x - 2, c.solid.y - 2, float(c.solid.width + 4), float(c.solid.height + 4));
+        over.solid = c.solid;
+        DrawRecord before, after;
+        DrawRecord::Quad faded = changing;
+        faded.vertices[0].a = 0.5f;
+        before.add(changing);
+        after.add(faded);
+        before.add(over);
+        if (c.solidMoves) over.vertices[0].x += 1;
+        after.add(over);
+        const std::vector<PixelRect> rects = after.changesSince(before, 400, 400);
+        const auto redrawn = [&rects](int p_x, int p_y) {
+            return std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+                return !r.intersect({p_x, p_y, 1, 1}).empty();
+            });
+        };
+        long long missed = 0, coveredDrawn = 0;
+        const PixelRect& box = changing.pixels;
+        for (int y = box.y; y < box.y + box.height; ++y) {
+            for (int x = box.x; x < box.x + box.width; ++x) {
+                const bool covered = !c.solid.intersect({x, y, 1, 1}).empty();
+                if (!covered && !redrawn(x, y)) ++missed;
+                if (covered && redrawn(x, y)) ++coveredDrawn;
+            }
+        }
+        EXPECT_EQ(missed, 0) << "every changed pixel that shows is redrawn";
+        if (c.cut) {
+            EXPECT_EQ(coveredDrawn, 0);
+        } else {
+            EXPECT_EQ(coveredDrawn, static_cast<long long>(c.solid.width) * c.solid.height);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::testing
