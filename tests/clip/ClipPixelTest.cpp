@@ -107,7 +107,8 @@ TEST_F(ClipPixelTest, APageWhoseFileIsKeptLeavesItsPixelsToTheGpu) {
     const std::weak_ptr<const runtime::Bitmap> fetched = page;
     int decodes = 0;
     std::weak_ptr<const runtime::Bitmap> decoded;
-    clip::OstrelTextureRegistry registry(
+    // The fixture's registry outlives the clips, whose pages go back to it at the end.
+    m_registry = std::make_unique<clip::OstrelTextureRegistry>(
         m_engine->textures(), [&](const std::shared_ptr<const runtime::Bitmap>& p_bitmap) -> ostrel::Texture::Reload {
             if (p_bitmap != fetched.lock()) return nullptr;
             return [&decodes, &decoded, squares] {
@@ -119,7 +120,7 @@ TEST_F(ClipPixelTest, APageWhoseFileIsKeptLeavesItsPixelsToTheGpu) {
         });
     const auto build = [&](const std::string& p_id, int p_x) {
         ostrel::Node& node = add(m_engine->root(), p_x, 32);
-        GClip* clip = node.addComponent<GClip>(registry);
+        GClip* clip = node.addComponent<GClip>(*m_registry);
         clip->setupLoaded(p_id, SQUARES_ATLAS, page);
         clip->addStructureLoaded(p_id, SQUARES_JSON);
         ASSERT_NE(clip->setActiveStructure(p_id, "slide"), nullptr);

@@ -319,7 +319,11 @@ TEST(ShopsFlow, ANewPlayerWhoseDiskKeepsNothingStillGetsTheGoldShopAfterLeavingT
         << "the map waits for an intro that never comes";
     EXPECT_FALSE(gui->menuScreen()->playing_intro());
 
-    // Out of moves with too little gold: the buy button answers.
+    // Out of moves with too little gold: the buy button answers. The level
+    // screen is a new one: the first went with the level left.
+    ASSERT_TRUE(driver.waitUntil([&] { return gui->gameScreen() != nullptr; }));
+    screen = dynamic_cast<gui::GameScreen*>(gui->gameScreen());
+    ASSERT_NE(screen, nullptr);
     game::Game* level = player.game()->game();
     player.progress()->resources().setResource(game::ProgressResources::ID_GOLD, 2);
     frames = 0;

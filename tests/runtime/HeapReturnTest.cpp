@@ -36,6 +36,10 @@ TEST(HeapReturnTest, ARestHandsTheHeapBackOnlyAfterTheResidentSetGrewBy8MiB) {
 }
 
 TEST(HeapReturnTest, GivingBackReturnsFreedPagesInTheMiddleOfTheHeap) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address checker brings its own heap, which the C library's trim does not reach.
+    GTEST_SKIP() << "the C library's heap is not in use";
+#endif
     // 48 MiB of small blocks, touched, then all freed but the last, which
     // keeps the top of the heap from shrinking by itself.
     constexpr std::size_t BLOCK = 4096, COUNT = 48 * 256;
