@@ -108,7 +108,10 @@ int main(int p_argc, char** p_argv) {
             return 1;
         }
         pollfd wait{pipeEnds[0], POLLIN, 0};
-        if (poll(&wait, 1, static_cast<int>(left) + 1) < 0 && errno != EINTR) return 2;
+        const int ready = poll(&wait, 1, static_cast<int>(left) + 1);
+        if (ready < 0 && errno != EINTR) return 2;
+        // Nothing came: the program still runs (or hangs), and the clock decides.
+        if (ready <= 0) continue;
         const ssize_t got = read(pipeEnds[0], buffer, sizeof buffer);
         if (got < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (got <= 0) break;
