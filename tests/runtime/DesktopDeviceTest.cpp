@@ -263,37 +263,6 @@ TEST(DesktopDevice, ASolverRunStepsItsFramesOnAFixedClockWithoutWaiting) {
     EXPECT_GT(epochBefore, 1.6e9);
 }
 
-// The threads of this process, as the kernel counts them.
-int threadsNow() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Threads:", 0) == 0) return std::stoi(line.substr(8));
-    }
-    return -1;
-}
-
-TEST(DesktopDevice, ASolverRunStartsNoThreadAndStillDecodesItsPictures) {
-    // One opaque red pixel.
-    const std::string png(
-        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08"
-        "\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x00"
-        "\x05\x00\x01\xff\x89\x99\x3d\x1d\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-        70);
-    const int before = threadsNow();
-    ASSERT_GT(before, 0);
-    const char* argv[] = {"quillomar", "IS_SOLVER=1", "SEED=5"};
-    int status = -1;
-    auto device = DesktopDevice::create(3, argv, status);
-    ASSERT_TRUE(device);
-    device->bitmaps().decodeAhead(png);
-    const auto bitmap = device->bitmaps().decode(png);
-    ASSERT_TRUE(bitmap);
-    EXPECT_EQ(bitmap->width, 1);
-    EXPECT_EQ(bitmap->rgba, (std::vector<std::uint8_t>{255, 0, 0, 255}));
-    EXPECT_EQ(threadsNow(), before);
-}
-
 TEST(DesktopDevice, LocaleComesFromTheEnvironment) {
     struct Case {
         const char* lcAll;

@@ -80,12 +80,7 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     const std::string folder = programFolder();
     device->m_contentRoot = findContentRoot(folder).value_or(folder + "/content");
 
-    // The solver's run stays on one thread, as the game's code does: in a
-    // process that never started a second one, the C and C++ libraries skip
-    // the atomic steps of every shared count and the locks of every
-    // allocation. SDL's timer starts a thread of its own and is not needed there.
-    if (solver) device->m_bitmaps.decodeOnFrameThreadOnly();
-    if (SDL_Init(SDL_INIT_EVENTS | (solver ? 0 : SDL_INIT_TIMER)) != 0) {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "quillomar: cannot start SDL: %s\n", SDL_GetError());
         p_exitStatus = 1;
         return nullptr;

@@ -33,10 +33,6 @@ void SdlBitmaps::decodeAhead(std::string p_bytes) {
 
 void SdlBitmaps::forgetAhead() { m_ahead->forget(); }
 
-void SdlBitmaps::decodeOnFrameThreadOnly() {
-    m_ahead = std::make_unique<DecodeAhead>(&SdlBitmaps::decodeNow, 0, AHEAD_KEPT);
-}
-
 std::optional<Bitmap> SdlBitmaps::decodeNow(const std::string& p_bytes) {
     const auto declared = decodableImageSize(p_bytes);
     if (!declared) return std::nullopt;

@@ -18,9 +18,6 @@ public:
     std::optional<Bitmap> decode(const std::string& p_bytes) const override;
     void decodeAhead(std::string p_bytes) override;
     void forgetAhead() override;
-    // From now on every picture is decoded on the frame thread, when it is
-    // asked for: for a run that shows none and must start no thread.
-    void decodeOnFrameThreadOnly();
 
     // The decode itself, safe on any thread.
     static std::optional<Bitmap> decodeNow(const std::string& p_bytes);
