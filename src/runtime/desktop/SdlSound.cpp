@@ -1,7 +1,6 @@
 #include "runtime/desktop/SdlSound.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+
+#include "runtime/desktop/MixerLibrary.h"
 
 namespace runtime::desktop {
 
@@ -25,51 +26,53 @@ int mixerVolume(double p_volume) {
 
 // Runs on the frame or on a worker: it touches only its own bytes and the
 // mixer's output format, which is fixed while the device is open.
-Mix_Chunk* decodeFile(std::shared_ptr<const std::string> p_file) {
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(p_file->data(), static_cast<int>(p_file->size())), 1);
+Mix_Chunk* decodeFile(const MixerLibrary* p_mixer, std::shared_ptr<const std::string> p_file) {
+    return p_mixer->loadWavRw(SDL_RWFromConstMem(p_file->data(), static_cast<int>(p_file->size())), 1);
 }
 
 }  // namespace
 
 SdlSound::SdlSound(std::string p_contentRoot, bool p_enabled) : m_contentRoot(std::move(p_contentRoot)) {
     if (!p_enabled) return;
+    m_mixer = MixerLibrary::get();
+    if (m_mixer == nullptr) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "No sound device (%s): playing silently\n", SDL_GetError());
         return;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    if ((m_mixer->init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         std::fprintf(stderr, "No MP3 decoder (%s): playing silently\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
+    if (m_mixer->openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
         std::fprintf(stderr, "No sound device (%s): playing silently\n", Mix_GetError());
-        Mix_Quit();
+        m_mixer->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     m_open = true;
-    Mix_AllocateChannels(CHANNELS);
-    Mix_MasterVolume(mixerVolume(MASTER_GAIN));
+    m_mixer->allocateChannels(CHANNELS);
+    m_mixer->masterVolume(mixerVolume(MASTER_GAIN));
     {
         std::lock_guard lock(s_mutex);
         m_channelHandle.assign(CHANNELS, 0);
         s_instance = this;
     }
-    Mix_ChannelFinished(&SdlSound::onChannelFinished);
+    m_mixer->channelFinished(&SdlSound::onChannelFinished);
 }
 
 SdlSound::~SdlSound() {
     if (!m_open) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    m_mixer->channelFinished(nullptr);
+    m_mixer->haltChannel(-1);
     {
         std::lock_guard lock(s_mutex);
         s_instance = nullptr;
     }
     for (auto& [id, sound] : m_sounds) release(sound);
-    Mix_CloseAudio();
-    Mix_Quit();
+    m_mixer->closeAudio();
+    m_mixer->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -100,19 +103,19 @@ bool SdlSound::loadNext(const std::string& p_id, const std::string& p_path) {
     // Opening it as a stream reads its headers only: a cheap test that the
     // mixer can decode it later.
     Mix_Music* probe =
-        file.empty() ? nullptr : Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+        file.empty() ? nullptr : m_mixer->loadMusRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (probe == nullptr) {
         std::fprintf(stderr, "Sound %s not loaded from %s: %s\n", p_id.c_str(), p_path.c_str(),
                      file.empty() ? "no such file" : Mix_GetError());
         return false;
     }
-    Mix_FreeMusic(probe);
+    m_mixer->freeMusic(probe);
     Sound& sound = m_sounds[p_id];
     for (auto& [handle, playing] : m_playing) {
         if (playing.id != p_id) continue;
         if (playing.waiting) endWaiting(handle, playing);
         if (playing.channel < 0) continue;
-        Mix_HaltChannel(playing.channel);
+        m_mixer->haltChannel(playing.channel);
         playing.channel = -1;
     }
     release(sound);
@@ -123,10 +126,10 @@ bool SdlSound::loadNext(const std::string& p_id, const std::string& p_path) {
 Mix_Chunk* SdlSound::decoded(Sound& p_sound, const std::string& p_id) {
     if (p_sound.chunk != nullptr || p_sound.decoding.valid()) return p_sound.chunk;
     if (p_sound.file->size() > DECODED_INLINE_FILE_BYTES) {
-        p_sound.decoding = std::async(std::launch::async, decodeFile, p_sound.file);
+        p_sound.decoding = std::async(std::launch::async, decodeFile, m_mixer, p_sound.file);
         return nullptr;
     }
-    p_sound.chunk = decodeFile(p_sound.file);
+    p_sound.chunk = decodeFile(m_mixer, p_sound.file);
     if (p_sound.chunk == nullptr) std::fprintf(stderr, "Sound %s does not decode: %s\n", p_id.c_str(), Mix_GetError());
     return p_sound.chunk;
 }
@@ -153,9 +156,9 @@ bool SdlSound::decodingOnWorker() const {
                        [](const auto& p_entry) { return p_entry.second.decoding.valid(); });
 }
 
-void SdlSound::release(Sound& p_sound) {
-    if (p_sound.decoding.valid()) Mix_FreeChunk(p_sound.decoding.get());
-    Mix_FreeChunk(p_sound.chunk);
+void SdlSound::release(Sound& p_sound) const {
+    if (p_sound.decoding.valid()) m_mixer->freeChunk(p_sound.decoding.get());
+    m_mixer->freeChunk(p_sound.chunk);
     p_sound.chunk = nullptr;
 }
 
@@ -168,7 +171,7 @@ void SdlSound::releaseEnded(const std::vector<std::string>& p_ids) {
             return p_entry.second.id == id && p_entry.second.channel >= 0;
         });
         if (playing) continue;
-        Mix_FreeChunk(found->second.chunk);
+        m_mixer->freeChunk(found->second.chunk);
         found->second.chunk = nullptr;
     }
 }
@@ -219,7 +222,7 @@ void SdlSound::pump(double p_milliseconds) {
 }
 
 void SdlSound::applyVolume(const Playing& p_playing) const {
-    if (p_playing.channel >= 0) Mix_Volume(p_playing.channel, mixerVolume(p_playing.volume));
+    if (p_playing.channel >= 0) m_mixer->volume(p_playing.channel, mixerVolume(p_playing.volume));
 }
 
 int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
@@ -242,7 +245,7 @@ int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
 }
 
 bool SdlSound::start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk) {
-    const int channel = Mix_PlayChannel(-1, p_chunk, p_playing.loops < 0 ? -1 : p_playing.loops);
+    const int channel = m_mixer->playChannelTimed(-1, p_chunk, p_playing.loops < 0 ? -1 : p_playing.loops, -1);
     if (channel < 0) return false;
     {
         std::lock_guard lock(s_mutex);
@@ -294,13 +297,13 @@ void SdlSound::stop(int p_channel) {
     if (found->second.channel < 0) return;
     found->second.fadeMs = 0;
     // The mixer reports the halt through onChannelFinished.
-    Mix_HaltChannel(found->second.channel);
+    m_mixer->haltChannel(found->second.channel);
     found->second.channel = -1;
 }
 
 void SdlSound::stopAll() {
     if (!m_open) return;
-    Mix_HaltChannel(-1);
+    m_mixer->haltChannel(-1);
     for (auto& [handle, playing] : m_playing) {
         if (playing.waiting) endWaiting(handle, playing);
         playing.channel = -1;
@@ -316,7 +319,7 @@ void SdlSound::unloadAll() {
 
 void SdlSound::setMuted(bool p_muted) {
     m_muted = p_muted;
-    if (m_open) Mix_MasterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
+    if (m_open) m_mixer->masterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
 }
 
 }  // namespace runtime::desktop

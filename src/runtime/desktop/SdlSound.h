@@ -23,6 +23,8 @@ struct Mix_Chunk;
 
 namespace runtime::desktop {
 
+struct MixerLibrary;
+
 class SdlSound : public iSound {
 public:
     // Below 1 so that several effects at full volume together do not clip.
@@ -87,7 +89,7 @@ private:
     // Takes the samples the worker has finished and starts the plays waiting for them.
     void collectDecoded();
     // Waits for the worker's decoding of p_sound and frees its samples.
-    static void release(Sound& p_sound);
+    void release(Sound& p_sound) const;
     // Starts a play on a free channel; false when none is free.
     bool start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk);
     // Reports a play that never reached a channel as finished.
@@ -96,6 +98,9 @@ private:
     void releaseEnded(const std::vector<std::string>& p_ids);
 
     std::string m_contentRoot;
+    // The mixer's functions; none until the device is asked for and when the
+    // library is missing (the game then plays silently).
+    const MixerLibrary* m_mixer = nullptr;
     bool m_open = false;
     bool m_muted = false;
     std::map<std::string, Sound> m_sounds;
