@@ -6,18 +6,14 @@
 #include <mutex>
 #include <optional>
 
+#include "runtime/desktop/LibrarySymbol.h"
+
 namespace runtime::desktop {
 
 namespace {
 
 // The name the library is installed under with its current interface.
 constexpr const char* LIBRARY = "libSDL2_mixer-2.0.so.0";
-
-template <class Function>
-bool resolve(void* p_library, const char* p_name, Function& p_function) {
-    p_function = reinterpret_cast<Function>(dlsym(p_library, p_name));
-    return p_function != nullptr;
-}
 
 std::optional<MixerLibrary> load() {
     void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
@@ -26,16 +22,20 @@ std::optional<MixerLibrary> load() {
         return std::nullopt;
     }
     MixerLibrary mixer;
-    const bool whole =
-        resolve(library, "Mix_Init", mixer.init) && resolve(library, "Mix_Quit", mixer.quit) &&
-        resolve(library, "Mix_OpenAudio", mixer.openAudio) && resolve(library, "Mix_CloseAudio", mixer.closeAudio) &&
-        resolve(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
-        resolve(library, "Mix_MasterVolume", mixer.masterVolume) &&
-        resolve(library, "Mix_ChannelFinished", mixer.channelFinished) &&
-        resolve(library, "Mix_LoadWAV_RW", mixer.loadWavRw) && resolve(library, "Mix_LoadMUS_RW", mixer.loadMusRw) &&
-        resolve(library, "Mix_FreeChunk", mixer.freeChunk) && resolve(library, "Mix_FreeMusic", mixer.freeMusic) &&
-        resolve(library, "Mix_PlayChannelTimed", mixer.playChannelTimed) &&
-        resolve(library, "Mix_HaltChannel", mixer.haltChannel) && resolve(library, "Mix_Volume", mixer.volume);
+    const bool whole = resolveSymbol(library, "Mix_Init", mixer.init) &&
+                       resolveSymbol(library, "Mix_Quit", mixer.quit) &&
+                       resolveSymbol(library, "Mix_OpenAudio", mixer.openAudio) &&
+                       resolveSymbol(library, "Mix_CloseAudio", mixer.closeAudio) &&
+                       resolveSymbol(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
+                       resolveSymbol(library, "Mix_MasterVolume", mixer.masterVolume) &&
+                       resolveSymbol(library, "Mix_ChannelFinished", mixer.channelFinished) &&
+                       resolveSymbol(library, "Mix_LoadWAV_RW", mixer.loadWavRw) &&
+                       resolveSymbol(library, "Mix_LoadMUS_RW", mixer.loadMusRw) &&
+                       resolveSymbol(library, "Mix_FreeChunk", mixer.freeChunk) &&
+                       resolveSymbol(library, "Mix_FreeMusic", mixer.freeMusic) &&
+                       resolveSymbol(library, "Mix_PlayChannelTimed", mixer.playChannelTimed) &&
+                       resolveSymbol(library, "Mix_HaltChannel", mixer.haltChannel) &&
+                       resolveSymbol(library, "Mix_Volume", mixer.volume);
     if (!whole) {
         std::fprintf(stderr, "The sound mixer %s lacks a function the game uses: playing silently\n", LIBRARY);
         dlclose(library);
