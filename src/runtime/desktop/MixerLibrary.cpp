@@ -28,7 +28,9 @@ std::optional<MixerLibrary> load() {
                        resolveSymbol(library, "Mix_CloseAudio", mixer.closeAudio) &&
                        resolveSymbol(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
                        resolveSymbol(library, "Mix_MasterVolume", mixer.masterVolume) &&
+                       resolveSymbol(library, "Mix_QuerySpec", mixer.querySpec) &&
                        resolveSymbol(library, "Mix_ChannelFinished", mixer.channelFinished) &&
+                       resolveSymbol(library, "Mix_HookMusic", mixer.hookMusic) &&
                        resolveSymbol(library, "Mix_LoadWAV_RW", mixer.loadWavRw) &&
                        resolveSymbol(library, "Mix_LoadMUS_RW", mixer.loadMusRw) &&
                        resolveSymbol(library, "Mix_FreeChunk", mixer.freeChunk) &&

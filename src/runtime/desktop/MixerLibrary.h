@@ -21,7 +21,9 @@ struct MixerLibrary {
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
     decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
     decltype(&Mix_MasterVolume) masterVolume = nullptr;
+    decltype(&Mix_QuerySpec) querySpec = nullptr;
     decltype(&Mix_ChannelFinished) channelFinished = nullptr;
+    decltype(&Mix_HookMusic) hookMusic = nullptr;
     decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
     decltype(&Mix_LoadMUS_RW) loadMusRw = nullptr;
     decltype(&Mix_FreeChunk) freeChunk = nullptr;

@@ -54,21 +54,29 @@ SdlSound::SdlSound(std::string p_contentRoot, bool p_enabled) : m_contentRoot(st
     m_open = true;
     m_mixer->allocateChannels(CHANNELS);
     m_mixer->masterVolume(mixerVolume(MASTER_GAIN));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (m_mixer->querySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2)
+        m_streamRate = rate;
     {
         std::lock_guard lock(s_mutex);
         m_channelHandle.assign(CHANNELS, 0);
+        m_masterVolume = mixerVolume(MASTER_GAIN);
         s_instance = this;
     }
     m_mixer->channelFinished(&SdlSound::onChannelFinished);
+    m_mixer->hookMusic(&SdlSound::mixStreams, nullptr);
 }
 
 SdlSound::~SdlSound() {
     if (!m_open) return;
+    m_mixer->hookMusic(nullptr, nullptr);
     m_mixer->channelFinished(nullptr);
     m_mixer->haltChannel(-1);
     {
         std::lock_guard lock(s_mutex);
         s_instance = nullptr;
+        m_streams.clear();
     }
     for (auto& [id, sound] : m_sounds) release(sound);
     m_mixer->closeAudio();
@@ -85,6 +93,29 @@ void SdlSound::onChannelFinished(int p_channel) {
     int& handle = s_instance->m_channelHandle[static_cast<std::size_t>(p_channel)];
     if (handle != 0) s_instance->m_finished.push_back(handle);
     handle = 0;
+}
+
+void SdlSound::mixStreams(void* /*p_unused*/, unsigned char* p_stream, int p_bytes) {
+    std::lock_guard lock(s_mutex);
+    if (s_instance == nullptr || p_bytes <= 0) return;
+    SdlSound& self = *s_instance;
+    const auto bytes = static_cast<std::size_t>(p_bytes);
+    self.m_streamPiece.resize(bytes);
+    for (auto stream = self.m_streams.begin(); stream != self.m_streams.end();) {
+        Stream& play = stream->second;
+        const std::size_t read = play.source->read(self.m_streamPiece.data(), bytes);
+        // The same scale the mixer gives a channel: its volume, then the master gain.
+        const int volume = play.volume * self.m_masterVolume / MIX_MAX_VOLUME;
+        if (read > 0) {
+            SDL_MixAudioFormat(p_stream, self.m_streamPiece.data(), AUDIO_S16SYS, static_cast<Uint32>(read), volume);
+        }
+        if (!play.source->ended()) {
+            ++stream;
+            continue;
+        }
+        self.m_finished.push_back(stream->first);
+        stream = self.m_streams.erase(stream);
+    }
 }
 
 std::string SdlSound::resolve(const std::string& p_path) const {
@@ -114,12 +145,15 @@ bool SdlSound::loadNext(const std::string& p_id, const std::string& p_path) {
     for (auto& [handle, playing] : m_playing) {
         if (playing.id != p_id) continue;
         if (playing.waiting) endWaiting(handle, playing);
+        if (playing.streamed) endStream(handle, playing);
         if (playing.channel < 0) continue;
         m_mixer->haltChannel(playing.channel);
         playing.channel = -1;
     }
     release(sound);
     sound.file = std::make_shared<const std::string>(std::move(file));
+    sound.streamed = m_streamRate > 0 && sound.file->size() > DECODED_INLINE_FILE_BYTES &&
+                     Mp3Stream::streams(sound.file, m_streamRate);
     return true;
 }
 
@@ -193,7 +227,7 @@ void SdlSound::pump(double p_milliseconds) {
         playing.fadeElapsedMs += p_milliseconds;
         const double t = std::min(1.0, playing.fadeElapsedMs / playing.fadeMs);
         playing.volume = playing.fadeFrom + (playing.fadeTo - playing.fadeFrom) * t;
-        applyVolume(playing);
+        applyVolume(handle, playing);
         if (t >= 1.0) {
             playing.fadeMs = 0;
             if (playing.fadeTo <= 0) stopping.push_back(handle);
@@ -221,14 +255,59 @@ void SdlSound::pump(double p_milliseconds) {
     for (int handle : finished) signalOnFinished.dispatch(handle);
 }
 
-void SdlSound::applyVolume(const Playing& p_playing) const {
+void SdlSound::applyVolume(int p_handle, const Playing& p_playing) {
+    if (p_playing.streamed) {
+        std::lock_guard lock(s_mutex);
+        if (const auto found = m_streams.find(p_handle); found != m_streams.end()) {
+            found->second.volume = mixerVolume(p_playing.volume);
+        }
+        return;
+    }
     if (p_playing.channel >= 0) m_mixer->volume(p_playing.channel, mixerVolume(p_playing.volume));
+}
+
+bool SdlSound::startStream(int p_handle, Playing& p_playing, const Sound& p_sound) {
+    auto source = std::make_unique<Mp3Stream>(p_sound.file, m_streamRate, p_playing.loops < 0 ? -1 : p_playing.loops);
+    if (!source->ok()) return false;
+    {
+        std::lock_guard lock(s_mutex);
+        m_streams[p_handle] = Stream{std::move(source), mixerVolume(p_playing.volume)};
+    }
+    p_playing.streamed = true;
+    return true;
+}
+
+void SdlSound::endStream(int p_handle, Playing& p_playing) {
+    p_playing.streamed = false;
+    std::lock_guard lock(s_mutex);
+    // Ended on the card's thread already, and reported there.
+    if (m_streams.erase(p_handle) == 0) return;
+    m_finished.push_back(p_handle);
+}
+
+std::size_t SdlSound::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, sound] : m_sounds) {
+        if (sound.chunk != nullptr) bytes += sound.chunk->alen;
+    }
+    std::lock_guard lock(s_mutex);
+    return bytes + m_streamPiece.capacity();
 }
 
 int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
     if (!m_open) return 0;
     const auto sound = m_sounds.find(p_id);
     if (sound == m_sounds.end()) return 0;
+    if (sound->second.streamed) {
+        const int handle = ++m_nextHandle;
+        Playing playing;
+        playing.id = p_id;
+        playing.volume = std::clamp(p_volume, 0.0, 1.0);
+        playing.loops = p_loops;
+        if (!startStream(handle, playing, sound->second)) return 0;
+        m_playing[handle] = playing;
+        return handle;
+    }
     Mix_Chunk* chunk = decoded(sound->second, p_id);
     if (chunk == nullptr && !sound->second.decoding.valid()) return 0;
     const int handle = ++m_nextHandle;
@@ -253,7 +332,7 @@ bool SdlSound::start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk) {
     }
     p_playing.channel = channel;
     p_playing.waiting = false;
-    applyVolume(p_playing);
+    applyVolume(p_handle, p_playing);
     return true;
 }
 
@@ -268,7 +347,7 @@ void SdlSound::setVolume(int p_channel, double p_volume) {
     if (found == m_playing.end()) return;
     found->second.fadeMs = 0;
     found->second.volume = std::clamp(p_volume, 0.0, 1.0);
-    applyVolume(found->second);
+    applyVolume(p_channel, found->second);
 }
 
 void SdlSound::fade(int p_channel, double p_volume, double p_seconds) {
@@ -294,6 +373,11 @@ void SdlSound::stop(int p_channel) {
     const auto found = m_playing.find(p_channel);
     if (found == m_playing.end()) return;
     if (found->second.waiting) endWaiting(p_channel, found->second);
+    if (found->second.streamed) {
+        found->second.fadeMs = 0;
+        endStream(p_channel, found->second);
+        return;
+    }
     if (found->second.channel < 0) return;
     found->second.fadeMs = 0;
     // The mixer reports the halt through onChannelFinished.
@@ -306,6 +390,7 @@ void SdlSound::stopAll() {
     m_mixer->haltChannel(-1);
     for (auto& [handle, playing] : m_playing) {
         if (playing.waiting) endWaiting(handle, playing);
+        if (playing.streamed) endStream(handle, playing);
         playing.channel = -1;
     }
 }
@@ -319,7 +404,10 @@ void SdlSound::unloadAll() {
 
 void SdlSound::setMuted(bool p_muted) {
     m_muted = p_muted;
-    if (m_open) m_mixer->masterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
+    if (!m_open) return;
+    m_mixer->masterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
+    std::lock_guard lock(s_mutex);
+    m_masterVolume = p_muted ? 0 : mixerVolume(MASTER_GAIN);
 }
 
 }  // namespace runtime::desktop
