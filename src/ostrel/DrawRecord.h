@@ -4,7 +4,6 @@
 // covered by the same quads in the same order in both frames and stays as it is.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -41,31 +40,9 @@ public:
     // More rectangles than this are joined: each one is a pass over the frame's quads.
     static constexpr std::size_t MAX_RECTS = 12;
 
-    // The quads of one draw call of the frame drawn whole, as places in
-    // drawOrder(): they share their state and projection.
-    struct Draw {
-        std::size_t begin = 0, end = 0;
-    };
-
-    void clear() {
-        m_quads.clear();
-        clearDraws();
-    }
+    void clear() { m_quads.clear(); }
     void add(const Quad& p_quad) { m_quads.push_back(p_quad); }
     const std::vector<Quad>& quads() const { return m_quads; }
-
-    // The draw calls a whole redraw of the frame makes, each its quads' places
-    // in quads() in the order drawn (see QuadBatch::setMarking).
-    void clearDraws() {
-        m_draws.clear();
-        m_drawOrder.clear();
-    }
-    void addDraw(const std::vector<std::size_t>& p_quads) {
-        m_draws.push_back({m_drawOrder.size(), m_drawOrder.size() + p_quads.size()});
-        m_drawOrder.insert(m_drawOrder.end(), p_quads.begin(), p_quads.end());
-    }
-    const std::vector<Draw>& draws() const { return m_draws; }
-    const std::vector<std::size_t>& drawOrder() const { return m_drawOrder; }
 
     // The rectangles of a surface of this size that hold every pixel that may
     // differ from p_before; none when both frames look the same.
@@ -81,8 +58,6 @@ public:
 
 private:
     std::vector<Quad> m_quads;
-    std::vector<Draw> m_draws;
-    std::vector<std::size_t> m_drawOrder;
 };
 
 }  // namespace ostrel

@@ -200,7 +200,6 @@ void Engine::render() {
     const int originX = m_stage != nullptr ? m_stage->offsetX() : 0;
     const int originY = m_stage != nullptr ? m_stage->offsetY() : 0;
     recordFrame();
-    if (m_redraw == Redraw::Changed) markDraws(m_record);
     const bool pictureLost = m_stage == nullptr || m_stage->takePictureLost();
     const bool moved = originX != m_shownOriginX || originY != m_shownOriginY;
     m_shownOriginX = originX;
@@ -279,11 +278,11 @@ PixelRect Engine::drawOverStill(std::size_t p_index) {
         // are kept as a picture.
         const std::size_t still = StillLayers::sameCount(now, m_record.quads(), rect);
         const std::size_t split = StillLayers::indexAfter(now, rect, still);
-        drawQuads(m_shown, at, split, rect);
+        drawQuads(now, at, split, rect);
         if (still > 0 && !m_still->keep(now, rect, still, place)) m_stillRefused = true;
         at = split;
     }
-    drawQuads(m_shown, at, now.size(), rect);
+    drawQuads(now, at, now.size(), rect);
     glDisable(GL_SCISSOR_TEST);
     return rect;
 }
@@ -319,26 +318,6 @@ void Engine::recordFrame() {
     m_batch.setRecord(nullptr);
 }
 
-void Engine::markDraws(DrawRecord& p_record) {
-    // The draw calls of drawQuads over every quad, as a whole redraw makes them.
-    const int w = m_view.width, h = m_view.height;
-    p_record.clearDraws();
-    m_batch.setMarking(&p_record);
-    const std::vector<DrawRecord::Quad>& quads = p_record.quads();
-    const Affine* projection = nullptr;
-    for (std::size_t i = 0; i < quads.size(); ++i) {
-        const DrawRecord::Quad& quad = quads[i];
-        if (projection == nullptr || !DrawRecord::sameBits(*projection, quad.projection)) {
-            m_batch.begin(quad.projection, w, h, nullptr);
-            projection = &quad.projection;
-        }
-        m_batch.setClip(quad.clip);
-        m_batch.replay(quad, i);
-    }
-    m_batch.flush();
-    m_batch.setMarking(nullptr);
-}
-
 void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
     const int w = m_view.width, h = m_view.height;
     const bool whole = p_rect == PixelRect{0, 0, w, h};
@@ -353,25 +332,17 @@ void Engine::drawRecord(const DrawRecord& p_record, const PixelRect& p_rect) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     m_stats.pixelsDrawn += area(p_rect);
-    drawQuads(p_record, 0, p_record.quads().size(), p_rect);
+    drawQuads(p_record.quads(), 0, p_record.quads().size(), p_rect);
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Engine::drawQuads(const DrawRecord& p_record, std::size_t p_from, std::size_t p_to, const PixelRect& p_rect) {
+void Engine::drawQuads(const std::vector<DrawRecord::Quad>& p_quads, std::size_t p_from, std::size_t p_to,
+                       const PixelRect& p_rect) {
     const int w = m_view.width, h = m_view.height;
-    const std::vector<DrawRecord::Quad>& quads = p_record.quads();
-    if (p_rect != PixelRect{0, 0, w, h} && !p_record.draws().empty() && QuadBatch::drawsWhole(p_record, p_from, p_to)) {
-        // Only the pieces of the whole redraw's draw calls that reach the
-        // rectangle. A range that cuts a draw call (the quads above a kept
-        // picture of the still layers) is drawn in runs of its own quads.
-        m_batch.begin(Affine{}, w, h, m_programs.get());
-        m_stats.pixelsDrawn += m_batch.drawMarked(p_record, p_from, p_to, p_rect);
-        return;
-    }
     if (p_rect != PixelRect{0, 0, w, h}) m_batch.setLimit(p_rect);
     const Affine* projection = nullptr;
     for (std::size_t i = p_from; i < p_to; ++i) {
-        const DrawRecord::Quad& quad = quads[i];
+        const DrawRecord::Quad& quad = p_quads[i];
         if (projection == nullptr || !DrawRecord::sameBits(*projection, quad.projection)) {
             m_batch.begin(quad.projection, w, h, m_programs.get());
             projection = &quad.projection;

@@ -145,10 +145,9 @@ private:
                   std::uint32_t p_parentGroup, const std::optional<PixelRect>& p_parentClip);
     void countFrame(double p_milliseconds);
     void recordFrame();
-    // Notes in the record the draw calls a whole redraw of it makes.
-    void markDraws(DrawRecord& p_record);
     void drawRecord(const DrawRecord& p_record, const PixelRect& p_rect);
-    void drawQuads(const DrawRecord& p_record, std::size_t p_from, std::size_t p_to, const PixelRect& p_rect);
+    void drawQuads(const std::vector<DrawRecord::Quad>& p_quads, std::size_t p_from, std::size_t p_to,
+                   const PixelRect& p_rect);
     // Draws a changed rectangle of the frame over the picture of its still
     // layers where one is kept, and keeps a new one where more stand still;
     // gives the rectangle drawn, which may be wider.

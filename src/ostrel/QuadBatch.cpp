@@ -68,7 +68,6 @@ void QuadBatch::discard() {
     for (std::size_t i = 0; i < m_pendingRuns; ++i) {
         m_runs[i].vertices.clear();
         m_runs[i].boxes.clear();
-        m_runs[i].marked.clear();
     }
     m_pendingRuns = 0;
 }
@@ -186,7 +185,7 @@ void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pag
     m_record->add(quad);
 }
 
-void QuadBatch::replay(const DrawRecord::Quad& p_quad, std::size_t p_index) {
+void QuadBatch::replay(const DrawRecord::Quad& p_quad) {
     const State state{p_quad.page, p_quad.blend, p_quad.filter, p_quad.premultiplied, p_quad.clip};
     float x[4], y[4];
     for (int i = 0; i < 4; ++i) {
@@ -198,7 +197,6 @@ void QuadBatch::replay(const DrawRecord::Quad& p_quad, std::size_t p_index) {
     run.vertices.insert(run.vertices.end(), p_quad.vertices, p_quad.vertices + 4);
     run.boxes.push_back(box);
     run.bounds.grow(box);
-    if (m_marking != nullptr) run.marked.push_back(p_index);
     ++m_quadCount;
 }
 
@@ -216,30 +214,31 @@ void QuadBatch::flush() {
     discard();
 }
 
-void QuadBatch::makeBuffers() {
-    if (m_vertexBuffer != 0) return;
-    GLuint buffers[2] = {0, 0};
-    glGenBuffers(2, buffers);
-    m_vertexBuffer = buffers[0];
-    m_indexBuffer = buffers[1];
-    std::vector<GLushort> indices(MAX_QUADS * 6);
-    for (std::size_t i = 0; i < MAX_QUADS; ++i) {
-        const auto base = static_cast<GLushort>(i * 4);
-        const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
-                                  base, GLushort(base + 2), GLushort(base + 3)};
-        std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(i * 6));
+void QuadBatch::drawRun(const Run& p_run) {
+    if (p_run.vertices.empty()) return;
+    ++m_drawCalls;
+    if (m_record != nullptr || m_programs == nullptr || p_run.state.page == nullptr || m_surfaceWidth <= 0 ||
+        m_surfaceHeight <= 0)
+        return;
+    const GLuint texture = p_run.state.page->glName();
+    if (texture == 0) return;
+    if (m_vertexBuffer == 0) {
+        GLuint buffers[2] = {0, 0};
+        glGenBuffers(2, buffers);
+        m_vertexBuffer = buffers[0];
+        m_indexBuffer = buffers[1];
+        std::vector<GLushort> indices(MAX_QUADS * 6);
+        for (std::size_t i = 0; i < MAX_QUADS; ++i) {
+            const auto base = static_cast<GLushort>(i * 4);
+            const GLushort quad[6] = {base, GLushort(base + 1), GLushort(base + 2),
+                                      base, GLushort(base + 2), GLushort(base + 3)};
+            std::copy(quad, quad + 6, indices.begin() + static_cast<std::ptrdiff_t>(i * 6));
+        }
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
-                 GL_STATIC_DRAW);
-}
-
-bool QuadBatch::bindState(const State& p_state) {
-    if (m_programs == nullptr || p_state.page == nullptr || m_surfaceWidth <= 0 || m_surfaceHeight <= 0) return false;
-    const GLuint texture = p_state.page->glName();
-    if (texture == 0) return false;
-    makeBuffers();
-    Filter* filter = p_state.filter;
+    Filter* filter = p_run.state.filter;
     const GlPrograms::Program& program = m_programs->get(filter);
     glUseProgram(program.id);
     // World -> device pixels -> clip space (y up).
@@ -249,17 +248,17 @@ bool QuadBatch::bindState(const State& p_state) {
                              float(w.tx) * sx - 1.0f, float(w.ty) * sy + 1.0f, 1};
     glUniformMatrix3fv(program.projection, 1, GL_FALSE, matrix);
     glUniform1i(program.texture, 0);
-    glUniform1f(program.straight, p_state.premultiplied ? 0.0f : 1.0f);
+    glUniform1f(program.straight, p_run.state.premultiplied ? 0.0f : 1.0f);
     if (filter != nullptr) {
         filter->bind();
         if (program.constants >= 0) glUniform4fv(program.constants, Filter::CONSTANTS, filter->constants().data());
     }
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
-    applyBlend(p_state.blend);
-    std::optional<PixelRect> scissor = p_state.clip;
+    applyBlend(p_run.state.blend);
+    std::optional<PixelRect> scissor = p_run.state.clip;
     if (m_limit) scissor = scissor ? scissor->intersect(*m_limit) : *m_limit;
-    if (scissor && scissor->empty()) return false;
+    if (scissor && scissor->empty()) return;
     if (scissor) {
         const PixelRect& c = *scissor;
         glEnable(GL_SCISSOR_TEST);
@@ -268,17 +267,6 @@ bool QuadBatch::bindState(const State& p_state) {
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
-    return true;
-}
-
-void QuadBatch::drawRun(const Run& p_run) {
-    if (p_run.vertices.empty()) return;
-    ++m_drawCalls;
-    if (m_marking != nullptr) {
-        m_marking->addDraw(p_run.marked);
-        return;
-    }
-    if (m_record != nullptr || !bindState(p_run.state)) return;
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(p_run.vertices.size() * sizeof(Vertex)), p_run.vertices.data(),
                  GL_STREAM_DRAW);
@@ -286,77 +274,6 @@ void QuadBatch::drawRun(const Run& p_run) {
     static_assert(sizeof(Vertex) == 8 * sizeof(float));
     GlPrograms::pointAttributes();
     glDrawElements(GL_TRIANGLES, GLsizei(p_run.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-}
-
-bool QuadBatch::drawsWhole(const DrawRecord& p_record, std::size_t p_from, std::size_t p_to) {
-    const std::vector<std::size_t>& order = p_record.drawOrder();
-    for (const DrawRecord::Draw& draw : p_record.draws()) {
-        const bool first = order[draw.begin] >= p_from && order[draw.begin] < p_to;
-        for (std::size_t k = draw.begin + 1; k < draw.end; ++k) {
-            if ((order[k] >= p_from && order[k] < p_to) != first) return false;
-        }
-    }
-    return true;
-}
-
-long long QuadBatch::drawMarked(const DrawRecord& p_record, std::size_t p_from, std::size_t p_to,
-                                const PixelRect& p_rect) {
-    const std::vector<DrawRecord::Quad>& quads = p_record.quads();
-    const std::vector<std::size_t>& order = p_record.drawOrder();
-    const auto drawn = [&](std::size_t p_quad) { return p_quad >= p_from && p_quad < p_to; };
-    // A draw longer than the driver's segment goes in pieces of whole triangles.
-    constexpr std::size_t LONG_PIECE = DRIVER_SEGMENT_INDICES / 3 * 3;
-    m_limit = p_rect;
-    long long shaded = 0;
-    for (const DrawRecord::Draw& draw : p_record.draws()) {
-        const std::size_t indices = (draw.end - draw.begin) * 6;
-        const std::size_t piece = indices <= DRIVER_SEGMENT_INDICES ? indices : LONG_PIECE;
-        bool bound = false;
-        for (std::size_t start = 0; start < indices; start += piece) {
-            const std::size_t end = std::min(indices, start + piece);
-            const std::size_t first = start / 6, last = (end + 5) / 6;  // the quads it holds a part of
-            long long touched = 0;
-            bool touches = false;
-            for (std::size_t k = first; k < last; ++k) {
-                const std::size_t quad = order[draw.begin + k];
-                if (!drawn(quad)) continue;
-                const PixelRect inside = quads[quad].pixels.intersect(p_rect);
-                touches = touches || !inside.empty();
-                touched += static_cast<long long>(inside.width) * inside.height;
-            }
-            if (!touches) continue;
-            if (!bound) {
-                const DrawRecord::Quad& quad = quads[order[draw.begin]];
-                m_projection = quad.projection;
-                if (!bindState(State{quad.page, quad.blend, quad.filter, quad.premultiplied, quad.clip})) break;
-                bound = true;
-            }
-            drawPiece(p_record, draw, first, last, start - first * 6, end - start);
-            shaded += touched;
-        }
-    }
-    m_limit.reset();
-    return shaded;
-}
-
-void QuadBatch::drawPiece(const DrawRecord& p_record, const DrawRecord::Draw& p_draw, std::size_t p_first,
-                          std::size_t p_last, std::size_t p_skip, std::size_t p_indices) {
-    const std::vector<DrawRecord::Quad>& quads = p_record.quads();
-    const std::vector<std::size_t>& order = p_record.drawOrder();
-    m_pieceVertices.clear();
-    for (std::size_t k = p_first; k < p_last; ++k) {
-        const std::size_t quad = order[p_draw.begin + k];
-        m_pieceVertices.insert(m_pieceVertices.end(), quads[quad].vertices, quads[quad].vertices + 4);
-    }
-    ++m_drawCalls;
-    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_pieceVertices.size() * sizeof(Vertex)), m_pieceVertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
-    GlPrograms::pointAttributes();
-    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound index buffer as a pointer
-    const auto* offset = reinterpret_cast<const void*>(p_skip * sizeof(GLushort));
-    glDrawElements(GL_TRIANGLES, GLsizei(p_indices), GL_UNSIGNED_SHORT, offset);
 }
 
 void QuadBatch::forgetGl() {

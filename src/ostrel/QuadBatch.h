@@ -5,12 +5,6 @@
 // not cover each other (a board of units of five colours) cost a draw call per
 // page and look the same. Vertex memory is kept from frame to frame: drawing a
 // quad allocates nothing.
-//
-// How the software rasteriser rounds a quad depends on the others in its piece
-// of the draw call: the GL driver cuts a long draw into pieces, and a piece
-// with a corner off the surface takes a slower way through its clipping. A
-// changed rectangle is therefore drawn in the very pieces the frame drawn
-// whole makes, leaving out only the pieces that do not touch it.
 #pragma once
 
 #include <cstddef>
@@ -34,9 +28,6 @@ public:
     // x, y, u, v, r, g, b, a: colour straight, multipliers may exceed 1.
     using Vertex = DrawRecord::Vertex;
     static constexpr std::size_t MAX_QUADS = 8192;  // per draw call (16-bit indices)
-    // The indices the GL driver's vertex stage takes in one piece; a longer
-    // draw goes in pieces of the most whole triangles below it.
-    static constexpr std::size_t DRIVER_SEGMENT_INDICES = 1024;
 
     QuadBatch();
     ~QuadBatch();
@@ -69,19 +60,7 @@ public:
     // Draws only inside this rectangle of the surface; empty optional for all of it.
     void setLimit(const std::optional<PixelRect>& p_limit) { m_limit = p_limit; }
     // Adds a recorded quad again, with its state (the projection is the caller's).
-    // While marking, p_index is its place in the record marked.
-    void replay(const DrawRecord::Quad& p_quad, std::size_t p_index = 0);
-    // While a record is marked, the quads replayed are not drawn: the record
-    // learns the draw calls that these runs make (DrawRecord::draws).
-    void setMarking(DrawRecord* p_record) { m_marking = p_record; }
-    // Whether each draw call of a marked record holds either none or all of its
-    // quads placed from p_from to p_to.
-    static bool drawsWhole(const DrawRecord& p_record, std::size_t p_from, std::size_t p_to);
-    // Draws the quads of a marked record placed from p_from to p_to (a range
-    // that drawsWhole), inside
-    // p_rect: the pieces of its draw calls that hold one of them touching it.
-    // Gives the pixels shaded, counted by the quads' boxes.
-    long long drawMarked(const DrawRecord& p_record, std::size_t p_from, std::size_t p_to, const PixelRect& p_rect);
+    void replay(const DrawRecord::Quad& p_quad);
 
     // Counters since resetCounters().
     int drawCalls() const { return m_drawCalls; }
@@ -118,9 +97,8 @@ private:
     struct Run {
         State state;
         std::vector<Vertex> vertices;
-        std::vector<Box> boxes;           // one a quad
-        std::vector<std::size_t> marked;  // while marking: the quads' places in the record
-        Box bounds{};                     // of all its quads
+        std::vector<Box> boxes;  // one a quad
+        Box bounds{};            // of all its quads
         bool full() const { return vertices.size() >= MAX_QUADS * 4; }
     };
     // Runs waiting to be drawn, and how many quads' bounds a placement may compare
@@ -138,20 +116,12 @@ private:
     PixelRect solidPixels(const Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour, BlendMode p_blend,
                           const Filter* p_filter) const;
     void drawRun(const Run& p_run);
-    void makeBuffers();
-    // Sets the GL state of a run of this state under m_projection, within the
-    // limit; false when nothing of it can show.
-    bool bindState(const State& p_state);
-    void drawPiece(const DrawRecord& p_record, const DrawRecord::Draw& p_draw, std::size_t p_first, std::size_t p_last,
-                   std::size_t p_skip, std::size_t p_indices);
 
     std::vector<Run> m_runs;  // the first m_pendingRuns are in use; the others keep their memory
     std::size_t m_pendingRuns = 0;
     std::optional<PixelRect> m_clip;
     std::optional<PixelRect> m_limit;
     DrawRecord* m_record = nullptr;
-    DrawRecord* m_marking = nullptr;
-    std::vector<Vertex> m_pieceVertices;
     Affine m_projection;
     int m_surfaceWidth = 0, m_surfaceHeight = 0;
     int m_originX = 0, m_originY = 0;

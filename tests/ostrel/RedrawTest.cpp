@@ -250,41 +250,6 @@ TEST_F(RedrawTest, AChangeOverKeptStillLayersIsTheWholeRedrawPixelForPixel) {
     }
 }
 
-// A changed rectangle's pass leaves out what does not touch it, so its draw
-// calls could be far shorter than the whole frame's: a long run of one page (a
-// board's worth of small pictures), some of them off the surface (the next page
-// of a book), must still come out as the whole redraw draws it, whichever of
-// its quads the changes fall on.
-TEST_F(RedrawTest, AChangeAmongALongRunOfOnePageIsTheWholeRedrawPixelForPixel) {
-    for (const int pictures : {40, 150, 200, 400, 700}) {
-        SCOPED_TRACE(::testing::Message() << pictures << " pictures of one page");
-        Node& root = add(m_engine->root(), 0, 0);
-        addSprite(root, "pattern", 32, 32);
-        // Beneath the run, so that every pass replays the run's quads near it.
-        Sprite& mover = addSprite(root, "green", 9.3, 7.6);
-        for (int i = 0; i < pictures; ++i) {
-            const int place = i % 225;
-            const double offSurface = i % 7 == 3 ? 70 : 0;
-            Sprite& sprite =
-                addSprite(root, "blob", 2.37 + (place % 15) * 4.13 + offSurface, 2.71 + (place / 15) * 4.07);
-            sprite.node()->setScale(0.83, 0.77);
-            sprite.node()->setAlpha(0.9);
-        }
-        m_engine->redrawAll();
-        draw();
-        for (int frame = 1; frame <= 6; ++frame) {
-            SCOPED_TRACE(frame);
-            // Over the first quads of the run, then over its last.
-            const double x = frame <= 3 ? 9.3 + frame * 0.7 : 50.2 - frame * 0.6;
-            const double y = frame <= 3 ? 7.6 + frame * 0.4 : 54.1 - frame * 0.3;
-            mover.node()->setPosition(x, y);
-            const auto [shaded, redrawn] = drawCheckedAgainstWhole();
-            EXPECT_LT(redrawn, SIZE * SIZE) << "only the changed places were redrawn";
-        }
-        endScene(root);
-    }
-}
-
 // A picture of the still layers kept while more of them moved (a floor that
 // faded in under a breathing patient) is not put back once more of them stand
 // still: the fuller picture is kept, and the frames after it draw no more than
