@@ -206,6 +206,9 @@ void Main::init() {
 
         core::GfxLoader::setDevice(m_device.http(), m_device.bitmaps(), &m_device.files());
         core::GfxLoader::setEmbeddedFiles(&embeddedFile);
+        // The font is registered in the frame after the first picture: its page
+        // is decoded beside the first frame.
+        if (const auto fontPage = embeddedFile(FONT_PAGE)) m_device.bitmaps().decodeAhead(std::string(*fontPage));
 
         m_renderer = base::makeOwned<core::Renderer>();
         m_renderer->init(m_device.stage(), m_device.system());
@@ -276,7 +279,7 @@ void Main::placeOverlays() {
 
 void Main::registerFont() {
     ostrel::Engine* engine = m_renderer ? m_renderer->getContext() : nullptr;
-    const auto bitmapBytes = embeddedFile("exports/FONTS/marvin_bold.png");
+    const auto bitmapBytes = embeddedFile(FONT_PAGE);
     const auto descriptor = embeddedFile("exports/FONTS/marvin_bold.fnt");
     if (engine == nullptr || !bitmapBytes || !descriptor) return;
     std::optional<runtime::Bitmap> bitmap = m_device.bitmaps().decode(std::string(*bitmapBytes));

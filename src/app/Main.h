@@ -43,6 +43,7 @@ public:
     static inline std::string ASSETS_VERSION = "1";
     static constexpr const char* FONT_NAME = "marvin_bold";
     static constexpr const char* FONT_TEXTURE = "assets/exports/FONTS/marvin_bold";
+    static constexpr const char* FONT_PAGE = "exports/FONTS/marvin_bold.png";
     static constexpr double CONSOLE_OFFSET_X = 50;  // units right of the middle
     static constexpr double STATS_BOTTOM_GAP = 7;   // units above the bottom edge
 

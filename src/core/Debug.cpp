@@ -1,5 +1,6 @@
 #include "core/Debug.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -21,6 +22,10 @@ constexpr std::string_view QUIET_PREFIXES[] = {"uncaughtErrorHandler: ID=3694", 
 
 // Length as the ring counts it: 16-bit text units.
 std::size_t unitLength(std::string_view p_text) {
+    // Nearly every line is plain ASCII: one unit a byte, with nothing to decode.
+    if (std::all_of(p_text.begin(), p_text.end(), [](char p_byte) { return (p_byte & 0x80) == 0; })) {
+        return p_text.size();
+    }
     std::size_t units = 0;
     for (char32_t c : base::utf8::decode(p_text)) units += c >= 0x10000 ? 2 : 1;
     return units;
@@ -100,9 +105,17 @@ double Debug::epochSeconds() {
 
 std::string Debug::timeString() {
     const auto seconds = static_cast<std::time_t>(base::truncate64(epochSeconds()));
-    const std::tm* local = std::localtime(&seconds);
-    if (local == nullptr) return "00:00:00";
-    return leadingZero(local->tm_hour) + ":" + leadingZero(local->tm_min) + ":" + leadingZero(local->tm_sec);
+    // A level logs dozens of lines a move, most in the same second: the text
+    // is made once a second. localtime_r reads the time zone once a run, where
+    // localtime looks at the zone file again at every call.
+    static std::time_t s_madeFor = -1;
+    static std::string s_made;
+    if (seconds == s_madeFor) return s_made;
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) return "00:00:00";
+    s_madeFor = seconds;
+    s_made = leadingZero(local.tm_hour) + ":" + leadingZero(local.tm_min) + ":" + leadingZero(local.tm_sec);
+    return s_made;
 }
 
 void Debug::echo(const char* p_level, const std::string& p_message) {

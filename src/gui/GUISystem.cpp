@@ -329,6 +329,7 @@ void GUISystem::onAllLoaded() {
             m_services.screen != nullptr ? m_services.screen->appHeight() : core::CoreScreen::GAME_HEIGHT;
         m_effects->makePlasma(width, height);
     }
+    if (m_startup) m_startup->expectFirstMap();
     onStartConnecting();
 }
 

@@ -41,6 +41,8 @@ void Actuators::stopAll() {
 
 void Actuators::onUpdate(int p_milliseconds) {
     if (m_destroyed || isDestroyed()) return;
+    // Most elements have no tween running; every element is updated each tick.
+    if (m_active.empty() && m_pending.empty() && m_finished.empty()) return;
     const base::Ref<Actuators> self(this);
     ++m_walking;
     for (std::size_t i = 0; i < m_active.size(); ++i) {

@@ -4,6 +4,7 @@
 
 #include "core/Application.h"
 #include "core/Debug.h"
+#include "core/GfxLoader.h"
 #include "core/LocalizationSystem.h"
 #include "core/Metadata.h"
 #include "core/Session.h"
@@ -16,10 +17,12 @@
 #include "game/definitions/disease/DiseaseDefinition.h"
 #include "game/definitions/disease/DiseaseDefinitions.h"
 #include "gui/GuiRequirements.h"
+#include "gui/NPCLoader.h"
 #include "gui/controller/LevelStartFlow.h"
 #include "gui/controller/ShopFlow.h"
 #include "gui/controller/iFlowHost.h"
 #include "gui/screens/LoadingScreen.h"
+#include "gui/screens/MenuScreen.h"
 #include "gui/screens/iMenuScreen.h"
 
 namespace gui {
@@ -50,6 +53,23 @@ void StartupFlow::onStartLoading() {
     loading->show(m_host.container());
 }
 
+void StartupFlow::expectFirstMap() {
+    if (core::Switches::isSOLVER || core::Session::needUpdate()) return;
+    core::GfxLoader::expect(MenuScreen::ROOM_BITMAP);
+    const std::string characters = NPCLoader::atlasName(firstDisease());
+    if (!characters.empty()) core::GfxLoader::expect(core::GfxLoader::ANIMATION_FOLDER + characters);
+}
+
+int StartupFlow::firstDisease() const {
+    auto* definitions = m_host.modules() != nullptr ? m_host.modules()->definitionsSystem() : nullptr;
+    if (m_host.progress() != nullptr && definitions != nullptr && definitions->diseaseDefinitions() != nullptr) {
+        if (auto found = definitions->diseaseDefinitions()->getDiseaseByLevel(m_host.completedLevel(), true)) {
+            return found->id_def();
+        }
+    }
+    return 1;
+}
+
 void StartupFlow::onLoaded() {
     if (m_loadedOnce) return;
     m_loadedOnce = true;
@@ -77,14 +97,7 @@ void StartupFlow::afterLoadingScreen() {
         return;
     }
     map->signalOnDiseaseLoaded.add(this, &StartupFlow::onDiseaseLoaded);
-    int disease = 1;
-    auto* definitions = m_host.modules() != nullptr ? m_host.modules()->definitionsSystem() : nullptr;
-    if (m_host.progress() != nullptr && definitions != nullptr && definitions->diseaseDefinitions() != nullptr) {
-        if (auto found = definitions->diseaseDefinitions()->getDiseaseByLevel(m_host.completedLevel(), true)) {
-            disease = found->id_def();
-        }
-    }
-    map->loadDisease(disease);
+    map->loadDisease(firstDisease());
 }
 
 void StartupFlow::onDiseaseLoaded() {

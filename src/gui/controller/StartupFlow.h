@@ -50,6 +50,9 @@ public:
         : m_host(p_host), m_parts(p_parts), m_signals(p_signals) {}
 
     void onStartLoading();
+    // The game data and the progress are in, a few frames before the first
+    // map is built: its pages are decoded beside those frames.
+    void expectFirstMap();
     // The end of the loading; runs once.
     void onLoaded();
     void onMenuShowIntro();
@@ -58,6 +61,8 @@ public:
     void onLoadProgress(bool p_initTutorial, bool p_reload);
 
 private:
+    // The disease whose map the player comes back to.
+    int firstDisease() const;
     void afterLoadingScreen();
     void onDiseaseLoaded();
     void onProgressRoomLoaded();

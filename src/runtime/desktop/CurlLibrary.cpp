@@ -6,18 +6,14 @@
 #include <mutex>
 #include <optional>
 
+#include "runtime/desktop/LibrarySymbol.h"
+
 namespace runtime::desktop {
 
 namespace {
 
 // The name the library is installed under with its current interface.
 constexpr const char* LIBRARY = "libcurl.so.4";
-
-template <class Function>
-bool resolve(void* p_library, const char* p_name, Function& p_function) {
-    p_function = reinterpret_cast<Function>(dlsym(p_library, p_name));
-    return p_function != nullptr;
-}
 
 std::optional<CurlLibrary> load() {
     void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
@@ -26,20 +22,20 @@ std::optional<CurlLibrary> load() {
         return std::nullopt;
     }
     CurlLibrary curl;
-    const bool whole = resolve(library, "curl_global_init", curl.global_init) &&
-                       resolve(library, "curl_easy_init", curl.easy_init) &&
-                       resolve(library, "curl_easy_setopt", curl.easy_setopt) &&
-                       resolve(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-                       resolve(library, "curl_easy_strerror", curl.easy_strerror) &&
-                       resolve(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-                       resolve(library, "curl_slist_append", curl.slist_append) &&
-                       resolve(library, "curl_slist_free_all", curl.slist_free_all) &&
-                       resolve(library, "curl_multi_init", curl.multi_init) &&
-                       resolve(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-                       resolve(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-                       resolve(library, "curl_multi_perform", curl.multi_perform) &&
-                       resolve(library, "curl_multi_info_read", curl.multi_info_read) &&
-                       resolve(library, "curl_multi_cleanup", curl.multi_cleanup);
+    const bool whole = resolveSymbol(library, "curl_global_init", curl.global_init) &&
+                       resolveSymbol(library, "curl_easy_init", curl.easy_init) &&
+                       resolveSymbol(library, "curl_easy_setopt", curl.easy_setopt) &&
+                       resolveSymbol(library, "curl_easy_getinfo", curl.easy_getinfo) &&
+                       resolveSymbol(library, "curl_easy_strerror", curl.easy_strerror) &&
+                       resolveSymbol(library, "curl_easy_cleanup", curl.easy_cleanup) &&
+                       resolveSymbol(library, "curl_slist_append", curl.slist_append) &&
+                       resolveSymbol(library, "curl_slist_free_all", curl.slist_free_all) &&
+                       resolveSymbol(library, "curl_multi_init", curl.multi_init) &&
+                       resolveSymbol(library, "curl_multi_add_handle", curl.multi_add_handle) &&
+                       resolveSymbol(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
+                       resolveSymbol(library, "curl_multi_perform", curl.multi_perform) &&
+                       resolveSymbol(library, "curl_multi_info_read", curl.multi_info_read) &&
+                       resolveSymbol(library, "curl_multi_cleanup", curl.multi_cleanup);
     if (!whole) {
         std::fprintf(stderr, "The web library %s lacks a function the game uses: the game stays offline\n", LIBRARY);
         dlclose(library);

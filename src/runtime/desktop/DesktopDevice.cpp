@@ -17,6 +17,7 @@
 #include "runtime/RunStart.h"
 #include "runtime/desktop/Files.h"
 #include "runtime/desktop/Http.h"
+#include "runtime/desktop/NoBusLaunch.h"
 #include "runtime/desktop/SdlSound.h"
 #include "runtime/desktop/SdlStage.h"
 #include "runtime/desktop/SecureStore.h"
@@ -80,7 +81,11 @@ std::unique_ptr<DesktopDevice> DesktopDevice::create(int p_argc, const char* con
     const std::string folder = programFolder();
     device->m_contentRoot = findContentRoot(folder).value_or(folder + "/content");
 
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    const bool sdlStarted = [] {
+        const NoBusLaunch noBusLaunch;
+        return SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) == 0;
+    }();
+    if (!sdlStarted) {
         std::fprintf(stderr, "quillomar: cannot start SDL: %s\n", SDL_GetError());
         p_exitStatus = 1;
         return nullptr;

@@ -9,23 +9,13 @@
 
 namespace runtime::desktop {
 
-HeapReturn::HeapReturn() : HeapReturn(&HeapReturn::residentMiB, [] { malloc_trim(0); }) {}
+HeapReturn::HeapReturn() : HeapReturn([] { malloc_trim(0); }) {}
 
-HeapReturn::HeapReturn(Resident p_resident, Trim p_trim)
-    : m_resident(std::move(p_resident)), m_trim(std::move(p_trim)) {}
+HeapReturn::HeapReturn(Trim p_trim) : m_trim(std::move(p_trim)) {}
 
-void HeapReturn::onRest() {
-    const double resident = m_resident();
-    // Where the system does not tell, every rest hands the heap back.
-    if (m_givenBack && std::isfinite(resident) && resident - m_residentAfterLast < GROWTH_BEFORE_RETURN_MIB) return;
-    giveBack();
-}
+void HeapReturn::onRest() { giveBack(); }
 
-void HeapReturn::giveBack() {
-    m_trim();
-    m_residentAfterLast = m_resident();
-    m_givenBack = true;
-}
+void HeapReturn::giveBack() { m_trim(); }
 
 double HeapReturn::residentMiB() {
     std::ifstream statm("/proc/self/statm");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "runtime/desktop/CurlLibrary.h"
+#include "runtime/desktop/MixerLibrary.h"
 
 namespace runtime::desktop {
 
@@ -40,12 +41,16 @@ LibraryWarmUp::LibraryWarmUp() : m_driver(&LibraryWarmUp::loadGlDriver) {}
 
 LibraryWarmUp::~LibraryWarmUp() {
     if (m_driver.joinable()) m_driver.join();
-    if (m_web.joinable()) m_web.join();
+    if (m_later.joinable()) m_later.join();
 }
 
 void LibraryWarmUp::afterFirstPicture() {
-    if (m_web.joinable()) return;
-    m_web = std::thread([] { CurlLibrary::get(); });
+    if (m_later.joinable()) return;
+    m_later = std::thread([] {
+        // The sound opens in the next frames: its mixer first.
+        MixerLibrary::get();
+        CurlLibrary::get();
+    });
 }
 
 void LibraryWarmUp::loadGlDriver() {

@@ -3,9 +3,10 @@
 // way, while the main thread opens the window and draws: the GL driver's while
 // the window opens (its loading is most of that: software GL and every GPU
 // that Mesa drives share one large driver library, with the compiler it shades
-// with), and the web's, which comes with some forty libraries of its own, once
-// the first picture is shown. Loading takes the loader's one lock, which the
-// window's own set-up also needs: the web's waits so as not to hold it back.
+// with), and the sound mixer's and the web's, which come with some sixty
+// libraries between them, once the first picture is shown. Loading takes the
+// loader's one lock, which the window's own set-up also needs: the later ones
+// wait so as not to hold it back.
 
 #include <thread>
 
@@ -18,8 +19,8 @@ public:
     LibraryWarmUp();
     // Waits for the workers; what they loaded stays loaded.
     ~LibraryWarmUp();
-    // The first picture is on the screen: the web's libraries are loaded now
-    // (once; later calls do nothing).
+    // The first picture is on the screen: the mixer's and the web's libraries
+    // are loaded now (once; later calls do nothing).
     void afterFirstPicture();
     LibraryWarmUp(const LibraryWarmUp&) = delete;
     LibraryWarmUp& operator=(const LibraryWarmUp&) = delete;
@@ -28,7 +29,7 @@ private:
     static void loadGlDriver();
 
     std::thread m_driver;
-    std::thread m_web;
+    std::thread m_later;
 };
 
 }  // namespace runtime::desktop

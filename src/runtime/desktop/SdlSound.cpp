@@ -1,7 +1,6 @@
 #include "runtime/desktop/SdlSound.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +8,8 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+
+#include "runtime/desktop/MixerLibrary.h"
 
 namespace runtime::desktop {
 
@@ -25,51 +26,61 @@ int mixerVolume(double p_volume) {
 
 // Runs on the frame or on a worker: it touches only its own bytes and the
 // mixer's output format, which is fixed while the device is open.
-Mix_Chunk* decodeFile(std::shared_ptr<const std::string> p_file) {
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(p_file->data(), static_cast<int>(p_file->size())), 1);
+Mix_Chunk* decodeFile(const MixerLibrary* p_mixer, std::shared_ptr<const std::string> p_file) {
+    return p_mixer->loadWavRw(SDL_RWFromConstMem(p_file->data(), static_cast<int>(p_file->size())), 1);
 }
 
 }  // namespace
 
 SdlSound::SdlSound(std::string p_contentRoot, bool p_enabled) : m_contentRoot(std::move(p_contentRoot)) {
     if (!p_enabled) return;
+    m_mixer = MixerLibrary::get();
+    if (m_mixer == nullptr) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         std::fprintf(stderr, "No sound device (%s): playing silently\n", SDL_GetError());
         return;
     }
-    if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
+    if ((m_mixer->init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) {
         std::fprintf(stderr, "No MP3 decoder (%s): playing silently\n", Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
+    if (m_mixer->openAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, 2, CHUNK_FRAMES) != 0) {
         std::fprintf(stderr, "No sound device (%s): playing silently\n", Mix_GetError());
-        Mix_Quit();
+        m_mixer->quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     m_open = true;
-    Mix_AllocateChannels(CHANNELS);
-    Mix_MasterVolume(mixerVolume(MASTER_GAIN));
+    m_mixer->allocateChannels(CHANNELS);
+    m_mixer->masterVolume(mixerVolume(MASTER_GAIN));
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (m_mixer->querySpec(&rate, &format, &channels) != 0 && format == AUDIO_S16SYS && channels == 2)
+        m_streamRate = rate;
     {
         std::lock_guard lock(s_mutex);
         m_channelHandle.assign(CHANNELS, 0);
+        m_masterVolume = mixerVolume(MASTER_GAIN);
         s_instance = this;
     }
-    Mix_ChannelFinished(&SdlSound::onChannelFinished);
+    m_mixer->channelFinished(&SdlSound::onChannelFinished);
+    m_mixer->hookMusic(&SdlSound::mixStreams, nullptr);
 }
 
 SdlSound::~SdlSound() {
     if (!m_open) return;
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
+    m_mixer->hookMusic(nullptr, nullptr);
+    m_mixer->channelFinished(nullptr);
+    m_mixer->haltChannel(-1);
     {
         std::lock_guard lock(s_mutex);
         s_instance = nullptr;
+        m_streams.clear();
     }
     for (auto& [id, sound] : m_sounds) release(sound);
-    Mix_CloseAudio();
-    Mix_Quit();
+    m_mixer->closeAudio();
+    m_mixer->quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -82,6 +93,29 @@ void SdlSound::onChannelFinished(int p_channel) {
     int& handle = s_instance->m_channelHandle[static_cast<std::size_t>(p_channel)];
     if (handle != 0) s_instance->m_finished.push_back(handle);
     handle = 0;
+}
+
+void SdlSound::mixStreams(void* /*p_unused*/, unsigned char* p_stream, int p_bytes) {
+    std::lock_guard lock(s_mutex);
+    if (s_instance == nullptr || p_bytes <= 0) return;
+    SdlSound& self = *s_instance;
+    const auto bytes = static_cast<std::size_t>(p_bytes);
+    self.m_streamPiece.resize(bytes);
+    for (auto stream = self.m_streams.begin(); stream != self.m_streams.end();) {
+        Stream& play = stream->second;
+        const std::size_t read = play.source->read(self.m_streamPiece.data(), bytes);
+        // The same scale the mixer gives a channel: its volume, then the master gain.
+        const int volume = play.volume * self.m_masterVolume / MIX_MAX_VOLUME;
+        if (read > 0) {
+            SDL_MixAudioFormat(p_stream, self.m_streamPiece.data(), AUDIO_S16SYS, static_cast<Uint32>(read), volume);
+        }
+        if (!play.source->ended()) {
+            ++stream;
+            continue;
+        }
+        self.m_finished.push_back(stream->first);
+        stream = self.m_streams.erase(stream);
+    }
 }
 
 std::string SdlSound::resolve(const std::string& p_path) const {
@@ -100,33 +134,36 @@ bool SdlSound::loadNext(const std::string& p_id, const std::string& p_path) {
     // Opening it as a stream reads its headers only: a cheap test that the
     // mixer can decode it later.
     Mix_Music* probe =
-        file.empty() ? nullptr : Mix_LoadMUS_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+        file.empty() ? nullptr : m_mixer->loadMusRw(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (probe == nullptr) {
         std::fprintf(stderr, "Sound %s not loaded from %s: %s\n", p_id.c_str(), p_path.c_str(),
                      file.empty() ? "no such file" : Mix_GetError());
         return false;
     }
-    Mix_FreeMusic(probe);
+    m_mixer->freeMusic(probe);
     Sound& sound = m_sounds[p_id];
     for (auto& [handle, playing] : m_playing) {
         if (playing.id != p_id) continue;
         if (playing.waiting) endWaiting(handle, playing);
+        if (playing.streamed) endStream(handle, playing);
         if (playing.channel < 0) continue;
-        Mix_HaltChannel(playing.channel);
+        m_mixer->haltChannel(playing.channel);
         playing.channel = -1;
     }
     release(sound);
     sound.file = std::make_shared<const std::string>(std::move(file));
+    sound.streamed = m_streamRate > 0 && sound.file->size() > DECODED_INLINE_FILE_BYTES &&
+                     Mp3Stream::streams(sound.file, m_streamRate);
     return true;
 }
 
 Mix_Chunk* SdlSound::decoded(Sound& p_sound, const std::string& p_id) {
     if (p_sound.chunk != nullptr || p_sound.decoding.valid()) return p_sound.chunk;
     if (p_sound.file->size() > DECODED_INLINE_FILE_BYTES) {
-        p_sound.decoding = std::async(std::launch::async, decodeFile, p_sound.file);
+        p_sound.decoding = std::async(std::launch::async, decodeFile, m_mixer, p_sound.file);
         return nullptr;
     }
-    p_sound.chunk = decodeFile(p_sound.file);
+    p_sound.chunk = decodeFile(m_mixer, p_sound.file);
     if (p_sound.chunk == nullptr) std::fprintf(stderr, "Sound %s does not decode: %s\n", p_id.c_str(), Mix_GetError());
     return p_sound.chunk;
 }
@@ -153,9 +190,9 @@ bool SdlSound::decodingOnWorker() const {
                        [](const auto& p_entry) { return p_entry.second.decoding.valid(); });
 }
 
-void SdlSound::release(Sound& p_sound) {
-    if (p_sound.decoding.valid()) Mix_FreeChunk(p_sound.decoding.get());
-    Mix_FreeChunk(p_sound.chunk);
+void SdlSound::release(Sound& p_sound) const {
+    if (p_sound.decoding.valid()) m_mixer->freeChunk(p_sound.decoding.get());
+    m_mixer->freeChunk(p_sound.chunk);
     p_sound.chunk = nullptr;
 }
 
@@ -168,7 +205,7 @@ void SdlSound::releaseEnded(const std::vector<std::string>& p_ids) {
             return p_entry.second.id == id && p_entry.second.channel >= 0;
         });
         if (playing) continue;
-        Mix_FreeChunk(found->second.chunk);
+        m_mixer->freeChunk(found->second.chunk);
         found->second.chunk = nullptr;
     }
 }
@@ -190,7 +227,7 @@ void SdlSound::pump(double p_milliseconds) {
         playing.fadeElapsedMs += p_milliseconds;
         const double t = std::min(1.0, playing.fadeElapsedMs / playing.fadeMs);
         playing.volume = playing.fadeFrom + (playing.fadeTo - playing.fadeFrom) * t;
-        applyVolume(playing);
+        applyVolume(handle, playing);
         if (t >= 1.0) {
             playing.fadeMs = 0;
             if (playing.fadeTo <= 0) stopping.push_back(handle);
@@ -218,14 +255,59 @@ void SdlSound::pump(double p_milliseconds) {
     for (int handle : finished) signalOnFinished.dispatch(handle);
 }
 
-void SdlSound::applyVolume(const Playing& p_playing) const {
-    if (p_playing.channel >= 0) Mix_Volume(p_playing.channel, mixerVolume(p_playing.volume));
+void SdlSound::applyVolume(int p_handle, const Playing& p_playing) {
+    if (p_playing.streamed) {
+        std::lock_guard lock(s_mutex);
+        if (const auto found = m_streams.find(p_handle); found != m_streams.end()) {
+            found->second.volume = mixerVolume(p_playing.volume);
+        }
+        return;
+    }
+    if (p_playing.channel >= 0) m_mixer->volume(p_playing.channel, mixerVolume(p_playing.volume));
+}
+
+bool SdlSound::startStream(int p_handle, Playing& p_playing, const Sound& p_sound) {
+    auto source = std::make_unique<Mp3Stream>(p_sound.file, m_streamRate, p_playing.loops < 0 ? -1 : p_playing.loops);
+    if (!source->ok()) return false;
+    {
+        std::lock_guard lock(s_mutex);
+        m_streams[p_handle] = Stream{std::move(source), mixerVolume(p_playing.volume)};
+    }
+    p_playing.streamed = true;
+    return true;
+}
+
+void SdlSound::endStream(int p_handle, Playing& p_playing) {
+    p_playing.streamed = false;
+    std::lock_guard lock(s_mutex);
+    // Ended on the card's thread already, and reported there.
+    if (m_streams.erase(p_handle) == 0) return;
+    m_finished.push_back(p_handle);
+}
+
+std::size_t SdlSound::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [id, sound] : m_sounds) {
+        if (sound.chunk != nullptr) bytes += sound.chunk->alen;
+    }
+    std::lock_guard lock(s_mutex);
+    return bytes + m_streamPiece.capacity();
 }
 
 int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
     if (!m_open) return 0;
     const auto sound = m_sounds.find(p_id);
     if (sound == m_sounds.end()) return 0;
+    if (sound->second.streamed) {
+        const int handle = ++m_nextHandle;
+        Playing playing;
+        playing.id = p_id;
+        playing.volume = std::clamp(p_volume, 0.0, 1.0);
+        playing.loops = p_loops;
+        if (!startStream(handle, playing, sound->second)) return 0;
+        m_playing[handle] = playing;
+        return handle;
+    }
     Mix_Chunk* chunk = decoded(sound->second, p_id);
     if (chunk == nullptr && !sound->second.decoding.valid()) return 0;
     const int handle = ++m_nextHandle;
@@ -242,7 +324,7 @@ int SdlSound::play(const std::string& p_id, double p_volume, int p_loops) {
 }
 
 bool SdlSound::start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk) {
-    const int channel = Mix_PlayChannel(-1, p_chunk, p_playing.loops < 0 ? -1 : p_playing.loops);
+    const int channel = m_mixer->playChannelTimed(-1, p_chunk, p_playing.loops < 0 ? -1 : p_playing.loops, -1);
     if (channel < 0) return false;
     {
         std::lock_guard lock(s_mutex);
@@ -250,7 +332,7 @@ bool SdlSound::start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk) {
     }
     p_playing.channel = channel;
     p_playing.waiting = false;
-    applyVolume(p_playing);
+    applyVolume(p_handle, p_playing);
     return true;
 }
 
@@ -265,7 +347,7 @@ void SdlSound::setVolume(int p_channel, double p_volume) {
     if (found == m_playing.end()) return;
     found->second.fadeMs = 0;
     found->second.volume = std::clamp(p_volume, 0.0, 1.0);
-    applyVolume(found->second);
+    applyVolume(p_channel, found->second);
 }
 
 void SdlSound::fade(int p_channel, double p_volume, double p_seconds) {
@@ -291,18 +373,24 @@ void SdlSound::stop(int p_channel) {
     const auto found = m_playing.find(p_channel);
     if (found == m_playing.end()) return;
     if (found->second.waiting) endWaiting(p_channel, found->second);
+    if (found->second.streamed) {
+        found->second.fadeMs = 0;
+        endStream(p_channel, found->second);
+        return;
+    }
     if (found->second.channel < 0) return;
     found->second.fadeMs = 0;
     // The mixer reports the halt through onChannelFinished.
-    Mix_HaltChannel(found->second.channel);
+    m_mixer->haltChannel(found->second.channel);
     found->second.channel = -1;
 }
 
 void SdlSound::stopAll() {
     if (!m_open) return;
-    Mix_HaltChannel(-1);
+    m_mixer->haltChannel(-1);
     for (auto& [handle, playing] : m_playing) {
         if (playing.waiting) endWaiting(handle, playing);
+        if (playing.streamed) endStream(handle, playing);
         playing.channel = -1;
     }
 }
@@ -316,7 +404,10 @@ void SdlSound::unloadAll() {
 
 void SdlSound::setMuted(bool p_muted) {
     m_muted = p_muted;
-    if (m_open) Mix_MasterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
+    if (!m_open) return;
+    m_mixer->masterVolume(p_muted ? 0 : mixerVolume(MASTER_GAIN));
+    std::lock_guard lock(s_mutex);
+    m_masterVolume = p_muted ? 0 : mixerVolume(MASTER_GAIN);
 }
 
 }  // namespace runtime::desktop

@@ -1,9 +1,12 @@
 // The game's music and effects on the desktop's sound card, through SDL_mixer.
 // Loading reads a sound's file into memory and checks that it is a sound, so
-// playing never waits on the disk; it is decoded the first time it plays, and a
-// long one (music) lets go of its decoded samples again when it ends. A long
-// file is decoded on a worker thread, so the frame that starts the music does
-// not pay for it: its play starts in the pump after the samples are ready.
+// playing never waits on the disk. An effect is decoded the first time it
+// plays and stays decoded. A long MP3 (the music and the jingles) is played
+// from its file in pieces as the card asks for them (Mp3Stream), mixed in
+// beside the effects' channels, so that it holds no more than a piece of its
+// samples at a time. Another long file is decoded whole on a worker thread, so
+// the frame that starts it does not pay for it (its play starts in the pump
+// after the samples are ready), and lets go of its samples when it ends.
 // Without a sound device the game runs silently: available() says false and
 // every call does nothing.
 #pragma once
@@ -18,10 +21,13 @@
 #include <vector>
 
 #include "runtime/Device.h"
+#include "runtime/desktop/Mp3Stream.h"
 
 struct Mix_Chunk;
 
 namespace runtime::desktop {
+
+struct MixerLibrary;
 
 class SdlSound : public iSound {
 public:
@@ -52,6 +58,9 @@ public:
     void unloadAll() override;
     void setMuted(bool p_muted) override;
 
+    // The bytes of decoded samples held now, over all sounds and plays.
+    std::size_t decodedBytes() const;
+
     // Called by the frame loop before the frame: loads one waiting sound, moves
     // the fades on and delivers the load and completion reports.
     void pump(double p_milliseconds);
@@ -61,6 +70,7 @@ private:
         std::shared_ptr<const std::string> file;  // as read, still compressed
         Mix_Chunk* chunk = nullptr;               // decoded samples, from the first play on
         std::future<Mix_Chunk*> decoding;         // valid while the worker decodes it
+        bool streamed = false;                    // played from its file in pieces
     };
     struct Playing {
         std::string id;
@@ -70,12 +80,25 @@ private:
         double fadeTo = 1;
         double fadeMs = 0;  // 0: no fade running
         double fadeElapsedMs = 0;
-        bool waiting = false;  // for its samples; starts in the pump that has them
+        bool waiting = false;   // for its samples; starts in the pump that has them
+        bool streamed = false;  // in m_streams while it sounds
         int loops = 0;
+    };
+    // A play of a streamed sound, read and mixed on the card's thread.
+    struct Stream {
+        std::unique_ptr<Mp3Stream> source;
+        int volume = 0;  // the mixer's scale
     };
 
     static void onChannelFinished(int p_channel);
-    void applyVolume(const Playing& p_playing) const;
+    // The card's thread: mixes the streamed plays into its buffer before the
+    // channels are added, at each play's volume and the master gain.
+    static void mixStreams(void* p_unused, unsigned char* p_stream, int p_bytes);
+    // Starts a streamed play; false when its file does not stream.
+    bool startStream(int p_handle, Playing& p_playing, const Sound& p_sound);
+    void applyVolume(int p_handle, const Playing& p_playing);
+    // Takes a streamed play off the card and reports it finished.
+    void endStream(int p_handle, Playing& p_playing);
     std::string resolve(const std::string& p_path) const;
     // Reads and checks one waiting sound; false when it is missing or no sound.
     bool loadNext(const std::string& p_id, const std::string& p_path);
@@ -87,7 +110,7 @@ private:
     // Takes the samples the worker has finished and starts the plays waiting for them.
     void collectDecoded();
     // Waits for the worker's decoding of p_sound and frees its samples.
-    static void release(Sound& p_sound);
+    void release(Sound& p_sound) const;
     // Starts a play on a free channel; false when none is free.
     bool start(int p_handle, Playing& p_playing, Mix_Chunk* p_chunk);
     // Reports a play that never reached a channel as finished.
@@ -96,6 +119,9 @@ private:
     void releaseEnded(const std::vector<std::string>& p_ids);
 
     std::string m_contentRoot;
+    // The mixer's functions; none until the device is asked for and when the
+    // library is missing (the game then plays silently).
+    const MixerLibrary* m_mixer = nullptr;
     bool m_open = false;
     bool m_muted = false;
     std::map<std::string, Sound> m_sounds;
@@ -110,6 +136,10 @@ private:
     static SdlSound* s_instance;
     std::vector<int> m_channelHandle;
     std::vector<int> m_finished;
+    std::map<int, Stream> m_streams;  // by handle
+    std::vector<unsigned char> m_streamPiece;
+    int m_masterVolume = 0;
+    long m_streamRate = 0;  // the card's rate when it takes 16-bit stereo, else 0: nothing streams
 };
 
 }  // namespace runtime::desktop
