@@ -139,8 +139,14 @@ class iFiles {
 public:
     virtual ~iFiles() = default;
     virtual std::optional<std::string> read(const std::string& p_path) const = 0;
-    // Creates the folders on the way.
+    // Creates the folders on the way. Once it returns the file lasts through a
+    // crash of the machine.
     virtual bool write(const std::string& p_path, const std::string& p_bytes) = 0;
+    // The same for a file the game can do without after a crash of the machine
+    // (the statistics buffer, rewritten at every event): it is never left in
+    // part, but the device need not wait for the disk to have it. A device that
+    // makes no such difference writes it as any other.
+    virtual bool writeLosable(const std::string& p_path, const std::string& p_bytes) { return write(p_path, p_bytes); }
     // Removes a file, or a folder with everything in it; false when nothing was there.
     virtual bool remove(const std::string& p_path) = 0;
     virtual bool exists(const std::string& p_path) const = 0;

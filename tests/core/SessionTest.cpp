@@ -5,6 +5,9 @@
 #include "CoreFixture.h"
 #include "base/Json.h"
 #include "core/Metadata.h"
+#include "core/SessionData.h"
+#include "core/utils/FileUtil.h"
+#include "runtime/MemoryFiles.h"
 
 namespace {
 
@@ -104,6 +107,33 @@ TEST_F(SessionTest, SessionFilesNeedInitAndNormaliseSeparators) {
     EXPECT_EQ(files().at("files/stats.json"), "[1]");
     EXPECT_EQ(core::FileUtil::readText("stats.json"), "[1]");
     EXPECT_EQ(core::FileUtil::readText("missing.json"), "");
+}
+
+// The text files (the statistics buffer, rewritten at every event) are
+// written as files the game can lose with a crash of the machine, so that the
+// frame never waits for the disk for them; the session's files must last.
+TEST(TextFileWrites, TextFilesAreLosableAndSessionFilesLast) {
+    struct Recording : runtime::MemoryFiles {
+        std::vector<std::string> lasting;
+        std::vector<std::string> losable;
+        bool write(const std::string& p_path, const std::string& p_bytes) override {
+            lasting.push_back(p_path);
+            return MemoryFiles::write(p_path, p_bytes);
+        }
+        bool writeLosable(const std::string& p_path, const std::string& p_bytes) override {
+            losable.push_back(p_path);
+            return MemoryFiles::write(p_path, p_bytes);
+        }
+    } files;
+    core::FileUtil::init(files);
+    core::SessionData::init(files);
+    core::FileUtil::saveText("stats.json", "[]");
+    core::SessionData::save("was_intro", "1");
+    core::FileUtil::reset();
+    core::SessionData::reset();
+    EXPECT_EQ(files.losable, std::vector<std::string>{"files/stats.json"});
+    EXPECT_EQ(files.lasting, std::vector<std::string>{"session/was_intro"});
+    EXPECT_EQ(files.contents().at("files/stats.json"), "[]");
 }
 
 TEST_F(SessionTest, MetadataMapsExportAndReset) {

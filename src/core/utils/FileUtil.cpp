@@ -29,7 +29,10 @@ std::string FileUtil::readText(const std::string& p_name) {
 void FileUtil::saveText(const std::string& p_name, const std::string& p_text) {
     if (s_files == nullptr) return;
     const std::string path = pathOf(p_name);
-    if (!s_files->write(path, p_text)) {
+    // These files are kept out of backups, and the one they hold, the statistics
+    // buffer, is rewritten at every event: a frame that waited for the disk at
+    // each one held the first picture back by up to 300 ms on a busy disk.
+    if (!s_files->writeLosable(path, p_text)) {
         Debug::warning("FileUtil save file - " +
                        base::json::dump(base::json::Json{{"path", path}, {"error", "unwritable"}}));
     }

@@ -149,11 +149,17 @@ std::optional<std::string> Files::read(const std::string& p_path) const {
     return readWhole(*file);
 }
 
-bool Files::write(const std::string& p_path, const std::string& p_bytes) {
+bool Files::write(const std::string& p_path, const std::string& p_bytes) { return writeAs(p_path, p_bytes, m_lasting); }
+
+bool Files::writeLosable(const std::string& p_path, const std::string& p_bytes) {
+    return writeAs(p_path, p_bytes, Lasting::Whole);
+}
+
+bool Files::writeAs(const std::string& p_path, const std::string& p_bytes, Lasting p_lasting) {
     const auto file = resolve(m_root, p_path, false);
     if (!file || !m_usable) return false;
     if (!makeFolders(file->parent_path())) return false;
-    return writeWhole(*file, p_bytes, m_lasting);
+    return writeWhole(*file, p_bytes, p_lasting);
 }
 
 bool Files::remove(const std::string& p_path) {

@@ -33,6 +33,8 @@ public:
 
     std::optional<std::string> read(const std::string& p_path) const override;
     bool write(const std::string& p_path, const std::string& p_bytes) override;
+    // Whole, never flushed: the frame that writes it does not wait for the disk.
+    bool writeLosable(const std::string& p_path, const std::string& p_bytes) override;
     bool remove(const std::string& p_path) override;
     bool exists(const std::string& p_path) const override;
     std::vector<std::string> list(const std::string& p_folder) const override;
@@ -52,6 +54,7 @@ public:
     static void syncFolder(const std::filesystem::path& p_folder);
 
 private:
+    bool writeAs(const std::string& p_path, const std::string& p_bytes, Lasting p_lasting);
     std::optional<std::filesystem::path> resolve(const std::filesystem::path& p_base, const std::string& p_path,
                                                  bool p_allowRoot) const;
     static std::vector<std::string> listFolder(const std::filesystem::path& p_folder);
