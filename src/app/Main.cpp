@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include <cstdio>
 #include <exception>
 
 #include "EmbeddedFiles.h"
@@ -538,7 +539,15 @@ void Main::onUncaughtError(const std::string& p_message) {
     core::ErrorScreen::showError("uncaughtErrorHandler: " + p_message);
 }
 
-void Main::onFatal() { destroyPreLoaderScreen(); }
+void Main::onFatal() {
+    destroyPreLoaderScreen();
+    // A solver run has no window to show the error on and nobody to restart it:
+    // it ends, failed, with the reason.
+    if (Switches::isSOLVER) {
+        std::fprintf(stderr, "quillomar: the solver cannot play on: %s\n", m_errorScreen->message().c_str());
+        m_device.quit(SOLVER_FAILED_STATUS);
+    }
+}
 
 void Main::onStageResize(int p_width, int p_height) {
     if (!m_renderer) return;

@@ -46,6 +46,8 @@ public:
     static constexpr const char* FONT_PAGE = "exports/FONTS/marvin_bold.png";
     static constexpr double CONSOLE_OFFSET_X = 50;  // units right of the middle
     static constexpr double STATS_BOTTOM_GAP = 7;   // units above the bottom edge
+    // A solver run that meets an error it cannot play past ends with this.
+    static constexpr int SOLVER_FAILED_STATUS = 4;
 
     // The classes the entry class chooses. Any may be empty: that part of the
     // game is then missing, and the start-up goes as far as the rest allows.

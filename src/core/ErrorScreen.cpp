@@ -63,9 +63,10 @@ void ErrorScreen::showError(const std::string& p_message) {
         screen.m_restartX = screen.stageWidth() / screen.m_scaleX / 2 - RESTART_WIDTH / 2;
         screen.m_restartY = screen.stageHeight() / screen.m_scaleY - RESTART_BOTTOM_GAP;
     }
+    // Shown before the listeners hear of it, so that they can tell what failed.
+    screen.show(p_message);
     screen.signalOnFatal.dispatch();
     if (self.isDestroyed()) return;
-    screen.show(p_message);
     if (Switches::isProduction()) {
         screen.m_restartVisible = false;
         screen.m_text = PRODUCTION_TEXT;

@@ -11,6 +11,7 @@
 #include "core/server/stats/Compress.h"
 #include "support/ContentLevel.h"
 #include "support/ProgramRun.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -112,6 +113,18 @@ TEST(SolverProgram, ABadLevelIsRefusedWithItsReasonOnOneLine) {
         const std::string line = run.output.substr(at, run.output.find('\n', at) - at);
         EXPECT_NE(line.find(c.says), std::string::npos) << line;
     }
+}
+
+// Game data that cannot be read stops the run: with no window to show the
+// error on, it ends by itself, failed, and says why.
+TEST(SolverProgram, GameDataThatCannotBeReadEndsTheRunFailed) {
+    const support::TempFolder nothing;
+    const ProgramOutcome run = solve("DEFINITIONS_URL=file:" + nothing.path().string() + " " + levelSixteen());
+    EXPECT_EQ(run.status, 4) << run.output;
+    const std::size_t at = run.output.find("quillomar: the solver cannot play on: ");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("IO_ERROR", at), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("---------------- new game --------------"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -130,8 +130,10 @@ void Solver::onEnemyOrdersFinished() {
     releaseOn(*trail.back());
     if (!released(turn)) return;
     countMove();
-    echo("tah spraveny za " + base::numberToText((now() - m_decidedTime) / MS_PER_S) + "s");
-    echo("tah trval " + base::numberToText((now() - m_lastMoveTime) / MS_PER_S) + "s");
+    // The move's two lines leave in one piece: whoever reads them through a
+    // pipe is woken once a move, not twice.
+    echo("tah spraveny za " + base::numberToText((now() - m_decidedTime) / MS_PER_S) + "s\n" + "tah trval " +
+         base::numberToText((now() - m_lastMoveTime) / MS_PER_S) + "s");
     m_lastMoveTime = now();
 }
 

@@ -228,6 +228,11 @@ bool DesktopDevice::isInput(const SDL_Event& p_event) {
 
 void DesktopDevice::frame(double p_milliseconds) {
     FrameRunner::guarded(*this, "input", [&] {
+        // A solver run has no window: the only event it can get is the quit
+        // that an interrupt or a termination raises, and a look every few of its
+        // fast frames answers that as soon as every frame would.
+        if (m_fixedClock && ++m_framesSincePoll < FIXED_CLOCK_FRAMES_PER_POLL) return;
+        m_framesSincePoll = 0;
         SDL_Event event;
         while (SDL_PollEvent(&event) != 0) {
             if (isInput(event)) {

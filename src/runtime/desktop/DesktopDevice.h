@@ -41,6 +41,8 @@ public:
     static constexpr double QUIET_BEFORE_REST_MS = 3000;
     static constexpr double MIN_SCREEN_INCHES = 5;
     static constexpr int EXIT_NO_GRAPHICS = 3;
+    // How many of a solver run's frames go by between looks for a quit.
+    static constexpr int FIXED_CLOCK_FRAMES_PER_POLL = 16;
 
     // Reads the command line and opens the window (not in solver mode). Gives
     // nothing when the program should end at once: after --help or --version, a
@@ -103,6 +105,7 @@ private:
     DesktopClock m_clock;
     // In solver mode: the clock the game runs on.
     std::unique_ptr<FixedStepClock> m_fixedClock;
+    int m_framesSincePoll = 0;
     std::unique_ptr<LibraryWarmUp> m_warmUp;
     std::unique_ptr<SdlStage> m_stage;
     std::unique_ptr<SdlSound> m_sound;

@@ -231,10 +231,14 @@ void Http::cancel(std::uint64_t p_id) {
 
 void Http::poll() {
     ++m_polls;
+    // With nothing on the web the web library has nothing to do: a frame with
+    // no request in flight skips it.
+    bool onTheWeb = false;
     for (auto& [id, transfer] : m_transfers) {
+        if (transfer->easy != nullptr) onTheWeb = true;
         if (!transfer->result && transfer->easy == nullptr && transfer->issuedAt < m_polls) readFile(*transfer);
     }
-    if (m_multi != nullptr) {
+    if (m_multi != nullptr && onTheWeb) {
         int running = 0;
         m_curl->multi_perform(static_cast<CURLM*>(m_multi), &running);
         int left = 0;
