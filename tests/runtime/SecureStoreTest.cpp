@@ -286,10 +286,12 @@ TEST_F(SecureStoreTest, AValueThatNoLongerOpensCostsOnlyThatValue) {
     {
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(database().c_str(), &db), SQLITE_OK);
-        // Flip the last byte of one sealed value.
+        // Change the last byte of one sealed value (to 1 where it is 0 already:
+        // the nonce is random, so it is 0 in one store of 256).
         ASSERT_EQ(sqlite3_exec(db,
                                "UPDATE items SET sealed = substr(sealed, 1, length(sealed) - 1) || "
-                               "x'00' WHERE name = 'progress'",
+                               "CASE WHEN substr(sealed, -1) = x'00' THEN x'01' ELSE x'00' END "
+                               "WHERE name = 'progress'",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(db);
