@@ -217,6 +217,8 @@ void Engine::render() {
     std::swap(m_record, m_shown);
     m_stats.pixelsDrawn = 0;
     m_stats.overStill = 0;
+    m_stats.drawsSent = 0;
+    const long long sentBefore = m_batch.sent();
     if (m_lastRedrawn.empty() && !pictureLost && !moved) {
         if (m_stage != nullptr) m_stage->keepPicture();
         return;
@@ -240,6 +242,7 @@ void Engine::render() {
         }
     }
     if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;
+    m_stats.drawsSent = m_batch.sent() - sentBefore;
 }
 
 PixelRect Engine::drawOverStill(std::size_t p_index) {

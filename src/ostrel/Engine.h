@@ -124,6 +124,8 @@ public:
         long long pixelsDrawn = 0;
         // Changed rectangles drawn over a kept picture of their still layers.
         int overStill = 0;
+        // Draw calls of the frame's quads sent to the GPU.
+        long long drawsSent = 0;
     };
     // Of the last drawn frame.
     const FrameStats& stats() const { return m_stats; }

@@ -222,6 +222,10 @@ void QuadBatch::drawRun(const Run& p_run) {
         return;
     const GLuint texture = p_run.state.page->glName();
     if (texture == 0) return;
+    std::optional<PixelRect> scissor = p_run.state.clip;
+    if (m_limit) scissor = scissor ? scissor->intersect(*m_limit) : *m_limit;
+    // A run none of whose quads reaches the scissor gives no pixel: it is not sent.
+    if (scissor && (scissor->empty() || !reaches(p_run.bounds, *scissor))) return;
     if (m_vertexBuffer == 0) {
         GLuint buffers[2] = {0, 0};
         glGenBuffers(2, buffers);
@@ -256,9 +260,6 @@ void QuadBatch::drawRun(const Run& p_run) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     applyBlend(p_run.state.blend);
-    std::optional<PixelRect> scissor = p_run.state.clip;
-    if (m_limit) scissor = scissor ? scissor->intersect(*m_limit) : *m_limit;
-    if (scissor && scissor->empty()) return;
     if (scissor) {
         const PixelRect& c = *scissor;
         glEnable(GL_SCISSOR_TEST);
@@ -274,6 +275,24 @@ void QuadBatch::drawRun(const Run& p_run) {
     static_assert(sizeof(Vertex) == 8 * sizeof(float));
     GlPrograms::pointAttributes();
     glDrawElements(GL_TRIANGLES, GLsizei(p_run.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++m_sent;
+}
+
+bool QuadBatch::reaches(const Box& p_bounds, const PixelRect& p_rect) const {
+    const Affine& w = m_projection;
+    const double xs[4] = {p_bounds.left, p_bounds.right, p_bounds.right, p_bounds.left};
+    const double ys[4] = {p_bounds.top, p_bounds.top, p_bounds.bottom, p_bounds.bottom};
+    double left = w.applyX(xs[0], ys[0]), right = left, top = w.applyY(xs[0], ys[0]), bottom = top;
+    for (int i = 1; i < 4; ++i) {
+        const double x = w.applyX(xs[i], ys[i]), y = w.applyY(xs[i], ys[i]);
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    // A pixel's margin round the box: what rasterising rounds never leaves it.
+    return left - 1.0 < p_rect.x + p_rect.width && p_rect.x < right + 1.0 && top - 1.0 < p_rect.y + p_rect.height &&
+           p_rect.y < bottom + 1.0;
 }
 
 void QuadBatch::forgetGl() {

@@ -62,6 +62,8 @@ public:
     // Adds a recorded quad again, with its state (the projection is the caller's).
     void replay(const DrawRecord::Quad& p_quad);
 
+    // Draw calls sent to the GPU so far: runs that can show no pixel are not sent.
+    long long sent() const { return m_sent; }
     // Counters since resetCounters().
     int drawCalls() const { return m_drawCalls; }
     int quads() const { return m_quadCount; }
@@ -116,6 +118,8 @@ private:
     PixelRect solidPixels(const Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour, BlendMode p_blend,
                           const Filter* p_filter) const;
     void drawRun(const Run& p_run);
+    // Whether a box of world pixels lies within a pixel of this rectangle of the surface.
+    bool reaches(const Box& p_bounds, const PixelRect& p_rect) const;
 
     std::vector<Run> m_runs;  // the first m_pendingRuns are in use; the others keep their memory
     std::size_t m_pendingRuns = 0;
@@ -129,6 +133,7 @@ private:
     unsigned m_vertexBuffer = 0, m_indexBuffer = 0;
     int m_drawCalls = 0;
     int m_quadCount = 0;
+    long long m_sent = 0;
 };
 
 }  // namespace ostrel

@@ -174,6 +174,41 @@ TEST_F(RedrawTest, APartlyRedrawnFrameIsTheWholeRedrawPixelForPixel) {
     }
 }
 
+// A changed rectangle is drawn with the frame's runs scissored to it; a run
+// none of whose quads comes near it would shade nothing there and is not sent.
+TEST_F(RedrawTest, AChangedPlaceSendsOnlyTheRunsThatReachIt) {
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("far", solidBitmap(4, 4, GREEN)));
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "in place" : "copied back");
+        m_stage.preserved = inPlace;
+        // What the clip's second and third frames send, with or without a
+        // picture of a page of its own drawn last, in the far corner.
+        const auto sent = [this](bool p_far) {
+            Scene scene = build();
+            if (p_far) addSprite(*scene.root, "far", 60, 4);
+            m_engine->redrawAll();
+            draw();
+            std::vector<long long> drawn;
+            for (const int frame : {1, 0}) {
+                scene.clip->gotoFrame(frame);
+                const auto [shaded, redrawn] = drawCheckedAgainstWhole();
+                EXPECT_GT(redrawn, 0);
+                EXPECT_LT(redrawn, SIZE * SIZE / 4);
+                scene.clip->gotoFrame(1 - frame);
+                draw();
+                scene.clip->gotoFrame(frame);
+                draw();
+                drawn.push_back(m_engine->stats().drawsSent);
+            }
+            endScene(*scene.root);
+            return drawn;
+        };
+        const std::vector<long long> without = sent(false);
+        EXPECT_GT(without[0], 0);
+        EXPECT_EQ(sent(true), without);
+    }
+}
+
 // Where one picture changes from frame to frame, a picture of the still ones
 // beneath it is kept and put back, and only the rest is drawn over it. Every
 // such frame must be the whole redraw to the pixel: whichever layer moves,
