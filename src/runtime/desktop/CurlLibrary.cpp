@@ -1,9 +1,5 @@
 #include "runtime/desktop/CurlLibrary.h"
 
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <mutex>
 #include <optional>
 
 #include "runtime/desktop/LibrarySymbol.h"
@@ -15,44 +11,33 @@ namespace {
 // The name the library is installed under with its current interface.
 constexpr const char* LIBRARY = "libcurl.so.4";
 
+bool resolve(void* p_library, CurlLibrary& p_table) {
+    return resolveSymbol(p_library, "curl_global_init", p_table.global_init) &&
+           resolveSymbol(p_library, "curl_easy_init", p_table.easy_init) &&
+           resolveSymbol(p_library, "curl_easy_setopt", p_table.easy_setopt) &&
+           resolveSymbol(p_library, "curl_easy_getinfo", p_table.easy_getinfo) &&
+           resolveSymbol(p_library, "curl_easy_strerror", p_table.easy_strerror) &&
+           resolveSymbol(p_library, "curl_easy_cleanup", p_table.easy_cleanup) &&
+           resolveSymbol(p_library, "curl_slist_append", p_table.slist_append) &&
+           resolveSymbol(p_library, "curl_slist_free_all", p_table.slist_free_all) &&
+           resolveSymbol(p_library, "curl_multi_init", p_table.multi_init) &&
+           resolveSymbol(p_library, "curl_multi_add_handle", p_table.multi_add_handle) &&
+           resolveSymbol(p_library, "curl_multi_remove_handle", p_table.multi_remove_handle) &&
+           resolveSymbol(p_library, "curl_multi_perform", p_table.multi_perform) &&
+           resolveSymbol(p_library, "curl_multi_info_read", p_table.multi_info_read) &&
+           resolveSymbol(p_library, "curl_multi_cleanup", p_table.multi_cleanup);
+}
+
 std::optional<CurlLibrary> load() {
-    void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        std::fprintf(stderr, "No web library (%s): the game stays offline\n", dlerror());
-        return std::nullopt;
-    }
-    CurlLibrary curl;
-    const bool whole = resolveSymbol(library, "curl_global_init", curl.global_init) &&
-                       resolveSymbol(library, "curl_easy_init", curl.easy_init) &&
-                       resolveSymbol(library, "curl_easy_setopt", curl.easy_setopt) &&
-                       resolveSymbol(library, "curl_easy_getinfo", curl.easy_getinfo) &&
-                       resolveSymbol(library, "curl_easy_strerror", curl.easy_strerror) &&
-                       resolveSymbol(library, "curl_easy_cleanup", curl.easy_cleanup) &&
-                       resolveSymbol(library, "curl_slist_append", curl.slist_append) &&
-                       resolveSymbol(library, "curl_slist_free_all", curl.slist_free_all) &&
-                       resolveSymbol(library, "curl_multi_init", curl.multi_init) &&
-                       resolveSymbol(library, "curl_multi_add_handle", curl.multi_add_handle) &&
-                       resolveSymbol(library, "curl_multi_remove_handle", curl.multi_remove_handle) &&
-                       resolveSymbol(library, "curl_multi_perform", curl.multi_perform) &&
-                       resolveSymbol(library, "curl_multi_info_read", curl.multi_info_read) &&
-                       resolveSymbol(library, "curl_multi_cleanup", curl.multi_cleanup);
-    if (!whole) {
-        std::fprintf(stderr, "The web library %s lacks a function the game uses: the game stays offline\n", LIBRARY);
-        dlclose(library);
-        return std::nullopt;
-    }
-    // The library stays loaded for the program's life; its start-up is global.
-    curl.global_init(CURL_GLOBAL_DEFAULT);
+    std::optional<CurlLibrary> curl =
+        openLibrary<CurlLibrary>(LIBRARY, "web library", "the game stays offline", resolve);
+    // Its start-up is global, once for the program's life.
+    if (curl) curl->global_init(CURL_GLOBAL_DEFAULT);
     return curl;
 }
 
 }  // namespace
 
-const CurlLibrary* CurlLibrary::get() {
-    static std::once_flag s_once;
-    static std::optional<CurlLibrary> s_library;
-    std::call_once(s_once, [] { s_library = load(); });
-    return s_library ? &*s_library : nullptr;
-}
+const CurlLibrary* CurlLibrary::get() { return loadedOnce<CurlLibrary, load>(); }
 
 }  // namespace runtime::desktop

@@ -1,9 +1,5 @@
 #include "runtime/desktop/MixerLibrary.h"
 
-#include <dlfcn.h>
-
-#include <cstdio>
-#include <mutex>
 #include <optional>
 
 #include "runtime/desktop/LibrarySymbol.h"
@@ -15,45 +11,31 @@ namespace {
 // The name the library is installed under with its current interface.
 constexpr const char* LIBRARY = "libSDL2_mixer-2.0.so.0";
 
+bool resolve(void* p_library, MixerLibrary& p_table) {
+    return resolveSymbol(p_library, "Mix_Init", p_table.init) && resolveSymbol(p_library, "Mix_Quit", p_table.quit) &&
+           resolveSymbol(p_library, "Mix_OpenAudio", p_table.openAudio) &&
+           resolveSymbol(p_library, "Mix_CloseAudio", p_table.closeAudio) &&
+           resolveSymbol(p_library, "Mix_AllocateChannels", p_table.allocateChannels) &&
+           resolveSymbol(p_library, "Mix_MasterVolume", p_table.masterVolume) &&
+           resolveSymbol(p_library, "Mix_QuerySpec", p_table.querySpec) &&
+           resolveSymbol(p_library, "Mix_ChannelFinished", p_table.channelFinished) &&
+           resolveSymbol(p_library, "Mix_HookMusic", p_table.hookMusic) &&
+           resolveSymbol(p_library, "Mix_LoadWAV_RW", p_table.loadWavRw) &&
+           resolveSymbol(p_library, "Mix_LoadMUS_RW", p_table.loadMusRw) &&
+           resolveSymbol(p_library, "Mix_FreeChunk", p_table.freeChunk) &&
+           resolveSymbol(p_library, "Mix_FreeMusic", p_table.freeMusic) &&
+           resolveSymbol(p_library, "Mix_PlayChannelTimed", p_table.playChannelTimed) &&
+           resolveSymbol(p_library, "Mix_HaltChannel", p_table.haltChannel) &&
+           resolveSymbol(p_library, "Mix_Volume", p_table.volume);
+}
+
 std::optional<MixerLibrary> load() {
-    void* library = dlopen(LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-        std::fprintf(stderr, "No sound mixer (%s): playing silently\n", dlerror());
-        return std::nullopt;
-    }
-    MixerLibrary mixer;
-    const bool whole = resolveSymbol(library, "Mix_Init", mixer.init) &&
-                       resolveSymbol(library, "Mix_Quit", mixer.quit) &&
-                       resolveSymbol(library, "Mix_OpenAudio", mixer.openAudio) &&
-                       resolveSymbol(library, "Mix_CloseAudio", mixer.closeAudio) &&
-                       resolveSymbol(library, "Mix_AllocateChannels", mixer.allocateChannels) &&
-                       resolveSymbol(library, "Mix_MasterVolume", mixer.masterVolume) &&
-                       resolveSymbol(library, "Mix_QuerySpec", mixer.querySpec) &&
-                       resolveSymbol(library, "Mix_ChannelFinished", mixer.channelFinished) &&
-                       resolveSymbol(library, "Mix_HookMusic", mixer.hookMusic) &&
-                       resolveSymbol(library, "Mix_LoadWAV_RW", mixer.loadWavRw) &&
-                       resolveSymbol(library, "Mix_LoadMUS_RW", mixer.loadMusRw) &&
-                       resolveSymbol(library, "Mix_FreeChunk", mixer.freeChunk) &&
-                       resolveSymbol(library, "Mix_FreeMusic", mixer.freeMusic) &&
-                       resolveSymbol(library, "Mix_PlayChannelTimed", mixer.playChannelTimed) &&
-                       resolveSymbol(library, "Mix_HaltChannel", mixer.haltChannel) &&
-                       resolveSymbol(library, "Mix_Volume", mixer.volume);
-    if (!whole) {
-        std::fprintf(stderr, "The sound mixer %s lacks a function the game uses: playing silently\n", LIBRARY);
-        dlclose(library);
-        return std::nullopt;
-    }
-    // The library stays loaded for the program's life: the mixer's thread runs its code.
-    return mixer;
+    // The mixer's thread runs the library's code for the program's life.
+    return openLibrary<MixerLibrary>(LIBRARY, "sound mixer", "playing silently", resolve);
 }
 
 }  // namespace
 
-const MixerLibrary* MixerLibrary::get() {
-    static std::once_flag s_once;
-    static std::optional<MixerLibrary> s_library;
-    std::call_once(s_once, [] { s_library = load(); });
-    return s_library ? &*s_library : nullptr;
-}
+const MixerLibrary* MixerLibrary::get() { return loadedOnce<MixerLibrary, load>(); }
 
 }  // namespace runtime::desktop
