@@ -210,8 +210,8 @@ std::vector<PixelRect> DrawRecord::changesSince(const DrawRecord& p_before, int 
     long long whole = area(surface), inRects = PASS_PIXELS * static_cast<long long>(rects.size() - 1);
     for (const PixelRect& rect : rects) inRects += area(rect);
     for (const Quad& quad : now) {
-        whole += area(quad.pixels);
-        for (const PixelRect& rect : rects) inRects += area(quad.pixels.intersect(rect));
+        whole += area(quad.covered);
+        for (const PixelRect& rect : rects) inRects += area(quad.covered.intersect(rect));
     }
     if (inRects >= whole) return {surface};
     return rects;

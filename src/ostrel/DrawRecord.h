@@ -32,8 +32,9 @@ public:
         std::optional<PixelRect> clip;
         Affine projection;
         Vertex vertices[4];
-        PixelRect pixels;  // the surface pixels it may touch
-        PixelRect solid;   // those it fills whatever lies beneath (may be empty)
+        PixelRect covered;  // the surface pixels it covers, each shaded where it is drawn
+        PixelRect pixels;   // those whose colour it may change
+        PixelRect solid;    // those it fills whatever lies beneath (may be empty)
         bool sameLook(const Quad& p_other) const;
     };
 

@@ -243,6 +243,13 @@ void Engine::render() {
     }
     if (kept && !m_kept->keep(m_lastRedrawn, originX, originY)) m_redrawAll = true;
     m_stats.drawsSent = m_batch.sent() - sentBefore;
+    // Drawn over the picture in the window's own buffer: only these places changed.
+    if (inPlace && m_lastRedrawn != whole && m_stage != nullptr) {
+        std::vector<runtime::iStage::Part> parts;
+        parts.reserve(m_lastRedrawn.size());
+        for (const PixelRect& r : m_lastRedrawn) parts.push_back({r.x, r.y, r.width, r.height});
+        m_stage->changedOnly(parts);
+    }
 }
 
 PixelRect Engine::drawOverStill(std::size_t p_index) {
@@ -352,7 +359,7 @@ void Engine::drawQuads(const std::vector<DrawRecord::Quad>& p_quads, std::size_t
         }
         m_batch.setClip(quad.clip);
         m_batch.replay(quad);
-        m_stats.pixelsDrawn += area(quad.pixels.intersect(p_rect));
+        m_stats.pixelsDrawn += area(quad.covered.intersect(p_rect));
     }
     m_batch.flush();
     m_batch.setLimit(std::nullopt);

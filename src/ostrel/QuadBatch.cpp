@@ -40,6 +40,25 @@ void applyBlend(BlendMode p_mode) {
             return;
     }
 }
+// The upright box round a box's corners as p_to maps them.
+struct Mapped {
+    double left, top, right, bottom;
+};
+Mapped mapped(const Affine& p_to, double p_left, double p_top, double p_right, double p_bottom) {
+    const double xs[4] = {p_left, p_right, p_right, p_left};
+    const double ys[4] = {p_top, p_top, p_bottom, p_bottom};
+    Mapped m{p_to.applyX(xs[0], ys[0]), p_to.applyY(xs[0], ys[0]), 0, 0};
+    m.right = m.left;
+    m.bottom = m.top;
+    for (int i = 1; i < 4; ++i) {
+        const double x = p_to.applyX(xs[i], ys[i]), y = p_to.applyY(xs[i], ys[i]);
+        m.left = std::min(m.left, x);
+        m.right = std::max(m.right, x);
+        m.top = std::min(m.top, y);
+        m.bottom = std::max(m.bottom, y);
+    }
+    return m;
+}
 }  // namespace
 
 QuadBatch::QuadBatch() {
@@ -123,7 +142,8 @@ void QuadBatch::add(Texture& p_texture, const Affine& p_toWorld, const Colour& p
     Run& run = place(state, box);
     push(run, box, x, y, q.u, q.v, p_colour);
     if (m_record != nullptr) {
-        keep(state, run, p_texture.version(), solidPixels(p_texture, p_toWorld, p_colour, p_blend, p_filter));
+        keep(state, run, p_texture.version(), solidPixels(p_texture, p_toWorld, p_colour, p_blend, p_filter),
+             reachPixels(p_texture, p_toWorld, p_blend, p_filter));
     }
 }
 
@@ -153,6 +173,28 @@ PixelRect QuadBatch::solidPixels(const Texture& p_texture, const Affine& p_toWor
     return rect.empty() ? PixelRect{} : rect;
 }
 
+std::optional<PixelRect> QuadBatch::reachPixels(Texture& p_texture, const Affine& p_toWorld, BlendMode p_blend,
+                                                const Filter* p_filter) const {
+    // Every program gives a clear sample as zero, times the quad's colour; a
+    // filter may make something of it, and without blending zero is written.
+    if (p_blend == BlendMode::None || p_filter != nullptr) return std::nullopt;
+    const std::optional<Texture::Solid>& content = p_texture.content(p_texture.premultiplied());
+    if (!content) return std::nullopt;
+    if (content->right <= content->left || content->bottom <= content->top) return PixelRect{};
+    const auto [left, top, right, bottom] =
+        mapped(m_projection * p_toWorld, content->left, content->top, content->right, content->bottom);
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom)) {
+        return std::nullopt;
+    }
+    // A pixel's margin round it: what rasterising rounds never leaves it.
+    const double limit = 1 << 20;
+    const double x0 = std::clamp(std::floor(left) - 1, -limit, limit),
+                 x1 = std::clamp(std::ceil(right) + 1, -limit, limit);
+    const double y0 = std::clamp(std::floor(top) - 1, -limit, limit),
+                 y1 = std::clamp(std::ceil(bottom) + 1, -limit, limit);
+    return PixelRect{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
 void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p_y[4], const Colour& p_colour,
                            BlendMode p_blend, Filter* p_filter) {
     if (p_colour.a <= 0 || !p_texture.loaded()) return;
@@ -164,7 +206,8 @@ void QuadBatch::addCorners(Texture& p_texture, const float p_x[4], const float p
     if (m_record != nullptr) keep(state, run, p_texture.version());
 }
 
-void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion, const PixelRect& p_solid) {
+void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion, const PixelRect& p_solid,
+                     const std::optional<PixelRect>& p_reach) {
     DrawRecord::Quad quad;
     quad.page = p_state.page;
     quad.pageVersion = p_pageVersion;
@@ -180,7 +223,8 @@ void QuadBatch::keep(const State& p_state, const Run& p_run, std::uint64_t p_pag
         quad.constants = p_state.filter->constants();
     }
     std::copy(p_run.vertices.end() - 4, p_run.vertices.end(), quad.vertices);
-    quad.pixels = DrawRecord::pixelsOf(quad.vertices, m_projection, p_state.clip, m_surfaceWidth, m_surfaceHeight);
+    quad.covered = DrawRecord::pixelsOf(quad.vertices, m_projection, p_state.clip, m_surfaceWidth, m_surfaceHeight);
+    quad.pixels = p_reach ? quad.covered.intersect(*p_reach) : quad.covered;
     quad.solid = p_solid;
     m_record->add(quad);
 }
@@ -279,17 +323,8 @@ void QuadBatch::drawRun(const Run& p_run) {
 }
 
 bool QuadBatch::reaches(const Box& p_bounds, const PixelRect& p_rect) const {
-    const Affine& w = m_projection;
-    const double xs[4] = {p_bounds.left, p_bounds.right, p_bounds.right, p_bounds.left};
-    const double ys[4] = {p_bounds.top, p_bounds.top, p_bounds.bottom, p_bounds.bottom};
-    double left = w.applyX(xs[0], ys[0]), right = left, top = w.applyY(xs[0], ys[0]), bottom = top;
-    for (int i = 1; i < 4; ++i) {
-        const double x = w.applyX(xs[i], ys[i]), y = w.applyY(xs[i], ys[i]);
-        left = std::min(left, x);
-        right = std::max(right, x);
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-    }
+    const auto [left, top, right, bottom] =
+        mapped(m_projection, p_bounds.left, p_bounds.top, p_bounds.right, p_bounds.bottom);
     // A pixel's margin round the box: what rasterising rounds never leaves it.
     return left - 1.0 < p_rect.x + p_rect.width && p_rect.x < right + 1.0 && top - 1.0 < p_rect.y + p_rect.height &&
            p_rect.y < bottom + 1.0;

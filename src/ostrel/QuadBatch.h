@@ -112,7 +112,13 @@ private:
     Run& place(const State& p_state, const Box& p_box);
     void push(Run& p_run, const Box& p_box, const float p_x[4], const float p_y[4], const float p_u[4],
               const float p_v[4], const Colour& p_c);
-    void keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion, const PixelRect& p_solid = {});
+    void keep(const State& p_state, const Run& p_run, std::uint64_t p_pageVersion, const PixelRect& p_solid = {},
+              const std::optional<PixelRect>& p_reach = std::nullopt);
+    // The surface pixels whose colour the picture may change, for a blending
+    // that leaves a pixel as it is under a clear sample; none where that
+    // cannot be told (then the quad may change all it covers).
+    std::optional<PixelRect> reachPixels(Texture& p_texture, const Affine& p_toWorld, BlendMode p_blend,
+                                         const Filter* p_filter) const;
     // The surface pixels that a picture drawn upright at full alpha fills
     // whatever lies beneath; none where that cannot be told.
     PixelRect solidPixels(const Texture& p_texture, const Affine& p_toWorld, const Colour& p_colour, BlendMode p_blend,

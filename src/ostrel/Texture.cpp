@@ -87,6 +87,61 @@ void Texture::computeQuad() {
         }
     }
     computeSolid();
+    m_contentFound[0] = m_contentFound[1] = false;
+    m_content[0].reset();
+    m_content[1].reset();
+}
+
+const std::optional<Texture::Solid>& Texture::content(bool p_premultiplied) {
+    const int which = p_premultiplied ? 1 : 0;
+    if (!m_contentFound[which]) {
+        m_content[which] = findContent(p_premultiplied);
+        // Without the page's pixels nothing is known yet; they may come back.
+        m_contentFound[which] = page().m_bitmap != nullptr;
+    }
+    return m_content[which];
+}
+
+std::optional<Texture::Solid> Texture::findContent(bool p_premultiplied) const {
+    const Texture& p = page();
+    const runtime::Bitmap* bitmap = p.m_bitmap.get();
+    if (bitmap == nullptr || m_rotated) return std::nullopt;
+    const PixelRect page{0, 0, bitmap->width, bitmap->height};
+    if (m_region.intersect(page) != m_region || m_region.empty()) return std::nullopt;
+    // The region and the ring of texels round it: a sample at the quad's edge
+    // blends a texel beyond the region.
+    const PixelRect ring =
+        PixelRect{m_region.x - 1, m_region.y - 1, m_region.width + 2, m_region.height + 2}.intersect(page);
+    const std::uint8_t* rgba = bitmap->rgba.data();
+    const auto shows = [&](int p_x, int p_y) {
+        const std::uint8_t* t = rgba + (static_cast<std::size_t>(p_y) * bitmap->width + p_x) * 4;
+        return p_premultiplied ? (t[0] | t[1] | t[2] | t[3]) != 0 : t[3] != 0;
+    };
+    const auto rowShows = [&](int p_y) {
+        for (int x = ring.x; x < ring.x + ring.width; ++x) {
+            if (shows(x, p_y)) return true;
+        }
+        return false;
+    };
+    // From each side inwards to the first texel that shows: a picture with
+    // little clear margin costs a few rows and columns.
+    int top = ring.y, bottom = ring.y + ring.height;
+    while (top < bottom && !rowShows(top)) ++top;
+    const float x0 = m_quad.x[0] - float(m_region.x), y0 = m_quad.y[0] - float(m_region.y);
+    if (top == bottom)
+        return Solid{x0 + float(m_region.x), y0 + float(m_region.y), x0 + float(m_region.x), y0 + float(m_region.y)};
+    while (!rowShows(bottom - 1)) --bottom;
+    const auto columnShows = [&](int p_x) {
+        for (int y = top; y < bottom; ++y) {
+            if (shows(p_x, y)) return true;
+        }
+        return false;
+    };
+    int left = ring.x, right = ring.x + ring.width;
+    while (!columnShows(left)) ++left;
+    while (!columnShows(right - 1)) --right;
+    // A sample blends the texels within a texel of it.
+    return Solid{x0 + float(left - 1), y0 + float(top - 1), x0 + float(right + 1), y0 + float(bottom + 1)};
 }
 
 void Texture::computeSolid() {

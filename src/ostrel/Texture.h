@@ -79,6 +79,15 @@ public:
         float left, top, right, bottom;
     };
     const std::optional<Solid>& solid() const { return m_solid; }
+    // A box of the quad's own coordinates outside which every sample of the
+    // picture, bilinear neighbours and the page's texels next to the region
+    // included, is clear: nothing but zeros where the page is premultiplied,
+    // no alpha where it is not. Drawn with a blending that leaves what lies
+    // beneath as it is under a clear sample, the quad changes no pixel
+    // outside it. It may be empty (a clear picture); none for a turned
+    // picture or when the page's pixels are no longer at hand. Found from the
+    // page's pixels the first time it is asked for.
+    const std::optional<Solid>& content(bool p_premultiplied);
 
     // GPU name of the page, made (or made again) on demand; 0 without pixels or
     // without a context. For the engine's drawing code.
@@ -91,6 +100,7 @@ private:
     Texture() = default;
     void computeQuad();
     void computeSolid();
+    std::optional<Solid> findContent(bool p_premultiplied) const;
     void refreshCuts();
 
     std::string m_id;
@@ -107,6 +117,9 @@ private:
     std::vector<std::weak_ptr<Texture>> m_cuts;
     Quad m_quad{};
     std::optional<Solid> m_solid;
+    // content(): straight, premultiplied; found or not yet
+    std::optional<Solid> m_content[2];
+    bool m_contentFound[2] = {false, false};
     // pages only
     std::shared_ptr<const runtime::Bitmap> m_bitmap;  // none once on the GPU when there is a reload
     Reload m_reload;

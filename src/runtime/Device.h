@@ -120,6 +120,15 @@ public:
     // that the next frame may draw only what changed over it. None promise it
     // by default: after a swap the buffer may hold anything.
     virtual bool picturePreserved() const { return false; }
+    // A rectangle of the stage in device pixels from its top-left corner.
+    struct Part {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // Told before present() when the frame was drawn over the last picture in
+    // the buffer itself and only these parts of it changed; a frame that tells
+    // nothing may have changed any of it. A stage that puts the picture in its
+    // window itself may put only these.
+    virtual void changedOnly(const std::vector<Part>& /*p_parts*/) {}
 
     base::Signal<const PointerEvent&> signalOnPointer;
     base::Signal<const KeyEvent&> signalOnKey;

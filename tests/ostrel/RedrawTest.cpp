@@ -209,6 +209,61 @@ TEST_F(RedrawTest, AChangedPlaceSendsOnlyTheRunsThatReachIt) {
     }
 }
 
+// A picture with a wide clear margin changes no pixel there: a change of it
+// redraws only around what shows of it, turned and scaled too. A
+// premultiplied page whose clear texels still carry colour adds that colour
+// everywhere its quad lies, and the whole quad is redrawn.
+TEST_F(RedrawTest, AChangeOfAPictureRedrawsOnlyAroundWhatShowsOfIt) {
+    constexpr int SIDE = 40;
+    runtime::Bitmap dot = solidBitmap(SIDE, SIDE, CLEAR);
+    fill(dot, 18, 17, 4, 5, {250, 200, 30, 255});
+    fill(dot, 22, 19, 1, 1, {250, 200, 30, 90});
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("dot", std::move(dot)));
+    runtime::Bitmap tinted = solidBitmap(SIDE, SIDE, {20, 0, 0, 0});
+    fill(tinted, 18, 17, 4, 5, {250, 200, 30, 255});
+    ASSERT_TRUE(m_engine->textures().makeFromBitmap("tinted", std::move(tinted)));
+    m_engine->textures().get("tinted")->setPremultiplied(true);
+    struct Case {
+        const char* texture;
+        double rotation, scale;
+        long long most;  // the most pixels redrawn a frame; -1: all of the quad
+    };
+    const Case cases[] = {
+        // What shows and a pixel round it, moved, drawn from a clear 8 pixels wider.
+        {"dot", 0, 1, 28 * 28},
+        {"dot", 0.5, 1.4, 36 * 36},
+        {"tinted", 0, 1, -1},
+    };
+    for (const bool inPlace : {false, true}) {
+        m_stage.preserved = inPlace;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << c.texture << " turned " << c.rotation << (inPlace ? ", in place" : ", copied back"));
+            Node& root = add(m_engine->root(), 0, 0);
+            addSprite(root, "pattern", 32, 32);
+            Sprite& moving = addSprite(root, c.texture, 30.5, 31.5);
+            moving.node()->setRotation(c.rotation);
+            moving.node()->setScale(c.scale, c.scale);
+            m_engine->redrawAll();
+            draw();
+            long long most = 0;
+            for (int frame = 1; frame <= 5; ++frame) {
+                SCOPED_TRACE(frame);
+                moving.node()->setPosition(30.5 + 0.3 * frame, 31.5 - 0.2 * (frame % 3));
+                moving.node()->setScale(c.scale + 0.02 * (frame % 2), c.scale);
+                most = std::max(most, drawCheckedAgainstWhole().second);
+            }
+            endScene(root);
+            if (c.most < 0) {
+                EXPECT_GE(most, SIDE * SIDE);
+            } else {
+                EXPECT_GT(most, 0);
+                EXPECT_LE(most, c.most);
+            }
+        }
+    }
+}
+
 // Where one picture changes from frame to frame, a picture of the still ones
 // beneath it is kept and put back, and only the rest is drawn over it. Every
 // such frame must be the whole redraw to the pixel: whichever layer moves,
@@ -489,6 +544,7 @@ DrawRecord::Quad quadAt(double p_x, double p_y, float p_width, float p_height, f
         quad.vertices[i] = {float(p_x) + x[i], float(p_y) + y[i], 0, 0, 1, 1, 1, p_alpha};
     }
     quad.pixels = DrawRecord::pixelsOf(quad.vertices, Affine{}, std::nullopt, p_surface, p_surface);
+    quad.covered = quad.pixels;
     return quad;
 }
 

@@ -101,6 +101,7 @@ SdlStage::~SdlStage() {
 }
 
 void SdlStage::closeWindow() {
+    m_partPut.reset();
     if (m_context != nullptr) SDL_GL_DeleteContext(m_context);
     if (m_window != nullptr) SDL_DestroyWindow(m_window);
     m_context = nullptr;
@@ -131,6 +132,7 @@ std::optional<std::string> SdlStage::open(int p_widthPoints, int p_heightPoints,
         return failure;
     }
     m_preserved = keepPictureOverSwaps();
+    if (m_preserved) m_partPut = PartPut::open(m_window);
     // 60 frames a second are paced by the loop; vsync only smooths them.
     SDL_GL_SetSwapInterval(1);
     SDL_StartTextInput();
@@ -196,8 +198,33 @@ void SdlStage::beginFrame() {
     glViewport(offsetX(), offsetY(), m_box.width, m_box.height);
 }
 
+void SdlStage::changedOnly(const std::vector<Part>& p_parts) {
+    m_changed = p_parts;
+    m_changedTold = true;
+}
+
 void SdlStage::present() {
-    if (m_window != nullptr && m_context != nullptr && !m_pictureKeptNow) SDL_GL_SwapWindow(m_window);
+    const bool told = std::exchange(m_changedTold, false);
+    if (m_window != nullptr && m_context != nullptr && !m_pictureKeptNow) {
+        bool put = false;
+        if (m_partPut && told) {
+            int drawableWidth = 0, drawableHeight = 0;
+            SDL_GL_GetDrawableSize(m_window, &drawableWidth, &drawableHeight);
+            std::vector<PartPut::Rect> rects;
+            rects.reserve(m_changed.size());
+            for (const Part& part : m_changed) {
+                // From the stage's top-left to the drawable's bottom-left.
+                rects.push_back(
+                    {offsetX() + part.x, offsetY() + m_box.height - part.y - part.height, part.width, part.height});
+            }
+            put = m_partPut->put(rects, drawableHeight);
+            if (put) m_putSinceSwap = true;
+        }
+        if (!put) {
+            SDL_GL_SwapWindow(m_window);
+            m_putSinceSwap = false;
+        }
+    }
     m_pictureKept = m_pictureKeptNow;
     m_pictureKeptNow = false;
 }
@@ -263,6 +290,9 @@ bool SdlStage::handle(const SDL_Event& p_event) {
             switch (p_event.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                 case SDL_WINDOWEVENT_RESIZED:
+                    // The driver learns a new size of the window at a swap: the
+                    // next frame, drawn whole, is drawn at that size.
+                    if (std::exchange(m_putSinceSwap, false)) SDL_GL_SwapWindow(m_window);
                     refit();
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:

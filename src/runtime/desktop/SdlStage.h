@@ -11,6 +11,7 @@
 
 #include "runtime/Device.h"
 #include "runtime/desktop/Letterbox.h"
+#include "runtime/desktop/PartPut.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -39,6 +40,13 @@ public:
     bool takePictureLost() override;
     void keepPicture() override { m_pictureKeptNow = true; }
     bool picturePreserved() const override { return m_preserved; }
+    void changedOnly(const std::vector<Part>& p_parts) override;
+    // Whether a frame that changed only in parts is shown by putting those
+    // parts into the window rather than by a swap (software GL on X), and how
+    // many have been put.
+    bool putsParts() const { return m_partPut != nullptr; }
+    long long partsPut() const { return m_partPut ? m_partPut->rectsPut() : 0; }
+    SDL_Window* window() const { return m_window; }
 
     // Delivers one SDL event to the signals; false for a request to quit.
     bool handle(const SDL_Event& p_event);
@@ -62,10 +70,14 @@ private:
     Letterbox m_box;
     std::optional<Letterbox> m_first;  // the first fit, whose proportion every later one keeps
     bool m_pressed = false;
-    bool m_pictureLost = true;      // until the first frame is shown
-    bool m_pictureKeptNow = false;  // this frame drew nothing new
-    bool m_pictureKept = false;     // the last frame drew nothing new
-    bool m_preserved = false;       // a swap leaves the picture in the back buffer
+    bool m_pictureLost = true;           // until the first frame is shown
+    bool m_pictureKeptNow = false;       // this frame drew nothing new
+    bool m_pictureKept = false;          // the last frame drew nothing new
+    bool m_preserved = false;            // a swap leaves the picture in the back buffer
+    std::unique_ptr<PartPut> m_partPut;  // where the changed parts are put instead of a swap
+    std::vector<Part> m_changed;         // this frame's, when told
+    bool m_changedTold = false;
+    bool m_putSinceSwap = false;  // the GL buffer has not been swapped since parts were put
     std::optional<KeyEvent> m_pendingKey;
 };
 
